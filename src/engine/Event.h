@@ -1,0 +1,128 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+struct EventCore {
+    virtual ~EventCore() = default;
+    virtual void Remove(std::uint64_t id) = 0;
+};
+}  // namespace detail
+
+// A subscription. Scoped: it unsubscribes when destroyed, so a component that keeps its
+// connections as members can never be called after it is gone. Release() keeps the
+// subscription for the life of the event instead.
+class [[nodiscard]] Connection {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<detail::EventCore> core, std::uint64_t id) : core_(std::move(core)), id_(id) {}
+    Connection(Connection&& other) noexcept { *this = std::move(other); }
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            Disconnect();
+            core_ = std::move(other.core_);
+            id_ = std::exchange(other.id_, 0);
+        }
+        return *this;
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { Disconnect(); }
+
+    void Disconnect() {
+        if (id_ == 0) return;
+        if (auto core = core_.lock()) core->Remove(id_);
+        id_ = 0;
+        core_.reset();
+    }
+    void Release() {
+        id_ = 0;
+        core_.reset();
+    }
+    bool Connected() const { return id_ != 0 && !core_.expired(); }
+
+private:
+    std::weak_ptr<detail::EventCore> core_;
+    std::uint64_t id_ = 0;
+};
+
+// Multicast event owned by its emitter. Handlers run in subscription order over a snapshot:
+// one subscribed during a raise waits for the next raise, one unsubscribed during a raise is
+// skipped if it has not run yet. Subscribing the same handler twice runs it twice, as
+// multicast delegates do; the keyed form keeps one binding per key.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : core_(std::make_shared<Core>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Connection Subscribe(Handler handler) { return Connection(core_, core_->Add(std::move(handler), 0)); }
+
+    // Replaces an existing binding with the same non-zero key instead of adding another.
+    Connection SubscribeKeyed(std::uintptr_t key, Handler handler) {
+        core_->RemoveKey(key);
+        return Connection(core_, core_->Add(std::move(handler), key));
+    }
+    void UnsubscribeKey(std::uintptr_t key) { core_->RemoveKey(key); }
+    void Unsubscribe(Connection& connection) { connection.Disconnect(); }
+    void Clear() { core_->entries.clear(); }
+
+    bool HasSubscribers() const { return !core_->entries.empty(); }
+    std::size_t SubscriberCount() const { return core_->entries.size(); }
+
+    void Raise(Args... args) const {
+        if (core_->entries.empty()) return;
+        auto snapshot = core_->entries;
+        auto keepAlive = core_;
+        for (auto& entry : snapshot) {
+            if (!entry->alive) continue;
+            auto handler = entry->handler;  // the entry may be removed while it runs
+            handler(args...);
+        }
+    }
+
+private:
+    struct Entry {
+        std::uint64_t id;
+        std::uintptr_t key;
+        Handler handler;
+        bool alive = true;
+    };
+    struct Core final : detail::EventCore {
+        std::vector<std::shared_ptr<Entry>> entries;
+        std::uint64_t nextId = 1;
+
+        std::uint64_t Add(Handler handler, std::uintptr_t key) {
+            auto entry = std::make_shared<Entry>(Entry{nextId++, key, std::move(handler)});
+            entries.push_back(entry);
+            return entry->id;
+        }
+        void Remove(std::uint64_t id) override {
+            auto it = std::find_if(entries.begin(), entries.end(), [id](auto& e) { return e->id == id; });
+            if (it == entries.end()) return;
+            (*it)->alive = false;
+            entries.erase(it);
+        }
+        void RemoveKey(std::uintptr_t key) {
+            if (key == 0) return;
+            std::erase_if(entries, [key](auto& e) {
+                if (e->key != key) return false;
+                e->alive = false;
+                return true;
+            });
+        }
+    };
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace engine
