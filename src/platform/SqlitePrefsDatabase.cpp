@@ -108,7 +108,7 @@ std::unique_ptr<SqlitePrefsDatabase> SqlitePrefsDatabase::Open(const std::filesy
 }
 
 SqlitePrefsDatabase::OpenOutcome SqlitePrefsDatabase::OpenFile() {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         engine::Log::Error("Could not open " + path_.string() + ": " + sqlite3_errstr(rc));
         return OpenOutcome::Failed;
@@ -122,6 +122,9 @@ SqlitePrefsDatabase::OpenOutcome SqlitePrefsDatabase::OpenFile() {
         return OpenOutcome::Failed;
     };
 
+    // Small pages keep a frame's log writes small: a frame touches a few rows on many pages. Takes effect
+    // only on a new file.
+    Exec("PRAGMA page_size=1024");
     {
         Statement journal;
         if (!journal.Prepare(db_, "PRAGMA journal_mode=WAL")) return fail("journal");
@@ -134,6 +137,10 @@ SqlitePrefsDatabase::OpenOutcome SqlitePrefsDatabase::OpenFile() {
     }
     // A killed process keeps every committed frame with NORMAL in WAL mode; Flush() syncs.
     if (!Exec("PRAGMA synchronous=NORMAL")) return fail("synchronous");
+    // Only the main thread uses the connection; reads of pages go through memory instead of syscalls.
+    Exec("PRAGMA mmap_size=67108864");
+    // Checkpoints sync; keep them to one per 4 MB of log.
+    Exec("PRAGMA wal_autocheckpoint=4096");
     {
         Statement check;
         if (!check.Prepare(db_, "PRAGMA quick_check")) return fail("check");
@@ -153,8 +160,10 @@ SqlitePrefsDatabase::OpenOutcome SqlitePrefsDatabase::OpenFile() {
     }
     const bool prepared =
         s.begin.Prepare(db_, "BEGIN IMMEDIATE") && s.commit.Prepare(db_, "COMMIT") &&
-        s.upsert[0].Prepare(db_, "INSERT OR REPLACE INTO plain(key, type, value) VALUES(?1, ?2, ?3)") &&
-        s.upsert[1].Prepare(db_, "INSERT OR REPLACE INTO second(key, type, value) VALUES(?1, ?2, ?3)") &&
+        s.upsert[0].Prepare(db_, "INSERT INTO plain(key, type, value) VALUES(?1, ?2, ?3) "
+                                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
+        s.upsert[1].Prepare(db_, "INSERT INTO second(key, type, value) VALUES(?1, ?2, ?3) "
+                                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
         s.remove[0].Prepare(db_, "DELETE FROM plain WHERE key = ?1") &&
         s.remove[1].Prepare(db_, "DELETE FROM second WHERE key = ?1") &&
         s.removeAll[0].Prepare(db_, "DELETE FROM plain") && s.removeAll[1].Prepare(db_, "DELETE FROM second");
@@ -218,7 +227,6 @@ bool SqlitePrefsDatabase::Exec(const char* sql) {
 bool SqlitePrefsDatabase::Run(sqlite3_stmt* statement, std::string_view what) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
     engine::Log::Error("Could not save preferences (" + std::string(what) + "): " + sqlite3_errmsg(db_));
     return false;
@@ -236,13 +244,13 @@ void SqlitePrefsDatabase::Upsert(Table table, std::string_view key, int type, Va
         return;
     }
     sqlite3_stmt* upsert = statements_->upsert[static_cast<int>(table)].handle;
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert, 2, type);
     if (const int* number = std::get_if<int>(&value)) {
         sqlite3_bind_int(upsert, 3, *number);
     } else {
         const std::string_view text = std::get<std::string_view>(value);
-        sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     Run(upsert, key);
 }
@@ -250,7 +258,7 @@ void SqlitePrefsDatabase::Upsert(Table table, std::string_view key, int type, Va
 void SqlitePrefsDatabase::Delete(Table table, std::string_view key) {
     if (!BeginFrameIfNeeded()) return;
     sqlite3_stmt* remove = statements_->remove[static_cast<int>(table)].handle;
-    sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     Run(remove, key);
 }
 
