@@ -134,7 +134,8 @@ std::vector<engine::LogLine> FrontEndLogSink::Recent(std::size_t count) const {
     return lines;
 }
 
-FrontEnd::FrontEnd(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {
+FrontEnd::FrontEnd(Options options, std::ostream& out)
+    : options_(std::move(options)), out_(out), engine_(std::make_unique<engine::Engine>()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.saveDir, ec);
     ::chmod(options_.saveDir.c_str(), 0700);  // the save is the player's alone
@@ -144,13 +145,21 @@ FrontEnd::FrontEnd(Options options, std::ostream& out) : options_(std::move(opti
     if (options_.seeded) engine::Random::Shared().Seed(options_.seed);
     AddBuiltInCommands();
     AddLookField("scene", [this]() -> std::optional<std::string> {
-        const auto& name = engine_.ActiveSceneName();
+        const auto& name = engine_->ActiveSceneName();
         if (name.empty()) return std::nullopt;
         return name;
     });
 }
 
-FrontEnd::~FrontEnd() { engine::Log::SetSink(nullptr); }
+FrontEnd::~FrontEnd() {
+    engine_.reset();  // the scene's OnDestroy steps may still write to the save
+    for (auto it = shutdownSteps_.rbegin(); it != shutdownSteps_.rend(); ++it) (*it)();
+    engine::Log::SetSink(nullptr);
+}
+
+void FrontEnd::AddShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
+
+void FrontEnd::Notify(const std::string& message) { out_ << message << '\n'; }
 
 void FrontEnd::AddCommand(std::string name, std::string usage, std::string help, Handler handler) {
     commands_[std::move(name)] = Command{std::move(usage), std::move(help), std::move(handler)};
@@ -234,7 +243,7 @@ void FrontEnd::Look() {
 void FrontEnd::StepFor(double seconds) {
     if (scripted_) {
         const auto frames = static_cast<long long>(std::llround(seconds / kScriptStep));
-        for (long long i = 0; i < frames && !quit_; ++i) engine_.Step(kScriptStep);
+        for (long long i = 0; i < frames && !quit_; ++i) engine_->Step(kScriptStep);
         return;
     }
     const double until = WallSeconds() + seconds;
@@ -254,13 +263,13 @@ void FrontEnd::StepWallClock() {
     // Long pauses (a suspended terminal) are stepped in slices, as a device catching up would.
     while (elapsed > 1e-6) {
         const double slice = std::min(elapsed, 0.1);
-        engine_.Step(slice);
+        engine_->Step(slice);
         elapsed -= slice;
     }
 }
 
 int FrontEnd::Run() {
-    engine_.Step(0);  // the first frame: boot runs
+    engine_->Step(0);  // the first frame: boot runs
     if (options_.scriptFile) return RunScript(*options_.scriptFile);
     return RunInteractive();
 }
@@ -279,7 +288,7 @@ int FrontEnd::RunScript(const std::string& path) {
             out_ << "kestrune: the script stopped at line " << lineNumber << ": " << line << '\n';
             return 1;
         }
-        engine_.Step(kScriptStep);  // every command takes one frame, as a tap would
+        engine_->Step(kScriptStep);  // every command takes one frame, as a tap would
     }
     return 0;
 }

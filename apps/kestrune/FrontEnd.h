@@ -50,7 +50,7 @@ public:
     FrontEnd(Options options, std::ostream& out);
     ~FrontEnd();
 
-    engine::Engine& Engine() { return engine_; }
+    engine::Engine& Engine() { return *engine_; }
     const Options& Settings() const { return options_; }
     std::ostream& Out() { return out_; }
 
@@ -60,6 +60,10 @@ public:
     void AddLookField(std::string name, std::function<std::optional<std::string>()> provider);
     // Sections printed after the first line of `look`, in order.
     void AddLookSection(std::function<std::string()> provider);
+    // Runs once the engine is torn down, in reverse order of adding (the save closes last).
+    void AddShutdownStep(std::function<void()> step);
+    // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
+    void Notify(const std::string& message);
 
     int Run();  // script or interactive; the process exit code
     // One command line; false when it failed (the error is printed).
@@ -85,7 +89,8 @@ private:
     Options options_;
     std::ostream& out_;
     std::unique_ptr<FrontEndLogSink> logSink_;
-    engine::Engine engine_;
+    std::vector<std::function<void()>> shutdownSteps_;
+    std::unique_ptr<engine::Engine> engine_;
     std::map<std::string, Command> commands_;
     std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> lookFields_;
     std::vector<std::function<std::string()>> lookSections_;
