@@ -11,7 +11,14 @@ namespace Kestrune {
 namespace {
 
 using enum Abilities;
-using enum AbilityClass;
+constexpr auto MELEE = AbilityClass::Melee;
+constexpr auto BREATH = AbilityClass::Breath;
+constexpr auto RAY = AbilityClass::Ray;
+constexpr auto RANGED = AbilityClass::Ranged;
+constexpr auto LEADER = AbilityClass::Leader;
+constexpr auto HEAL = AbilityClass::Heal;
+constexpr auto SHIELD = AbilityClass::Shield;
+constexpr auto POISON = AbilityClass::Poison;
 
 constexpr bool QTE = true;
 constexpr bool NO_QTE = false;
@@ -29,24 +36,24 @@ struct AbilityRow {
 // Catalogue order; the effect of every ability is the effect named like its key.
 // clang-format off
 constexpr std::array<AbilityRow, ABILITY_KIND_COUNT> ABILITY_TABLE{{
-    // Key            Class    Name                  Range      QTE     Trigger
-    {ClawAttack,      Melee,   "Claw Attack",        5,  10,    QTE,    "attack2"},
-    {Heal,            Heal,    "Heal",               20, 40,    NO_QTE, "ranged"},
-    {Shield,          Shield,  "Protect",            20, 40,    NO_QTE, "ranged"},
-    {LeaderHowl,      Leader,  "Flanking Attack",    10, 20,    QTE,    "ranged"},
-    {Poison,          Poison,  "Poison Attack",      10, 20,    NO_QTE, "attack2"},
-    {ThunderRay,      Ray,     "Thunder Ray",        10, 40,    QTE,    "ranged"},
-    {EarthBlast,      Ranged,  "Earth Blast",        20, 30,    NO_QTE, "ranged"},
-    {FireRay,         Ray,     "Fire Ray",           15, 35,    QTE,    "ranged"},
-    {ArrowAttack,     Ranged,  "Raining Arrows",     30, 40,    NO_QTE, "ranged"},
-    {FireBreath,      Breath,  "Fire Breath",        20, 50,    NO_QTE, "ranged"},
-    {FlamingRain,     Ranged,  "Fiery Rain",         30, 60,    NO_QTE, "ranged"},
-    {RockAttack,      Ranged,  "Rock attack",        40, 50,    NO_QTE, "ranged"},
-    {FrostBreath,     Breath,  "Cold Breath",        20, 70,    NO_QTE, "ranged"},
-    {BlueFire,        Ranged,  "Blue Fire Attack",   50, 60,    NO_QTE, "ranged"},
-    {IceCrystalBlast, Ranged,  "Crystal Ice Blast",  40, 70,    NO_QTE, "ranged"},
-    {ThunderBlast,    Ranged,  "Thunder Blast",      60, 70,    NO_QTE, "ranged"},
-    {VolcanoBlast,    Ranged,  "Volcano Blast",      50, 80,    NO_QTE, "ranged"},
+    // Key             Class    Name                 Range    QTE      Trigger
+    {ClawAttack,      MELEE,   "Claw Attack",       5,  10,  QTE,     "attack2"},
+    {Heal,            HEAL,    "Heal",              20, 40,  NO_QTE,  "ranged"},
+    {Shield,          SHIELD,  "Protect",           20, 40,  NO_QTE,  "ranged"},
+    {LeaderHowl,      LEADER,  "Flanking Attack",   10, 20,  QTE,     "ranged"},
+    {Poison,          POISON,  "Poison Attack",     10, 20,  NO_QTE,  "attack2"},
+    {ThunderRay,      RAY,     "Thunder Ray",       10, 40,  QTE,     "ranged"},
+    {EarthBlast,      RANGED,  "Earth Blast",       20, 30,  NO_QTE,  "ranged"},
+    {FireRay,         RAY,     "Fire Ray",          15, 35,  QTE,     "ranged"},
+    {ArrowAttack,     RANGED,  "Raining Arrows",    30, 40,  NO_QTE,  "ranged"},
+    {FireBreath,      BREATH,  "Fire Breath",       20, 50,  NO_QTE,  "ranged"},
+    {FlamingRain,     RANGED,  "Fiery Rain",        30, 60,  NO_QTE,  "ranged"},
+    {RockAttack,      RANGED,  "Rock attack",       40, 50,  NO_QTE,  "ranged"},
+    {FrostBreath,     BREATH,  "Cold Breath",       20, 70,  NO_QTE,  "ranged"},
+    {BlueFire,        RANGED,  "Blue Fire Attack",  50, 60,  NO_QTE,  "ranged"},
+    {IceCrystalBlast, RANGED,  "Crystal Ice Blast", 40, 70,  NO_QTE,  "ranged"},
+    {ThunderBlast,    RANGED,  "Thunder Blast",     60, 70,  NO_QTE,  "ranged"},
+    {VolcanoBlast,    RANGED,  "Volcano Blast",     50, 80,  NO_QTE,  "ranged"},
 }};
 
 struct WolfAbilityRow {
@@ -125,11 +132,12 @@ struct Catalogue {
     Catalogue() {
         for (const AbilityRow& row : ABILITY_TABLE) {
             std::optional<std::vector<int>> targets;
-            if (row.abilityClass == AbilityClass::Heal || row.abilityClass == AbilityClass::Shield) {
+            if (row.abilityClass == HEAL || row.abilityClass == SHIELD) {
                 targets = std::vector<int>{1, 2, 3};
             }
-            bool ranged = row.abilityClass == Ranged || row.abilityClass == Leader ||
-                          row.abilityClass == AbilityClass::Heal || row.abilityClass == AbilityClass::Shield;
+            // Only these classes act from where the caster stands.
+            bool ranged = row.abilityClass == RANGED || row.abilityClass == LEADER || row.abilityClass == HEAL ||
+                          row.abilityClass == SHIELD;
             prototypes.push_back(std::make_unique<Ability>(row.abilityClass, row.name,
                                                            std::pair{row.minDamage, row.maxDamage}, ranged,
                                                            row.trigger, row.qte, row.key, std::move(targets)));
