@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "engine/Random.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
+#include "wolves/RandomHorseDataGenerator.h"
 
 namespace Kestrune {
 namespace {
@@ -102,6 +104,37 @@ TEST_F(CharacterDataTest, UnlockIsSavedAndEveryWriteOfTrueRaises) {
     kind.SetUnlocked(true);
     platform::Prefs::ResetInMemory();
     EXPECT_FALSE(kind.Unlocked());
+}
+
+}  // namespace
+}  // namespace Kestrune
+
+namespace Kestrune {
+namespace {
+
+TEST(RandomHorseDataGeneratorTest, DrawsNearTheLevelAndAvoidsARepeatAtTheEnds) {
+    auto& random = engine::Random::Shared();
+    // Level 0 reaches below the list: redraws from 0..3 until the previous index is avoided.
+    RandomHorseDataGenerator::previousHorseIndex = 1;
+    random.Script({0.0f, 0.3f, 0.5f});  // a = -2, then 1 (the previous), then 2
+    EXPECT_EQ(RandomHorseDataGenerator::GenerateRandomHorseData(1, 0).ID(), 2);
+    EXPECT_EQ(RandomHorseDataGenerator::previousHorseIndex, 2);
+
+    // Past the list: one of the last six kinds.
+    random.Script({1.0f, 0.0f});  // a = 50, then 40
+    EXPECT_EQ(RandomHorseDataGenerator::GenerateRandomHorseData(1, 45).ID(),
+              CharacterDataContainer::GetCharacterDataAtIndex(40).ID());
+
+    // Inside the list an index is used as drawn, even when it repeats.
+    RandomHorseDataGenerator::previousHorseIndex = 12;
+    random.Script({0.0f});  // a = 12
+    EXPECT_EQ(RandomHorseDataGenerator::GenerateRandomHorseData(1, 14).ID(),
+              CharacterDataContainer::GetCharacterDataAtIndex(12).ID());
+
+    // Level 2 draws again from 0..4.
+    random.Script({0.99f, 0.0f});
+    EXPECT_EQ(RandomHorseDataGenerator::GenerateRandomHorseData(1, 2).ID(), 0);
+    random.Script({});
 }
 
 }  // namespace
