@@ -31,9 +31,9 @@ inline constexpr int ABILITY_KIND_COUNT = 17;
 
 // Member names in declaration order, indexed by value.
 inline constexpr std::array<std::string_view, ABILITY_KIND_COUNT> ABILITY_NAMES{
-    "ClawAttack", "FrostBreath",  "FireBreath",  "FireRay",    "ThunderRay", "RockAttack",
-    "IceCrystalBlast", "BlueFire", "EarthBlast", "ThunderBlast", "VolcanoBlast", "ArrowAttack",
-    "FlamingRain", "LeaderHowl", "Heal",        "Shield",     "Poison",
+    "ClawAttack",      "FrostBreath", "FireBreath", "FireRay",      "ThunderRay",   "RockAttack",
+    "IceCrystalBlast", "BlueFire",    "EarthBlast", "ThunderBlast", "VolcanoBlast", "ArrowAttack",
+    "FlamingRain",     "LeaderHowl",  "Heal",       "Shield",       "Poison",
 };
 
 // The one way from a saved integer to an ability kind; none for a value outside the enum.
@@ -42,7 +42,9 @@ constexpr std::optional<Abilities> ToAbilities(int value) {
     return static_cast<Abilities>(value);
 }
 
-constexpr int ToInt(Abilities ability) { return static_cast<int>(ability); }
+constexpr int ToInt(Abilities ability) {
+    return static_cast<int>(ability);
+}
 
 // The member's name ("ClawAttack"); "Unknown" for a value outside the enum.
 constexpr std::string_view AbilityName(Abilities ability) {

@@ -11,13 +11,22 @@
 namespace Kestrune {
 
 // The behaviour class an ability belongs to; the battle code acts on it.
-enum class AbilityClass { Melee = 0, Breath = 1, Ray = 2, Ranged = 3, Leader = 4, Heal = 5, Shield = 6, Poison = 7 };
+enum class AbilityClass {
+    Melee = 0,
+    Breath = 1,
+    Ray = 2,
+    Ranged = 3,
+    Leader = 4,
+    Heal = 5,
+    Shield = 6,
+    Poison = 7
+};
 
 // The data of one ability: a prototype of the catalogue or a copy made for one action.
 class Ability {
 public:
-    Ability(AbilityClass abilityClass, std::string_view name, std::pair<float, float> baseDamageRange, bool isRanged,
-            std::string_view attackTrigger, bool hasQTE, Abilities key,
+    Ability(AbilityClass abilityClass, std::string_view name, std::pair<float, float> baseDamageRange,
+            bool isRanged, std::string_view attackTrigger, bool hasQTE, Abilities key,
             std::optional<std::vector<int>> numOfTargets = std::nullopt);
 
     AbilityClass Class() const { return class_; }

@@ -15,10 +15,10 @@ public:
     static constexpr int STARTING_AMOUNT = 2;
     // The card abilities in the order the bank fills them.
     static constexpr std::array<Abilities, 16> CARD_ABILITIES{
-        Abilities::ArrowAttack,  Abilities::BlueFire,     Abilities::EarthBlast, Abilities::FireBreath,
-        Abilities::FireRay,      Abilities::FlamingRain,  Abilities::FrostBreath, Abilities::Heal,
-        Abilities::IceCrystalBlast, Abilities::Poison,    Abilities::RockAttack, Abilities::Shield,
-        Abilities::VolcanoBlast, Abilities::ThunderBlast, Abilities::ThunderRay, Abilities::LeaderHowl,
+        Abilities::ArrowAttack,     Abilities::BlueFire,     Abilities::EarthBlast,  Abilities::FireBreath,
+        Abilities::FireRay,         Abilities::FlamingRain,  Abilities::FrostBreath, Abilities::Heal,
+        Abilities::IceCrystalBlast, Abilities::Poison,       Abilities::RockAttack,  Abilities::Shield,
+        Abilities::VolcanoBlast,    Abilities::ThunderBlast, Abilities::ThunderRay,  Abilities::LeaderHowl,
     };
 
     // Loads every count from the second store (0 when absent).

@@ -136,15 +136,17 @@ struct Catalogue {
                 targets = std::vector<int>{1, 2, 3};
             }
             // Only these classes act from where the caster stands.
-            bool ranged = row.abilityClass == RANGED || row.abilityClass == LEADER || row.abilityClass == HEAL ||
-                          row.abilityClass == SHIELD;
-            prototypes.push_back(std::make_unique<Ability>(row.abilityClass, row.name,
-                                                           std::pair{row.minDamage, row.maxDamage}, ranged,
-                                                           row.trigger, row.qte, row.key, std::move(targets)));
+            bool ranged = row.abilityClass == RANGED || row.abilityClass == LEADER ||
+                          row.abilityClass == HEAL || row.abilityClass == SHIELD;
+            prototypes.push_back(
+                std::make_unique<Ability>(row.abilityClass, row.name, std::pair{row.minDamage, row.maxDamage},
+                                          ranged, row.trigger, row.qte, row.key, std::move(targets)));
             database.push_back(prototypes.back().get());
         }
-        for (const auto& row : PERSONALITY_ABILITY_TABLE) personalityAbilities.emplace(row.personality, row.ability);
-        for (const auto& row : WOLF_ABILITY_TABLE) wolfAbilitySets.emplace(row.kind, std::array{row.first, row.second});
+        for (const auto& row : PERSONALITY_ABILITY_TABLE)
+            personalityAbilities.emplace(row.personality, row.ability);
+        for (const auto& row : WOLF_ABILITY_TABLE)
+            wolfAbilitySets.emplace(row.kind, std::array{row.first, row.second});
         // clang-format off
         preyAbilitySets = {
             {AnimalType::Bull,           {ThunderRay, EarthBlast}},
@@ -169,7 +171,9 @@ const Catalogue& Get() {
 
 }  // namespace
 
-const std::vector<const Ability*>& AbilityResource::AbilityDatabase() { return Get().database; }
+const std::vector<const Ability*>& AbilityResource::AbilityDatabase() {
+    return Get().database;
+}
 
 const Ability* AbilityResource::GetAbility(Abilities key) {
     for (const Ability* ability : Get().database) {
@@ -178,9 +182,13 @@ const Ability* AbilityResource::GetAbility(Abilities key) {
     return nullptr;
 }
 
-const std::map<Personality, Abilities>& AbilityResource::PersonalityAbilities() { return Get().personalityAbilities; }
+const std::map<Personality, Abilities>& AbilityResource::PersonalityAbilities() {
+    return Get().personalityAbilities;
+}
 
-const std::map<int, std::array<Abilities, 2>>& AbilityResource::WolfAbilitySets() { return Get().wolfAbilitySets; }
+const std::map<int, std::array<Abilities, 2>>& AbilityResource::WolfAbilitySets() {
+    return Get().wolfAbilitySets;
+}
 
 const std::map<AnimalType, std::vector<Abilities>>& AbilityResource::PreyAbilitySets() {
     return Get().preyAbilitySets;

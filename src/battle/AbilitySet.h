@@ -16,7 +16,8 @@ public:
 
     // `abilityKeys` comes without the claw. Saved levels are kept unless absent or all zero; then the
     // set starts from DefaultLevels and takes every ability reward up to the wolf's level.
-    AbilitySet(const std::vector<Abilities>& abilityKeys, std::optional<std::vector<int>> levels, int characterLevel);
+    AbilitySet(const std::vector<Abilities>& abilityKeys, std::optional<std::vector<int>> levels,
+               int characterLevel);
 
     static std::vector<int> DefaultLevels() { return {1, 0, 0, 0}; }
     static bool LevelsNullOrZero(const std::optional<std::vector<int>>& levels);

@@ -14,11 +14,14 @@ public:
 
     // 8993 + 23 * habitat + index, wrapping like 32-bit integers.
     constexpr std::int32_t HashValue() const {
-        std::uint32_t value = 8993u + 23u * static_cast<std::uint32_t>(habitatID) + static_cast<std::uint32_t>(index);
+        std::uint32_t value =
+            8993u + 23u * static_cast<std::uint32_t>(habitatID) + static_cast<std::uint32_t>(index);
         return static_cast<std::int32_t>(value);
     }
     // Equal when the hash values are; with indices 0..3 that is both fields equal.
-    friend bool operator==(const CharEntityID& a, const CharEntityID& b) { return a.HashValue() == b.HashValue(); }
+    friend bool operator==(const CharEntityID& a, const CharEntityID& b) {
+        return a.HashValue() == b.HashValue();
+    }
 
     int habitatID;
     int index;

@@ -5,8 +5,8 @@
 namespace Kestrune {
 
 CharacterData::CharacterData(int id, std::string_view name, Kestrune::Rarity rarity, int baseGoldCost,
-                             int baseGemCost, bool loyalty, int loyaltyLevel, float addDelayTime, bool isQuestWolf,
-                             bool isEventWolf)
+                             int baseGemCost, bool loyalty, int loyaltyLevel, float addDelayTime,
+                             bool isQuestWolf, bool isEventWolf)
     : id_(id),
       name_(name),
       rarity_(rarity),
@@ -19,7 +19,9 @@ CharacterData::CharacterData(int id, std::string_view name, Kestrune::Rarity rar
       isQuestWolf_(isQuestWolf),
       isEventWolf_(isEventWolf) {}
 
-std::string CharacterData::UnlockedKey() const { return std::string(UNLOCKED_PREFIX) + std::to_string(id_); }
+std::string CharacterData::UnlockedKey() const {
+    return std::string(UNLOCKED_PREFIX) + std::to_string(id_);
+}
 
 bool CharacterData::Unlocked() {
     unlocked_ = platform::Prefs::Second().GetBool(UnlockedKey(), false);

@@ -86,8 +86,8 @@ struct Catalogue {
     Catalogue() {
         for (const KindRow& row : CATALOGUE) {
             characterDataList.push_back(std::make_unique<CharacterData>(
-                row.id, row.name, row.rarity, row.gold, row.gems, row.loyaltyLevel != NO_LOYALTY, row.loyaltyLevel,
-                row.minutes, row.quest, row.event));
+                row.id, row.name, row.rarity, row.gold, row.gems, row.loyaltyLevel != NO_LOYALTY,
+                row.loyaltyLevel, row.minutes, row.quest, row.event));
             characters.emplace(row.id, characterDataList.back().get());
         }
     }
@@ -106,7 +106,9 @@ CharacterData& CharacterDataContainer::GetCharacterData(int charID) {
     return it != catalogue.characters.end() ? *it->second : *catalogue.characterDataList.front();
 }
 
-bool CharacterDataContainer::Contains(int charID) { return Get().characters.contains(charID); }
+bool CharacterDataContainer::Contains(int charID) {
+    return Get().characters.contains(charID);
+}
 
 CharacterData& CharacterDataContainer::GetCharacterDataAtIndex(int index) {
     auto& list = Get().characterDataList;
@@ -114,7 +116,9 @@ CharacterData& CharacterDataContainer::GetCharacterDataAtIndex(int index) {
     return *list[static_cast<std::size_t>(index)];
 }
 
-int CharacterDataContainer::GetNumOfCharacters() { return static_cast<int>(Get().characterDataList.size()); }
+int CharacterDataContainer::GetNumOfCharacters() {
+    return static_cast<int>(Get().characterDataList.size());
+}
 
 std::vector<int> CharacterDataContainer::GetCharacterIDsByRarity(Rarity rarity) {
     std::vector<int> ids;
@@ -124,8 +128,12 @@ std::vector<int> CharacterDataContainer::GetCharacterIDsByRarity(Rarity rarity) 
     return ids;
 }
 
-CharacterData& CharacterDataContainer::GetLatestUnlockedCharacterData(int) { return GetCharacterDataAtIndex(0); }
+CharacterData& CharacterDataContainer::GetLatestUnlockedCharacterData(int) {
+    return GetCharacterDataAtIndex(0);
+}
 
-CharacterData& CharacterDataContainer::GetCharacterUnlockedAtPlayerLevel(int) { return GetCharacterDataAtIndex(0); }
+CharacterData& CharacterDataContainer::GetCharacterUnlockedAtPlayerLevel(int) {
+    return GetCharacterDataAtIndex(0);
+}
 
 }  // namespace Kestrune

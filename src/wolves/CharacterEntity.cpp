@@ -43,10 +43,13 @@ void CharacterEntity::SetEvolution(int evolution) {
 
 int CharacterEntity::LevelForXp(int xp) {
     const auto& curve = DifficultyCurves::WolfXPandLevelCurve;
-    return static_cast<int>(std::count_if(curve.begin(), curve.end(), [xp](int first) { return first <= xp; }));
+    return static_cast<int>(
+        std::count_if(curve.begin(), curve.end(), [xp](int first) { return first <= xp; }));
 }
 
-int CharacterEntity::Level() const { return LevelForXp(xp_); }
+int CharacterEntity::Level() const {
+    return LevelForXp(xp_);
+}
 
 int CharacterEntity::GetCharacterMaxLevel() const {
     return DifficultyCurves::At(DifficultyCurves::WolfLevelLimitPerEvolution, evolution_);

@@ -18,7 +18,9 @@ namespace {
 
 // The VIP tier belongs to the store subsystem, which is not part of the game yet: until it is, no
 // player is VIP. The personality odds read the tier through this one call.
-bool PlayerIsVip() { return false; }
+bool PlayerIsVip() {
+    return false;
+}
 
 struct CodePoint {
     std::uint32_t value;  // U+FFFD for a byte that starts no well-formed sequence
@@ -100,19 +102,22 @@ std::string CapName(std::string_view name) {
 }
 
 // A field array as long as the id array: the default fills what the save does not hold.
-std::vector<int> FitIntArray(std::vector<int> values, std::size_t n, int defaultValue, const std::string& key) {
+std::vector<int> FitIntArray(std::vector<int> values, std::size_t n, int defaultValue,
+                             const std::string& key) {
     if (values.size() < n) {
-        engine::Log::Warning(key + " holds " + std::to_string(values.size()) + " entries for " + std::to_string(n) +
-                             " wolves; the missing ones read as " + std::to_string(defaultValue));
+        engine::Log::Warning(key + " holds " + std::to_string(values.size()) + " entries for " +
+                             std::to_string(n) + " wolves; the missing ones read as " +
+                             std::to_string(defaultValue));
         values.resize(n, defaultValue);
     }
     return values;
 }
 
-std::vector<std::string> FitStringArray(std::vector<std::string> values, std::size_t n, const std::string& key) {
+std::vector<std::string> FitStringArray(std::vector<std::string> values, std::size_t n,
+                                        const std::string& key) {
     if (values.size() < n) {
-        engine::Log::Warning(key + " holds " + std::to_string(values.size()) + " entries for " + std::to_string(n) +
-                             " wolves; the missing ones read as empty");
+        engine::Log::Warning(key + " holds " + std::to_string(values.size()) + " entries for " +
+                             std::to_string(n) + " wolves; the missing ones read as empty");
         values.resize(n);
     }
     return values;
@@ -141,7 +146,9 @@ std::vector<int> FitAbilityLevels(std::vector<int> levels, int habitatID, int in
 
 }  // namespace
 
-CharacterManager::CharacterManager() { LoadCharacters(); }
+CharacterManager::CharacterManager() {
+    LoadCharacters();
+}
 
 CharacterManager& CharacterManager::Instance() {
     static CharacterManager instance;
@@ -265,31 +272,31 @@ Personality CharacterManager::GetRandomPersonalityIfNull(std::optional<Kestrune:
     return personality ? *personality : GetRandomPersonality();
 }
 
-Attributes CharacterManager::CreateNewCharacterAttributes(int level) { return Kestrune::Attributes(level); }
-
-AbilitySet CharacterManager::CreateAbilitySet(int kindID, Kestrune::Personality personality,
-                                              std::optional<std::vector<int>> abilityLevels, int characterLevel) {
-    return Kestrune::AbilitySet(AbilityResource::GetAbilitiesForWolf(kindID, personality), std::move(abilityLevels),
-                                characterLevel);
+Attributes CharacterManager::CreateNewCharacterAttributes(int level) {
+    return Kestrune::Attributes(level);
 }
 
-std::shared_ptr<CharacterEntity> CharacterManager::CreateCharacter(int habitatID, int index, int kindID,
-                                                                   Kestrune::Personality personality,
-                                                                   std::string name, int health, int attack,
-                                                                   int speed, int hunting, int xp, int evolution,
-                                                                   int likes,
-                                                                   std::optional<std::vector<int>> abilityLevels) {
+AbilitySet CharacterManager::CreateAbilitySet(int kindID, Kestrune::Personality personality,
+                                              std::optional<std::vector<int>> abilityLevels,
+                                              int characterLevel) {
+    return Kestrune::AbilitySet(AbilityResource::GetAbilitiesForWolf(kindID, personality),
+                                std::move(abilityLevels), characterLevel);
+}
+
+std::shared_ptr<CharacterEntity> CharacterManager::CreateCharacter(
+    int habitatID, int index, int kindID, Kestrune::Personality personality, std::string name, int health,
+    int attack, int speed, int hunting, int xp, int evolution, int likes,
+    std::optional<std::vector<int>> abilityLevels) {
     CharacterData& kind = CharacterDataContainer::GetCharacterData(kindID);
     return std::make_shared<CharacterEntity>(
-        std::make_shared<CharEntityID>(habitatID, index), kind, personality, evolution, std::move(name), xp, likes,
-        Kestrune::Attributes(health, attack, speed, hunting),
+        std::make_shared<CharEntityID>(habitatID, index), kind, personality, evolution, std::move(name), xp,
+        likes, Kestrune::Attributes(health, attack, speed, hunting),
         CreateAbilitySet(kind.ID(), personality, std::move(abilityLevels), 1));
 }
 
-std::shared_ptr<CharacterEntity> CharacterManager::AddNewCharacter(int habitatID, CharacterData& kind, int evolution,
-                                                                   std::string_view name,
-                                                                   std::optional<Kestrune::Personality> personality,
-                                                                   int newCharLevel) {
+std::shared_ptr<CharacterEntity> CharacterManager::AddNewCharacter(
+    int habitatID, CharacterData& kind, int evolution, std::string_view name,
+    std::optional<Kestrune::Personality> personality, int newCharLevel) {
     // A wolf outside these ranges could be saved but never loaded again, or would index past the tables.
     if (habitatID < 0 || habitatID >= HABITAT_COUNT) {
         engine::Log::Error("No habitat " + std::to_string(habitatID) + " to add a wolf to");
@@ -312,9 +319,9 @@ std::shared_ptr<CharacterEntity> CharacterManager::AddNewCharacter(int habitatID
     if (chosen == Personality::Hunter) attributes.Hunting = baseHunterHuntingValue;
 
     const int xp = DifficultyCurves::WolfXPandLevelCurve[static_cast<std::size_t>(newCharLevel - 1)];
-    auto wolf = std::make_shared<CharacterEntity>(std::make_shared<CharEntityID>(habitatID, index), kind, chosen,
-                                                  evolution, CapName(name), xp, 0, attributes,
-                                                  CreateAbilitySet(kind.ID(), chosen, std::nullopt, newCharLevel));
+    auto wolf = std::make_shared<CharacterEntity>(
+        std::make_shared<CharEntityID>(habitatID, index), kind, chosen, evolution, CapName(name), xp, 0,
+        attributes, CreateAbilitySet(kind.ID(), chosen, std::nullopt, newCharLevel));
     list.push_back(wolf);
     StoreList(habitatID, list);
     SaveHabitatCharacters(habitatID, list);
@@ -343,7 +350,8 @@ void CharacterManager::SaveHabitatCharacters(int habitatID, const WolfList& list
     const std::size_t n = list.size();
     std::vector<int> kinds, personalities, health, attack, speed, hunting, xp, evolution, likes;
     std::vector<std::string> names;
-    for (auto* column : {&kinds, &personalities, &health, &attack, &speed, &hunting, &xp, &evolution, &likes}) {
+    for (auto* column :
+         {&kinds, &personalities, &health, &attack, &speed, &hunting, &xp, &evolution, &likes}) {
         column->reserve(n);
     }
     names.reserve(n);
@@ -381,7 +389,8 @@ bool CharacterManager::ChangeCharacterName(const CharEntityID& id, std::string_v
     auto wolf = GetCharacter(id);
     if (!wolf) return false;
     if (Utf16Units(name) > static_cast<std::size_t>(MAX_NAME_UNITS)) {
-        engine::Log::Warning("Wolf name refused: longer than " + std::to_string(MAX_NAME_UNITS) + " characters");
+        engine::Log::Warning("Wolf name refused: longer than " + std::to_string(MAX_NAME_UNITS) +
+                             " characters");
         return false;
     }
     wolf->SetName(std::string(name));
@@ -404,9 +413,9 @@ void CharacterManager::RemoveCharacterInHabitat(const CharEntityID& id) {
         SaveHabitatCharacters(habitatID, *list);
         return;
     }
-    for (std::string_view suffix : {CHARACTER_ID_SUFFIX, PERSONALITY_SUFFIX, NAME_SUFFIX, HEALTH_SUFFIX,
-                                    ATTACK_SUFFIX, SPEED_SUFFIX, HUNTING_SUFFIX, XP_SUFFIX, EVOLUTION_SUFFIX,
-                                    LIKES_SUFFIX}) {
+    for (std::string_view suffix :
+         {CHARACTER_ID_SUFFIX, PERSONALITY_SUFFIX, NAME_SUFFIX, HEALTH_SUFFIX, ATTACK_SUFFIX, SPEED_SUFFIX,
+          HUNTING_SUFFIX, XP_SUFFIX, EVOLUTION_SUFFIX, LIKES_SUFFIX}) {
         store.DeleteKey(FieldKey(habitatID, suffix));
     }
     DropList(habitatID);
@@ -436,7 +445,8 @@ void CharacterManager::LoadCharacters() {
         };
         std::vector<int> personalities = ints(PERSONALITY_SUFFIX, ToInt(Personality::Omega));
         std::string nameKey = FieldKey(h, NAME_SUFFIX);
-        std::vector<std::string> names = FitStringArray(ArrayPrefs::GetStringArray(nameKey, "", size), n, nameKey);
+        std::vector<std::string> names =
+            FitStringArray(ArrayPrefs::GetStringArray(nameKey, "", size), n, nameKey);
         std::vector<int> health = ints(HEALTH_SUFFIX, 10);
         std::vector<int> attack = ints(ATTACK_SUFFIX, 10);
         std::vector<int> speed = ints(SPEED_SUFFIX, 10);
@@ -464,15 +474,16 @@ void CharacterManager::LoadCharacters() {
             }
             int wolfXp = xp[i];
             if (wolfXp < 0) {
-                engine::Log::Error(WolfLabel(h, index) + " has negative experience " + std::to_string(wolfXp) +
-                                   ", loading it as 0");
+                engine::Log::Error(WolfLabel(h, index) + " has negative experience " +
+                                   std::to_string(wolfXp) + ", loading it as 0");
                 wolfXp = 0;
             }
             int stage = evolution[i];
             if (stage < 0 || stage > CharacterEntity::MAX_EVOLUTION_LEVEL) {
-                engine::Log::Error(WolfLabel(h, index) + " has evolution " + std::to_string(stage) +
-                                   ", outside 0 to 3; loading it as " +
-                                   std::to_string(std::clamp(stage, 0, CharacterEntity::MAX_EVOLUTION_LEVEL)));
+                engine::Log::Error(
+                    WolfLabel(h, index) + " has evolution " + std::to_string(stage) +
+                    ", outside 0 to 3; loading it as " +
+                    std::to_string(std::clamp(stage, 0, CharacterEntity::MAX_EVOLUTION_LEVEL)));
                 stage = std::clamp(stage, 0, CharacterEntity::MAX_EVOLUTION_LEVEL);
             }
             list.push_back(CreateCharacter(h, index, kinds[i], *personality, std::move(names[i]), health[i],

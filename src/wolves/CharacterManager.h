@@ -22,7 +22,7 @@ public:
     using WolfList = std::vector<std::shared_ptr<CharacterEntity>>;
 
     static constexpr int ADULT_LEVEL = 6;
-    static constexpr int HABITAT_COUNT = 60;  // habitat ids 0..59
+    static constexpr int HABITAT_COUNT = 60;    // habitat ids 0..59
     static constexpr int MAX_NAME_UNITS = 255;  // the longest text the name array can hold, in UTF-16 units
     static constexpr std::string_view DATA_PREFIX = "WolfData_";
     static constexpr std::string_view CHARACTER_ID_SUFFIX = "_CharacterID";
@@ -84,11 +84,13 @@ public:
     static Kestrune::Personality GetRandomPersonalityIfNull(std::optional<Kestrune::Personality> personality);
     static Kestrune::Attributes CreateNewCharacterAttributes(int level);
     static Kestrune::AbilitySet CreateAbilitySet(int kindID, Kestrune::Personality personality,
-                                                 std::optional<std::vector<int>> abilityLevels, int characterLevel);
+                                                 std::optional<std::vector<int>> abilityLevels,
+                                                 int characterLevel);
     static std::shared_ptr<CharacterEntity> CreateCharacter(int habitatID, int index, int kindID,
-                                                            Kestrune::Personality personality, std::string name,
-                                                            int health, int attack, int speed, int hunting, int xp,
-                                                            int evolution, int likes,
+                                                            Kestrune::Personality personality,
+                                                            std::string name, int health, int attack,
+                                                            int speed, int hunting, int xp, int evolution,
+                                                            int likes,
                                                             std::optional<std::vector<int>> abilityLevels);
 
     // Puts the wolf at its index and saves its habitat; nothing when its id names no stored slot.

@@ -36,7 +36,8 @@ std::map<int, LevelUpReward> LevelUpRewardsGenerator::CreateLevelUpRewards(int k
         std::vector<int> parts = BodyParts()(kindId);
         if (parts.size() > levelsForCosmeticRewards.size()) {
             // More parts than cosmetic levels: the extra parts have no level to come with.
-            engine::Log::Warning("Wolf kind " + std::to_string(kindId) + " has more body parts than reward levels");
+            engine::Log::Warning("Wolf kind " + std::to_string(kindId) +
+                                 " has more body parts than reward levels");
             parts.resize(levelsForCosmeticRewards.size());
         }
         for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -44,10 +45,13 @@ std::map<int, LevelUpReward> LevelUpRewardsGenerator::CreateLevelUpRewards(int k
             rewards.insert_or_assign(level, LevelUpReward(level, LevelUpRewardType::Cosmetic, parts[i], 0));
         }
     }
-    for (const LevelUpReward& reward : GetAbilityLevelUpRewards()) rewards.insert_or_assign(reward.Level, reward);
+    for (const LevelUpReward& reward : GetAbilityLevelUpRewards())
+        rewards.insert_or_assign(reward.Level, reward);
     return rewards;
 }
 
-void LevelUpRewardsGenerator::SetBodyPartsSource(BodyPartsSource source) { BodyParts() = std::move(source); }
+void LevelUpRewardsGenerator::SetBodyPartsSource(BodyPartsSource source) {
+    BodyParts() = std::move(source);
+}
 
 }  // namespace Kestrune

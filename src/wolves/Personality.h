@@ -13,14 +13,20 @@ constexpr std::optional<Personality> ToPersonality(int value) {
     return static_cast<Personality>(value);
 }
 
-constexpr int ToInt(Personality personality) { return static_cast<int>(personality); }
+constexpr int ToInt(Personality personality) {
+    return static_cast<int>(personality);
+}
 
 constexpr std::string_view PersonalityName(Personality personality) {
     switch (personality) {
-        case Personality::Alpha: return "Alpha";
-        case Personality::Beta: return "Beta";
-        case Personality::Hunter: return "Hunter";
-        case Personality::Omega: return "Omega";
+        case Personality::Alpha:
+            return "Alpha";
+        case Personality::Beta:
+            return "Beta";
+        case Personality::Hunter:
+            return "Hunter";
+        case Personality::Omega:
+            return "Omega";
     }
     return "Unknown";
 }

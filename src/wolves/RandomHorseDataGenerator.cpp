@@ -9,7 +9,9 @@ int RandomHorseDataGenerator::previousHorseIndex = 0;
 
 namespace {
 // Both bounds included.
-int Draw(int min, int max) { return engine::Random::Shared().Range(min, max + 1); }
+int Draw(int min, int max) {
+    return engine::Random::Shared().Range(min, max + 1);
+}
 }  // namespace
 
 CharacterData& RandomHorseDataGenerator::GenerateRandomHorseData(int /*horseLevel*/, int globalLevel) {

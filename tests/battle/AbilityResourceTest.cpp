@@ -57,8 +57,9 @@ TEST(AbilityResourceTest, AnimalsBringTwoOrThreeAbilities) {
     const auto& prey = AbilityResource::PreyAbilitySets();
     EXPECT_EQ(prey.size(), 10u);
     EXPECT_FALSE(prey.contains(AnimalType::Null));
-    EXPECT_EQ(prey.at(AnimalType::ArcticWolf),
-              (std::vector<Abilities>{Abilities::IceCrystalBlast, Abilities::FrostBreath, Abilities::LeaderHowl}));
+    EXPECT_EQ(
+        prey.at(AnimalType::ArcticWolf),
+        (std::vector<Abilities>{Abilities::IceCrystalBlast, Abilities::FrostBreath, Abilities::LeaderHowl}));
     EXPECT_EQ(prey.at(AnimalType::Bull).size(), 2u);
 }
 

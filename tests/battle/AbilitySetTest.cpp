@@ -10,8 +10,8 @@ namespace {
 
 TEST(AbilitySetTest, ClawAlwaysComesFirst) {
     AbilitySet set({Abilities::FireRay, Abilities::Heal, Abilities::LeaderHowl}, std::nullopt, 1);
-    EXPECT_EQ(set.abilities(), (std::vector<Abilities>{Abilities::ClawAttack, Abilities::FireRay, Abilities::Heal,
-                                                       Abilities::LeaderHowl}));
+    EXPECT_EQ(set.abilities(), (std::vector<Abilities>{Abilities::ClawAttack, Abilities::FireRay,
+                                                       Abilities::Heal, Abilities::LeaderHowl}));
     EXPECT_EQ(set.GetAbilityLevel(Abilities::ClawAttack), 1);
     EXPECT_EQ(set.GetAbilityLevel(Abilities::Poison), 0);
     EXPECT_EQ(AbilitySet({}, std::nullopt, 1).abilities(), (std::vector<Abilities>{Abilities::ClawAttack}));
@@ -32,7 +32,8 @@ TEST(AbilitySetTest, FreshLevelsFollowTheWolfLevel) {
 
 TEST(AbilitySetTest, SavedLevelsAreKeptUnlessAllZero) {
     const std::vector<Abilities> keys{Abilities::FireRay, Abilities::Heal, Abilities::LeaderHowl};
-    EXPECT_EQ(AbilitySet(keys, std::vector<int>{0, 0, 0, 0}, 9).abilityLevels(), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(AbilitySet(keys, std::vector<int>{0, 0, 0, 0}, 9).abilityLevels(),
+              (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(AbilitySet(keys, std::vector<int>{}, 3).abilityLevels(), (std::vector<int>{1, 1, 0, 0}));
     for (int level : {1, 9, 30}) {
         EXPECT_EQ(AbilitySet(keys, std::vector<int>{2, 1, 0, 0}, level).abilityLevels(),

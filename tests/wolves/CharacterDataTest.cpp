@@ -69,15 +69,18 @@ TEST_F(CharacterDataTest, RowsCarryTheirFlagsPricesAndIcons) {
 }
 
 TEST_F(CharacterDataTest, SellPriceIsAFifthTruncated) {
-    const std::pair<int, int> cases[] = {{0, 1000}, {31, 4200}, {58, 1200}, {60, 1300}, {101, 300}, {62, 1400}};
-    for (auto [id, price] : cases) EXPECT_EQ(CharacterDataContainer::GetCharacterData(id).SellPrice(), price) << id;
+    const std::pair<int, int> cases[] = {{0, 1000},  {31, 4200}, {58, 1200},
+                                         {60, 1300}, {101, 300}, {62, 1400}};
+    for (auto [id, price] : cases)
+        EXPECT_EQ(CharacterDataContainer::GetCharacterData(id).SellPrice(), price) << id;
 }
 
 TEST_F(CharacterDataTest, HeroListLeavesOutQuestKinds) {
     std::vector<int> expected;
     for (int id = 51; id <= 62; ++id) expected.push_back(id);
     EXPECT_EQ(CharacterDataContainer::GetCharacterIDsByRarity(Rarity::Hero), expected);
-    EXPECT_EQ(CharacterDataContainer::GetCharacterIDsByRarity(Rarity::Common), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(CharacterDataContainer::GetCharacterIDsByRarity(Rarity::Common),
+              (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(CharacterDataContainer::GetCharacterIDsByRarity(Rarity::Rare).size(), 7u);
 }
 

@@ -42,9 +42,10 @@ protected:
     }
 
     static CharacterEntity MakeWolf(int xp, int evolution = 0, std::vector<int> levels = {1, 0, 0, 0}) {
-        return CharacterEntity(std::make_shared<CharEntityID>(0, 0), CharacterDataContainer::GetCharacterData(0),
-                               Personality::Beta, evolution, "Ash", xp, 0, Attributes(10, 10, 10, 10),
-                               AbilitySet(AbilityResource::GetAbilitiesForWolf(0, Personality::Beta), levels, 1));
+        return CharacterEntity(
+            std::make_shared<CharEntityID>(0, 0), CharacterDataContainer::GetCharacterData(0),
+            Personality::Beta, evolution, "Ash", xp, 0, Attributes(10, 10, 10, 10),
+            AbilitySet(AbilityResource::GetAbilitiesForWolf(0, Personality::Beta), levels, 1));
     }
 
     // Every event of a wolf as one line each, in the order raised.
@@ -52,14 +53,17 @@ protected:
         std::vector<std::string> lines;
         std::vector<engine::Connection> connections;
         explicit Recorder(CharacterEntity& wolf) {
-            connections.push_back(wolf.OnLevelUp.Subscribe([this](CharacterEntity&, bool reward, bool transform) {
-                lines.push_back("LevelUp " + std::to_string(reward) + std::to_string(transform));
-            }));
-            connections.push_back(wolf.OnCharacterChangeToAdult.Subscribe([this] { lines.push_back("Adult"); }));
+            connections.push_back(
+                wolf.OnLevelUp.Subscribe([this](CharacterEntity&, bool reward, bool transform) {
+                    lines.push_back("LevelUp " + std::to_string(reward) + std::to_string(transform));
+                }));
+            connections.push_back(
+                wolf.OnCharacterChangeToAdult.Subscribe([this] { lines.push_back("Adult"); }));
             connections.push_back(wolf.OnMaxLevelReached.Subscribe([this] { lines.push_back("Max"); }));
             connections.push_back(wolf.OnAbilityGained.Subscribe(
                 [this](Abilities a) { lines.push_back("Gained " + std::string(AbilityName(a))); }));
-            connections.push_back(wolf.OnCharacterCosmeticChange.Subscribe([this] { lines.push_back("Cosmetic"); }));
+            connections.push_back(
+                wolf.OnCharacterCosmeticChange.Subscribe([this] { lines.push_back("Cosmetic"); }));
             connections.push_back(wolf.AbilityUpgraded.Subscribe([this](int slot, int level) {
                 lines.push_back("Upgraded " + std::to_string(slot) + " " + std::to_string(level));
             }));
@@ -68,8 +72,8 @@ protected:
 };
 
 TEST_F(CharacterEntityTest, LevelFollowsTheExperienceCurve) {
-    const std::pair<int, int> cases[] = {{0, 1},  {49, 1},  {50, 2},    {149, 2},   {150, 3},
-                                         {749, 5}, {750, 6}, {2250, 10}, {21749, 29}, {21750, 30}, {99999, 30}};
+    const std::pair<int, int> cases[] = {{0, 1},   {49, 1},    {50, 2},     {149, 2},    {150, 3},   {749, 5},
+                                         {750, 6}, {2250, 10}, {21749, 29}, {21750, 30}, {99999, 30}};
     for (auto [xp, level] : cases) EXPECT_EQ(MakeWolf(xp).Level(), level) << xp;
 
     EXPECT_FALSE(MakeWolf(749).IsAdult());
@@ -95,8 +99,8 @@ TEST_F(CharacterEntityTest, EvolutionOutsideTheStagesIsRefused) {
 }
 
 TEST_F(CharacterEntityTest, GeneratedWolfIsLevelThirtyWithoutKeyOrName) {
-    CharacterEntity wolf(CharacterDataContainer::GetCharacterData(52), Personality::Alpha, Attributes(1, 2, 3, 4),
-                         AbilitySet({Abilities::FireRay}, std::nullopt, 30));
+    CharacterEntity wolf(CharacterDataContainer::GetCharacterData(52), Personality::Alpha,
+                         Attributes(1, 2, 3, 4), AbilitySet({Abilities::FireRay}, std::nullopt, 30));
     EXPECT_EQ(wolf.ID(), nullptr);
     EXPECT_EQ(wolf.habitatID(), -1);
     EXPECT_TRUE(wolf.name().empty());

@@ -40,7 +40,8 @@ protected:
     // Adds a wolf with fixed personality so no random roll is spent on it.
     static std::shared_ptr<CharacterEntity> Add(CM& manager, int h, int kind, std::string name,
                                                 Personality personality = Personality::Beta, int level = 1) {
-        return manager.AddNewCharacter(h, CharacterDataContainer::GetCharacterData(kind), 0, name, personality, level);
+        return manager.AddNewCharacter(h, CharacterDataContainer::GetCharacterData(kind), 0, name,
+                                       personality, level);
     }
 };
 
@@ -127,7 +128,8 @@ TEST_F(CharacterManagerTest, NewHunterAtLevelFiveStartsAtTheLevelsExperience) {
     // Saved at once, and a new store reads it back.
     EXPECT_EQ(Ints(2, CM::XP_SUFFIX), (std::vector<int>{500}));
     EXPECT_EQ(ArrayPrefs::GetIntArray(CM::AbilityLevelsKey(2, 0)), (std::vector<int>{1, 1, 1, 0}));
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(2, CM::NAME_SUFFIX)), (std::vector<std::string>{"Rook"}));
+    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(2, CM::NAME_SUFFIX)),
+              (std::vector<std::string>{"Rook"}));
     EXPECT_GE(static_cast<platform::InMemoryPlainStore&>(Plain()).flushCount, 1);
     CM reloaded;
     auto again = reloaded.GetCharacter(CharEntityID(2, 0));
@@ -159,14 +161,18 @@ TEST_F(CharacterManagerTest, PersonalityThresholdsInSinglePrecision) {
     const float vipOmegaLimit = 0.4f + 0.3f;  // one float step above 0.7f
     ASSERT_GT(vipOmegaLimit, 0.7f);
     const Case cases[] = {
-        {0.0f, false, Personality::Alpha},   {0.05f, false, Personality::Alpha},
+        {0.0f, false, Personality::Alpha},
+        {0.05f, false, Personality::Alpha},
         {std::nextafter(0.05f, 1.0f), false, Personality::Omega},
-        {0.1f, false, Personality::Omega},   {0.15f, false, Personality::Hunter},
+        {0.1f, false, Personality::Omega},
+        {0.15f, false, Personality::Hunter},
         {std::nextafter(0.15f, 1.0f), false, Personality::Beta},
-        {1.0f, false, Personality::Beta},    {0.4f, true, Personality::Alpha},
+        {1.0f, false, Personality::Beta},
+        {0.4f, true, Personality::Alpha},
         {vipOmegaLimit, true, Personality::Omega},
         {std::nextafter(vipOmegaLimit, 1.0f), true, Personality::Hunter},
-        {0.8f, true, Personality::Hunter},   {0.81f, true, Personality::Beta},
+        {0.8f, true, Personality::Hunter},
+        {0.81f, true, Personality::Beta},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CM::PersonalityForRoll(c.roll, c.vip), c.expected) << c.roll << (c.vip ? " vip" : "");
@@ -198,7 +204,8 @@ TEST_F(CharacterManagerTest, RemovalRenumbersAndRewritesTheMovedWolf) {
     EXPECT_EQ(ArrayPrefs::GetIntArray(CM::AbilityLevelsKey(4, 1)), (std::vector<int>{2, 2, 1, 1}));
     for (std::string_view suffix : FIELD_SUFFIXES) {
         if (suffix == CM::NAME_SUFFIX) {
-            EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, suffix)), (std::vector<std::string>{"A", "C"}));
+            EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, suffix)),
+                      (std::vector<std::string>{"A", "C"}));
         } else {
             EXPECT_EQ(Ints(4, suffix).size(), 2u) << suffix;
         }
@@ -218,7 +225,8 @@ TEST_F(CharacterManagerTest, RemovingTheLastWolfDeletesTheHabitatAndFlushes) {
 
     EXPECT_EQ(manager.GetCharacterTypeInHabitat(4), -1);
     EXPECT_TRUE(manager.GetCharactersInHabitat(4).empty());
-    for (std::string_view suffix : FIELD_SUFFIXES) EXPECT_FALSE(store.HasKey(CM::FieldKey(4, suffix))) << suffix;
+    for (std::string_view suffix : FIELD_SUFFIXES)
+        EXPECT_FALSE(store.HasKey(CM::FieldKey(4, suffix))) << suffix;
     EXPECT_FALSE(store.HasKey(CM::AbilityLevelsKey(4, 0)));
     EXPECT_GT(store.flushCount, flushesBefore);
 
@@ -255,7 +263,8 @@ TEST_F(CharacterManagerTest, RenameRulesAndTheNameLimit) {
 
     EXPECT_TRUE(manager.ChangeCharacterName(id, " Luna"));
     EXPECT_EQ(wolf->name(), " Luna");
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(1, CM::NAME_SUFFIX)), (std::vector<std::string>{" Luna"}));
+    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(1, CM::NAME_SUFFIX)),
+              (std::vector<std::string>{" Luna"}));
 
     // 255 units is the most the name array holds; a character outside the basic plane counts twice.
     std::string longest(255, 'x');
@@ -264,7 +273,8 @@ TEST_F(CharacterManagerTest, RenameRulesAndTheNameLimit) {
     EXPECT_FALSE(manager.ChangeCharacterName(id, tooLong));
     EXPECT_TRUE(log.HasSubstring("Wolf name refused"));
     EXPECT_EQ(wolf->name(), longest);
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(1, CM::NAME_SUFFIX)), (std::vector<std::string>{longest}));
+    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(1, CM::NAME_SUFFIX)),
+              (std::vector<std::string>{longest}));
 }
 
 TEST_F(CharacterManagerTest, OverlongNewNameIsShortenedSoTheHabitatStillSaves) {
@@ -349,7 +359,8 @@ public:
             ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::EVOLUTION_SUFFIX), column(&Wolf::evolution));
             ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::LIKES_SUFFIX), column(&Wolf::likes));
             for (std::size_t i = 0; i < wolves.size(); ++i) {
-                ArrayPrefs::SetIntArray(CM::AbilityLevelsKey(h, static_cast<int>(i)), wolves[i].abilityLevels);
+                ArrayPrefs::SetIntArray(CM::AbilityLevelsKey(h, static_cast<int>(i)),
+                                        wolves[i].abilityLevels);
             }
         }
     }
