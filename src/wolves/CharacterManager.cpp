@@ -404,6 +404,9 @@ void CharacterManager::RemoveCharacterInHabitat(const CharEntityID& id) {
     WolfList* list = FindList(habitatID);
     if (!list || removedIndex < 0 || removedIndex >= static_cast<int>(list->size())) return;
 
+    // The removed record keeps its habitat but no index, so a late save of it (a level-up or a like that
+    // arrives after a sale) cannot overwrite the wolf that moved into its place.
+    (*list)[static_cast<std::size_t>(removedIndex)]->ID()->index = -1;
     list->erase(list->begin() + removedIndex);
     for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->ID()->index = static_cast<int>(i);
 

@@ -99,6 +99,7 @@ public:
     static void SaveAbilityList(const CharacterEntity& wolf);
     // False, changing nothing, for an empty or blank name, a name too long to save, or an unknown wolf.
     bool ChangeCharacterName(const CharEntityID& id, std::string_view name);
+    // Removes the wolf and renumbers the rest from 0; the removed wolf's id is left with index -1.
     void RemoveCharacterInHabitat(const CharEntityID& id);
     void OnCharacterLevelUp(const std::shared_ptr<CharacterEntity>& wolf, int newLevel);
     // Empties the store in memory only (the full reset has already deleted the keys).

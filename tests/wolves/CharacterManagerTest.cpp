@@ -199,6 +199,8 @@ TEST_F(CharacterManagerTest, RemovalRenumbersAndRewritesTheMovedWolf) {
     manager.RemoveCharacterInHabitat(*middle->ID());
 
     EXPECT_EQ(*lastId, CharEntityID(4, 1)) << "held ids see the renumbering";
+    EXPECT_EQ(middle->ID()->index, -1);
+    EXPECT_EQ(middle->ID()->habitatID, 4);
     EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 1)), last);
     EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 2)), nullptr);
     EXPECT_EQ(ArrayPrefs::GetIntArray(CM::AbilityLevelsKey(4, 1)), (std::vector<int>{2, 2, 1, 1}));
@@ -213,6 +215,19 @@ TEST_F(CharacterManagerTest, RemovalRenumbersAndRewritesTheMovedWolf) {
     CM reloaded;
     ASSERT_EQ(reloaded.GetCharactersInHabitat(4).size(), 2u);
     EXPECT_EQ(reloaded.GetCharacter(CharEntityID(4, 1))->GetAbilityLevels(), (std::vector<int>{2, 2, 1, 1}));
+}
+
+TEST_F(CharacterManagerTest, LateSaveOfARemovedWolfChangesNothing) {
+    CM manager;
+    auto sold = Add(manager, 4, 3, "Sold");
+    auto kept = Add(manager, 4, 3, "Kept");
+    manager.RemoveCharacterInHabitat(*sold->ID());
+    sold->SetLikes(5);
+    manager.SaveCharacter(sold);
+    manager.OnCharacterLevelUp(sold, 2);
+    EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 0)), kept);
+    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, CM::NAME_SUFFIX)), (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(Ints(4, CM::LIKES_SUFFIX), (std::vector<int>{0}));
 }
 
 TEST_F(CharacterManagerTest, RemovingTheLastWolfDeletesTheHabitatAndFlushes) {
