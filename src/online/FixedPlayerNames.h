@@ -12,6 +12,8 @@ class FixedPlayerNames {
 public:
     FixedPlayerNames() = delete;
 
+    // clang-format off
+
     static constexpr std::array<std::string_view, 48> fixedNames1 = {
         "Hercules", "Alpha", "Chronos", "Omen", "Akira", "Scar", "Silver", "Midnight",
         "Thunder", "Buster", "Excalibur", "Vapor", "Blaze", "Diablo", "Striker", "Cloe",
@@ -40,6 +42,8 @@ public:
         "Ripples", "Rising", "Runner", "Star", "Whisper", "Rebel", "Phantom", "Titan",
         "Thunder", "Comet",
     };
+
+    // clang-format on
 
     static constexpr int SINGLE_NAME_COUNT = 48 + 41 + 58;
 

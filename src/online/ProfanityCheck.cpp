@@ -59,9 +59,13 @@ bool IsWhitespace(UChar32 c) {
 
 }  // namespace
 
-bool ProfanityCheck::CheckForProfanityHeavy(std::string_view text) { return ContainsAny(text, Heavy()); }
+bool ProfanityCheck::CheckForProfanityHeavy(std::string_view text) {
+    return ContainsAny(text, Heavy());
+}
 
-bool ProfanityCheck::CheckForProfanityForgiven(std::string_view text) { return ContainsAny(text, Forgiven()); }
+bool ProfanityCheck::CheckForProfanityForgiven(std::string_view text) {
+    return ContainsAny(text, Forgiven());
+}
 
 bool ProfanityCheck::CheckForProfanityHidden(std::string_view text) {
     if (ContainsAny(text, Hidden())) return true;

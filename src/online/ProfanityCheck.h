@@ -20,6 +20,8 @@ class ProfanityCheck {
 public:
     ProfanityCheck() = delete;
 
+    // clang-format off
+
     // Strong offensive words: callers refuse and punish.
     static constexpr std::array<std::string_view, 31> heavyBadwords = {
         "fuck", "motherfucker", "cunt", "nigger", "nigga", "faggot",
@@ -88,6 +90,8 @@ public:
         {"Polish", "polish"},
         {"Swedish", "swedish"},
     }};
+
+    // clang-format on
 
     static constexpr std::string_view GLOBAL_SOURCE = "_global";
     static constexpr std::string_view FALLBACK_SOURCE = "english";

@@ -24,7 +24,9 @@ icu::UnicodeString InvariantText::FoldForMatching(std::string_view utf8) {
     return text;
 }
 
-std::string InvariantText::Lower(std::string_view utf8) { return ToUtf8(FoldForMatching(utf8)); }
+std::string InvariantText::Lower(std::string_view utf8) {
+    return ToUtf8(FoldForMatching(utf8));
+}
 
 std::string InvariantText::ToUtf8(const icu::UnicodeString& text) {
     std::string out;

@@ -1,12 +1,12 @@
 #include "platform/WordListBadWordFilter.h"
 
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/Log.h"
 #include "platform/InvariantText.h"
@@ -22,8 +22,7 @@ struct Word {
 };
 
 bool IsWordCharacter(UChar32 c) {
-    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_isdigit(c) ||
-           (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_isdigit(c) || (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
 }
 
 // Scripts whose writing puts no blank between words (or glues particles to them).
@@ -35,7 +34,9 @@ bool IsUnspacedScript(UChar32 c) {
            script == USCRIPT_HANGUL;
 }
 
-bool NeedsBoundary(UChar32 edge) { return IsWordCharacter(edge) && !IsUnspacedScript(edge); }
+bool NeedsBoundary(UChar32 edge) {
+    return IsWordCharacter(edge) && !IsUnspacedScript(edge);
+}
 
 Word MakeWord(std::string_view utf8) {
     Word word;
@@ -77,8 +78,8 @@ std::filesystem::path WordListBadWordFilter::ListPath(const std::filesystem::pat
     return assetsDirectory / "badwords" / (std::string(source) + ".json");
 }
 
-std::unique_ptr<WordListBadWordFilter> WordListBadWordFilter::Load(const std::filesystem::path& assetsDirectory,
-                                                                   const std::vector<std::string>& sources) {
+std::unique_ptr<WordListBadWordFilter> WordListBadWordFilter::Load(
+    const std::filesystem::path& assetsDirectory, const std::vector<std::string>& sources) {
     auto filter = std::make_unique<WordListBadWordFilter>();
     for (const std::string& source : sources) {
         const std::filesystem::path path = ListPath(assetsDirectory, source);
@@ -95,10 +96,12 @@ std::unique_ptr<WordListBadWordFilter> WordListBadWordFilter::Load(const std::fi
     return filter;
 }
 
-bool WordListBadWordFilter::AddSource(std::string_view source, std::string_view json, std::string_view origin) {
+bool WordListBadWordFilter::AddSource(std::string_view source, std::string_view json,
+                                      std::string_view origin) {
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_array()) {
-        engine::Log::Error("Bad-word list malformed: " + std::string(origin) + ": expected an array of texts");
+        engine::Log::Error("Bad-word list malformed: " + std::string(origin) +
+                           ": expected an array of texts");
         return false;
     }
     std::vector<Word> words;
@@ -118,7 +121,8 @@ bool WordListBadWordFilter::AddSource(std::string_view source, std::string_view 
     return true;
 }
 
-bool WordListBadWordFilter::ContainsBadWord(std::string_view text, const std::vector<std::string>& sources) const {
+bool WordListBadWordFilter::ContainsBadWord(std::string_view text,
+                                            const std::vector<std::string>& sources) const {
     const icu::UnicodeString folded = InvariantText::FoldForMatching(text);
     for (const std::string& source : sources) {
         const auto found = lists_->bySource.find(source);

@@ -38,7 +38,8 @@ public:
     // True when every source named to Load was read without an error.
     bool LoadedAll() const { return loadedAll_; }
 
-    static std::filesystem::path ListPath(const std::filesystem::path& assetsDirectory, std::string_view source);
+    static std::filesystem::path ListPath(const std::filesystem::path& assetsDirectory,
+                                          std::string_view source);
 
 private:
     struct Lists;

@@ -1,19 +1,17 @@
-#include "online/ProfanityCheck.h"
-
 #include <gtest/gtest.h>
-
-#include <set>
-#include <string>
-#include <vector>
-
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/ulocdata.h>
 #include <unicode/unistr.h>
 #include <unicode/uset.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/Random.h"
 #include "online/FixedPlayerNames.h"
+#include "online/ProfanityCheck.h"
 #include "platform/InvariantText.h"
 #include "platform/RecordingBadWordFilter.h"
 #include "support/LogCapture.h"
@@ -218,9 +216,9 @@ TEST(ProfanityCheckWhitespaceTest, RunsBecomeOneBlank) {
         {"\t", " "},
         {"", ""},
         {"no change", "no change"},
-        {"a\u00A0\u2003\u3000b", "a b"},   // no-break, em and ideographic spaces
-        {"a\u2028b\u0085c", "a b c"},      // line separator and next line
-        {"a\u200Bb", "a\u200Bb"},          // a zero-width space is not whitespace
+        {"a\u00A0\u2003\u3000b", "a b"},  // no-break, em and ideographic spaces
+        {"a\u2028b\u0085c", "a b c"},     // line separator and next line
+        {"a\u200Bb", "a\u200Bb"},         // a zero-width space is not whitespace
         {"Волк\t\tи\nлиса", "Волк и лиса"},
     };
     for (const Case& c : cases) EXPECT_EQ(ProfanityCheck::ReplaceWhitespace(c.text), c.expected) << c.text;
@@ -304,9 +302,9 @@ TEST(ProfanityCheckListsTest, EntriesAreLowerCaseAndUnique) {
 }
 
 TEST(ProfanityCheckListsTest, FilterSourcesAreGlobalAndTheTwelveLanguages) {
-    const std::vector<std::string> expected{"_global", "english",    "french",  "german",  "italian",
-                                            "japanese", "korean",    "portuguese", "chinese", "spanish",
-                                            "russian",  "polish",    "swedish"};
+    const std::vector<std::string> expected{"_global",  "english", "french",     "german",  "italian",
+                                            "japanese", "korean",  "portuguese", "chinese", "spanish",
+                                            "russian",  "polish",  "swedish"};
     EXPECT_EQ(ProfanityCheck::FilterSources(), expected);
 }
 
@@ -325,7 +323,7 @@ TEST(FixedPlayerNamesTest, SingleNamesRunThroughTheListsEndToEnd) {
         int index;
         const char* name;
     };
-    const Case cases[] = {{0, "Hercules"}, {47, "Akira"},  {48, "Willow"}, {88, "Dragon"},
+    const Case cases[] = {{0, "Hercules"}, {47, "Akira"},  {48, "Willow"},   {88, "Dragon"},
                           {89, "Bandit"},  {146, "Comet"}, {-1, "Hercules"}, {147, "Comet"}};
     for (const Case& c : cases) EXPECT_EQ(FixedPlayerNames::SingleNameAt(c.index), c.name) << c.index;
 }

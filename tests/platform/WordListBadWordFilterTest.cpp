@@ -1,20 +1,18 @@
-#include "platform/WordListBadWordFilter.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/WordListBadWordFilter.h"
 #include "support/LogCapture.h"
 
 namespace platform {
 namespace {
 
-const std::vector<std::string> LANGUAGE_SOURCES = {"english", "french",  "german",  "italian",
-                                                   "japanese", "korean", "portuguese", "chinese",
-                                                   "spanish",  "russian", "polish",  "swedish"};
+const std::vector<std::string> LANGUAGE_SOURCES = {"english",  "french",  "german",     "italian",
+                                                   "japanese", "korean",  "portuguese", "chinese",
+                                                   "spanish",  "russian", "polish",     "swedish"};
 
 std::vector<std::string> AllSources() {
     std::vector<std::string> sources{"_global"};
@@ -27,8 +25,8 @@ class ScratchAssets {
 public:
     ScratchAssets() {
         dir_ = std::filesystem::temp_directory_path() /
-               ("kestrune-badwords-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("kestrune-badwords-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_ / "badwords");
     }
     ~ScratchAssets() {
@@ -70,19 +68,20 @@ TEST(WordListBadWordFilterTest, TheShippedListsLoadAndGlobalIsTheUnionOfTheLangu
 
 TEST(WordListBadWordFilterTest, WordsMatchWholeInSpacedScriptsAndAnywhereInOthers) {
     WordListBadWordFilter filter;
-    ASSERT_TRUE(filter.AddSource("test", R"(["badword", "two words", "悪語", "злой", "x-rated", "éclat"])", "test"));
+    ASSERT_TRUE(
+        filter.AddSource("test", R"(["badword", "two words", "悪語", "злой", "x-rated", "éclat"])", "test"));
     const std::vector<std::string> sources{"test"};
     struct Case {
         const char* text;
         bool hit;
     };
     const Case cases[] = {
-        {"badword", true},          {"a BadWord here", true},   {"(badword)", true},
-        {"badwords", false},        {"xbadword", false},        {"bad word", false},
-        {"badword2", false},        {"two words", true},        {"two  words", false},
-        {"これは悪語です", true},   {"悪語", true},             {"ЗЛОЙ волк", true},
-        {"злойный", false},         {"x-rated!", true},         {"ex-rated", false},
-        {"e\u0301clat", true},      {"ÉCLAT", true},            {"", false},
+        {"badword", true},        {"a BadWord here", true}, {"(badword)", true},
+        {"badwords", false},      {"xbadword", false},      {"bad word", false},
+        {"badword2", false},      {"two words", true},      {"two  words", false},
+        {"これは悪語です", true}, {"悪語", true},           {"ЗЛОЙ волк", true},
+        {"злойный", false},       {"x-rated!", true},       {"ex-rated", false},
+        {"e\u0301clat", true},    {"ÉCLAT", true},          {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(filter.ContainsBadWord(c.text, sources), c.hit) << c.text;
 }
@@ -113,7 +112,8 @@ TEST(WordListBadWordFilterTest, AMissingListIsLoggedByNameAndTheOthersStillLoad)
     test::LogCapture log;
     const auto filter = WordListBadWordFilter::Load(assets.Dir(), {"english", "french"});
     EXPECT_FALSE(filter->LoadedAll());
-    EXPECT_TRUE(log.Has("Bad-word list missing: " + WordListBadWordFilter::ListPath(assets.Dir(), "french").string()));
+    EXPECT_TRUE(log.Has("Bad-word list missing: " +
+                        WordListBadWordFilter::ListPath(assets.Dir(), "french").string()));
     EXPECT_TRUE(filter->HasSource("english"));
     EXPECT_FALSE(filter->HasSource("french"));
     EXPECT_TRUE(filter->ContainsBadWord("alpha", {"french", "english"}));

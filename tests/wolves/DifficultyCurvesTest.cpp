@@ -1,10 +1,10 @@
-#include "wolves/DifficultyCurves.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <numeric>
+
+#include "wolves/DifficultyCurves.h"
 
 namespace Kestrune {
 namespace {
@@ -17,9 +17,9 @@ TEST(DifficultyCurvesTest, GemSkipCostMatchesThePriceTable) {
         int gems;
     };
     const Case cases[] = {
-        {0, 1},    {1, 1},     {1.5f, 1},  {2, 2},    {3, 2},    {5, 3},     {9, 4},
-        {10, 5},   {15, 5},    {30, 7},    {60, 8},   {90, 9},   {120, 9},   {160, 10},
-        {240, 10}, {360, 11},  {480, 12},  {720, 12}, {1440, 14}, {4320, 16},
+        {0, 1},    {1, 1},    {1.5f, 1}, {2, 2},    {3, 2},     {5, 3},     {9, 4},
+        {10, 5},   {15, 5},   {30, 7},   {60, 8},   {90, 9},    {120, 9},   {160, 10},
+        {240, 10}, {360, 11}, {480, 12}, {720, 12}, {1440, 14}, {4320, 16},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DC::CalcGemSkipCost(c.minutes), c.gems) << c.minutes << " minutes";
@@ -34,7 +34,7 @@ TEST(DifficultyCurvesTest, GemSkipCostKeepsWholeLogarithms) {
 }
 
 TEST(DifficultyCurvesTest, GemSkipCostOfOddDurationsIsBoundedAndPositive) {
-    EXPECT_EQ(DC::CalcGemSkipCost(-3.0f), 2);  // the square makes the sign irrelevant
+    EXPECT_EQ(DC::CalcGemSkipCost(-3.0f), 2);   // the square makes the sign irrelevant
     EXPECT_EQ(DC::CalcGemSkipCost(1e-30f), 1);  // the square underflows to zero
     EXPECT_EQ(DC::CalcGemSkipCost(std::numeric_limits<float>::quiet_NaN()), 1);
     const int huge = DC::CalcGemSkipCost(std::numeric_limits<float>::infinity());
@@ -121,7 +121,7 @@ TEST(DifficultyCurvesTest, QuestExperienceByPlayerLevel) {
 }
 
 TEST(DifficultyCurvesTest, PlayerLevelTablesHaveTheirLengthsAndRuns) {
-    EXPECT_EQ(DC::PlayerLevelGoldRewards[1], 200);   // reaching level 2
+    EXPECT_EQ(DC::PlayerLevelGoldRewards[1], 200);    // reaching level 2
     EXPECT_EQ(DC::PlayerLevelGoldRewards[32], 1550);  // reaching level 33
     EXPECT_EQ(DC::PlayerLevelGemRewards[7], 1);
     EXPECT_EQ(DC::PlayerLevelGemRewards[8], 2);
