@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "platform/Base64.h"
 #include "platform/PreferenceStores.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -18,52 +19,7 @@ constexpr std::uint8_t TYPE_STRING = 3;
 constexpr std::size_t MAX_ELEMENT_UNITS = 255;
 constexpr char SEPARATOR = '|';
 
-struct CodePoint {
-    std::size_t bytes;  // UTF-8 bytes it takes
-    std::size_t units;  // UTF-16 code units it counts as
-};
-
-// One step through UTF-8 text. A byte that starts no well-formed sequence counts as one unit on its own
-// (as its replacement character would), so writing and reading agree on any bytes.
-CodePoint NextCodePoint(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    std::uint32_t cp = 0;
-    if (lead < 0x80) return {1, 1};
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return {1, 1};
-    }
-    if (at + length > text.size()) return {1, 1};
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char c = byte(at + k);
-        if ((c & 0xC0) != 0x80) return {1, 1};
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    const bool invalid = cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
-    if (overlong || invalid) return {1, 1};
-    return {length, cp >= 0x10000 ? 2u : 1u};
-}
-
-std::size_t Utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const CodePoint cp = NextCodePoint(text, at);
-        at += cp.bytes;
-        units += cp.units;
-    }
-    return units;
-}
+using utf8::Utf16Length;
 
 // Byte length of the first `units` UTF-16 units of text from `at`; none when the text runs out or the
 // cut would split a surrogate pair.
@@ -71,7 +27,7 @@ std::optional<std::size_t> Utf8BytesForUnits(std::string_view text, std::size_t 
     std::size_t pos = at;
     while (units > 0) {
         if (pos >= text.size()) return std::nullopt;
-        const CodePoint cp = NextCodePoint(text, pos);
+        const utf8::CodePoint cp = utf8::Next(text, pos);
         if (cp.units > units) return std::nullopt;
         units -= cp.units;
         pos += cp.bytes;

@@ -6,6 +6,7 @@
 
 #include "battle/AbilityResource.h"
 #include "engine/Log.h"
+#include "platform/Utf8.h"
 #include "engine/Random.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
@@ -22,63 +23,12 @@ bool PlayerIsVip() {
     return false;
 }
 
-struct CodePoint {
-    std::uint32_t value;  // U+FFFD for a byte that starts no well-formed sequence
-    std::size_t bytes;
-    std::size_t units;  // UTF-16 code units
-};
-
-// One step through UTF-8 text, counting the way the array layer counts: a stray byte is one unit.
-CodePoint NextCodePoint(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    constexpr CodePoint STRAY{0xFFFD, 1, 1};
-    if (lead < 0x80) return {lead, 1, 1};
-    std::size_t length = 0;
-    std::uint32_t cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return STRAY;
-    }
-    if (at + length > text.size()) return STRAY;
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char c = byte(at + k);
-        if ((c & 0xC0) != 0x80) return STRAY;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return STRAY;
-    return {cp, length, cp >= 0x10000 ? 2u : 1u};
-}
-
-std::size_t Utf16Units(std::string_view text) {
-    std::size_t units = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        CodePoint cp = NextCodePoint(text, at);
-        at += cp.bytes;
-        units += cp.units;
-    }
-    return units;
-}
-
-bool IsWhiteSpace(std::uint32_t cp) {
-    return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
-           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
-           cp == 0x3000;
-}
+using platform::utf8::Utf16Length;
 
 bool IsBlank(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
-        CodePoint cp = NextCodePoint(text, at);
-        if (!IsWhiteSpace(cp.value)) return false;
+        const platform::utf8::CodePoint cp = platform::utf8::Next(text, at);
+        if (!platform::utf8::IsWhiteSpace(cp.value)) return false;
         at += cp.bytes;
     }
     return true;
@@ -86,19 +36,13 @@ bool IsBlank(std::string_view text) {
 
 // The longest whole-character front of the text that the name array can hold.
 std::string CapName(std::string_view name) {
-    std::size_t units = 0;
-    std::size_t at = 0;
-    while (at < name.size()) {
-        CodePoint cp = NextCodePoint(name, at);
-        if (units + cp.units > static_cast<std::size_t>(CharacterManager::MAX_NAME_UNITS)) break;
-        units += cp.units;
-        at += cp.bytes;
-    }
-    if (at < name.size()) {
+    const std::size_t bytes =
+        platform::utf8::FrontBytesWithin(name, static_cast<std::size_t>(CharacterManager::MAX_NAME_UNITS));
+    if (bytes < name.size()) {
         engine::Log::Warning("Wolf name longer than " + std::to_string(CharacterManager::MAX_NAME_UNITS) +
                              " characters was shortened");
     }
-    return std::string(name.substr(0, at));
+    return std::string(name.substr(0, bytes));
 }
 
 // A field array as long as the id array: the default fills what the save does not hold.
@@ -388,7 +332,7 @@ bool CharacterManager::ChangeCharacterName(const CharEntityID& id, std::string_v
     if (name.empty() || IsBlank(name)) return false;
     auto wolf = GetCharacter(id);
     if (!wolf) return false;
-    if (Utf16Units(name) > static_cast<std::size_t>(MAX_NAME_UNITS)) {
+    if (Utf16Length(name) > static_cast<std::size_t>(MAX_NAME_UNITS)) {
         engine::Log::Warning("Wolf name refused: longer than " + std::to_string(MAX_NAME_UNITS) +
                              " characters");
         return false;
