@@ -6,10 +6,10 @@
 
 #include "battle/AbilityResource.h"
 #include "engine/Log.h"
-#include "platform/Utf8.h"
 #include "engine/Random.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
+#include "platform/Utf8.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/DifficultyCurves.h"
 
