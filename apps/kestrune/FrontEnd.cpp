@@ -1,0 +1,317 @@
+#include "FrontEnd.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Random.h"
+
+namespace kestrune_app {
+
+namespace {
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, seconds);
+    return ec == std::errc() && ptr == end && std::isfinite(seconds) && seconds >= 0 && seconds <= 1e7;
+}
+
+const char* LevelName(engine::LogLevel level) {
+    switch (level) {
+        case engine::LogLevel::Warning: return "warning";
+        case engine::LogLevel::Error: return "error";
+        default: return "info";
+    }
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: kestrune [--save DIR] [--seed N] [--script FILE] [--help]\n"
+           "\n"
+           "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
+           "\n"
+           "Options:\n"
+           "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune)\n"
+           "  --seed N        seed the random source (a whole number)\n"
+           "  --script FILE   run the commands of FILE with a fixed time step and no prompt; the exit\n"
+           "                  code is non-zero when a command fails\n"
+           "  --help          print this text\n"
+           "\n"
+           "Type `help` in the game for its commands.\n";
+}
+
+std::string DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/kestrune";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/kestrune";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& message, int& exitCode) {
+    Options options;
+    options.saveDir = DefaultSaveDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                message = std::string("kestrune: ") + name + " needs a value\n\n" + Usage();
+                exitCode = 2;
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            message = Usage();
+            exitCode = 0;
+            return std::nullopt;
+        } else if (arg == "--save") {
+            auto v = value("--save");
+            if (!v) return std::nullopt;
+            options.saveDir = *v;
+        } else if (arg == "--script") {
+            auto v = value("--script");
+            if (!v) return std::nullopt;
+            options.scriptFile = *v;
+        } else if (arg == "--seed") {
+            auto v = value("--seed");
+            if (!v) return std::nullopt;
+            auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), options.seed);
+            if (ec != std::errc() || ptr != v->data() + v->size()) {
+                message = "kestrune: --seed needs a whole number, got '" + *v + "'\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
+            options.seeded = true;
+        } else {
+            message = "kestrune: unknown argument '" + arg + "'\n\n" + Usage();
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+FrontEndLogSink::FrontEndLogSink(const std::string& filePath) { file_ = std::fopen(filePath.c_str(), "a"); }
+
+FrontEndLogSink::~FrontEndLogSink() {
+    if (file_) std::fclose(file_);
+}
+
+void FrontEndLogSink::Write(engine::LogLevel level, std::string_view text) {
+    memory_.Write(level, text);
+    if (file_) {
+        std::fprintf(file_, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+        std::fflush(file_);
+    }
+}
+
+std::vector<engine::LogLine> FrontEndLogSink::Recent(std::size_t count) const {
+    auto lines = memory_.Lines();
+    if (lines.size() > count) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(count));
+    return lines;
+}
+
+FrontEnd::FrontEnd(Options options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.saveDir, ec);
+    ::chmod(options_.saveDir.c_str(), 0700);  // the save is the player's alone
+    logSink_ = std::make_unique<FrontEndLogSink>(options_.saveDir + "/kestrune.log");
+    engine::Log::SetSink(logSink_.get());
+    if (ec) engine::Log::Error("Could not create the save directory " + options_.saveDir + ": " + ec.message());
+    if (options_.seeded) engine::Random::Shared().Seed(options_.seed);
+    AddBuiltInCommands();
+    AddLookField("scene", [this]() -> std::optional<std::string> {
+        const auto& name = engine_.ActiveSceneName();
+        if (name.empty()) return std::nullopt;
+        return name;
+    });
+}
+
+FrontEnd::~FrontEnd() { engine::Log::SetSink(nullptr); }
+
+void FrontEnd::AddCommand(std::string name, std::string usage, std::string help, Handler handler) {
+    commands_[std::move(name)] = Command{std::move(usage), std::move(help), std::move(handler)};
+}
+
+void FrontEnd::AddLookField(std::string name, std::function<std::optional<std::string>()> provider) {
+    lookFields_.emplace_back(std::move(name), std::move(provider));
+}
+
+void FrontEnd::AddLookSection(std::function<std::string()> provider) { lookSections_.push_back(std::move(provider)); }
+
+void FrontEnd::AddBuiltInCommands() {
+    AddCommand("help", "help", "list the commands", [this](const Args&, std::string&) {
+        for (const auto& [name, command] : commands_) out_ << "  " << command.usage << "  -  " << command.help << '\n';
+        return true;
+    });
+    AddCommand("wait", "wait SECONDS", "let the game run for a while", [this](const Args& args, std::string& error) {
+        double seconds = 0;
+        if (args.size() != 1 || !ParseSeconds(args[0], seconds)) {
+            error = "wait needs one number of seconds (0 to 10000000), e.g. `wait 1.5`";
+            return false;
+        }
+        StepFor(seconds);
+        return true;
+    });
+    AddCommand("look", "look", "show the scene, state and screen", [this](const Args&, std::string&) {
+        Look();
+        return true;
+    });
+    AddCommand("log", "log [COUNT]", "show the last log lines (default 20)", [this](const Args& args, std::string& error) {
+        std::size_t count = 20;
+        if (args.size() > 1 || (args.size() == 1 && (std::from_chars(args[0].data(), args[0].data() + args[0].size(),
+                                                                     count).ec != std::errc()))) {
+            error = "log takes at most one whole number of lines, e.g. `log 50`";
+            return false;
+        }
+        for (const auto& line : logSink_->Recent(count)) out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
+        return true;
+    });
+    AddCommand("quit", "quit", "save and leave the game", [this](const Args&, std::string&) {
+        quit_ = true;
+        return true;
+    });
+}
+
+bool FrontEnd::Execute(const std::string& line) {
+    auto words = SplitWords(line);
+    if (words.empty() || words[0][0] == '#') return true;
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) {
+        out_ << "Unknown command '" << words[0] << "'. Type `help` for the list of commands.\n";
+        return false;
+    }
+    Args args(words.begin() + 1, words.end());
+    std::string error;
+    if (!it->second.handler(args, error)) {
+        out_ << (error.empty() ? "The command failed." : error) << '\n';
+        return false;
+    }
+    return true;
+}
+
+void FrontEnd::Look() {
+    std::string header;
+    for (const auto& [name, provider] : lookFields_) {
+        auto value = provider();
+        if (!value) continue;
+        if (!header.empty()) header += " | ";
+        header += name + ": " + *value;
+    }
+    out_ << header << '\n';
+    for (const auto& section : lookSections_) {
+        std::string text = section();
+        if (text.empty()) continue;
+        out_ << text;
+        if (text.back() != '\n') out_ << '\n';
+    }
+    out_.flush();
+}
+
+void FrontEnd::StepFor(double seconds) {
+    if (scripted_) {
+        const auto frames = static_cast<long long>(std::llround(seconds / kScriptStep));
+        for (long long i = 0; i < frames && !quit_; ++i) engine_.Step(kScriptStep);
+        return;
+    }
+    const double until = WallSeconds() + seconds;
+    while (!quit_) {
+        const double now = WallSeconds();
+        if (now >= until) break;
+        ::usleep(static_cast<useconds_t>(std::min(until - now, 1.0 / 30) * 1e6));
+        StepWallClock();
+    }
+    StepWallClock();
+}
+
+void FrontEnd::StepWallClock() {
+    const double now = WallSeconds();
+    double elapsed = now - lastWall_;
+    lastWall_ = now;
+    // Long pauses (a suspended terminal) are stepped in slices, as a device catching up would.
+    while (elapsed > 1e-6) {
+        const double slice = std::min(elapsed, 0.1);
+        engine_.Step(slice);
+        elapsed -= slice;
+    }
+}
+
+int FrontEnd::Run() {
+    engine_.Step(0);  // the first frame: boot runs
+    if (options_.scriptFile) return RunScript(*options_.scriptFile);
+    return RunInteractive();
+}
+
+int FrontEnd::RunScript(const std::string& path) {
+    scripted_ = true;
+    std::ifstream in(path);
+    if (!in) {
+        out_ << "kestrune: cannot read the script " << path << '\n';
+        return 2;
+    }
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line) && !quit_;) {
+        ++lineNumber;
+        if (!Execute(line)) {
+            out_ << "kestrune: the script stopped at line " << lineNumber << ": " << line << '\n';
+            return 1;
+        }
+        engine_.Step(kScriptStep);  // every command takes one frame, as a tap would
+    }
+    return 0;
+}
+
+int FrontEnd::RunInteractive() {
+    lastWall_ = WallSeconds();
+    out_ << "Kestrune. Type `help` for the commands.\n";
+    Look();
+    std::string buffer;
+    out_ << "> " << std::flush;
+    while (!quit_) {
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, 33);
+        StepWallClock();
+        if (ready <= 0) continue;
+        char chunk[512];
+        const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) break;  // end of input
+        buffer.append(chunk, static_cast<std::size_t>(n));
+        for (std::size_t nl; (nl = buffer.find('\n')) != std::string::npos;) {
+            std::string line = buffer.substr(0, nl);
+            buffer.erase(0, nl + 1);
+            Execute(line);
+            if (quit_) break;
+            StepWallClock();
+            if (!line.empty() && SplitWords(line).front() != "look" && SplitWords(line).front() != "help" &&
+                SplitWords(line).front() != "log")
+                Look();
+            out_ << "> " << std::flush;
+        }
+    }
+    return 0;
+}
+
+}  // namespace kestrune_app

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace kestrune_app {
+
+struct Options {
+    std::string saveDir;
+    std::optional<std::string> scriptFile;
+    std::uint64_t seed = 0;
+    bool seeded = false;
+};
+
+// Parses the command line. Returns none and fills `message` on --help or a bad argument
+// (`exitCode` 0 for help, 2 for a bad argument).
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& message, int& exitCode);
+std::string Usage();
+// $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune.
+std::string DefaultSaveDir();
+
+// Writes each line to the front end's memory (for `log`) and to the save directory's log file.
+class FrontEndLogSink final : public engine::LogSink {
+public:
+    explicit FrontEndLogSink(const std::string& filePath);
+    ~FrontEndLogSink() override;
+    void Write(engine::LogLevel level, std::string_view text) override;
+    std::vector<engine::LogLine> Recent(std::size_t count) const;
+
+private:
+    engine::CapturingLogSink memory_;
+    std::FILE* file_ = nullptr;
+};
+
+// The terminal front end: steps the engine, reads commands, prints what a player would see.
+class FrontEnd {
+public:
+    using Args = std::vector<std::string>;
+    // Returns false and fills the message when the command cannot run; nothing changes then.
+    using Handler = std::function<bool(const Args& args, std::string& error)>;
+
+    FrontEnd(Options options, std::ostream& out);
+    ~FrontEnd();
+
+    engine::Engine& Engine() { return engine_; }
+    const Options& Settings() const { return options_; }
+    std::ostream& Out() { return out_; }
+
+    void AddCommand(std::string name, std::string usage, std::string help, Handler handler);
+    // Fields of the first line of `look` ("scene: NAME | state: STATE | view: VIEW"); a provider
+    // that returns none leaves its field out.
+    void AddLookField(std::string name, std::function<std::optional<std::string>()> provider);
+    // Sections printed after the first line of `look`, in order.
+    void AddLookSection(std::function<std::string()> provider);
+
+    int Run();  // script or interactive; the process exit code
+    // One command line; false when it failed (the error is printed).
+    bool Execute(const std::string& line);
+    void Look();
+    void StepFor(double seconds);
+    bool QuitRequested() const { return quit_; }
+    double FixedStep() const { return kScriptStep; }
+
+private:
+    struct Command {
+        std::string usage;
+        std::string help;
+        Handler handler;
+    };
+    static constexpr double kScriptStep = 0.02;
+
+    void AddBuiltInCommands();
+    int RunScript(const std::string& path);
+    int RunInteractive();
+    void StepWallClock();
+
+    Options options_;
+    std::ostream& out_;
+    std::unique_ptr<FrontEndLogSink> logSink_;
+    engine::Engine engine_;
+    std::map<std::string, Command> commands_;
+    std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> lookFields_;
+    std::vector<std::function<std::string()>> lookSections_;
+    bool quit_ = false;
+    bool scripted_ = false;
+    double lastWall_ = 0;
+};
+
+// Game wiring: scenes, services and the game's own commands. Defined by the game layer's
+// front-end files so this shell stays small.
+void InstallGame(FrontEnd& frontEnd);
+
+}  // namespace kestrune_app

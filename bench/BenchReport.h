@@ -1,0 +1,40 @@
+#pragma once
+
+// Runs the registered benchmarks with the usual console output and keeps each one's real time
+// per iteration, so a program can print its figures (and ratios against a baseline measured in
+// the same run) as its last lines.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+namespace bench {
+
+class Report : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            microseconds_[run.run_name.function_name] = seconds * 1e6;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Microseconds(const std::string& name) const {
+        auto it = microseconds_.find(name);
+        return it == microseconds_.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> microseconds_;
+};
+
+inline bool Run(int argc, char** argv, Report& report) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    return true;
+}
+
+}  // namespace bench

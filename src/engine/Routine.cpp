@@ -1,0 +1,35 @@
+#include "engine/Routine.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    if (auto next = h.promise().continuation) return next;
+    return std::noop_coroutine();
+}
+
+void RoutineHandle::Stop() {
+    auto state = state_.lock();
+    state_.reset();
+    if (!state || state->finished) return;
+    if (Engine* engine = Engine::Current()) engine->Routines().Stop(state);
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    Engine& e = Engine::Get();
+    e.Routines().WaitGame(h, e.Time().gameTime + seconds);
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) const {
+    Engine& e = Engine::Get();
+    e.Routines().WaitReal(h, e.Time().realTime + seconds);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { Engine::Get().Routines().WaitNextFrame(h); }
+
+void EndOfFrame::await_suspend(Routine::Handle h) const { Engine::Get().Routines().WaitEndOfFrame(h); }
+
+void WaitUntil::await_suspend(Routine::Handle h) { Engine::Get().Routines().WaitCondition(h, std::move(predicate)); }
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class Component;
+struct RoutineState;
+
+// A routine is a C++20 coroutine the frame loop resumes:
+//   Routine Blink() { while (true) { Toggle(); co_await WaitSeconds(0.5f); } }
+//   StartRoutine(Blink());
+// Inside a routine: co_await WaitSeconds(t) (game time), WaitRealSeconds(t), NextFrame(),
+// EndOfFrame(), WaitUntil(predicate), or another Routine (runs it to its end first).
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        RoutineState* state = nullptr;
+        std::coroutine_handle<> continuation;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    // Awaiting a routine from another runs it as a nested step of the same routine.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+        handle_.promise().state = parent.promise().state;
+        handle_.promise().continuation = parent;
+        return handle_;
+    }
+    void await_resume() const noexcept {}
+
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    Handle handle_;
+};
+
+// Shared bookkeeping of one started routine.
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    Routine::Handle top;
+    Component* owner = nullptr;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+    std::uint64_t waitToken = 0;
+    std::size_t liveIndex = 0;
+};
+
+// A started routine, as the starter sees it. Empty, finished or stopped handles are harmless
+// to stop again.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+    bool IsRunning() const {
+        auto s = state_.lock();
+        return s && !s->finished;
+    }
+    void Stop();
+    void Reset() { state_.reset(); }
+
+private:
+    friend class RoutineScheduler;
+    std::weak_ptr<RoutineState> state_;
+};
+
+struct WaitSeconds {
+    explicit WaitSeconds(double seconds) : seconds(seconds) {}
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitRealSeconds {
+    explicit WaitRealSeconds(double seconds) : seconds(seconds) {}
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> predicate) : predicate(std::move(predicate)) {}
+    std::function<bool()> predicate;
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/DateTime.h"
+
+namespace platform {
+
+class DeviceClock;
+
+// Device time that changes of the device clock do not move. Time runs on the monotonic clock from a base
+// instant; the base is kept in the save directory (file "unbiased_clock") so the next start in the same
+// boot continues exactly, and after a reboot keeps the correction learned so far (see docs/SAVE_FORMAT.md).
+class UnbiasedClock {
+public:
+    static constexpr const char* FILE_NAME = "unbiased_clock";
+
+    // Until Start(), the base is the device time at construction.
+    explicit UnbiasedClock(const DeviceClock& device);
+
+    // Loads the saved base (a missing or unreadable one starts from the device time) and saves it back.
+    void Start(const std::filesystem::path& saveDirectory);
+    // Writes the base with the current correction; call at pause and shutdown.
+    void Save() const;
+
+    std::int64_t UtcMicros() const;
+    DateTime Now() const;
+
+    // The clock the game uses; until something is installed, one over the installed device clock.
+    static const UnbiasedClock& Instance();
+    // Not owned; nullptr goes back to the built-in one.
+    static void Install(const UnbiasedClock* clock);
+
+private:
+    const DeviceClock& device_;
+    std::int64_t baseMonotonic_ = 0;
+    std::int64_t baseUtc_ = 0;
+    std::filesystem::path file_;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "wolves/DifficultyCurves.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace Kestrune {
+
+std::optional<DifficultyCurves::MeatRange> DifficultyCurves::GetHuntMeatReward(PreyType prey) {
+    for (const PreyMeatReward& entry : HuntMeatRewards) {
+        if (entry.prey == prey) return entry.meat;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> DifficultyCurves::GetEnergyCostToHunt(PreyType prey) {
+    for (const PreyEnergyCost& entry : EnergyCostToHunt) {
+        if (entry.prey == prey) return entry.energy;
+    }
+    return std::nullopt;
+}
+
+int DifficultyCurves::GetXpPerQuest(int playerLevel) {
+    return At(XpPerQuestAtPlayerLevel, playerLevel - 1);
+}
+
+int DifficultyCurves::GetXpToLevelFromXtoY(int startLevel, int finishLevel) {
+    const int top = static_cast<int>(WolfXPandLevelCurve.size());
+    startLevel = std::clamp(startLevel, 1, top);
+    finishLevel = std::clamp(finishLevel, 1, top);
+    int xp = 0;
+    for (int level = startLevel; level < finishLevel; ++level) {
+        xp += WolfXPandLevelCurve[level] - WolfXPandLevelCurve[level - 1];
+    }
+    return xp;
+}
+
+int DifficultyCurves::GetNumFeedsToLevelFromXtoY(int startLevel, int finishLevel) {
+    return GetXpToLevelFromXtoY(startLevel, finishLevel) / WOLF_XP_PER_FEED;
+}
+
+int DifficultyCurves::CostToUpgradeHabitatFromXtoY(int startLevel, int finishLevel) {
+    // One level more than there are upgrades: the top level itself.
+    const int top = static_cast<int>(HabitatUpgradeCosts.size()) + 1;
+    startLevel = std::clamp(startLevel, 1, top);
+    finishLevel = std::clamp(finishLevel, 1, top);
+    int gold = 0;
+    for (int level = startLevel; level < finishLevel; ++level) gold += HabitatUpgradeCosts[level - 1];
+    return gold;
+}
+
+float DifficultyCurves::TimeToUpgradeHabitatFromXtoY(int startLevel, int finishLevel) {
+    const int top = static_cast<int>(HabitatUpgradeTimes.size()) + 1;
+    startLevel = std::clamp(startLevel, 1, top);
+    finishLevel = std::clamp(finishLevel, 1, top);
+    float minutes = 0.0f;
+    for (int level = startLevel; level < finishLevel; ++level) minutes += HabitatUpgradeTimes[level - 1];
+    return minutes;
+}
+
+int DifficultyCurves::CalcGemSkipCost(float time) {
+    // Single-precision square, double-precision logarithm rounded back to single precision: prices
+    // already shown to players depend on exactly this rounding.
+    float square = time * time;
+    if (!(square > 0.0f)) return 1;  // zero, and a broken (NaN) duration, cost the least
+    if (std::isinf(square)) square = FLT_MAX;
+    const float logarithm = static_cast<float>(std::log(static_cast<double>(square)) / std::log(3.0));
+    const float price = std::ceil(logarithm);
+    if (price < 1.0f) return 1;
+    return static_cast<int>(price);
+}
+
+}  // namespace Kestrune

@@ -1,1 +1,0 @@
-#include "LogCapture.h"
