@@ -1,0 +1,54 @@
+#include "engine/ui/TypewriterEffect.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Label.h"
+
+namespace engine::ui {
+
+Label* TypewriterEffect::FindLabel() {
+    if (!label_) label_ = Owner().GetComponent<Label>();
+    return label_.Get();
+}
+
+void TypewriterEffect::OnCreate() { FindLabel(); }
+
+void TypewriterEffect::OnEnable() {
+    ResetToBeginning();
+    active_ = true;
+}
+
+void TypewriterEffect::OnDisable() { Finish(); }
+
+void TypewriterEffect::ResetToBeginning() {
+    revealed_ = 0.0f;
+    active_ = true;
+    if (Label* label = FindLabel()) {
+        revision_ = label->TextRevision();
+        label->SetVisibleCharacters(0);
+    }
+}
+
+void TypewriterEffect::Finish() {
+    Label* label = FindLabel();
+    const bool wasActive = active_;
+    active_ = false;
+    if (label) label->SetVisibleCharacters(std::nullopt);
+    if (wasActive) Finished.Raise();
+}
+
+void TypewriterEffect::OnFrame() {
+    Label* label = FindLabel();
+    if (!label) return;
+    if (label->TextRevision() != revision_) ResetToBeginning();
+    if (!active_) return;
+    revealed_ += charsPerSecond * Engine::Get().Time().unscaledDeltaTime;
+    const int total = label->CharacterCount();
+    if (revealed_ >= static_cast<float>(total)) {
+        Finish();
+        return;
+    }
+    label->SetVisibleCharacters(static_cast<int>(revealed_));
+}
+
+}  // namespace engine::ui
