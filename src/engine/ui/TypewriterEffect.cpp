@@ -43,12 +43,13 @@ void TypewriterEffect::OnFrame() {
     if (label->TextRevision() != revision_) ResetToBeginning();
     if (!active_) return;
     revealed_ += charsPerSecond * Engine::Get().Time().unscaledDeltaTime;
-    const int total = label->CharacterCount();
-    if (revealed_ >= static_cast<float>(total)) {
+    // The slack keeps fixed steps (10 x 0.1) from landing a hair short of a whole character.
+    const int shown = static_cast<int>(revealed_ + 1e-4f);
+    if (shown >= label->CharacterCount()) {
         Finish();
         return;
     }
-    label->SetVisibleCharacters(static_cast<int>(revealed_));
+    label->SetVisibleCharacters(shown);
 }
 
 }  // namespace engine::ui
