@@ -31,7 +31,6 @@ constexpr TermCall TERM_CALLS[] = {
     {"SetTerm", TermArgument::First},
     {"Term", TermArgument::First},
     {"TermWithParameters", TermArgument::First},
-    {"Render", TermArgument::First},
 };
 
 // Blanks out comments, keeping string literals and line structure.
