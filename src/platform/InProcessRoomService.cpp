@@ -49,8 +49,9 @@ std::string InProcessRoomService::Join(InProcessRoomClient& client, const std::s
     // A player who left inactive takes their old place again.
     auto own = std::find_if(room.members.begin(), room.members.end(),
                             [&](const Member& m) { return !m.active && m.name == client.playerName_; });
+    // Inactive claims hold their places: a full room stays full for newcomers while they last.
     if (own == room.members.end() && room.options.maxPlayers > 0 &&
-        room.Info(name).playerCount >= room.options.maxPlayers)
+        static_cast<int>(room.members.size()) >= room.options.maxPlayers)
         return "The room '" + name + "' is full";
     if (own != room.members.end()) room.members.erase(own);
     for (const auto& m : room.members)
