@@ -87,7 +87,7 @@ bool FileLocalNotifications::Initialize(bool, int, bool) {
     return Save();
 }
 
-void FileLocalNotifications::Load() {
+void FileLocalNotifications::Load() const {
     if (loaded_) return;
     loaded_ = true;
     std::ifstream in(file_);
@@ -158,6 +158,7 @@ void FileLocalNotifications::Cancel(int id) {
 }
 
 std::vector<ScheduledNotification> FileLocalNotifications::Pending() const {
+    Load();
     std::vector<ScheduledNotification> all;
     for (const auto& [id, n] : pending_) all.push_back(n);
     return all;

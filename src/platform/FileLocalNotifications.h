@@ -24,13 +24,14 @@ public:
     std::vector<ScheduledNotification> Pending() const override;
 
 private:
-    void Load();
+    void Load() const;
     bool Save() const;
     void Store(ScheduledNotification notification);
 
     std::filesystem::path file_;
-    std::map<int, ScheduledNotification> pending_;
-    bool loaded_ = false;
+    // Read on first use, so what a former run scheduled is listed before anything new is.
+    mutable std::map<int, ScheduledNotification> pending_;
+    mutable bool loaded_ = false;
 };
 
 }  // namespace platform
