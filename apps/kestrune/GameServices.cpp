@@ -34,7 +34,8 @@ void InstallNotifications(FrontEnd& frontEnd) {
                             if (pending.empty()) frontEnd.Out() << "No notifications are pending.\n";
                             for (const auto& n : pending) {
                                 frontEnd.Out() << "  id " << n.id << " | due " << n.due.ToText();
-                                if (n.repeatSeconds > 0) frontEnd.Out() << " | every " << n.repeatSeconds << " s";
+                                if (n.repeatSeconds > 0)
+                                    frontEnd.Out() << " | every " << n.repeatSeconds << " s";
                                 frontEnd.Out() << " | " << n.title << ": " << n.text << '\n';
                             }
                             return true;

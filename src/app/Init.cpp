@@ -16,19 +16,22 @@
 
 namespace Kestrune {
 
-void Init::OnCreate() { platform::Prefs::Plain().SetString("Platform", "Android"); }
+void Init::OnCreate() {
+    platform::Prefs::Plain().SetString("Platform", "Android");
+}
 
 void Init::SetNextDayNotification() {
     auto [title, text] = PushNotificationTextGenerator::GetNextDayNotificationPair();
     // The device's own local time: a reminder is about the player's day, not the game clock.
     const platform::DateTime due = platform::DeviceClock::Instance().Now().AddHours(24);
-    platform::LocalNotifications::Instance().ScheduleOneShot(due, title, text,
-                                                             PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
+    platform::LocalNotifications::Instance().ScheduleOneShot(
+        due, title, text, PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
 }
 
 void Init::SetRepeatingNotification() {
     auto [title, text] = PushNotificationTextGenerator::GetRepeatingNotificationPair();
-    const platform::DateTime due = platform::DeviceClock::Instance().Now().AddDays(DAYS_UNTIL_REPEATING_NOTIFICATION);
+    const platform::DateTime due =
+        platform::DeviceClock::Instance().Now().AddDays(DAYS_UNTIL_REPEATING_NOTIFICATION);
     platform::LocalNotifications::Instance().ScheduleRepeating(
         due, REPEATING_NOTIFICATION_INTERVAL_SECONDS, title, text,
         PushNotificationTextGenerator::REPEATING_NOTIFICATION_ID);
@@ -39,7 +42,8 @@ engine::GameObject* Init::FindScriptsDDOL() {
     // carrying the live loader is meant.
     auto found = engine::Engine::Get().FindGameObjectsWithTag("ScriptsDDOL");
     for (auto* object : found)
-        if (auto* loader = object->GetComponent<TransDDOL>(); loader && loader == TransDDOL::Instance()) return object;
+        if (auto* loader = object->GetComponent<TransDDOL>(); loader && loader == TransDDOL::Instance())
+            return object;
     return found.empty() ? nullptr : found.front();
 }
 
@@ -64,14 +68,16 @@ void Init::OnBegin() {
 
     scriptsDDOL = FindScriptsDDOL();
 
-    if (platform::ArrayPrefs::GetBool("storyboard_isDirty") && !platform::ArrayPrefs::GetBool("storyboard_isComplete")) {
+    if (platform::ArrayPrefs::GetBool("storyboard_isDirty") &&
+        !platform::ArrayPrefs::GetBool("storyboard_isComplete")) {
         PreferencesUtility::ClearPreferences();
         return;
     }
 
     TransDDOL* loader = scriptsDDOL ? scriptsDDOL->GetComponent<TransDDOL>() : nullptr;
     if (!loader) {
-        engine::Log::Error("The boot scene has no object tagged \"ScriptsDDOL\" with a TransDDOL; the game cannot go on");
+        engine::Log::Error(
+            "The boot scene has no object tagged \"ScriptsDDOL\" with a TransDDOL; the game cannot go on");
         return;
     }
 

@@ -12,8 +12,10 @@ void MainSceneGameManager::OnCreate() {
 }
 
 void MainSceneGameManager::OnBegin() {
-    if (StateMachine* machine = gameStateMachine.Get()) machine->StartMachine(StateNames::StoryBoard);
-    else engine::Log::Error("MainSceneGameManager has no StateMachine on its object");
+    if (StateMachine* machine = gameStateMachine.Get())
+        machine->StartMachine(StateNames::StoryBoard);
+    else
+        engine::Log::Error("MainSceneGameManager has no StateMachine on its object");
 }
 
 void MainSceneGameManager::OnDestroy() {

@@ -19,10 +19,13 @@ namespace Kestrune {
 void NormalState::OnCreate() {
     if (PreyMonitor* monitor = preyMonitor.Get())
         preyTargeted_ = monitor->PreyTargeted.Subscribe([this](AnimalPrey& prey) { TryStartHuntMode(prey); });
-    else engine::Log::Error("NormalState has no PreyMonitor; tapped creatures will not start hunts");
+    else
+        engine::Log::Error("NormalState has no PreyMonitor; tapped creatures will not start hunts");
     if (ProgressQuestController* quests = progressQuestController.Get())
         battleQuestStarted_ = quests->BattleQuestStarted.Subscribe([this] { StartBattle(); });
-    else engine::Log::Error("NormalState has no ProgressQuestController; battle quests will not start battles");
+    else
+        engine::Log::Error(
+            "NormalState has no ProgressQuestController; battle quests will not start battles");
 }
 
 void NormalState::StartState(StateNames) {
@@ -45,7 +48,8 @@ void NormalState::TryStartHuntMode(AnimalPrey& targetPrey) {
     const auto cost = DifficultyCurves::GetEnergyCostToHunt(targetPrey.preyType);
     if (!cost) {
         engine::Log::Error("No hunt energy cost for prey type " +
-                           std::to_string(static_cast<int>(targetPrey.preyType)) + "; the hunt does not start");
+                           std::to_string(static_cast<int>(targetPrey.preyType)) +
+                           "; the hunt does not start");
         return;
     }
     EnergyContainer* energy = energyContainer.Get();

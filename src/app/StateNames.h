@@ -22,11 +22,16 @@ constexpr std::optional<StateNames> StateNamesFromInt(int value) {
 
 constexpr std::string_view StateNamesToString(StateNames state) {
     switch (state) {
-        case StateNames::Normal: return "Normal";
-        case StateNames::PreHunt: return "PreHunt";
-        case StateNames::Hunt: return "Hunt";
-        case StateNames::Battle: return "Battle";
-        case StateNames::StoryBoard: return "StoryBoard";
+        case StateNames::Normal:
+            return "Normal";
+        case StateNames::PreHunt:
+            return "PreHunt";
+        case StateNames::Hunt:
+            return "Hunt";
+        case StateNames::Battle:
+            return "Battle";
+        case StateNames::StoryBoard:
+            return "StoryBoard";
     }
     return "Unknown";
 }

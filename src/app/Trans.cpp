@@ -37,8 +37,10 @@ void Trans::OnCreate() {
 void Trans::OnBegin() {
     randomFacts = Owner().GetComponent<RandomFacts>();
     transDDOL = TransDDOL::Instance();
-    if (PhotonConnector* connector = photonConnector.Get()) connector->ConnectToPhoton();
-    else engine::Log::Error("The loading scene has no PhotonConnector; no room will be joined");
+    if (PhotonConnector* connector = photonConnector.Get())
+        connector->ConnectToPhoton();
+    else
+        engine::Log::Error("The loading scene has no PhotonConnector; no room will be joined");
     ShowRandomFact();
     ShowChildren(loadingParent.Get());
     if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) panel->Owner().SetActive(false);
@@ -54,8 +56,10 @@ void Trans::ShowRandomFact() {
 }
 
 void Trans::LoadNextScene() {
-    if (TransDDOL* loader = transDDOL.Get()) loader->LoadFromTrans();
-    else engine::Log::Error("The loading scene has no scene loader to go on with");
+    if (TransDDOL* loader = transDDOL.Get())
+        loader->LoadFromTrans();
+    else
+        engine::Log::Error("The loading scene has no scene loader to go on with");
 }
 
 void Trans::UpdateRoomList(const std::vector<platform::RoomInfo>& rooms) {
@@ -79,8 +83,10 @@ void Trans::HideRoomPanel() {
 }
 
 void Trans::ToggleHomeButton(bool enabled) {
-    if (enabled) ShowChildren(homeButton.Get());
-    else HideChildren(homeButton.Get());
+    if (enabled)
+        ShowChildren(homeButton.Get());
+    else
+        HideChildren(homeButton.Get());
 }
 
 void Trans::LoadHomeScene() {

@@ -12,8 +12,10 @@
 namespace Kestrune {
 
 void TransDDOL::ReloadInit() {
-    if (TransDDOL* loader = Instance()) loader->LoadSceneDirect("Init");
-    else engine::Log::Error("No scene loader to reload \"Init\" with");
+    if (TransDDOL* loader = Instance())
+        loader->LoadSceneDirect("Init");
+    else
+        engine::Log::Error("No scene loader to reload \"Init\" with");
 }
 
 void TransDDOL::OnCreate() {
@@ -26,7 +28,8 @@ void TransDDOL::OnCreate() {
     engine::Engine::Get().DontDestroyOnLoad(&Owner());
     ShowFadeOut();
     PlayOfflinePref = platform::ArrayPrefs::GetBool(OFFLINE_PREF_KEY, false);
-    sceneLoaded_ = engine::Engine::Get().SceneLoaded.Subscribe([this](const std::string& scene) { OnSceneWasLoaded(scene); });
+    sceneLoaded_ = engine::Engine::Get().SceneLoaded.Subscribe(
+        [this](const std::string& scene) { OnSceneWasLoaded(scene); });
 }
 
 void TransDDOL::OnDestroy() {
@@ -67,13 +70,16 @@ void TransDDOL::LoadStartScene() {
     LoadScene("Start", "Trans");
 }
 
-void TransDDOL::LoadSceneDirect(std::string_view scene) { LoadScene(scene, scene); }
+void TransDDOL::LoadSceneDirect(std::string_view scene) {
+    LoadScene(scene, scene);
+}
 
 void TransDDOL::LoadScene(std::string_view sceneToLoad, std::string_view sceneToChangeTo) {
     if (isLoading) return;
     if (disallowSceneChange) {
         // Refused outright: a recorded request that never loads would leave the loader busy for good.
-        engine::Log::Info("Scene change to \"" + std::string(sceneToLoad) + "\" refused: scene changes are disallowed");
+        engine::Log::Info("Scene change to \"" + std::string(sceneToLoad) +
+                          "\" refused: scene changes are disallowed");
         return;
     }
     auto& client = platform::RoomClient::Instance();
@@ -105,7 +111,9 @@ void TransDDOL::SwitchOfflinePreference() {
     platform::ArrayPrefs::SetBool(OFFLINE_PREF_KEY, PlayOfflinePref);
 }
 
-RoomType TransDDOL::RoomTypeToJoin() const { return SceneToLoad == "Start" ? RoomType::START : RoomType::MAIN; }
+RoomType TransDDOL::RoomTypeToJoin() const {
+    return SceneToLoad == "Start" ? RoomType::START : RoomType::MAIN;
+}
 
 bool TransDDOL::PreviousRoomMatchesRoomType() const {
     return PreviousRoom && RoomNameUtility::GetRoomType(PreviousRoom->name) == RoomTypeToJoin();
@@ -167,7 +175,8 @@ void TransDDOL::OnSceneWasLoaded(const std::string& scene) {
     if (instance_.Get() != this) return;
     ShowFadeOut();
     isLoading = false;
-    if (engine::Engine::Get().ActiveSceneName() != "Trans") platform::RoomClient::Instance().SetMessageQueueRunning(true);
+    if (engine::Engine::Get().ActiveSceneName() != "Trans")
+        platform::RoomClient::Instance().SetMessageQueueRunning(true);
 }
 
 }  // namespace Kestrune

@@ -18,11 +18,20 @@ std::string Escape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -37,11 +46,20 @@ std::optional<std::string> Unescape(std::string_view text) {
         }
         if (++i >= text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -58,7 +76,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
         const auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
@@ -99,8 +118,10 @@ void FileLocalNotifications::Load() const {
     }
     for (int number = 2; std::getline(in, line); ++number) {
         if (line.empty()) continue;
-        if (auto n = ParseLine(line)) pending_[n->id] = std::move(*n);
-        else engine::Log::Error("Skipped unreadable line " + std::to_string(number) + " of " + file_.string());
+        if (auto n = ParseLine(line))
+            pending_[n->id] = std::move(*n);
+        else
+            engine::Log::Error("Skipped unreadable line " + std::to_string(number) + " of " + file_.string());
     }
 }
 
@@ -137,13 +158,13 @@ void FileLocalNotifications::Store(ScheduledNotification notification) {
     Save();
 }
 
-void FileLocalNotifications::ScheduleOneShot(const DateTime& due, std::string_view title, std::string_view text,
-                                             int id) {
+void FileLocalNotifications::ScheduleOneShot(const DateTime& due, std::string_view title,
+                                             std::string_view text, int id) {
     Store({id, due, 0, std::string(title), std::string(text)});
 }
 
-void FileLocalNotifications::ScheduleRepeating(const DateTime& firstDue, int intervalSeconds, std::string_view title,
-                                               std::string_view text, int id) {
+void FileLocalNotifications::ScheduleRepeating(const DateTime& firstDue, int intervalSeconds,
+                                               std::string_view title, std::string_view text, int id) {
     if (intervalSeconds <= 0) {
         engine::Log::Error("A repeating notification needs a positive interval; id " + std::to_string(id) +
                            " was not scheduled");

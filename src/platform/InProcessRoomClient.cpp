@@ -35,8 +35,10 @@ void InProcessRoomClient::Later(std::function<void()> action) {
 }
 
 void InProcessRoomClient::Deliver(std::function<void()> message) {
-    if (messagesRunning_) Later(std::move(message));
-    else heldMessages_.push_back(std::move(message));
+    if (messagesRunning_)
+        Later(std::move(message));
+    else
+        heldMessages_.push_back(std::move(message));
 }
 
 void InProcessRoomClient::SetMessageQueueRunning(bool running) {
@@ -105,8 +107,10 @@ bool InProcessRoomClient::CreateRoom(std::string_view name, const RoomOptions& o
     if (!connected_ || !service_) return false;
     inLobby_ = false;
     std::string failure = service_->Create(*this, std::string(name), options);
-    if (failure.empty()) Later([this] { JoinedRoom.Raise(); });
-    else Later([this, failure] { CreateRoomFailed.Raise(failure); });
+    if (failure.empty())
+        Later([this] { JoinedRoom.Raise(); });
+    else
+        Later([this, failure] { CreateRoomFailed.Raise(failure); });
     return true;
 }
 
@@ -116,16 +120,20 @@ bool InProcessRoomClient::JoinRoom(std::string_view name) {
     if (!connected_ || !service_) return false;
     inLobby_ = false;
     std::string failure = service_->Join(*this, std::string(name));
-    if (failure.empty()) Later([this] { JoinedRoom.Raise(); });
-    else Later([this, failure] { JoinRoomFailed.Raise(failure); });
+    if (failure.empty())
+        Later([this] { JoinedRoom.Raise(); });
+    else
+        Later([this, failure] { JoinRoomFailed.Raise(failure); });
     return true;
 }
 
 bool InProcessRoomClient::LeaveRoom(bool becomeInactive) {
     if (!room_) return false;
     lastLeaveInactive_ = becomeInactive;
-    if (offline_) offlineRoom_.reset();
-    else if (service_) service_->Leave(*this, *room_, becomeInactive);
+    if (offline_)
+        offlineRoom_.reset();
+    else if (service_)
+        service_->Leave(*this, *room_, becomeInactive);
     room_.reset();
     heldMessages_.clear();  // messages of a room left no longer concern the player
     Later([this] { LeftRoom.Raise(); });

@@ -64,7 +64,7 @@ private:
     bool inLobby_ = false;
     bool messagesRunning_ = true;
     bool lastLeaveInactive_ = false;
-    std::optional<std::string> room_;     // name of the room the client is in
+    std::optional<std::string> room_;      // name of the room the client is in
     std::optional<RoomInfo> offlineRoom_;  // the one local room of offline mode
     std::vector<RoomInfo> roomList_;
     std::vector<std::function<void()>> heldMessages_;

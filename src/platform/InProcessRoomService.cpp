@@ -7,7 +7,8 @@
 namespace platform {
 
 RoomInfo InProcessRoomService::Room::Info(const std::string& name) const {
-    const auto active = std::count_if(members.begin(), members.end(), [](const Member& m) { return m.active; });
+    const auto active =
+        std::count_if(members.begin(), members.end(), [](const Member& m) { return m.active; });
     return {name, static_cast<int>(active), options.maxPlayers, options.isOpen, options.isVisible};
 }
 
@@ -15,7 +16,9 @@ InProcessRoomService::~InProcessRoomService() {
     for (auto* client : clients_) client->ServiceGone();
 }
 
-void InProcessRoomService::Detach(InProcessRoomClient* client) { std::erase(clients_, client); }
+void InProcessRoomService::Detach(InProcessRoomClient* client) {
+    std::erase(clients_, client);
+}
 
 std::vector<RoomInfo> InProcessRoomService::Rooms(std::string_view appVersion) const {
     std::vector<RoomInfo> list;
@@ -24,7 +27,8 @@ std::vector<RoomInfo> InProcessRoomService::Rooms(std::string_view appVersion) c
     return list;
 }
 
-std::optional<RoomInfo> InProcessRoomService::Info(const std::string& appVersion, const std::string& name) const {
+std::optional<RoomInfo> InProcessRoomService::Info(const std::string& appVersion,
+                                                   const std::string& name) const {
     auto it = rooms_.find({appVersion, name});
     if (it == rooms_.end()) return std::nullopt;
     return it->second.Info(name);
@@ -55,7 +59,8 @@ std::string InProcessRoomService::Join(InProcessRoomClient& client, const std::s
         return "The room '" + name + "' is full";
     if (own != room.members.end()) room.members.erase(own);
     for (const auto& m : room.members)
-        if (m.active) m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerEnteredRoom.Raise(who); });
+        if (m.active)
+            m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerEnteredRoom.Raise(who); });
     room.members.push_back({&client, client.playerName_, true});
     client.room_ = name;
     RoomsChanged(client.appVersion_);
@@ -76,7 +81,8 @@ void InProcessRoomService::Leave(InProcessRoomClient& client, const std::string&
         room.members.erase(self);
     }
     for (const auto& m : room.members)
-        if (m.active) m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerLeftRoom.Raise(who); });
+        if (m.active)
+            m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerLeftRoom.Raise(who); });
     // A room lives while someone is in it; inactive claims do not keep it open.
     if (std::none_of(room.members.begin(), room.members.end(), [](const Member& m) { return m.active; }))
         rooms_.erase(it);

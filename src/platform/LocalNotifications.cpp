@@ -13,6 +13,8 @@ LocalNotifications& LocalNotifications::Instance() {
     return installed ? *installed : fallback;
 }
 
-void LocalNotifications::Install(LocalNotifications* notifications) { installed = notifications; }
+void LocalNotifications::Install(LocalNotifications* notifications) {
+    installed = notifications;
+}
 
 }  // namespace platform

@@ -16,7 +16,8 @@ public:
     // False when the service cannot keep notifications; scheduling is still accepted then.
     virtual bool Initialize(bool handleReceivedNotifications, int firstId, bool incrementalIds) = 0;
     // Badge -1 (leave the badge alone), no user data, profile or buttons: the game uses none of them.
-    virtual void ScheduleOneShot(const DateTime& due, std::string_view title, std::string_view text, int id) = 0;
+    virtual void ScheduleOneShot(const DateTime& due, std::string_view title, std::string_view text,
+                                 int id) = 0;
     virtual void ScheduleRepeating(const DateTime& firstDue, int intervalSeconds, std::string_view title,
                                    std::string_view text, int id) = 0;
     virtual void Cancel(int id) = 0;

@@ -22,7 +22,8 @@ public:
         initializeCalls.push_back({handleReceived, firstId, incrementalIds});
         return initializeSucceeds;
     }
-    void ScheduleOneShot(const DateTime& due, std::string_view title, std::string_view text, int id) override {
+    void ScheduleOneShot(const DateTime& due, std::string_view title, std::string_view text,
+                         int id) override {
         Store({id, due, 0, std::string(title), std::string(text)});
     }
     void ScheduleRepeating(const DateTime& firstDue, int intervalSeconds, std::string_view title,

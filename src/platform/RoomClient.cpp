@@ -20,8 +20,12 @@ RoomClient& RoomClient::Instance() {
     return fallback;
 }
 
-bool RoomClient::IsInstalled() { return installed != nullptr; }
+bool RoomClient::IsInstalled() {
+    return installed != nullptr;
+}
 
-void RoomClient::Install(RoomClient* client) { installed = client; }
+void RoomClient::Install(RoomClient* client) {
+    installed = client;
+}
 
 }  // namespace platform

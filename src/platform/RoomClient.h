@@ -31,7 +31,8 @@ public:
     virtual std::vector<RoomInfo> RoomList() const = 0;
     virtual bool CreateRoom(std::string_view name, const RoomOptions& options) = 0;
     virtual bool JoinRoom(std::string_view name) = 0;
-    // With becomeInactive the player keeps a claim on the room (a later rejoin); otherwise leaves it for good.
+    // With becomeInactive the player keeps a claim on the room (a later rejoin); otherwise leaves it for
+    // good.
     virtual bool LeaveRoom(bool becomeInactive) = 0;
     virtual bool InRoom() const = 0;
     virtual std::optional<RoomInfo> CurrentRoom() const = 0;

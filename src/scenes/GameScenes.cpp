@@ -32,7 +32,9 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Child(GameObject* parent, const char* name) { return engine::CreateObject(name, parent); }
+GameObject* Child(GameObject* parent, const char* name) {
+    return engine::CreateObject(name, parent);
+}
 
 // ---- Shared -------------------------------------------------------------------------------------
 
@@ -76,7 +78,9 @@ void BuildScriptsDDOL() {
     scripts->AddComponent<TransDDOL>();
 }
 
-void BuildBoot() { engine::CreateObject("Init")->AddComponent<Init>(); }
+void BuildBoot() {
+    engine::CreateObject("Init")->AddComponent<Init>();
+}
 
 void BuildInitScene() {
     BuildUiRoot();
@@ -117,7 +121,9 @@ void BuildLoadingScreen(const TransUi& ui) {
     trans->homeButton = ui.homeButton;
 }
 
-void BuildTransScene() { BuildLoadingScreen(BuildTransUi()); }
+void BuildTransScene() {
+    BuildLoadingScreen(BuildTransUi());
+}
 
 // ---- MainScene ------------------------------------------------------------------------------------
 
@@ -174,11 +180,15 @@ void BuildGameStates(const MainWorld& world) {
     game->storyboard = storyboard;
 }
 
-void BuildMainScene() { BuildGameStates(BuildWorld(BuildMainUi())); }
+void BuildMainScene() {
+    BuildGameStates(BuildWorld(BuildMainUi()));
+}
 
 // ---- Start ----------------------------------------------------------------------------------------
 
-void BuildStartScene() { BuildUiRoot(); }
+void BuildStartScene() {
+    BuildUiRoot();
+}
 
 }  // namespace
 

@@ -35,7 +35,8 @@ protected:
         Kestrune::LocalizationManager::SetLanguageAndCode("French", "fr");
         Kestrune::SoundManager::mainSceneMusicPlaying = false;
         Kestrune::RegisterScenes(engine);
-        sceneLog_ = engine.SceneLoaded.Subscribe([this](const std::string& scene) { loadedScenes.push_back(scene); });
+        sceneLog_ =
+            engine.SceneLoaded.Subscribe([this](const std::string& scene) { loadedScenes.push_back(scene); });
     }
     ~BootFixture() override {
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr);
@@ -66,7 +67,8 @@ protected:
     platform::FakeDeviceClock clock;
     platform::RecordingLocalNotifications notifications;
     platform::InProcessRoomService service;
-    platform::InProcessRoomClient client{service, [this](std::function<void()> a) { engine.MainThread().Post(std::move(a)); }};
+    platform::InProcessRoomClient client{
+        service, [this](std::function<void()> a) { engine.MainThread().Post(std::move(a)); }};
     std::vector<std::string> loadedScenes;
 
 private:

@@ -3,12 +3,12 @@
 #include "BootFixture.h"
 #include "app/NormalState.h"
 #include "app/neighbours/AnimalPrey.h"
+#include "app/neighbours/AreaPreyActivityController.h"
+#include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/EnergyContainer.h"
 #include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
-#include "app/neighbours/AreaPreyActivityController.h"
-#include "app/neighbours/AreaUnlockController.h"
 
 namespace {
 
@@ -69,9 +69,9 @@ struct TapCase {
 
 TEST_F(NormalStateTest, TappedCreaturesEnterPreHuntOnlyWhenPaidForPrey) {
     const TapCase cases[] = {
-        {false, PreyType::Null, 0, StateNames::PreHunt, 0},       // a fighting animal pays in the battle
+        {false, PreyType::Null, 0, StateNames::PreHunt, 0},  // a fighting animal pays in the battle
         {false, PreyType::Giraffe, 5, StateNames::PreHunt, 5},
-        {true, PreyType::Rabbit, 19, StateNames::Normal, 19},     // too little energy: stays Normal
+        {true, PreyType::Rabbit, 19, StateNames::Normal, 19},  // too little energy: stays Normal
         {true, PreyType::Rabbit, 20, StateNames::PreHunt, 0},
         {true, PreyType::Giraffe, 100, StateNames::PreHunt, 60},
         {true, PreyType::Sheep, 0, StateNames::Normal, 0},
@@ -80,7 +80,8 @@ TEST_F(NormalStateTest, TappedCreaturesEnterPreHuntOnlyWhenPaidForPrey) {
         Machine()->GoToState(StateNames::Normal);
         energy->energy = c.energyBefore;
         Tap(c.isPrey, c.type);
-        EXPECT_EQ(Machine()->GetActiveState(), c.expectedState) << static_cast<int>(c.type) << " " << c.energyBefore;
+        EXPECT_EQ(Machine()->GetActiveState(), c.expectedState)
+            << static_cast<int>(c.type) << " " << c.energyBefore;
         EXPECT_EQ(energy->energy, c.expectedEnergy) << static_cast<int>(c.type);
     }
 }

@@ -12,7 +12,9 @@ std::string Kestrune(const test::TempDir& dir, const std::string& args) {
     return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " " + args;
 }
 
-bool InList(const auto& list, std::string_view part) { return std::find(list.begin(), list.end(), part) != list.end(); }
+bool InList(const auto& list, std::string_view part) {
+    return std::find(list.begin(), list.end(), part) != list.end();
+}
 
 TEST(BootScriptTest, EmptySaveBootsThroughTransIntoNormalInTheMainScene) {
     test::TempDir dir;
@@ -56,10 +58,13 @@ TEST(BootScriptTest, SaveInGameModeBootsAsAKnownPlayerWithAFixedName) {
     const auto blank = name.find(' ');
     const auto dash = name.find('-', blank == std::string::npos ? 0 : blank);
     ASSERT_TRUE(blank != std::string::npos && dash != std::string::npos) << name;
-    EXPECT_TRUE(InList(Kestrune::FixedPlayerNames::fixedNames1, std::string_view(name).substr(0, blank))) << name;
+    EXPECT_TRUE(InList(Kestrune::FixedPlayerNames::fixedNames1, std::string_view(name).substr(0, blank)))
+        << name;
     EXPECT_TRUE(InList(Kestrune::FixedPlayerNames::fixedNames2,
-                       std::string_view(name).substr(blank + 1, dash - blank - 1))) << name;
-    EXPECT_TRUE(InList(Kestrune::FixedPlayerNames::fixedNames3, std::string_view(name).substr(dash + 1))) << name;
+                       std::string_view(name).substr(blank + 1, dash - blank - 1)))
+        << name;
+    EXPECT_TRUE(InList(Kestrune::FixedPlayerNames::fixedNames3, std::string_view(name).substr(dash + 1)))
+        << name;
     EXPECT_TRUE(db->Plain().GetInt("LanguageSet") == 1);
 }
 

@@ -11,7 +11,9 @@ namespace {
 using platform::DateTime;
 using platform::FileLocalNotifications;
 
-DateTime At(int day, int hour) { return *DateTime::FromCivil(2026, 5, day, hour); }
+DateTime At(int day, int hour) {
+    return *DateTime::FromCivil(2026, 5, day, hour);
+}
 
 TEST(FileLocalNotificationsTest, SchedulingUnderAPendingIdReplacesItAndSurvivesARestart) {
     test::TempDir dir;
@@ -26,8 +28,10 @@ TEST(FileLocalNotificationsTest, SchedulingUnderAPendingIdReplacesItAndSurvivesA
     ASSERT_TRUE(reopened.Initialize(false, 0, false));
     const auto pending = reopened.Pending();
     ASSERT_EQ(pending.size(), 2u);
-    EXPECT_EQ(pending[0], (platform::ScheduledNotification{0, At(4, 9), 259200, "Again", "Every three days"}));
-    EXPECT_EQ(pending[1], (platform::ScheduledNotification{1, At(3, 10), 0, "Next day, later", "Come back soon"}));
+    EXPECT_EQ(pending[0],
+              (platform::ScheduledNotification{0, At(4, 9), 259200, "Again", "Every three days"}));
+    EXPECT_EQ(pending[1],
+              (platform::ScheduledNotification{1, At(3, 10), 0, "Next day, later", "Come back soon"}));
 
     reopened.Cancel(0);
     FileLocalNotifications third(dir.Path());

@@ -50,7 +50,8 @@ TEST_F(InProcessRoomServiceTest, PlayersShareARoomAndSeeEachOtherComeAndGo) {
     auto a = Player("Alpha");
     auto b = Player("Beta");
     std::vector<std::string> events;
-    auto entered = a->PlayerEnteredRoom.Subscribe([&](const std::string& who) { events.push_back("+" + who); });
+    auto entered =
+        a->PlayerEnteredRoom.Subscribe([&](const std::string& who) { events.push_back("+" + who); });
     auto left = a->PlayerLeftRoom.Subscribe([&](const std::string& who) { events.push_back("-" + who); });
     bool bJoined = false;
     auto joined = b->JoinedRoom.Subscribe([&] { bJoined = true; });
@@ -72,7 +73,8 @@ TEST_F(InProcessRoomServiceTest, FullClosedMissingAndDuplicateRoomsFailWithAReas
     auto c = Player("Gamma");
     std::vector<std::string> failures;
     auto joinFailed = c->JoinRoomFailed.Subscribe([&](const std::string& why) { failures.push_back(why); });
-    auto createFailed = c->CreateRoomFailed.Subscribe([&](const std::string& why) { failures.push_back(why); });
+    auto createFailed =
+        c->CreateRoomFailed.Subscribe([&](const std::string& why) { failures.push_back(why); });
     a->CreateRoom("Pair", RoomOptions{2});
     b->JoinRoom("Pair");
     a->JoinRoom("Pair");  // already in a room: refused at once

@@ -4,7 +4,8 @@
 
 namespace Kestrune {
 
-// Stand-in for the battle subsystem's Battle state: it only counts its entries and stays active until another state is asked for.
+// Stand-in for the battle subsystem's Battle state: it only counts its entries and stays active until another
+// state is asked for.
 class BattleState : public State {
 public:
     void StartState(StateNames previousState) override {

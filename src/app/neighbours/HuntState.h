@@ -4,7 +4,8 @@
 
 namespace Kestrune {
 
-// Stand-in for the open-world subsystem's Hunt state (the chase): it only counts its entries and stays active until another state is asked for.
+// Stand-in for the open-world subsystem's Hunt state (the chase): it only counts its entries and stays active
+// until another state is asked for.
 class HuntState : public State {
 public:
     void StartState(StateNames previousState) override {

@@ -26,8 +26,10 @@ void PhotonConnector::ConnectToPhoton() {
 void PhotonConnector::OnJoinedRoom() {
     joined_.Disconnect();
     platform::RoomClient::Instance().SetMessageQueueRunning(false);
-    if (auto* trans = Owner().GetComponent<Trans>()) trans->LoadNextScene();
-    else engine::Log::Error("PhotonConnector found no Trans beside it; the loading scene cannot go on");
+    if (auto* trans = Owner().GetComponent<Trans>())
+        trans->LoadNextScene();
+    else
+        engine::Log::Error("PhotonConnector found no Trans beside it; the loading scene cannot go on");
 }
 
 void PhotonConnector::OnDestroy() {

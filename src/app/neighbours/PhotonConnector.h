@@ -10,8 +10,6 @@ namespace Kestrune {
 // on. The real connector (rooms by type, the previous room, the room list) replaces it.
 class PhotonConnector : public engine::Component {
 public:
-    static constexpr const char* GAME_VERSION = "2.4";
-
     void ConnectToPhoton();
     void OnDestroy() override;
 

@@ -4,7 +4,8 @@
 
 namespace Kestrune {
 
-// Stand-in for the open-world subsystem's PreHunt state (the run at the prey): it only counts its entries and stays active until another state is asked for.
+// Stand-in for the open-world subsystem's PreHunt state (the run at the prey): it only counts its entries and
+// stays active until another state is asked for.
 class PreHuntState : public State {
 public:
     void StartState(StateNames previousState) override {

@@ -14,9 +14,12 @@ public:
 
     static std::string_view GetRoomTypeString(RoomType type) {
         switch (type) {
-            case RoomType::MAIN: return "MAIN";
-            case RoomType::START: return "START";
-            case RoomType::INVALID: return "INVALID";
+            case RoomType::MAIN:
+                return "MAIN";
+            case RoomType::START:
+                return "START";
+            case RoomType::INVALID:
+                return "INVALID";
         }
         return "INVALID";
     }
