@@ -37,10 +37,11 @@ std::string DescribeSounds(engine::Engine& engine) {
         ++playing;
         text += "  " + source->Owner().Path() + Role(source) + ":";
         if (source->IsClipPlaying() && source->clip)
-            text += " " + source->clip->name + " " + Number(source->Time()) + "/" + Number(source->clip->length) +
-                    " s" + (source->loop ? " loop" : "");
+            text += " " + source->clip->name + " " + Number(source->Time()) + "/" +
+                    Number(source->clip->length) + " s" + (source->loop ? " loop" : "");
         for (const auto& shot : source->OneShots())
-            text += " +once " + shot.clip->name + " " + Number(shot.time) + "/" + Number(shot.clip->length) + " s";
+            text += " +once " + shot.clip->name + " " + Number(shot.time) + "/" + Number(shot.clip->length) +
+                    " s";
         text += " | volume " + Number(source->Volume()) + (source->mute ? " muted" : "");
         if (source->spatialBlend > 0)
             text += " | at (" + Number(source->OwnerTransform().Position().x) + ", " +
@@ -53,15 +54,15 @@ std::string DescribeSounds(engine::Engine& engine) {
 }
 
 void AddSoundCommands(FrontEnd& frontEnd) {
-    frontEnd.AddCommand("sounds", "sounds", "list what plays now", [&frontEnd](const FrontEnd::Args& args,
-                                                                              std::string& error) {
-        if (!args.empty()) {
-            error = "sounds takes no arguments";
-            return false;
-        }
-        frontEnd.Out() << DescribeSounds(frontEnd.Engine());
-        return true;
-    });
+    frontEnd.AddCommand("sounds", "sounds", "list what plays now",
+                        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
+                            if (!args.empty()) {
+                                error = "sounds takes no arguments";
+                                return false;
+                            }
+                            frontEnd.Out() << DescribeSounds(frontEnd.Engine());
+                            return true;
+                        });
 }
 
 }  // namespace kestrune_app

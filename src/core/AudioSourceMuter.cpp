@@ -6,7 +6,9 @@
 
 namespace Kestrune {
 
-void AudioSourceMuter::OnBegin() { audioSource = Owner().GetComponent<engine::AudioSource>(); }
+void AudioSourceMuter::OnBegin() {
+    audioSource = Owner().GetComponent<engine::AudioSource>();
+}
 
 void AudioSourceMuter::OnFrame() {
     const SoundManager* sound = SoundManager::Instance();

@@ -26,7 +26,8 @@ engine::Routine OnCondition(std::function<bool()> predicate, std::function<void(
 }  // namespace
 
 engine::RoutineHandle ComponentExtensions::PerformActionAfterDelay(engine::Component& component,
-                                                                   std::function<void()> action, float delay) {
+                                                                   std::function<void()> action,
+                                                                   float delay) {
     return component.StartRoutine(AfterDelay(std::move(action), delay));
 }
 

@@ -17,11 +17,12 @@ public:
     ComponentExtensions() = delete;
 
     // Game time: stands still while the time scale is 0.
-    static engine::RoutineHandle PerformActionAfterDelay(engine::Component& component, std::function<void()> action,
-                                                         float delay);
+    static engine::RoutineHandle PerformActionAfterDelay(engine::Component& component,
+                                                         std::function<void()> action, float delay);
     static engine::RoutineHandle PerformActionAfterRealtimeDelay(engine::Component& component,
                                                                  std::function<void()> action, float delay);
-    static engine::RoutineHandle PerformActionAtEndOfFrame(engine::Component& component, std::function<void()> action);
+    static engine::RoutineHandle PerformActionAtEndOfFrame(engine::Component& component,
+                                                           std::function<void()> action);
     // The predicate is tested once a frame, the first time at once.
     static engine::RoutineHandle PerformActionOnCondition(engine::Component& component,
                                                           std::function<bool()> predicate,

@@ -34,8 +34,12 @@ std::string Format(CountdownText::Span span, const Units& units) {
 }
 }  // namespace
 
-std::string CountdownText::Long(Span span) { return Format(span, LONG_UNITS); }
-std::string CountdownText::Short(Span span) { return Format(span, SHORT_UNITS); }
+std::string CountdownText::Long(Span span) {
+    return Format(span, LONG_UNITS);
+}
+std::string CountdownText::Short(Span span) {
+    return Format(span, SHORT_UNITS);
+}
 
 std::string CountdownText::Bar(Span span) {
     const auto totalHours =
@@ -44,10 +48,18 @@ std::string CountdownText::Bar(Span span) {
     return text + std::to_string(Minutes(span)) + "m " + std::to_string(Seconds(span)) + "s";
 }
 
-int CountdownText::Days(Span span) { return static_cast<int>(span.count() / DateTime::MICROS_PER_DAY); }
-int CountdownText::Hours(Span span) { return static_cast<int>(span.count() / DateTime::MICROS_PER_HOUR % 24); }
-int CountdownText::Minutes(Span span) { return static_cast<int>(span.count() / DateTime::MICROS_PER_MINUTE % 60); }
-int CountdownText::Seconds(Span span) { return static_cast<int>(span.count() / DateTime::MICROS_PER_SECOND % 60); }
+int CountdownText::Days(Span span) {
+    return static_cast<int>(span.count() / DateTime::MICROS_PER_DAY);
+}
+int CountdownText::Hours(Span span) {
+    return static_cast<int>(span.count() / DateTime::MICROS_PER_HOUR % 24);
+}
+int CountdownText::Minutes(Span span) {
+    return static_cast<int>(span.count() / DateTime::MICROS_PER_MINUTE % 60);
+}
+int CountdownText::Seconds(Span span) {
+    return static_cast<int>(span.count() / DateTime::MICROS_PER_SECOND % 60);
+}
 double CountdownText::TotalMinutes(Span span) {
     return static_cast<double>(span.count()) / static_cast<double>(DateTime::MICROS_PER_MINUTE);
 }

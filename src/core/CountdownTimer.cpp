@@ -19,10 +19,20 @@ std::string CountdownTimer::GetCountdownStringShort() {
     return countdownString;
 }
 
-int CountdownTimer::GetRemainingDays() const { return CountdownText::Days(EndTime - TimeProvider::Now()); }
-int CountdownTimer::GetRemainingHours() const { return CountdownText::Hours(EndTime - TimeProvider::Now()); }
-int CountdownTimer::GetRemainingMinutes() const { return CountdownText::Minutes(EndTime - TimeProvider::Now()); }
-int CountdownTimer::GetRemainingSeconds() const { return CountdownText::Seconds(EndTime - TimeProvider::Now()); }
-bool CountdownTimer::HasFinished() const { return TimeProvider::TimeHasPassed(EndTime); }
+int CountdownTimer::GetRemainingDays() const {
+    return CountdownText::Days(EndTime - TimeProvider::Now());
+}
+int CountdownTimer::GetRemainingHours() const {
+    return CountdownText::Hours(EndTime - TimeProvider::Now());
+}
+int CountdownTimer::GetRemainingMinutes() const {
+    return CountdownText::Minutes(EndTime - TimeProvider::Now());
+}
+int CountdownTimer::GetRemainingSeconds() const {
+    return CountdownText::Seconds(EndTime - TimeProvider::Now());
+}
+bool CountdownTimer::HasFinished() const {
+    return TimeProvider::TimeHasPassed(EndTime);
+}
 
 }  // namespace Kestrune

@@ -19,7 +19,8 @@ float GridUtility::GetGridWidth(const engine::ui::Grid& grid, int numItemsInGrid
     return static_cast<float>(GetLineCount(grid, numItemsInGrid)) * grid.cellWidth;
 }
 
-engine::Vector3 GridUtility::GetTopOfGridPos(const engine::ui::Grid& grid, int numItemsInGrid, bool worldspace) {
+engine::Vector3 GridUtility::GetTopOfGridPos(const engine::ui::Grid& grid, int numItemsInGrid,
+                                             bool worldspace) {
     const engine::Transform& transform = grid.OwnerTransform();
     const engine::Vector3 position = worldspace ? transform.Position() : transform.LocalPosition();
     return position + engine::Vector3(0, GetGridHeight(grid, numItemsInGrid), 0);

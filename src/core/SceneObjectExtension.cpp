@@ -18,7 +18,8 @@ void SceneObjectExtension::SetLayer(engine::GameObject& parent, int layer, bool 
     for (engine::Transform* child : parent.transform.Children()) SetLayer(child->Owner(), layer, true);
 }
 
-void SceneObjectExtension::ChangeRenderQueue(engine::GameObject& parent, int renderValue, bool includeChildren) {
+void SceneObjectExtension::ChangeRenderQueue(engine::GameObject& parent, int renderValue,
+                                             bool includeChildren) {
     if (auto* renderer = parent.GetComponent<engine::Renderer>()) SetRenderQueue(*renderer, renderValue);
     if (!includeChildren) return;
     for (engine::Renderer* renderer : parent.GetComponentsInChildren<engine::Renderer>())

@@ -19,7 +19,8 @@ using engine::AudioSource;
 namespace {
 bool HasSource(AudioSource* source, std::string_view operation) {
     if (source) return true;
-    engine::Log::Warning(std::string("SoundManager::") + std::string(operation) + " was given no audio source");
+    engine::Log::Warning(std::string("SoundManager::") + std::string(operation) +
+                         " was given no audio source");
     return false;
 }
 bool HasClip(const AudioClipPtr& clip, std::string_view operation) {
@@ -121,14 +122,17 @@ void SoundManager::PlayOnce(const AudioClipPtr& clip, AudioSource* source, float
     source->Play();
 }
 
-void SoundManager::PlayOnce(const AudioClipPtr& clip) { PlayOnce(clip, sfxSource.Get(), 1); }
+void SoundManager::PlayOnce(const AudioClipPtr& clip) {
+    PlayOnce(clip, sfxSource.Get(), 1);
+}
 
 void SoundManager::PlayOnce(AudioSource* source, float volume) {
     if (!HasSource(source, "PlayOnce")) return;
     PlayOnce(source->clip, source, volume);
 }
 
-void SoundManager::PlayRandomOnce(std::span<const AudioClipPtr> audioclips, AudioSource* source, float volume) {
+void SoundManager::PlayRandomOnce(std::span<const AudioClipPtr> audioclips, AudioSource* source,
+                                  float volume) {
     if (audioclips.empty()) {
         engine::Log::Warning("SoundManager::PlayRandomOnce was given no clips; nothing plays");
         return;
@@ -198,28 +202,31 @@ void SoundManager::PlayMainSceneMusic() {
     PlayMusic(mainMusic1, true, 1);
 }
 
-void SoundManager::PlayStoryMusic() { PlayMusic(story, true, 1); }
+void SoundManager::PlayStoryMusic() {
+    PlayMusic(story, true, 1);
+}
 
 void SoundManager::StopMusic() {
     if (musicSource && musicSource->IsPlaying()) musicSource->Stop();
 }
 
-engine::RoutineHandle SoundManager::StartFadeAudio(AudioSource* audiosource, float finalVolume, float duration,
-                                                   bool stopMusicAtZero, std::function<void()> action) {
+engine::RoutineHandle SoundManager::StartFadeAudio(AudioSource* audiosource, float finalVolume,
+                                                   float duration, bool stopMusicAtZero,
+                                                   std::function<void()> action) {
     if (!HasSource(audiosource, "StartFadeAudio")) return {};
     return StartRoutine(FadeAudio(audiosource, finalVolume, duration, stopMusicAtZero, std::move(action)));
 }
 
-engine::RoutineHandle SoundManager::StartFadeAudio(AudioSource* audiosource, float startVolume, float finalVolume,
-                                                   float duration, bool stopMusicAtZero,
+engine::RoutineHandle SoundManager::StartFadeAudio(AudioSource* audiosource, float startVolume,
+                                                   float finalVolume, float duration, bool stopMusicAtZero,
                                                    std::function<void()> action) {
     if (!HasSource(audiosource, "StartFadeAudio")) return {};
     audiosource->SetVolume(startVolume);
     return StartFadeAudio(audiosource, finalVolume, duration, stopMusicAtZero, std::move(action));
 }
 
-engine::Routine SoundManager::FadeAudio(engine::Ref<AudioSource> audioSource, float finalVolume, float duration,
-                                        bool stopMusicAtZero, std::function<void()> action) {
+engine::Routine SoundManager::FadeAudio(engine::Ref<AudioSource> audioSource, float finalVolume,
+                                        float duration, bool stopMusicAtZero, std::function<void()> action) {
     if (!audioSource) co_return;
     const float startVolume = audioSource->Volume();
     float timer = 0;

@@ -30,9 +30,10 @@ public:
     static SoundManager* Instance() { return instance.Get(); }
 
     // Clips (editor data); other code reads them directly.
-    engine::AudioClipPtr story, mainMusic1, preBattleMusic, battleMusic, battleWonMusic, battleLostMusic, huntMusic,
-        battleStartSfx, forwardButton, backButton, dialogOpen, counterIncrement, counterIncrementShort,
-        spendHorseshoes, spendGems, gainConsumable, gainXP, showInfo, levelUp, howl, specialHowl;
+    engine::AudioClipPtr story, mainMusic1, preBattleMusic, battleMusic, battleWonMusic, battleLostMusic,
+        huntMusic, battleStartSfx, forwardButton, backButton, dialogOpen, counterIncrement,
+        counterIncrementShort, spendHorseshoes, spendGems, gainConsumable, gainXP, showInfo, levelUp, howl,
+        specialHowl;
     std::vector<engine::AudioClipPtr> attacks;
 
     float oneShotAudioMinDist = 5;
@@ -64,7 +65,8 @@ public:
     void PlayOnce(const engine::AudioClipPtr& clip);
     void PlayOnce(engine::AudioSource* source, float volume);
     // A uniformly random clip of the list; an empty list plays nothing and is logged.
-    void PlayRandomOnce(std::span<const engine::AudioClipPtr> audioclips, engine::AudioSource* source, float volume);
+    void PlayRandomOnce(std::span<const engine::AudioClipPtr> audioclips, engine::AudioSource* source,
+                        float volume);
 
     void PlayForwardButton() { PlayOnce(forwardButton); }
     void PlayBackButton() { PlayOnce(backButton); }
@@ -75,7 +77,9 @@ public:
     void PlayGainXP() { PlayOnce(gainXP); }
     void PlayShowInfo() { PlayOnce(showInfo); }
     void PlayLevelUp() { PlayOnce(levelUp); }
-    void PlayCounterIncrement(bool shortVersion) { PlayOnce(shortVersion ? counterIncrementShort : counterIncrement); }
+    void PlayCounterIncrement(bool shortVersion) {
+        PlayOnce(shortVersion ? counterIncrementShort : counterIncrement);
+    }
 
     // Loops.
     void PlaySfxLoop(const engine::AudioClipPtr& clip, engine::AudioSource* source);
@@ -98,8 +102,9 @@ public:
     // Volume fades in game time; the handle lets the caller stop the fade.
     engine::RoutineHandle StartFadeAudio(engine::AudioSource* audiosource, float finalVolume, float duration,
                                          bool stopMusicAtZero, std::function<void()> action = {});
-    engine::RoutineHandle StartFadeAudio(engine::AudioSource* audiosource, float startVolume, float finalVolume,
-                                         float duration, bool stopMusicAtZero, std::function<void()> action = {});
+    engine::RoutineHandle StartFadeAudio(engine::AudioSource* audiosource, float startVolume,
+                                         float finalVolume, float duration, bool stopMusicAtZero,
+                                         std::function<void()> action = {});
     engine::Routine FadeAudio(engine::Ref<engine::AudioSource> audioSource, float finalVolume, float duration,
                               bool stopMusicAtZero, std::function<void()> action);
 

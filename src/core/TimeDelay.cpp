@@ -9,7 +9,8 @@
 
 namespace Kestrune {
 
-void TimeDelay::Initialise(std::string descriptionTerm, platform::DateTime timeToReach, float totalTimerMins) {
+void TimeDelay::Initialise(std::string descriptionTerm, platform::DateTime timeToReach,
+                           float totalTimerMins) {
     descriptionTerm_ = std::move(descriptionTerm);
     completionTime_ = timeToReach;
     totalTimeToWait_ = totalTimerMins;

@@ -25,8 +25,9 @@ void TimeDelaySpawner::OnCreate() {
     instance = this;
 }
 
-engine::Ref<TimeDelay> TimeDelaySpawner::SpawnTimeDelay(std::string descriptionTerm, platform::DateTime timeToReach,
-                                                         float totalTimerMins) {
+engine::Ref<TimeDelay> TimeDelaySpawner::SpawnTimeDelay(std::string descriptionTerm,
+                                                        platform::DateTime timeToReach,
+                                                        float totalTimerMins) {
     engine::GameObject* object = engine::Prefabs::Instantiate(timeDelayTemplate, &Owner());
     if (!object) return nullptr;
     auto* delay = object->GetComponent<TimeDelay>();

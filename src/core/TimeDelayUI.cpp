@@ -43,7 +43,8 @@ void TimeDelayUI::Refresh() {
     std::string text = CountdownText::Bar(span);
     const float total = delay->TotalTimeToWait();
     // A wait of no length has nothing to measure against: its bar is full.
-    float fraction = total > 0 ? static_cast<float>((total - CountdownText::TotalMinutes(span)) / total) : 1.0f;
+    float fraction =
+        total > 0 ? static_cast<float>((total - CountdownText::TotalMinutes(span)) / total) : 1.0f;
     if (span.count() <= 0) {
         text = "0m 0s";
         fraction = 1;

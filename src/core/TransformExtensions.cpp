@@ -10,8 +10,8 @@
 
 namespace Kestrune {
 
-engine::Ref<engine::GameObject> TransformExtensions::FindClosestObjectWithTag(const engine::Transform& transform,
-                                                                               std::string_view tag) {
+engine::Ref<engine::GameObject> TransformExtensions::FindClosestObjectWithTag(
+    const engine::Transform& transform, std::string_view tag) {
     engine::GameObject* closest = nullptr;
     float best = std::numeric_limits<float>::infinity();
     const engine::Vector3 from = transform.Position();

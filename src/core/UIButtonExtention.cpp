@@ -8,7 +8,8 @@ namespace Kestrune {
 
 void UIButtonExtention::ToggleClickability(engine::ui::Button* uiButton, bool clickable) {
     if (!uiButton) return;
-    if (auto* collider = uiButton->Owner().GetComponent<engine::ui::BoxCollider>()) collider->SetEnabled(clickable);
+    if (auto* collider = uiButton->Owner().GetComponent<engine::ui::BoxCollider>())
+        collider->SetEnabled(clickable);
 }
 
 }  // namespace Kestrune

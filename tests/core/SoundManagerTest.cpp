@@ -1,11 +1,10 @@
-#include "core/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/AudioSourceMuter.h"
 #include "core/AudioUI.h"
 #include "core/LoopSoundBehaviour.h"
 #include "core/PlaySfxAtStart.h"
+#include "core/SoundManager.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/ArrayPrefs.h"

@@ -1,5 +1,3 @@
-#include "core/TimeDelay.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include "core/CountdownTimerUI.h"
 #include "core/GemPayment.h"
 #include "core/GemSpendEventArgs.h"
+#include "core/TimeDelay.h"
 #include "core/TimeDelaySpawner.h"
 #include "core/TimeDelayUI.h"
 #include "core/TimeProvider.h"
@@ -215,7 +214,8 @@ namespace {
 class TimeDelayUITest : public TimeDelayTest {
 protected:
     TimeDelayUITest() {
-        UseTerms(R"({"Adding Wolf": "A wolf is on its way", "Ends_In": "{DAYS}|{HOURS}|{MINUTES}|{SECONDS}"})");
+        UseTerms(
+            R"({"Adding Wolf": "A wolf is on its way", "Ends_In": "{DAYS}|{HOURS}|{MINUTES}|{SECONDS}"})");
         auto* barObject = AddWidget("Bar");
         bar = barObject->AddComponent<TimeDelayUI>();
         bar->countdownLabel = AddLabel("Countdown", "", barObject);

@@ -52,7 +52,7 @@ TEST_F(UtilitiesTest, WeightedChoiceWalksTheRunningSum) {
     };
     const Case cases[] = {
         {{0.2f, 0.3f, 0.5f}, 0.0f, 0}, {{0.2f, 0.3f, 0.5f}, 0.2f, 0}, {{0.2f, 0.3f, 0.5f}, 0.21f, 1},
-        {{0.2f, 0.3f, 0.5f}, 1.0f, 2}, {{0.2f, 0.3f}, 0.6f, -1},       {{}, 0.1f, -1},
+        {{0.2f, 0.3f, 0.5f}, 1.0f, 2}, {{0.2f, 0.3f}, 0.6f, -1},      {{}, 0.1f, -1},
         {{0.0f, 1.0f}, 0.0f, 0},
     };
     for (const auto& c : cases) {
@@ -81,12 +81,22 @@ TEST_F(UtilitiesTest, IntDivisionRoundUpKeepsItsFormulaAndSurvivesAZeroDivisor) 
         int integer, divideBy, result;
     };
     const Case cases[] = {
-        {121, 120, 2}, {120, 120, 1}, {1, 120, 1},       {0, 120, 1},           {0, 1, 0},
-        {-4, 2, -1},   {5, 0, 1},     {0, 0, 1},         {INT_MIN, 1, INT_MIN}, {INT_MIN, -1, INT_MAX},
-        {INT_MAX, 1, INT_MAX},        {INT_MAX, 2, 1073741824},
+        {121, 120, 2},
+        {120, 120, 1},
+        {1, 120, 1},
+        {0, 120, 1},
+        {0, 1, 0},
+        {-4, 2, -1},
+        {5, 0, 1},
+        {0, 0, 1},
+        {INT_MIN, 1, INT_MIN},
+        {INT_MIN, -1, INT_MAX},
+        {INT_MAX, 1, INT_MAX},
+        {INT_MAX, 2, 1073741824},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MathUtility::IntDivisionRoundUp(c.integer, c.divideBy), c.result) << c.integer << "/" << c.divideBy;
+        EXPECT_EQ(MathUtility::IntDivisionRoundUp(c.integer, c.divideBy), c.result)
+            << c.integer << "/" << c.divideBy;
 }
 
 TEST_F(UtilitiesTest, EnumHelpersKnowTheDeclaredValues) {
@@ -105,10 +115,13 @@ TEST_F(UtilitiesTest, DelayedActionsWaitTheirKindOfTimeAndDieWithTheirObject) {
     auto* holder = Create("Holder")->AddComponent<engine::ui::Widget>();
     int game = 0, real = 0, endOfFrame = 0, condition = 0;
     bool ready = false;
-    ComponentExtensions::PerformActionAfterDelay(*holder, [&] { ++game; }, 0.5f);
-    ComponentExtensions::PerformActionAfterRealtimeDelay(*holder, [&] { ++real; }, 0.5f);
+    ComponentExtensions::PerformActionAfterDelay(
+        *holder, [&] { ++game; }, 0.5f);
+    ComponentExtensions::PerformActionAfterRealtimeDelay(
+        *holder, [&] { ++real; }, 0.5f);
     ComponentExtensions::PerformActionAtEndOfFrame(*holder, [&] { ++endOfFrame; });
-    ComponentExtensions::PerformActionOnCondition(*holder, [&] { return ready; }, [&] { ++condition; });
+    ComponentExtensions::PerformActionOnCondition(
+        *holder, [&] { return ready; }, [&] { ++condition; });
     engine.SetTimeScale(0);
     RunFor(1);
     EXPECT_EQ(game, 0);  // game time stands still
@@ -122,13 +135,15 @@ TEST_F(UtilitiesTest, DelayedActionsWaitTheirKindOfTimeAndDieWithTheirObject) {
     EXPECT_EQ(condition, 1);
 
     int late = 0;
-    auto handle = ComponentExtensions::PerformActionAfterDelay(*holder, [&] { ++late; }, 0.2f);
+    auto handle = ComponentExtensions::PerformActionAfterDelay(
+        *holder, [&] { ++late; }, 0.2f);
     holder->Owner().SetActive(false);
     holder->Owner().SetActive(true);
     RunFor(0.5);
     EXPECT_EQ(late, 0);
 
-    auto stopped = ComponentExtensions::PerformActionAfterDelay(*holder, [&] { ++late; }, 0.2f);
+    auto stopped = ComponentExtensions::PerformActionAfterDelay(
+        *holder, [&] { ++late; }, 0.2f);
     ComponentExtensions::SafeStopRoutine(holder, stopped);
     engine::RoutineHandle none;
     ComponentExtensions::SafeStopRoutine(holder, none);
@@ -144,7 +159,8 @@ TEST_F(UtilitiesTest, LayersReachInactiveChildrenAndRenderQueuesOnlyTheActiveTre
     auto* shown = Create("Shown", root);
     auto* hidden = Create("Hidden", root);
     hidden->SetActive(false);
-    for (auto* o : {root, shown, hidden}) o->AddComponent<engine::Renderer>()->materials = {{"a", 2000}, {"b", 2450}};
+    for (auto* o : {root, shown, hidden})
+        o->AddComponent<engine::Renderer>()->materials = {{"a", 2000}, {"b", 2450}};
 
     SceneObjectExtension::SetLayer(*root, 3, false);
     EXPECT_EQ(root->Layer(), 3);

@@ -51,13 +51,15 @@ bool AudioClipLibrary::LoadJson(std::string_view json, std::string_view fileName
             Log::Error("Audio clip list '" + file + "': field '" + field + "' must be an object");
             return false;
         }
-        if (!entry.contains("name") || !entry["name"].is_string() || entry["name"].get<std::string>().empty()) {
+        if (!entry.contains("name") || !entry["name"].is_string() ||
+            entry["name"].get<std::string>().empty()) {
             Log::Error("Audio clip list '" + file + "': field '" + field + ".name' must be a non-empty text");
             return false;
         }
-        if (!entry.contains("length") || !entry["length"].is_number() || !std::isfinite(entry["length"].get<double>()) ||
-            entry["length"].get<double>() <= 0) {
-            Log::Error("Audio clip list '" + file + "': field '" + field + ".length' must be a positive number");
+        if (!entry.contains("length") || !entry["length"].is_number() ||
+            !std::isfinite(entry["length"].get<double>()) || entry["length"].get<double>() <= 0) {
+            Log::Error("Audio clip list '" + file + "': field '" + field +
+                       ".length' must be a positive number");
             return false;
         }
         std::string name = entry["name"].get<std::string>();
@@ -73,7 +75,8 @@ bool AudioClipLibrary::LoadJson(std::string_view json, std::string_view fileName
 
 AudioClipPtr AudioClipLibrary::Add(std::string name, float length) {
     auto clip = std::make_shared<const AudioClip>(AudioClip{std::move(name), length});
-    auto it = std::find_if(clips_.begin(), clips_.end(), [&](const AudioClipPtr& c) { return c->name == clip->name; });
+    auto it = std::find_if(clips_.begin(), clips_.end(),
+                           [&](const AudioClipPtr& c) { return c->name == clip->name; });
     if (it != clips_.end())
         *it = clip;
     else

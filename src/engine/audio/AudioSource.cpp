@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void AudioSource::SetVolume(float volume) { volume_ = std::isfinite(volume) ? math::Clamp01(volume) : 0.0f; }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? math::Clamp01(volume) : 0.0f;
+}
 
 void AudioSource::Play() {
     if (!clip) {
@@ -47,7 +49,8 @@ float AudioSource::AudibleVolume() const {
     if (mute) return 0;
     float rolloff = 0;
     if (const AudioListener* listener = AudioListener::Active()) {
-        const float distance = math::Distance(OwnerTransform().Position(), listener->OwnerTransform().Position());
+        const float distance =
+            math::Distance(OwnerTransform().Position(), listener->OwnerTransform().Position());
         if (distance <= minDistance)
             rolloff = 1;
         else if (distance < maxDistance)
@@ -73,6 +76,8 @@ void AudioSource::OnFrame() {
     std::erase_if(oneShots_, [](const OneShot& shot) { return shot.time >= shot.clip->length; });
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace engine

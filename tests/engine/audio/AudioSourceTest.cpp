@@ -1,9 +1,8 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "support/EngineFixture.h"
 
 using engine::AudioClipLibrary;
