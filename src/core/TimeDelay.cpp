@@ -39,6 +39,10 @@ void TimeDelay::Fire(const std::function<void()>& action) {
     Owner().OwnerEngine().Destroy(&Owner(), WAIT_BEFORE_DESTROY);
 }
 
+bool TimeDelay::CanBeSkipped() const {
+    return !fired_ && !skipped_ && !stopped_ && !TimeProvider::TimeHasPassed(completionTime_);
+}
+
 bool TimeDelay::SkipTimeDelay() {
     if (!CanBeSkipped()) return false;
     if (!GemPayment::UseGems(skipCost_)) return false;

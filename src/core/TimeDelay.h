@@ -25,12 +25,12 @@ public:
     engine::Routine PerformActionWhenTimeElapses(std::function<void()> action);
 
     // Pays the skip cost in gems; the next poll then fires. Refused, charging nothing, once the
-    // action fired, a skip is already pending or the wait was stopped.
+    // action fired or is due anyway, a skip is already pending or the wait was stopped.
     bool SkipTimeDelay();
     // true: fire at the next poll without payment. false: stop the wait for good; the action never runs.
     void SkipTimer(bool performAction);
     // A skip would still do something.
-    bool CanBeSkipped() const { return !fired_ && !skipped_ && !stopped_; }
+    bool CanBeSkipped() const;
     bool HasFired() const { return fired_; }
 
     std::string GetCountdownString(bool useLongFormat) const;

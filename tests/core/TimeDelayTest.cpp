@@ -135,12 +135,19 @@ TEST_F(TimeDelayTest, SkipsArePaidOnceAndRefusedAfterTheActionFired) {
     EXPECT_EQ(spendCalls, 0);
     EXPECT_EQ(wallet, delay->SkipCost());
 
+    // Past due but not yet polled: the wait is over, so there is nothing to pay for.
+    TimeDelay* due = Spawn(-1, 30);
+    due->StartTimerForAction([&] { ++fired; });
+    wallet = 100;
+    EXPECT_FALSE(due->SkipTimeDelay());
+    EXPECT_EQ(wallet, 100);
+
     // A forced skip costs nothing.
     TimeDelay* chest = Spawn(600, 0);
     chest->StartTimerForAction([&] { ++fired; });
     chest->SkipTimer(true);
     RunFor(0.5);
-    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(fired, 3);
     EXPECT_EQ(spendCalls, 0);
 }
 
