@@ -1,5 +1,3 @@
-#include "ui/BarController.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "support/UIFixture.h"
+#include "ui/BarController.h"
 #include "ui/BarDisplay.h"
 #include "ui/IWolfExperienceSource.h"
 
@@ -56,7 +55,9 @@ protected:
         controller->horseLevel = level;
         RunFrames(1);
     }
-    void Settle() { ASSERT_TRUE(RunUntil([this] { return !bar->Updating; }, 30)); }
+    void Settle() {
+        ASSERT_TRUE(RunUntil([this] { return !bar->Updating; }, 30));
+    }
 
     FakeHub* hub = nullptr;
     BarController* controller = nullptr;

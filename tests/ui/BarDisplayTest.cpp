@@ -1,5 +1,3 @@
-#include "ui/BarDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "support/UIFixture.h"
+#include "ui/BarDisplay.h"
 
 using Kestrune::BarDisplay;
 
@@ -24,7 +23,9 @@ protected:
         connections.push_back(bar->BarDepleted.Subscribe([this] { events.push_back("depleted"); }));
         connections.push_back(bar->BarUpdateComplete.Subscribe([this] { events.push_back("complete"); }));
     }
-    void Settle() { ASSERT_TRUE(RunUntil([this] { return !bar->Updating; }, 30)); }
+    void Settle() {
+        ASSERT_TRUE(RunUntil([this] { return !bar->Updating; }, 30));
+    }
 
     BarDisplay* bar = nullptr;
     engine::ui::Label* label = nullptr;

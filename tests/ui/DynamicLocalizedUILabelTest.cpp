@@ -1,5 +1,3 @@
-#include "ui/DynamicLocalizedUILabel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -7,6 +5,7 @@
 #include "engine/i18n/ParameterHolder.h"
 #include "engine/ui/Label.h"
 #include "support/UIFixture.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "ui/TermWithParameters.h"
 
 using engine::i18n::Localization;
@@ -41,22 +40,39 @@ TEST_F(DynamicLocalizedUILabelTest, EachSetterShowsTheRightTextForPresentAndMiss
         {"raw, missing", [](auto& l, auto t) { l.SetText(t); }, "Nope", "Nope"},
         {"term", [](auto& l, auto t) { l.SetTextFromTerm(t); }, "Greeting", "Hello"},
         {"term, missing", [](auto& l, auto t) { l.SetTextFromTerm(t); }, "Nope", "Nope"},
-        {"one parameter", [](auto& l, auto t) { l.SetTextFromTerm(NamedParameter{"SECONDS", "5"}, t); }, "Timer",
-         "5 s left"},
-        {"one parameter, missing", [](auto& l, auto t) { l.SetTextFromTerm(NamedParameter{"SECONDS", "5"}, t); },
+        {"one parameter",
+         [](auto& l, auto t) {
+             l.SetTextFromTerm(NamedParameter{"SECONDS", "5"}, t);
+         },
+         "Timer", "5 s left"},
+        {"one parameter, missing",
+         [](auto& l, auto t) {
+             l.SetTextFromTerm(NamedParameter{"SECONDS", "5"}, t);
+         },
          "Nope", "before"},
-        {"parameters", [](auto& l, auto t) { l.SetTextFromTerm(NamedParameters{{"DAYS", "1"}, {"HOURS", "2"}}, t); },
+        {"parameters",
+         [](auto& l, auto t) {
+             l.SetTextFromTerm(NamedParameters{{"DAYS", "1"}, {"HOURS", "2"}}, t);
+         },
          "Wait", "1d 2h"},
         {"parameters, missing",
-         [](auto& l, auto t) { l.SetTextFromTerm(NamedParameters{{"DAYS", "1"}, {"HOURS", "2"}}, t); }, "Nope",
-         "before"},
-        {"record", [](auto& l, auto t) { l.SetTextFromTerm(TermWithParameters(t, NamedParameter{"SECONDS", "7"})); },
+         [](auto& l, auto t) {
+             l.SetTextFromTerm(NamedParameters{{"DAYS", "1"}, {"HOURS", "2"}}, t);
+         },
+         "Nope", "before"},
+        {"record",
+         [](auto& l, auto t) {
+             l.SetTextFromTerm(TermWithParameters(t, NamedParameter{"SECONDS", "7"}));
+         },
          "Timer", "7 s left"},
         {"record, missing",
-         [](auto& l, auto t) { l.SetTextFromTerm(TermWithParameters(t, NamedParameter{"SECONDS", "7"})); }, "Nope",
-         "Nope"},
-        {"record without parameters", [](auto& l, auto t) { l.SetTextFromTerm(TermWithParameters(t, std::nullopt)); },
-         "Greeting", "Hello"},
+         [](auto& l, auto t) {
+             l.SetTextFromTerm(TermWithParameters(t, NamedParameter{"SECONDS", "7"}));
+         },
+         "Nope", "Nope"},
+        {"record without parameters",
+         [](auto& l, auto t) { l.SetTextFromTerm(TermWithParameters(t, std::nullopt)); }, "Greeting",
+         "Hello"},
     };
     for (const auto& c : cases) {
         auto* caseLabel = AddLabel(c.name, "before");
@@ -81,7 +97,8 @@ TEST_F(DynamicLocalizedUILabelTest, ANewValueReplacesTheOldOneUnderItsName) {
     dynamic->SetTextFromTerm(NamedParameter{"SECONDS", "6"}, "Timer");
     EXPECT_EQ(label->Text(), "6 s left");
     EXPECT_EQ(dynamic->ParameterHolder()->Parameters(), (NamedParameters{{"SECONDS", "6"}}));
-    for (int i = 0; i < 100; ++i) dynamic->SetTextFromTerm(NamedParameter{"SECONDS", std::to_string(i)}, "Timer");
+    for (int i = 0; i < 100; ++i)
+        dynamic->SetTextFromTerm(NamedParameter{"SECONDS", std::to_string(i)}, "Timer");
     EXPECT_EQ(dynamic->ParameterHolder()->Parameters().size(), 1u);
 
     dynamic->UpdateParamValues(NamedParameter{"SECONDS", "42"});
@@ -110,7 +127,8 @@ TEST_F(DynamicLocalizedUILabelTest, TranslationLookupLogsBothMissingLines) {
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "Could not get translation for: 'Missing'. Please create term in the database");
-    EXPECT_EQ(lines[1].text, "There is not translation for the term: 'Missing'! Add the translation to the term");
+    EXPECT_EQ(lines[1].text,
+              "There is not translation for the term: 'Missing'! Add the translation to the term");
     EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
     EXPECT_EQ(lines[1].level, engine::LogLevel::Error);
 }

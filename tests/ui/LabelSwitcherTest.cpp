@@ -1,5 +1,3 @@
-#include "ui/LabelSwitcher.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "support/UIFixture.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/LabelSwitcher.h"
 #include "ui/PlindorTypewriterEffect.h"
 #include "ui/TermSwitcher.h"
 

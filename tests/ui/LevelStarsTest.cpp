@@ -1,11 +1,10 @@
-#include "ui/LevelStars.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "support/UIFixture.h"
+#include "ui/LevelStars.h"
 
 using Kestrune::LevelStars;
 

@@ -1,10 +1,9 @@
-#include "ui/NumberDisplayLabel.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "support/UIFixture.h"
+#include "ui/NumberDisplayLabel.h"
 
 using Kestrune::NumberDisplayLabel;
 

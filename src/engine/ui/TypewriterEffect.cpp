@@ -11,14 +11,18 @@ Label* TypewriterEffect::FindLabel() {
     return label_.Get();
 }
 
-void TypewriterEffect::OnCreate() { FindLabel(); }
+void TypewriterEffect::OnCreate() {
+    FindLabel();
+}
 
 void TypewriterEffect::OnEnable() {
     ResetToBeginning();
     active_ = true;
 }
 
-void TypewriterEffect::OnDisable() { Finish(); }
+void TypewriterEffect::OnDisable() {
+    Finish();
+}
 
 void TypewriterEffect::ResetToBeginning() {
     revealed_ = 0.0f;
