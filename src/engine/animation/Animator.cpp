@@ -20,10 +20,14 @@ constexpr long long kMaxPassesPerStep = 64;
 
 const char* KindName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "parameter";
 }
@@ -59,7 +63,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     fresh_ = true;
     if (!controller_) return;
     controllerName_ = controller_->Name();
-    for (const auto& p : controller_->Parameters()) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, 0});
+    for (const auto& p : controller_->Parameters())
+        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, 0});
     behaviours_.resize(controller_->States().size());
     for (std::size_t s = 0; s < controller_->States().size(); ++s) {
         const AnimatorState& state = controller_->States()[s];
@@ -75,7 +80,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     current_ = controller_->DefaultState();
 }
 
-void Animator::WarnOnce(std::set<std::string, std::less<>>& seen, std::string_view key, const std::string& text) const {
+void Animator::WarnOnce(std::set<std::string, std::less<>>& seen, std::string_view key,
+                        const std::string& text) const {
     if (seen.insert(std::string(key)).second) Log::Warning(text);
 }
 
@@ -145,8 +151,8 @@ bool Animator::HasParameter(std::string_view name) const {
 void Animator::Play(std::string_view state, float normalizedTime) {
     const int index = controller_ ? controller_->FindState(state) : -1;
     if (index < 0) {
-        Log::Warning("Animator on '" + Owner().Name() + "': state '" + std::string(state) + "' not found in controller '" +
-                     controllerName_ + "'.");
+        Log::Warning("Animator on '" + Owner().Name() + "': state '" + std::string(state) +
+                     "' not found in controller '" + controllerName_ + "'.");
         return;
     }
     EnterState(index, std::max(0.0f, normalizedTime));
@@ -169,7 +175,9 @@ AnimatorStateInfo Animator::InfoFor(int state) const {
     return info;
 }
 
-AnimatorStateInfo Animator::GetCurrentStateInfo() const { return InfoFor(current_); }
+AnimatorStateInfo Animator::GetCurrentStateInfo() const {
+    return InfoFor(current_);
+}
 
 std::vector<AnimationClipInfo> Animator::Clips() const {
     std::vector<AnimationClipInfo> clips;
@@ -185,12 +193,15 @@ void Animator::SetEventHandler(std::string function, EventHandler handler, Compo
     handlers_[std::move(function)] = Handler{std::move(handler), Ref<Component>(owner), owner != nullptr};
 }
 
-void Animator::RemoveEventHandler(std::string_view function) { handlers_.erase(std::string(function)); }
+void Animator::RemoveEventHandler(std::string_view function) {
+    handlers_.erase(std::string(function));
+}
 
 void Animator::AddBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour) {
     const int index = controller_ ? controller_->FindState(state) : -1;
     if (index < 0 || !behaviour) {
-        Log::Warning("Animator on '" + Owner().Name() + "': no state '" + std::string(state) + "' to add a behaviour to.");
+        Log::Warning("Animator on '" + Owner().Name() + "': no state '" + std::string(state) +
+                     "' to add a behaviour to.");
         return;
     }
     behaviours_[index].push_back(std::move(behaviour));
@@ -248,8 +259,8 @@ void Animator::FireEvents(const AnimatorState& state, double from, double to, bo
             }
             if (it == handlers_.end()) {
                 WarnOnce(warnedEvents_, event.function,
-                         "Animation event '" + event.function + "' of clip '" + state.clip + "' on '" + Owner().Name() +
-                             "' has no receiver.");
+                         "Animation event '" + event.function + "' of clip '" + state.clip + "' on '" +
+                             Owner().Name() + "' has no receiver.");
                 continue;
             }
             const EventHandler call = it->second.call;  // the handler may replace itself
@@ -266,20 +277,32 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
         const float number = type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = v.b; break;
-            case AnimatorConditionMode::IfNot: holds = !v.b; break;
-            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = v.i == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: holds = v.i != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::If:
+                holds = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v.i == static_cast<int>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v.i != static_cast<int>(c.threshold);
+                break;
         }
         if (!holds) return false;
     }
     return true;
 }
 
-bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const AnimatorState& state, double from,
-                              double to, bool fresh, bool anyState) {
+bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const AnimatorState& state,
+                              double from, double to, bool fresh, bool anyState) {
     for (const AnimatorTransition& t : list) {
         if (anyState && t.destination == current_ && !t.canTransitionToSelf) continue;
         if (t.hasExitTime) {
@@ -295,7 +318,8 @@ bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const
         }
         if (!ConditionsHold(t)) continue;
         for (const AnimatorCondition& c : t.conditions)
-            if (controller_->Parameters()[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter].b = false;
+            if (controller_->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
+                values_[c.parameter].b = false;
         EnterState(t.destination, t.offset);
         return true;
     }
@@ -326,7 +350,8 @@ void Animator::Step(float deltaTime) {
     normalized_ += advance;
     const double to = normalized_;
 
-    const float pass = state.loop ? static_cast<float>(to - std::floor(to)) : static_cast<float>(std::min(to, 1.0));
+    const float pass =
+        state.loop ? static_cast<float>(to - std::floor(to)) : static_cast<float>(std::min(to, 1.0));
     for (const AnimationCurve& curve : state.curves) values_[curve.parameter].f = curve.Evaluate(pass);
 
     FireEvents(state, from, to, fresh);
@@ -338,11 +363,14 @@ void Animator::Step(float deltaTime) {
             if (serial != stateSerial_) break;
         }
     }
-    if (serial == stateSerial_ && !TryTransitions(controller->AnyStateTransitions(), state, from, to, fresh, true))
+    if (serial == stateSerial_ &&
+        !TryTransitions(controller->AnyStateTransitions(), state, from, to, fresh, true))
         TryTransitions(state.transitions, state, from, to, fresh, false);
     Moved.Raise();
 }
 
-void Animator::OnLateFrame() { Step(Time::DeltaTime()); }
+void Animator::OnLateFrame() {
+    Step(Time::DeltaTime());
+}
 
 }  // namespace engine

@@ -125,7 +125,8 @@ private:
     };
 
     int Parameter(std::string_view name, AnimatorParameterType type) const;  // warns once when absent
-    void WarnOnce(std::set<std::string, std::less<>>& seen, std::string_view key, const std::string& text) const;
+    void WarnOnce(std::set<std::string, std::less<>>& seen, std::string_view key,
+                  const std::string& text) const;
     void EnterState(int state, double normalizedTime);
     void CallEnter();
     void CallExit();
@@ -143,8 +144,8 @@ private:
     std::unordered_map<std::string, Handler> handlers_;
     int current_ = -1;
     double normalized_ = 0;
-    bool entered_ = false;  // enter behaviours of the current state ran
-    bool fresh_ = true;     // no step since the state began: events at its start time are due
+    bool entered_ = false;           // enter behaviours of the current state ran
+    bool fresh_ = true;              // no step since the state began: events at its start time are due
     std::uint64_t stateSerial_ = 0;  // bumped on every state change, so a step notices re-entry
     // Behaviours of a controller replaced during a step live until the next step.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> retired_;

@@ -53,7 +53,8 @@ public:
             if (!s.is_object()) return Fail(field, "must be an object");
             AnimatorState state;
             if (!String(s, "name", field + ".name", state.name, true)) return nullptr;
-            if (c_->FindState(state.name) >= 0) return Fail(field + ".name", "duplicate state '" + state.name + "'");
+            if (c_->FindState(state.name) >= 0)
+                return Fail(field + ".name", "duplicate state '" + state.name + "'");
             c_->states_.push_back(std::move(state));
         }
         for (std::size_t i = 0; i < states->size(); ++i)
@@ -77,14 +78,17 @@ private:
         return false;
     }
 
-    bool String(const nlohmann::json& o, const char* key, const std::string& field, std::string& out, bool required) {
+    bool String(const nlohmann::json& o, const char* key, const std::string& field, std::string& out,
+                bool required) {
         const auto it = o.find(key);
         if (it == o.end()) return required ? Fails(field, "missing") : true;
-        if (!it->is_string() || it->get_ref<const std::string&>().empty()) return Fails(field, "must be a non-empty string");
+        if (!it->is_string() || it->get_ref<const std::string&>().empty())
+            return Fails(field, "must be a non-empty string");
         out = it->get<std::string>();
         return true;
     }
-    bool Number(const nlohmann::json& o, const char* key, const std::string& field, float& out, bool required) {
+    bool Number(const nlohmann::json& o, const char* key, const std::string& field, float& out,
+                bool required) {
         const auto it = o.find(key);
         if (it == o.end()) return required ? Fails(field, "missing") : true;
         if (!it->is_number()) return Fails(field, "must be a number");
@@ -177,7 +181,8 @@ private:
                 std::string name;
                 if (!String(cv, "parameter", cf + ".parameter", name, true)) return false;
                 curve.parameter = c_->FindParameter(name);
-                if (curve.parameter < 0 || c_->parameters_[curve.parameter].type != AnimatorParameterType::Float)
+                if (curve.parameter < 0 ||
+                    c_->parameters_[curve.parameter].type != AnimatorParameterType::Float)
                     return Fails(cf + ".parameter", "'" + name + "' is not a float parameter");
                 const auto keys = cv.find("keys");
                 if (keys == cv.end() || !keys->is_array() || keys->empty())
@@ -205,8 +210,8 @@ private:
         return true;
     }
 
-    bool Transitions(const nlohmann::json& list, const std::string& field, std::vector<AnimatorTransition>& out,
-                     bool anyState) {
+    bool Transitions(const nlohmann::json& list, const std::string& field,
+                     std::vector<AnimatorTransition>& out, bool anyState) {
         if (!list.is_array()) return Fails(field, "must be an array");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const auto& t = list[i];
@@ -219,17 +224,21 @@ private:
             if (transition.destination < 0) return Fails(tf + ".to", "unknown state '" + to + "'");
             if (const auto exit = t.find("exitTime"); exit != t.end()) {
                 if (anyState) return Fails(tf + ".exitTime", "any-state transitions have no exit time");
-                if (!exit->is_number() || exit->get<float>() < 0) return Fails(tf + ".exitTime", "must be a number, 0 or more");
+                if (!exit->is_number() || exit->get<float>() < 0)
+                    return Fails(tf + ".exitTime", "must be a number, 0 or more");
                 transition.hasExitTime = true;
                 transition.exitTime = exit->get<float>();
             }
             if (!Number(t, "offset", tf + ".offset", transition.offset, false)) return false;
-            if (transition.offset < 0 || transition.offset > 1) return Fails(tf + ".offset", "must be from 0 to 1");
-            if (!Bool(t, "canTransitionToSelf", tf + ".canTransitionToSelf", transition.canTransitionToSelf)) return false;
+            if (transition.offset < 0 || transition.offset > 1)
+                return Fails(tf + ".offset", "must be from 0 to 1");
+            if (!Bool(t, "canTransitionToSelf", tf + ".canTransitionToSelf", transition.canTransitionToSelf))
+                return false;
             if (const auto conditions = t.find("conditions"); conditions != t.end()) {
                 if (!conditions->is_array()) return Fails(tf + ".conditions", "must be an array");
                 for (std::size_t k = 0; k < conditions->size(); ++k)
-                    if (!Condition((*conditions)[k], tf + ".conditions[" + std::to_string(k) + "]", transition))
+                    if (!Condition((*conditions)[k], tf + ".conditions[" + std::to_string(k) + "]",
+                                   transition))
                         return false;
             }
             if (!transition.hasExitTime && transition.conditions.empty())
@@ -255,9 +264,11 @@ private:
             const char* name;
             M mode;
         };
-        static constexpr Entry kModes[] = {{"if", M::If},         {"ifNot", M::IfNot},   {"greater", M::Greater},
-                                           {"less", M::Less},     {"equals", M::Equals}, {"notEqual", M::NotEqual}};
-        const auto found = std::find_if(std::begin(kModes), std::end(kModes), [&](const Entry& e) { return mode == e.name; });
+        static constexpr Entry kModes[] = {{"if", M::If},           {"ifNot", M::IfNot},
+                                           {"greater", M::Greater}, {"less", M::Less},
+                                           {"equals", M::Equals},   {"notEqual", M::NotEqual}};
+        const auto found = std::find_if(std::begin(kModes), std::end(kModes),
+                                        [&](const Entry& e) { return mode == e.name; });
         if (found == std::end(kModes)) return Fails(field + ".mode", "unknown mode '" + mode + "'");
         condition.mode = found->mode;
         const bool fits = (type == T::Trigger && condition.mode == M::If) ||

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -34,8 +33,8 @@ struct AnimatorTransition {
     int destination = -1;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;   // normalized time of the source state
-    float offset = 0;     // normalized time the destination starts at
+    float exitTime = 1;                // normalized time of the source state
+    float offset = 0;                  // normalized time the destination starts at
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
@@ -64,7 +63,7 @@ struct AnimatorState {
     float speed = 1;
     std::vector<AnimationClipEvent> events;  // ordered by time
     std::vector<AnimationCurve> curves;
-    std::vector<std::string> behaviours;     // registered behaviour names
+    std::vector<std::string> behaviours;  // registered behaviour names
     std::vector<AnimatorTransition> transitions;
 };
 
@@ -73,7 +72,8 @@ struct AnimatorState {
 class AnimatorController {
 public:
     // Checks every field; on the first fault logs "<source>: <field>: <problem>" and returns null.
-    static std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& json, const std::string& source);
+    static std::shared_ptr<const AnimatorController> Parse(const nlohmann::json& json,
+                                                           const std::string& source);
 
     const std::string& Name() const { return name_; }
     const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }

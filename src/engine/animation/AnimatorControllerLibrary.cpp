@@ -70,8 +70,12 @@ void AnimatorControllerLibrary::SetDirectory(std::filesystem::path directory) {
     Shared().loaded.clear();
 }
 
-const std::filesystem::path& AnimatorControllerLibrary::Directory() { return Shared().directory; }
+const std::filesystem::path& AnimatorControllerLibrary::Directory() {
+    return Shared().directory;
+}
 
-void AnimatorControllerLibrary::Clear() { Shared().loaded.clear(); }
+void AnimatorControllerLibrary::Clear() {
+    Shared().loaded.clear();
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ void StateBehaviourRegistry::Register(std::string name, Factory factory) {
     Factories()[std::move(name)] = std::move(factory);
 }
 
-bool StateBehaviourRegistry::Has(std::string_view name) { return Factories().find(name) != Factories().end(); }
+bool StateBehaviourRegistry::Has(std::string_view name) {
+    return Factories().find(name) != Factories().end();
+}
 
 std::unique_ptr<StateMachineBehaviour> StateBehaviourRegistry::Create(std::string_view name) {
     const auto it = Factories().find(name);

@@ -46,7 +46,8 @@ public:
         if (!Number(j, "startDelay", at, out.startDelay, false, true)) return false;
         if (!Number(j, "startLifetime", at, out.startLifetime, false, true)) return false;
         if (!Number(j, "emissionRate", at, out.emissionRate, false, true)) return false;
-        if (!Flag(j, "looping", at, out.looping) || !Flag(j, "playOnAwake", at, out.playOnAwake)) return false;
+        if (!Flag(j, "looping", at, out.looping) || !Flag(j, "playOnAwake", at, out.playOnAwake))
+            return false;
         if (const auto children = j.find("children"); children != j.end()) {
             if (!children->is_array()) return Fail(at + "children", "must be an array");
             for (std::size_t i = 0; i < children->size(); ++i) {
@@ -151,7 +152,9 @@ void ParticleEffectLibrary::SetDirectory(std::filesystem::path directory) {
     Shared().loaded.clear();
 }
 
-void ParticleEffectLibrary::Clear() { Shared().loaded.clear(); }
+void ParticleEffectLibrary::Clear() {
+    Shared().loaded.clear();
+}
 
 GameObject* ParticleEffectLibrary::Instantiate(const ParticleEffectTemplate& effect, GameObject* parent) {
     Engine& engine = Engine::Get();
@@ -161,7 +164,8 @@ GameObject* ParticleEffectLibrary::Instantiate(const ParticleEffectTemplate& eff
     return root;
 }
 
-GameObject* ParticleEffectLibrary::Spawn(std::string_view name, const Vector3& worldPosition, GameObject* parent) {
+GameObject* ParticleEffectLibrary::Spawn(std::string_view name, const Vector3& worldPosition,
+                                         GameObject* parent) {
     const ParticleEffectTemplate* effect = Find(name);
     if (!effect) return nullptr;
     Engine& engine = Engine::Get();

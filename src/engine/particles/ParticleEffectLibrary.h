@@ -27,7 +27,8 @@ public:
     // Builds the template as one batch under `parent` (local position zero), or at the root.
     static GameObject* Instantiate(const ParticleEffectTemplate& effect, GameObject* parent = nullptr);
     // By name at a world point, under `parent` when given.
-    static GameObject* Spawn(std::string_view name, const Vector3& worldPosition, GameObject* parent = nullptr);
+    static GameObject* Spawn(std::string_view name, const Vector3& worldPosition,
+                             GameObject* parent = nullptr);
     // By name pinned to `parent` at its origin.
     static GameObject* SpawnUnder(std::string_view name, GameObject& parent);
 };

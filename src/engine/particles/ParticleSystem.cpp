@@ -44,7 +44,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 double ParticleSystem::EmissionEnd() const {
-    double end = main.loop ? std::numeric_limits<double>::infinity() : double(main.startDelay) + main.duration;
+    double end =
+        main.loop ? std::numeric_limits<double>::infinity() : double(main.startDelay) + main.duration;
     if (stoppedEarly_) end = std::min(end, stopTime_);
     return end;
 }
@@ -83,7 +84,7 @@ int LivingCount(double first, double last, double now, float lifetime, float rat
 
 int ParticleSystem::ParticleCount() const {
     return LivingCount(firstEmission_, lastEmission_, simulationTime_, main.startLifetime,
-                                 emission.rateOverTime);
+                       emission.rateOverTime);
 }
 
 std::vector<ParticleSystem*> ParticleSystem::ChildSystems() const {
@@ -104,7 +105,9 @@ void ParticleSystem::OnEnable() {
     if (main.playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnFrame() { Simulate(engine::Time::DeltaTime()); }
+void ParticleSystem::OnFrame() {
+    Simulate(engine::Time::DeltaTime());
+}
 
 void ParticleSystem::Simulate(float deltaTime) {
     if (!playing_ && !HasParticles()) return;
@@ -117,7 +120,8 @@ void ParticleSystem::Simulate(float deltaTime) {
         lastEmission_ = std::min(simulationTime_, EmissionEnd());
     }
     // A finished cycle with nothing left on screen ends the system by itself.
-    if (playing_ && !main.loop && simulationTime_ + kTolerance >= EmissionEnd() && !HasParticles()) playing_ = false;
+    if (playing_ && !main.loop && simulationTime_ + kTolerance >= EmissionEnd() && !HasParticles())
+        playing_ = false;
 }
 
 }  // namespace engine

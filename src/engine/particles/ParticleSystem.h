@@ -72,8 +72,8 @@ private:
     bool playing_ = false;
     bool stoppedEarly_ = false;
     double simulationTime_ = 0;
-    double stopTime_ = 0;           // when Stop cut the emission short
-    double firstEmission_ = -1;     // simulation times of the first and last emitting steps, -1: none
+    double stopTime_ = 0;        // when Stop cut the emission short
+    double firstEmission_ = -1;  // simulation times of the first and last emitting steps, -1: none
     double lastEmission_ = -1;
 };
 

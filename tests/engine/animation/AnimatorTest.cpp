@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,12 +26,16 @@ public:
         static std::vector<std::string> journal;
         return journal;
     }
-    void OnStateEnter(Animator&, const engine::AnimatorStateInfo& s) override { Journal().push_back("enter " + s.name); }
+    void OnStateEnter(Animator&, const engine::AnimatorStateInfo& s) override {
+        Journal().push_back("enter " + s.name);
+    }
     void OnStateUpdate(Animator&, const engine::AnimatorStateInfo& s) override {
         Journal().push_back("update " + s.name);
         times.push_back(s.normalizedTime);
     }
-    void OnStateExit(Animator&, const engine::AnimatorStateInfo& s) override { Journal().push_back("exit " + s.name); }
+    void OnStateExit(Animator&, const engine::AnimatorStateInfo& s) override {
+        Journal().push_back("exit " + s.name);
+    }
     std::vector<float> times;
 };
 
@@ -136,7 +143,8 @@ TEST_F(AnimatorTest, EventOfADestroyedReceiverOrWithNoReceiverLogsOnceAndNothing
     auto* other = Create("Other");
     auto* owner = other->AddComponent<Receiver>();
     int calls = 0;
-    animator->SetEventHandler("Step", [&](const engine::AnimationClipEvent&) { ++calls; }, owner);
+    animator->SetEventHandler(
+        "Step", [&](const engine::AnimationClipEvent&) { ++calls; }, owner);
     RunFor(0.6);
     EXPECT_EQ(calls, 1);
     engine.Destroy(other);
@@ -153,7 +161,8 @@ TEST_F(AnimatorTest, NormalizedTimePassesOneAtTheClipLength) {
         double secondsToOne;
     };
     // Chain2: 2 s clip that does not loop. Open: 1 s clip with a state speed of 2.
-    for (const Case c : {Case{"Chain2", 1, 2.0}, Case{"Chain2", 4, 0.5}, Case{"Open", 1, 0.5}, Case{"Open", 0.5, 1.0}}) {
+    for (const Case c :
+         {Case{"Chain2", 1, 2.0}, Case{"Chain2", 4, 0.5}, Case{"Open", 1, 0.5}, Case{"Open", 0.5, 1.0}}) {
         SCOPED_TRACE(c.state);
         animator->Play(c.state, 0);
         animator->speed = c.speed;
@@ -316,9 +325,30 @@ TEST(AnimatorControllerTest, MalformedControllerNamesTheFieldAndYieldsNothing) {
     };
     for (const Case& c : cases) {
         test::LogCapture log;
-        EXPECT_EQ(engine::AnimatorController::Parse(nlohmann::json::parse(c.json), "X.json"), nullptr) << c.json;
+        EXPECT_EQ(engine::AnimatorController::Parse(nlohmann::json::parse(c.json), "X.json"), nullptr)
+            << c.json;
         EXPECT_TRUE(log.Has(c.error)) << c.error;
     }
+}
+
+TEST_F(AnimatorTest, MalformedControllerFileIsReportedByFileAndField) {
+    const auto original = engine::AnimatorControllerLibrary::Directory();
+    const auto directory =
+        std::filesystem::temp_directory_path() / ("kestrune_anim_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "Truncated.json") << R"({"name": "Truncated", "states": [)";
+    std::ofstream(directory / "Renamed.json")
+        << R"({"name": "Other", "states": [{"name": "A", "clip": "c", "length": 1}]})";
+    std::ofstream(directory / "NoClip.json")
+        << R"({"name": "NoClip", "states": [{"name": "A", "length": 1}]})";
+    engine::AnimatorControllerLibrary::SetDirectory(directory);
+    for (const char* name : {"Truncated", "Renamed", "NoClip"})
+        EXPECT_TRUE(body->AddComponent<Animator>(name)->IsInert()) << name;
+    engine::AnimatorControllerLibrary::SetDirectory(original);
+    std::filesystem::remove_all(directory);
+    EXPECT_TRUE(log.Has("animation/Truncated.json: not valid JSON"));
+    EXPECT_TRUE(log.Has("animation/Renamed.json: name: 'Other' does not match the file name"));
+    EXPECT_TRUE(log.Has("animation/NoClip.json: states[0].clip: missing"));
 }
 
 TEST_F(AnimatorTest, StatusLinesNameEachActiveAnimatorWithItsState) {

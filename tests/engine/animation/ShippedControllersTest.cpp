@@ -34,18 +34,47 @@ TEST_F(ShippedControllersTest, EveryControllerCarriesTheParametersTheBodiesSet) 
     using T = AnimatorParameterType;
     const Case cases[] = {
         {"Wolf",
-         {{"hit", T::Trigger}, {"attack1", T::Trigger}, {"attack2", T::Trigger}, {"ranged", T::Trigger},
-          {"die", T::Trigger}, {"BareTeeth", T::Trigger}, {"AlphaTeeth", T::Trigger}, {"SubmitOmega", T::Trigger},
-          {"celebrate", T::Trigger}, {"SpawnJump", T::Bool}, {"flying", T::Bool}, {"lying_down", T::Bool},
-          {"moving", T::Bool}, {"jumping", T::Bool}, {"climbingOrDescending", T::Bool}, {"eat", T::Bool},
-          {"battle", T::Bool}, {"velx", T::Float}, {"velz", T::Float}, {"LiftOff", T::Float}, {"SpeedMod", T::Float},
-          {"personality", T::Float}, {"IdleOffset", T::Float}, {"HealthPerc", T::Float},
-          {"celebrationIndex", T::Float}, {"randIdle", T::Int}}},
+         {{"hit", T::Trigger},
+          {"attack1", T::Trigger},
+          {"attack2", T::Trigger},
+          {"ranged", T::Trigger},
+          {"die", T::Trigger},
+          {"BareTeeth", T::Trigger},
+          {"AlphaTeeth", T::Trigger},
+          {"SubmitOmega", T::Trigger},
+          {"celebrate", T::Trigger},
+          {"SpawnJump", T::Bool},
+          {"flying", T::Bool},
+          {"lying_down", T::Bool},
+          {"moving", T::Bool},
+          {"jumping", T::Bool},
+          {"climbingOrDescending", T::Bool},
+          {"eat", T::Bool},
+          {"battle", T::Bool},
+          {"velx", T::Float},
+          {"velz", T::Float},
+          {"LiftOff", T::Float},
+          {"SpeedMod", T::Float},
+          {"personality", T::Float},
+          {"IdleOffset", T::Float},
+          {"HealthPerc", T::Float},
+          {"celebrationIndex", T::Float},
+          {"randIdle", T::Int}}},
         {"Prey", {{"moving", T::Bool}, {"velx", T::Float}, {"velz", T::Float}, {"die", T::Trigger}}},
         {"FightingAnimal",
-         {{"moving", T::Bool}, {"battle", T::Bool}, {"velx", T::Float}, {"velz", T::Float}, {"IdleOffset", T::Float},
-          {"HealthPerc", T::Float}, {"SpeedMod", T::Float}, {"randIdle", T::Int}, {"hit", T::Trigger},
-          {"die", T::Trigger}, {"attack1", T::Trigger}, {"attack2", T::Trigger}, {"ranged", T::Trigger}}},
+         {{"moving", T::Bool},
+          {"battle", T::Bool},
+          {"velx", T::Float},
+          {"velz", T::Float},
+          {"IdleOffset", T::Float},
+          {"HealthPerc", T::Float},
+          {"SpeedMod", T::Float},
+          {"randIdle", T::Int},
+          {"hit", T::Trigger},
+          {"die", T::Trigger},
+          {"attack1", T::Trigger},
+          {"attack2", T::Trigger},
+          {"ranged", T::Trigger}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.controller);
@@ -93,7 +122,7 @@ TEST_F(ShippedControllersTest, WolfEmotesPlayTheirStateFromIdle) {
         RunFor(0.2);
         wolf->SetTrigger(emote);
         RunFrames(1);
-        const std::string expected = std::string(emote) == "attack2" ? "Attack2"
+        const std::string expected = std::string(emote) == "attack2"  ? "Attack2"
                                      : std::string(emote) == "ranged" ? "Ranged"
                                                                       : emote;
         EXPECT_EQ(wolf->CurrentStateName(), expected);

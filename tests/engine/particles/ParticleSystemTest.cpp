@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
 #include "engine/animation/AnimationStatus.h"
@@ -121,7 +125,7 @@ TEST_F(ParticleSystemTest, StopWithOrWithoutChildren) {
     main->Stop();
     EXPECT_FALSE(main->IsPlaying());
     for (auto* child : children) EXPECT_FALSE(child->IsPlaying());
-    EXPECT_TRUE(main->IsAlive());   // particles still fading
+    EXPECT_TRUE(main->IsAlive());  // particles still fading
     RunFor(0.6);
     EXPECT_FALSE(main->IsAlive(false));  // its own 0.5 s particles are gone
     EXPECT_TRUE(main->IsAlive());        // Right's 0.8 s ones are not
@@ -143,13 +147,32 @@ TEST_F(ParticleSystemTest, MissingOrMalformedTemplateLogsAndYieldsNothing) {
     EXPECT_EQ(parent->transform.ChildCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, MalformedTemplateFileIsReportedByFileAndField) {
+    const auto directory =
+        std::filesystem::temp_directory_path() / ("kestrune_fx_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    std::ofstream(directory / "BadChild.json")
+        << R"({"name": "BadChild", "duration": 1, "children": [{"name": "Kid", "duration": 0}]})";
+    std::ofstream(directory / "BadLoop.json") << R"({"name": "BadLoop", "duration": 1, "looping": "yes"})";
+    ParticleEffectLibrary::SetDirectory(directory);
+    EXPECT_EQ(ParticleEffectLibrary::Spawn("BadChild", {}), nullptr);
+    EXPECT_EQ(ParticleEffectLibrary::Find("BadLoop"), nullptr);
+    ParticleEffectLibrary::SetDirectory(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "particles");
+    std::filesystem::remove_all(directory);
+    EXPECT_TRUE(log.Has("particles/BadChild.json: children[0].duration: must be above 0"));
+    EXPECT_TRUE(log.Has("particles/BadLoop.json: looping: must be true or false"));
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
 TEST_F(ParticleSystemTest, EveryShippedTemplateLoads) {
-    const char* names[] = {"FeedParticles", "WolfLevelUp", "FoodAppear", "ShopFlyingParticleEffect",
-                           "BreedParticles", "PlayerTurnCircle", "AITurnCircle", "ClawAttack", "SmokeHit",
-                           "DeathEffect", "EnemyDeath", "PlayerDeath", "FrostBreath", "FireBreath", "FireRay",
-                           "ThunderRay", "RockAttack", "IceCrystalBlast", "BlueFire", "EarthBlast", "ThunderBlast",
-                           "VolcanoBlast", "ArrowAttack", "FlamingRain", "LeaderHowl", "LeaderHowlBonus", "Heal",
-                           "Shield", "Poison", "WolfVanish", "WolfSpirit"};
+    const char* names[] = {"FeedParticles",  "WolfLevelUp",      "FoodAppear",   "ShopFlyingParticleEffect",
+                           "BreedParticles", "PlayerTurnCircle", "AITurnCircle", "ClawAttack",
+                           "SmokeHit",       "DeathEffect",      "EnemyDeath",   "PlayerDeath",
+                           "FrostBreath",    "FireBreath",       "FireRay",      "ThunderRay",
+                           "RockAttack",     "IceCrystalBlast",  "BlueFire",     "EarthBlast",
+                           "ThunderBlast",   "VolcanoBlast",     "ArrowAttack",  "FlamingRain",
+                           "LeaderHowl",     "LeaderHowlBonus",  "Heal",         "Shield",
+                           "Poison",         "WolfVanish",       "WolfSpirit"};
     for (const char* name : names) EXPECT_NE(ParticleEffectLibrary::Find(name), nullptr) << name;
     EXPECT_TRUE(ParticleEffectLibrary::Find("Poison")->looping);
     EXPECT_TRUE(log.Lines().empty());
