@@ -131,6 +131,31 @@ TEST_F(ShippedControllersTest, WolfEmotesPlayTheirStateFromIdle) {
     }
 }
 
+TEST_F(ShippedControllersTest, AttackClipsMarkTheQuickTimeFrameThenTheCastFrameOnce) {
+    struct Case {
+        const char* controller;
+        const char* trigger;
+        int quickTimeType;
+    };
+    for (const Case c : {Case{"Wolf", "attack2", 0}, Case{"Wolf", "ranged", 1},
+                         Case{"FightingAnimal", "attack2", 0}, Case{"FightingAnimal", "ranged", 1}}) {
+        SCOPED_TRACE(testing::Message() << c.controller << " " << c.trigger);
+        Animator* body = Spawn(c.controller);
+        std::vector<std::string> marks;
+        body->SetEventHandler("ReachedQuicktimeFrame", [&](const engine::AnimationClipEvent& e) {
+            marks.push_back("quick-time " + std::to_string(e.intParameter));
+        });
+        body->SetEventHandler("CastFrame",
+                              [&](const engine::AnimationClipEvent&) { marks.push_back("cast"); });
+        RunFor(0.2);
+        body->SetTrigger(c.trigger);
+        RunFor(3.0);
+        EXPECT_EQ(marks, (std::vector<std::string>{"quick-time " + std::to_string(c.quickTimeType), "cast"}));
+        engine.Destroy(&body->Owner());  // its handlers point at this iteration's list
+        RunFrames(1);
+    }
+}
+
 TEST_F(ShippedControllersTest, DeadWolfStaysDeadWhenHitAgain) {
     Animator* wolf = Spawn("Wolf");
     RunFor(0.2);
