@@ -22,8 +22,12 @@ Rect Camera::PixelRect() const {
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 
-int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
-int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
+int Camera::PixelWidth() const {
+    return static_cast<int>(std::lround(PixelRect().width));
+}
+int Camera::PixelHeight() const {
+    return static_cast<int>(std::lround(PixelRect().height));
+}
 
 float Camera::Aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -31,8 +35,12 @@ float Camera::Aspect() const {
     return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
 }
 
-Vector3 Camera::Position() const { return OwnerTransform().Position(); }
-Quaternion Camera::Rotation() const { return OwnerTransform().Rotation(); }
+Vector3 Camera::Position() const {
+    return OwnerTransform().Position();
+}
+Quaternion Camera::Rotation() const {
+    return OwnerTransform().Rotation();
+}
 
 Vector2 Camera::HalfExtents() const {
     const float halfHeight =
@@ -66,7 +74,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
     const Rect r = PixelRect();
-    return {r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0, screen.z};
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0,
+            screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {

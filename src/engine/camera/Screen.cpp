@@ -11,8 +11,12 @@ int width = 1280;
 int height = 720;
 }  // namespace
 
-int Screen::Width() { return width; }
-int Screen::Height() { return height; }
+int Screen::Width() {
+    return width;
+}
+int Screen::Height() {
+    return height;
+}
 
 void Screen::SetResolution(int w, int h) {
     if (w < 1 || h < 1) {

@@ -11,7 +11,9 @@ namespace {
 constexpr float kStopSpeed = 0.01f;
 }  // namespace
 
-Camera* TouchCamera::ViewCamera() const { return Owner().GetComponent<Camera>(); }
+Camera* TouchCamera::ViewCamera() const {
+    return Owner().GetComponent<Camera>();
+}
 
 engine::Plane TouchCamera::PanPlane() const {
     return axes_ == Axes::GroundXZ ? engine::Plane(Vector3(0, 1, 0), Vector3(0, planeLevel_, 0))

@@ -1,7 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
-#include <DetourNavMeshBuilder.h>
 #include <DetourCommon.h>
+#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
@@ -60,7 +60,9 @@ bool InsideConvex(const std::vector<Vector2>& outline, float x, float z) {
     return !(positive && negative);
 }
 
-Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
+Vector3 ToVector(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 }  // namespace
 
 NavMesh::~NavMesh() {
@@ -107,14 +109,14 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
     rcContext ctx(false);
     RecastParts parts;
     parts.solid = rcAllocHeightfield();
-    if (!parts.solid || !rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
-                                             cfg.ch)) {
+    if (!parts.solid ||
+        !rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         Failed("heightfield");
         return nullptr;
     }
     std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vertices.data(), vertexCount, source.triangles.data(),
-                            triangleCount, areas.data());
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vertices.data(), vertexCount,
+                            source.triangles.data(), triangleCount, areas.data());
     for (int i = 0; i < triangleCount; ++i) {
         const int area = source.triangleAreas[static_cast<std::size_t>(i)];
         if (areas[std::size_t(i)] == RC_NULL_AREA) continue;
@@ -132,8 +134,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *parts.solid);
 
     parts.compact = rcAllocCompactHeightfield();
-    if (!parts.compact ||
-        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.compact)) {
+    if (!parts.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb,
+                                                     *parts.solid, *parts.compact)) {
         Failed("compact heightfield");
         return nullptr;
     }
@@ -224,7 +226,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
     std::vector<unsigned int> linkIds;
     for (std::size_t i = 0; i < source.links.size(); ++i) {
         const auto& link = source.links[i];
-        linkVerts.insert(linkVerts.end(), {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
+        linkVerts.insert(linkVerts.end(),
+                         {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
         linkRadii.push_back(link.radius);
         linkDirs.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
         linkAreas.push_back(NavMeshAreas::kJump);
@@ -288,7 +291,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
     for (auto [polygon, blockade] : blockadePolygons) {
         const dtPolyRef ref = base | static_cast<dtPolyRef>(polygon);
         mesh->blockades_[std::size_t(blockade)].polygons.push_back(ref);
-        mesh->mesh_->setPolyFlags(ref, static_cast<unsigned short>((1u << NavMeshAreas::kWalkable) | kDisabledFlag));
+        mesh->mesh_->setPolyFlags(
+            ref, static_cast<unsigned short>((1u << NavMeshAreas::kWalkable) | kDisabledFlag));
     }
     mesh->buildMilliseconds_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -307,7 +311,8 @@ std::optional<Vector3> NavMesh::SamplePosition(const Vector3& point, float maxDi
     const float center[3] = {point.x, point.y, point.z};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(center, extents, &filter, &ref, nearest)) || !ref) return std::nullopt;
+    if (dtStatusFailed(query_->findNearestPoly(center, extents, &filter, &ref, nearest)) || !ref)
+        return std::nullopt;
     const Vector3 found = ToVector(nearest);
     if (glm::length(found - point) > maxDistance) return std::nullopt;
     return found;
@@ -331,11 +336,14 @@ NavMeshPath NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int a
     if (dtStatusFailed(status) || count == 0) return path;
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polygons[count - 1] != endRef;
     float target[3];
-    if (partial) query_->closestPointOnPoly(polygons[count - 1], endPoint, target, nullptr);
-    else dtVcopy(target, endPoint);
+    if (partial)
+        query_->closestPointOnPoly(polygons[count - 1], endPoint, target, nullptr);
+    else
+        dtVcopy(target, endPoint);
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
-    query_->findStraightPath(startPoint, target, polygons, count, corners, nullptr, nullptr, &cornerCount, kMaxCorners);
+    query_->findStraightPath(startPoint, target, polygons, count, corners, nullptr, nullptr, &cornerCount,
+                             kMaxCorners);
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back(ToVector(&corners[i * 3]));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return path;
@@ -347,7 +355,8 @@ bool NavMesh::SetBlockadeOpen(std::string_view name, bool open) {
         if (blockade.name != name) continue;
         found = true;
         blockade.open = open;
-        const auto flags = static_cast<unsigned short>((1u << NavMeshAreas::kWalkable) | (open ? 0 : kDisabledFlag));
+        const auto flags =
+            static_cast<unsigned short>((1u << NavMeshAreas::kWalkable) | (open ? 0 : kDisabledFlag));
         for (dtPolyRef ref : blockade.polygons) mesh_->setPolyFlags(ref, flags);
     }
     return found;

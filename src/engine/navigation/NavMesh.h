@@ -25,7 +25,8 @@ public:
     static constexpr unsigned short kDisabledFlag = 0x8000;
 
     // None (and a logged error naming the failed step) when the source gives no mesh.
-    static std::unique_ptr<NavMesh> Build(const NavMeshSource& source, const NavMeshBuildSettings& settings = {});
+    static std::unique_ptr<NavMesh> Build(const NavMeshSource& source,
+                                          const NavMeshBuildSettings& settings = {});
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;

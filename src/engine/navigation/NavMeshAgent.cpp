@@ -20,8 +20,12 @@ constexpr float kPlaceExtents[3] = {2.0f, 4.0f, 2.0f};
 constexpr float kDestinationExtents[3] = {1.5f, 4.0f, 1.5f};
 constexpr float kLinkTriggerDistance = 0.5f;
 
-Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
-float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
+Vector3 ToVector(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+float FlatDistance(const Vector3& a, const Vector3& b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
 }  // namespace
 
 struct NavMeshAgent::Detour {
@@ -93,7 +97,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     NavigationWorld* world = world_.Get();
     NavMesh* mesh = world ? world->Mesh() : nullptr;
     if (!mesh || !onMesh_) {
-        Log::Warning("Navigation agent '" + Owner().Name() + "' is not on a navigation mesh; destination refused");
+        Log::Warning("Navigation agent '" + Owner().Name() +
+                     "' is not on a navigation mesh; destination refused");
         return false;
     }
     const float point[3] = {target.x, target.y, target.z};
@@ -130,9 +135,9 @@ bool NavMeshAgent::Plan() {
     }
     dtPolyRef path[kMaxPath];
     int count = 0;
-    const dtStatus status = start && endRef
-                                ? query.findPath(start, endRef, from, endPoint, &nav_->filter, path, &count, kMaxPath)
-                                : DT_FAILURE;
+    const dtStatus status =
+        start && endRef ? query.findPath(start, endRef, from, endPoint, &nav_->filter, path, &count, kMaxPath)
+                        : DT_FAILURE;
     if (dtStatusFailed(status) || count == 0) {
         hasPath_ = false;
         status_ = NavMeshPathStatus::PathInvalid;
@@ -140,8 +145,10 @@ bool NavMeshAgent::Plan() {
     }
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || path[count - 1] != endRef;
     float target[3];
-    if (partial) query.closestPointOnPoly(path[count - 1], endPoint, target, nullptr);
-    else dtVcopy(target, endPoint);
+    if (partial)
+        query.closestPointOnPoly(path[count - 1], endPoint, target, nullptr);
+    else
+        dtVcopy(target, endPoint);
     nav_->corridor.reset(start, from);
     nav_->corridor.setCorridor(target, path, count);
     hasPath_ = true;
@@ -159,8 +166,8 @@ void NavMeshAgent::UpdateCorners() {
         reachesEnd_ = false;
         return;
     }
-    nav_->count =
-        nav_->corridor.findCorners(nav_->corners, nav_->flags, nav_->polys, kMaxCorners, &mesh->Query(), &nav_->filter);
+    nav_->count = nav_->corridor.findCorners(nav_->corners, nav_->flags, nav_->polys, kMaxCorners,
+                                             &mesh->Query(), &nav_->filter);
     float remaining = 0;
     Vector3 previous = position_;
     for (int i = 0; i < nav_->count; ++i) {
@@ -229,8 +236,10 @@ void NavMeshAgent::CompleteOffMeshLink() {
     onLink_ = false;
     position_ = link_.endPos;
     link_ = {};
-    if (pathPending_) Plan();
-    else UpdateCorners();
+    if (pathPending_)
+        Plan();
+    else
+        UpdateCorners();
 }
 
 void NavMeshAgent::Step(float dt) {

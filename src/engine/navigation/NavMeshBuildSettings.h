@@ -12,7 +12,7 @@ struct NavMeshBuildSettings {
     float agentMaxSlope = 45.0f;
     float maxEdgeLength = 12.0f;
     float maxSimplificationError = 1.3f;
-    float minRegionSize = 8.0f;    // cells across
+    float minRegionSize = 8.0f;     // cells across
     float mergeRegionSize = 20.0f;  // cells across
 };
 

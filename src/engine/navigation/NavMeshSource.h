@@ -26,7 +26,7 @@ struct NavMeshSource {
     };
 
     std::vector<Vector3> vertices;
-    std::vector<int> triangles;  // three vertex indices each
+    std::vector<int> triangles;      // three vertex indices each
     std::vector<int> triangleAreas;  // NavMeshAreas number per triangle
     std::vector<Volume> obstacles;
     std::vector<Volume> blockades;

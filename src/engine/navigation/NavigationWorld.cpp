@@ -36,7 +36,9 @@ void NavigationWorld::OnEnable() {
     frameInput_ = Owner().OwnerEngine().FrameInput.Subscribe([this] { Step(); });
 }
 
-void NavigationWorld::OnDisable() { frameInput_.Disconnect(); }
+void NavigationWorld::OnDisable() {
+    frameInput_.Disconnect();
+}
 
 void NavigationWorld::OnDestroy() {
     for (NavMeshAgent* agent : agents_)
@@ -103,7 +105,8 @@ int NavigationWorld::SetAreaBlockadesOpen(std::string_view area, bool open) {
     return changed;
 }
 
-std::optional<Vector3> NavigationWorld::SamplePosition(const Vector3& point, float maxDistance, int areaMask) const {
+std::optional<Vector3> NavigationWorld::SamplePosition(const Vector3& point, float maxDistance,
+                                                       int areaMask) const {
     return mesh_ ? mesh_->SamplePosition(point, maxDistance, areaMask) : std::nullopt;
 }
 

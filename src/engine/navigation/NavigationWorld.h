@@ -40,7 +40,8 @@ public:
 
     std::optional<Vector3> SamplePosition(const Vector3& point, float maxDistance,
                                           int areaMask = NavMeshAreas::kAllAreas) const;
-    NavMeshPath CalculatePath(const Vector3& from, const Vector3& to, int areaMask = NavMeshAreas::kAllAreas) const;
+    NavMeshPath CalculatePath(const Vector3& from, const Vector3& to,
+                              int areaMask = NavMeshAreas::kAllAreas) const;
 
     std::size_t AgentCount() const;
     Event<> MeshBuilt;

@@ -20,7 +20,8 @@ public:
 
     bool Failed() const { return !error_.empty(); }
     void Fail(const std::string& field, const std::string& problem) {
-        if (error_.empty()) error_ = "World asset malformed: " + origin_ + ": field '" + field + "' " + problem;
+        if (error_.empty())
+            error_ = "World asset malformed: " + origin_ + ": field '" + field + "' " + problem;
     }
     const std::string& Error() const { return error_; }
 
@@ -45,11 +46,13 @@ public:
         }
         return v->get<std::string>();
     }
-    std::string OptionalText(const json& object, const std::string& path, const char* key, std::string fallback) {
+    std::string OptionalText(const json& object, const std::string& path, const char* key,
+                             std::string fallback) {
         if (!Member(object, path, key, false)) return fallback;
         return Text(object, path, key);
     }
-    float Number(const json& object, const std::string& path, const char* key, std::optional<float> fallback = {}) {
+    float Number(const json& object, const std::string& path, const char* key,
+                 std::optional<float> fallback = {}) {
         const json* v = Member(object, path, key, !fallback);
         if (!v) return fallback.value_or(0);
         if (!v->is_number() || !std::isfinite(v->get<double>())) {
@@ -97,7 +100,9 @@ public:
         for (std::size_t i = 0; i < v->size() && !Failed(); ++i)
             each((*v)[i], Join(path, key) + "[" + std::to_string(i) + "]");
     }
-    static std::string Join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
+    static std::string Join(const std::string& path, const char* key) {
+        return path.empty() ? key : path + "." + key;
+    }
 
 private:
     std::string origin_;
@@ -109,7 +114,8 @@ WorldGeometry::Point ReadPoint(Reader& r, const json& j, const std::string& path
 }
 
 WorldGeometry::Region ReadRegion(Reader& r, const json& j, const std::string& path) {
-    WorldGeometry::Region region{r.Text(j, path, "name"), r.Vector<2>(j, path, "min"), r.Vector<2>(j, path, "max")};
+    WorldGeometry::Region region{r.Text(j, path, "name"), r.Vector<2>(j, path, "min"),
+                                 r.Vector<2>(j, path, "max")};
     if (!r.Failed() && (region.min.x >= region.max.x || region.min.y >= region.max.y))
         r.Fail(path + ".max", "must lie beyond min on both axes");
     return region;
@@ -201,18 +207,22 @@ std::optional<WorldGeometry> WorldGeometry::FromJson(const json& j, std::string_
                 r.Fail(path + ".ground.max", "must lie beyond min on both axes");
         }
         area.height = r.Number(a, path, "height", 0.0f);
-        r.List(a, path, "points", false, [&](const json& p, const std::string& at) { area.points.push_back(ReadPoint(r, p, at)); });
+        r.List(a, path, "points", false,
+               [&](const json& p, const std::string& at) { area.points.push_back(ReadPoint(r, p, at)); });
         r.List(a, path, "regions", false,
                [&](const json& g, const std::string& at) { area.regions.push_back(ReadRegion(r, g, at)); });
-        if (!r.Failed() && world.FindArea(area.name)) r.Fail(path + ".name", "repeats the area '" + area.name + "'");
+        if (!r.Failed() && world.FindArea(area.name))
+            r.Fail(path + ".name", "repeats the area '" + area.name + "'");
         world.areas.push_back(std::move(area));
     });
     if (!r.Failed() && world.areas.empty()) r.Fail("areas", "must hold at least one area");
     auto knownArea = [&](const std::string& area, const std::string& path) {
-        if (!r.Failed() && !area.empty() && !world.FindArea(area)) r.Fail(path + ".area", "names no area: '" + area + "'");
+        if (!r.Failed() && !area.empty() && !world.FindArea(area))
+            r.Fail(path + ".area", "names no area: '" + area + "'");
     };
-    r.List(j, "", "playerSpawnPoints", true,
-           [&](const json& p, const std::string& at) { world.playerSpawnPoints.push_back(ReadPoint(r, p, at)); });
+    r.List(j, "", "playerSpawnPoints", true, [&](const json& p, const std::string& at) {
+        world.playerSpawnPoints.push_back(ReadPoint(r, p, at));
+    });
     r.List(j, "", "grounds", false, [&](const json& g, const std::string& path) {
         Ground ground;
         ground.name = r.Text(g, path, "name");
@@ -222,7 +232,8 @@ std::optional<WorldGeometry> WorldGeometry::FromJson(const json& j, std::string_
         ground.height = r.Number(g, path, "height", 0.0f);
         const std::string navArea = r.OptionalText(g, path, "navArea", "Walkable");
         ground.navArea = NavMeshAreas::GetAreaFromName(navArea);
-        if (!r.Failed() && ground.navArea < 0) r.Fail(path + ".navArea", "names no navigation area: '" + navArea + "'");
+        if (!r.Failed() && ground.navArea < 0)
+            r.Fail(path + ".navArea", "names no navigation area: '" + navArea + "'");
         if (!r.Failed() && (ground.min.x >= ground.max.x || ground.min.y >= ground.max.y))
             r.Fail(path + ".max", "must lie beyond min on both axes");
         knownArea(ground.area, path);
@@ -262,7 +273,8 @@ NavMeshSource WorldGeometry::ToNavMeshSource() const {
     NavMeshSource source;
     for (const auto& area : areas)
         Quad(source, Rectangle(area.groundMin, area.groundMax), area.height, NavMeshAreas::kWalkable);
-    for (const auto& ground : grounds) Quad(source, Rectangle(ground.min, ground.max), ground.height, ground.navArea);
+    for (const auto& ground : grounds)
+        Quad(source, Rectangle(ground.min, ground.max), ground.height, ground.navArea);
     for (const auto& rock : rocks) {
         const auto c = rock.Outline();
         const float base = -1.0f;
@@ -270,8 +282,8 @@ NavMeshSource WorldGeometry::ToNavMeshSource() const {
         for (std::size_t i = 0; i < 4; ++i) {
             const Vector2& a = c[i];
             const Vector2& b = c[(i + 1) % 4];
-            source.AddQuad({a.x, base, a.y}, {a.x, rock.height, a.y}, {b.x, rock.height, b.y}, {b.x, base, b.y},
-                           NavMeshAreas::kWalkable);
+            source.AddQuad({a.x, base, a.y}, {a.x, rock.height, a.y}, {b.x, rock.height, b.y},
+                           {b.x, base, b.y}, NavMeshAreas::kWalkable);
         }
     }
     for (const auto& obstacle : obstacles) source.obstacles.push_back(ToVolume(obstacle));

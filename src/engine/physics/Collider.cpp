@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Collider::OnEnable() { PhysicsScene::Of(Owner().OwnerEngine()).Add(this); }
+void Collider::OnEnable() {
+    PhysicsScene::Of(Owner().OwnerEngine()).Add(this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsScene* scene = PhysicsScene::Find(Owner().OwnerEngine())) scene->Remove(this);

@@ -38,8 +38,10 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;
     for (std::string_view name : names) {
         const int layer = NameToLayer(name);
-        if (layer < 0) Log::Warning("Layer '" + std::string(name) + "' is not defined");
-        else mask |= Bit(layer);
+        if (layer < 0)
+            Log::Warning("Layer '" + std::string(name) + "' is not defined");
+        else
+            mask |= Bit(layer);
     }
     return mask;
 }

@@ -71,7 +71,8 @@ void Cast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers, On
 }
 }  // namespace
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                           bool hitTriggers) {
     std::optional<RaycastHit> nearest;
     Cast(ray, maxDistance, layerMask, hitTriggers, [&](const RaycastHit& hit) {
         if (!nearest || hit.distance < nearest->distance) nearest = hit;
@@ -79,10 +80,12 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
     return nearest;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            bool hitTriggers) {
     std::vector<RaycastHit> hits;
     Cast(ray, maxDistance, layerMask, hitTriggers, [&](const RaycastHit& hit) { hits.push_back(hit); });
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -21,7 +21,8 @@ struct Box {
 };
 
 Box ToBox(const Collider::WorldShape& s) {
-    return {s.center, {math::Right(s.rotation), math::Up(s.rotation), math::Forward(s.rotation)}, s.halfExtents};
+    return {
+        s.center, {math::Right(s.rotation), math::Up(s.rotation), math::Forward(s.rotation)}, s.halfExtents};
 }
 
 bool SphereBox(const Collider::WorldShape& sphere, const Collider::WorldShape& box) {
@@ -87,7 +88,8 @@ PhysicsScene* PhysicsScene::Find(const Engine& engine) {
 }
 
 void PhysicsScene::Add(Collider* collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
+        colliders_.push_back(collider);
 }
 
 void PhysicsScene::Remove(Collider* collider) {
@@ -116,8 +118,10 @@ void PhysicsScene::Notify(Collider& self, Collider& other, bool enter) {
     for (auto& ref : targets) {
         Component* c = ref.Get();
         if (!c || owner.Destroying()) continue;
-        if (enter) c->OnTriggerEnter(other);
-        else c->OnTriggerExit(other);
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
     }
 }
 

@@ -13,7 +13,8 @@ struct Plane {
     float distance = 0;
 
     Plane() = default;
-    Plane(const Vector3& n, const Vector3& point) : normal(glm::normalize(n)), distance(-glm::dot(normal, point)) {}
+    Plane(const Vector3& n, const Vector3& point)
+        : normal(glm::normalize(n)), distance(-glm::dot(normal, point)) {}
 
     float GetDistanceToPoint(const Vector3& p) const { return glm::dot(normal, p) + distance; }
 

@@ -44,7 +44,8 @@ TEST_F(CameraTest, WorldToScreenRoundTripsAndKeepsRightAndUpOnScreen) {
         camera->SetFieldOfView(50);
         const engine::Transform& t = camera->OwnerTransform();
         const Vector3 ahead = t.Position() + t.Forward() * 12.0f;
-        const Vector3 points[] = {ahead, ahead + t.Right() * 3.0f, ahead + t.Up() * 2.0f, {4, 0, 7}, {-6, 1, 2}};
+        const Vector3 points[] = {
+            ahead, ahead + t.Right() * 3.0f, ahead + t.Up() * 2.0f, {4, 0, 7}, {-6, 1, 2}};
         for (const Vector3& p : points) {
             const Vector3 screen = camera->WorldToScreenPoint(p);
             ExpectNear(camera->ScreenToWorldPoint(screen), p, 2e-3f);

@@ -18,7 +18,8 @@ protected:
     // An overhead camera 20 units from the ground point it looks at, bounded to a 40 by 40 square.
     void MakeOverhead() {
         auto* object = Create("camera");
-        object->transform.SetPosition({0, 20 * std::sin(0.25f * 3.14159265f), -20 * std::cos(0.25f * 3.14159265f)});
+        object->transform.SetPosition(
+            {0, 20 * std::sin(0.25f * 3.14159265f), -20 * std::cos(0.25f * 3.14159265f)});
         object->transform.SetEulerAngles({45, 0, 0});
         camera = object->AddComponent<engine::Camera>();
         touch = object->AddComponent<engine::TouchCamera>();
@@ -128,10 +129,11 @@ TEST_F(TouchCameraTest, TapPicksWhatIsUnderTheScreenPoint) {
     target->AddComponent<engine::BoxCollider>()->SetTrigger(true);
     int taps = 0;
     std::string hitName;
-    auto connection = touch->Tapped.Subscribe([&](const Vector2&, const std::optional<engine::RaycastHit>& hit) {
-        ++taps;
-        hitName = hit ? hit->gameObject->Name() : "none";
-    });
+    auto connection =
+        touch->Tapped.Subscribe([&](const Vector2&, const std::optional<engine::RaycastHit>& hit) {
+            ++taps;
+            hitName = hit ? hit->gameObject->Name() : "none";
+        });
     touch->Tap({900, 200});
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(hitName, "den");

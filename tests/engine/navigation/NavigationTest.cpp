@@ -43,7 +43,9 @@ protected:
         object->transform.SetPosition(at);
         return object->AddComponent<engine::NavMeshAgent>();
     }
-    static float Flat(const Vector3& a, const Vector3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+    static float Flat(const Vector3& a, const Vector3& b) {
+        return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+    }
 
     engine::NavigationWorld* world = nullptr;
 };
@@ -111,10 +113,11 @@ TEST_F(NavigationTest, JumpLinkIsReportedHeldAndCompletedByTheCaller) {
     agent->SetSpeed(4);
     int reported = 0;
     engine::OffMeshLinkData seen;
-    auto connection = agent->OffMeshLinkReached.Subscribe([&](engine::NavMeshAgent&, const engine::OffMeshLinkData& d) {
-        ++reported;
-        seen = d;
-    });
+    auto connection =
+        agent->OffMeshLinkReached.Subscribe([&](engine::NavMeshAgent&, const engine::OffMeshLinkData& d) {
+            ++reported;
+            seen = d;
+        });
     RunFrames(1);
     // Without the "Jump" area the rock top cannot be reached.
     const Vector3 top(14, 1.6f, -6);
@@ -149,7 +152,8 @@ TEST_F(NavigationTest, JumpLinkIsReportedHeldAndCompletedByTheCaller) {
     // With automatic traversal the agent crosses by itself on the way down.
     agent->SetAutoTraverseOffMeshLink(true);
     ASSERT_TRUE(agent->SetDestination({14, 0, 6}));
-    ASSERT_TRUE(RunUntil([&] { return agent->RemainingDistance() < 0.05f && !agent->IsOnOffMeshLink(); }, 15));
+    ASSERT_TRUE(
+        RunUntil([&] { return agent->RemainingDistance() < 0.05f && !agent->IsOnOffMeshLink(); }, 15));
     EXPECT_EQ(reported, 2);
     EXPECT_NEAR(agent->OwnerTransform().Position().y, 0, 0.25f);
 }

@@ -40,12 +40,15 @@ TEST_F(WorldGeometryTest, MainWorldOpensTerritoryByTerritoryAsBlockadesLift) {
     for (const char* territory : kTerritories) {
         const auto* area = world->FindArea(territory);
         ASSERT_TRUE(area) << territory;
-        ASSERT_TRUE(area->FindPoint("LockOverlay") && area->FindPoint("BattleArena") && area->FindRegion("PreyRoutes"));
+        ASSERT_TRUE(area->FindPoint("LockOverlay") && area->FindPoint("BattleArena") &&
+                    area->FindRegion("PreyRoutes"));
         const Vector3 goal = area->FindPoint("CameraLookAt")->position;
-        EXPECT_EQ(mesh->CalculatePath(spawn, goal, walkers).status, engine::NavMeshPathStatus::PathPartial) << territory;
+        EXPECT_EQ(mesh->CalculatePath(spawn, goal, walkers).status, engine::NavMeshPathStatus::PathPartial)
+            << territory;
         for (const auto& blockade : world->blockades)
             if (blockade.area == territory) mesh->SetBlockadeOpen(blockade.name, true);
-        EXPECT_EQ(mesh->CalculatePath(spawn, goal, walkers).status, engine::NavMeshPathStatus::PathComplete) << territory;
+        EXPECT_EQ(mesh->CalculatePath(spawn, goal, walkers).status, engine::NavMeshPathStatus::PathComplete)
+            << territory;
     }
     // The lake is ground only flyers cross.
     const Vector3 lake(50, 0, 0);
@@ -54,7 +57,8 @@ TEST_F(WorldGeometryTest, MainWorldOpensTerritoryByTerritoryAsBlockadesLift) {
     // Every rock top is reached by its jump link.
     for (const auto& rock : world->rocks) {
         const Vector3 top(rock.center.x, rock.height, rock.center.y);
-        EXPECT_EQ(mesh->CalculatePath(spawn, top, walkers).status, engine::NavMeshPathStatus::PathComplete) << rock.name;
+        EXPECT_EQ(mesh->CalculatePath(spawn, top, walkers).status, engine::NavMeshPathStatus::PathComplete)
+            << rock.name;
         EXPECT_NE(mesh->CalculatePath(spawn, top, engine::NavMeshAreas::Mask({"Walkable"})).status,
                   engine::NavMeshPathStatus::PathComplete)
             << rock.name;
@@ -74,7 +78,8 @@ TEST_F(WorldGeometryTest, MalformedAssetNamesTheFileAndField) {
     };
     const Case cases[] = {
         {"/areas/0/ground/min", json::array({0}), "field 'areas[0].ground.min' must be a list of 2 numbers"},
-        {"/areas/0/ground/max", json::array({-1, 5}), "field 'areas[0].ground.max' must lie beyond min on both axes"},
+        {"/areas/0/ground/max", json::array({-1, 5}),
+         "field 'areas[0].ground.max' must lie beyond min on both axes"},
         {"/areas/0/name", 7, "field 'areas[0].name' must be a non-empty text"},
         {"/blockades/0/area", "Nowhere", "field 'blockades[0].area' names no area: 'Nowhere'"},
         {"/blockades/0/height", -2, "field 'blockades[0].height' must be positive"},

@@ -16,8 +16,12 @@ using engine::Vector3;
 class TriggerJournal : public engine::Component {
 public:
     explicit TriggerJournal(std::vector<std::string>& journal) : journal_(journal) {}
-    void OnTriggerEnter(engine::Collider& other) override { journal_.push_back(Owner().Name() + " enter " + other.Owner().Name()); }
-    void OnTriggerExit(engine::Collider& other) override { journal_.push_back(Owner().Name() + " exit " + other.Owner().Name()); }
+    void OnTriggerEnter(engine::Collider& other) override {
+        journal_.push_back(Owner().Name() + " enter " + other.Owner().Name());
+    }
+    void OnTriggerExit(engine::Collider& other) override {
+        journal_.push_back(Owner().Name() + " exit " + other.Owner().Name());
+    }
 
 private:
     std::vector<std::string>& journal_;
@@ -25,7 +29,8 @@ private:
 
 class PhysicsTest : public test::EngineFixture {
 protected:
-    engine::BoxCollider* Box(const std::string& name, const Vector3& at, int layer = 0, bool trigger = false) {
+    engine::BoxCollider* Box(const std::string& name, const Vector3& at, int layer = 0,
+                             bool trigger = false) {
         auto* object = Create(name);
         object->transform.SetPosition(at);
         object->SetLayer(layer);
@@ -82,7 +87,8 @@ TEST_F(PhysicsTest, RaycastTakesTheNearestColliderAllowedByMaskTriggersAndDistan
         }
     }
 
-    const auto all = engine::Physics::RaycastAll(ray, engine::Physics::kInfinity, engine::Physics::kAllLayers);
+    const auto all =
+        engine::Physics::RaycastAll(ray, engine::Physics::kInfinity, engine::Physics::kAllLayers);
     std::vector<std::string> names;
     for (const auto& hit : all) names.push_back(hit.gameObject->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"trigger", "wall", "ball"}));
