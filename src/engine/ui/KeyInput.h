@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine::ui {
+
+enum class Key {
+    Space = 0,
+};
+
+// Key presses for developer and test components. A press made between frames counts as going
+// down in the next frame only.
+class KeyInput {
+public:
+    static void Press(Key key);
+    static bool GetKeyDown(Key key);
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+// An image from an atlas. Width is size.x; fill shows a share of it (bars, timers).
+class Sprite : public Widget {
+public:
+    std::string spriteName;
+    std::string atlas;
+    float fillAmount = 1.0f;
+
+    float Width() const { return size.x; }
+    void SetWidth(float width) { size.x = width; }
+    void SetFillAmount(float fill) { fillAmount = math::Clamp01(fill); }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,68 @@
+#include "ui/BarController.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Label.h"
+#include "ui/BarDisplay.h"
+#include "ui/IWolfExperienceSource.h"
+
+namespace Kestrune {
+
+IWolfExperienceSource* BarController::Source() const {
+    return oversightModel ? dynamic_cast<IWolfExperienceSource*>(oversightModel.Get()) : nullptr;
+}
+
+void BarController::OnBegin() {
+    for (const auto& component : Owner().Components())
+        if (dynamic_cast<IWolfExperienceSource*>(component.get())) oversightModel = component.get();
+    IWolfExperienceSource* source = Source();
+    if (!source) {
+        engine::Log::Error("BarController on '" + Owner().Path() + "' finds no player-model hub");
+        return;
+    }
+    currentCharacter = source->GetSelectedCharacter();
+    xpChanged_ = source->WolfXPValueChanged().Subscribe([this](CharacterEntity& c) { UpdateHorseXPDisplay(c); });
+    levelChanged_ = source->WolfLevelChanged().Subscribe(
+        [this](CharacterEntity& c, int level) { UpdateHorseLevelDisplay(c, level); });
+    RefreshBar();
+    ShowLevel(source->GetCurrentHorseLevel());
+}
+
+void BarController::SetCanUpdateDisplay(bool value) {
+    canUpdateDisplay_ = value;
+    if (value) RefreshBar();
+}
+
+void BarController::UpdateHorseXPDisplay(CharacterEntity&) {
+    // Whichever wolf changed, the bar shows the wolf on display.
+    RefreshBar();
+}
+
+void BarController::RefreshBar() {
+    IWolfExperienceSource* source = Source();
+    BarDisplay* bar = xpBar.Get();
+    if (!canUpdateDisplay_ || !bar || !source || !currentCharacter) return;
+    const float lower = source->GetLevelLowerXpBound(*currentCharacter);
+    const float upper = source->GetLevelUpperXpBound(*currentCharacter);
+    bar->UpdateDisplay(source->GetWolfXP(*currentCharacter) - lower, upper - lower);
+}
+
+void BarController::UpdateHorseLevelDisplay(CharacterEntity& character, int newLevel) {
+    if (!canUpdateDisplay_ || &character != currentCharacter) return;
+    ShowLevel(newLevel);
+}
+
+void BarController::ShowLevel(int level) {
+    if (engine::ui::Label* label = horseLevel.Get()) label->SetText(std::to_string(level));
+}
+
+void BarController::SetCurrentHorse(CharacterEntity* character) {
+    currentCharacter = character;
+    IWolfExperienceSource* source = Source();
+    if (source && character) ShowLevel(source->CalcWolfLevel(*character));
+    RefreshBar();
+}
+
+}  // namespace Kestrune
