@@ -23,7 +23,8 @@ void BarController::OnBegin() {
         return;
     }
     currentCharacter = source->GetSelectedCharacter();
-    xpChanged_ = source->WolfXPValueChanged().Subscribe([this](CharacterEntity& c) { UpdateHorseXPDisplay(c); });
+    xpChanged_ =
+        source->WolfXPValueChanged().Subscribe([this](CharacterEntity& c) { UpdateHorseXPDisplay(c); });
     levelChanged_ = source->WolfLevelChanged().Subscribe(
         [this](CharacterEntity& c, int level) { UpdateHorseLevelDisplay(c, level); });
     RefreshBar();

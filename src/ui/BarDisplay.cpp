@@ -14,10 +14,14 @@ namespace Kestrune {
 
 namespace {
 // A maximum of 0 (nothing to earn yet) reads as an empty bar rather than a division by zero.
-float Fraction(float value, float max) { return max > 0.0f ? value / max : 0.0f; }
+float Fraction(float value, float max) {
+    return max > 0.0f ? value / max : 0.0f;
+}
 
 // Halves go to the even neighbour.
-float RoundHalfEven(float v) { return std::nearbyint(v); }
+float RoundHalfEven(float v) {
+    return std::nearbyint(v);
+}
 
 std::string ShortestText(float v) {
     char buffer[32];
@@ -36,7 +40,9 @@ void BarDisplay::Initialise() {
     Updating = false;
 }
 
-float BarDisplay::SliderValue() const { return slider_ ? slider_->Value() : 0.0f; }
+float BarDisplay::SliderValue() const {
+    return slider_ ? slider_->Value() : 0.0f;
+}
 
 void BarDisplay::SetSlider(float value) {
     if (engine::ui::Slider* slider = slider_.Get()) slider->SetValue(value);

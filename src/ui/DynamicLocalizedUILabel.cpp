@@ -14,13 +14,16 @@ using engine::i18n::Localization;
 using engine::i18n::NamedParameter;
 using engine::i18n::NamedParameters;
 
-void DynamicLocalizedUILabel::OnCreate() { Initialise(); }
+void DynamicLocalizedUILabel::OnCreate() {
+    Initialise();
+}
 
 bool DynamicLocalizedUILabel::Initialise() {
     if (!initialized) {
         initialized = true;
         textLabel_ = Owner().GetComponent<engine::ui::Label>();
-        if (!textLabel_) engine::Log::Error("DynamicLocalizedUILabel on '" + Owner().Path() + "' has no label");
+        if (!textLabel_)
+            engine::Log::Error("DynamicLocalizedUILabel on '" + Owner().Path() + "' has no label");
         // The binding and the holder are parts of the label; a tree built without them gets them here.
         termBinding_ = Owner().GetComponent<engine::i18n::TermBinding>();
         if (!termBinding_) termBinding_ = Owner().AddComponent<engine::i18n::TermBinding>();
@@ -52,7 +55,9 @@ void DynamicLocalizedUILabel::SetText(std::string text) {
     textLabel_->SetText(std::move(text));
 }
 
-void DynamicLocalizedUILabel::ShowTerm(std::string_view term) { termBinding_->SetTerm(std::string(term)); }
+void DynamicLocalizedUILabel::ShowTerm(std::string_view term) {
+    termBinding_->SetTerm(std::string(term));
+}
 
 void DynamicLocalizedUILabel::SetTextFromTerm(std::string_view term) {
     if (!Initialise()) return;

@@ -30,7 +30,8 @@ void LevelStars::SetNumberOfStars(int count) {
 
 void LevelStars::ChangeSpritesColors(engine::Color color) {
     for (const auto& star : stars)
-        if (engine::ui::Sprite* sprite = star.Get(); sprite && sprite->spriteName != STAR_EMPTY) sprite->color = color;
+        if (engine::ui::Sprite* sprite = star.Get(); sprite && sprite->spriteName != STAR_EMPTY)
+            sprite->color = color;
     if (engine::ui::Sprite* background = backgroundSprite.Get()) background->color = color;
 }
 

@@ -28,7 +28,8 @@ float NumberDisplayLabel::CountDuration(std::int32_t from, std::int32_t to) cons
     if (from == 0) return maxLerpTime;
     const double change = std::abs(static_cast<double>(to) - static_cast<double>(from));
     const double duration = std::abs(maxLerpTime * change / static_cast<double>(from));
-    return static_cast<float>(std::clamp(duration, static_cast<double>(minLerpTime), static_cast<double>(maxLerpTime)));
+    return static_cast<float>(
+        std::clamp(duration, static_cast<double>(minLerpTime), static_cast<double>(maxLerpTime)));
 }
 
 void NumberDisplayLabel::UpdateDisplay(std::int32_t from, std::int32_t to, bool instantly) {
@@ -72,7 +73,8 @@ engine::Routine NumberDisplayLabel::Count(float duration) {
         }
         elapsed += engine::Engine::Get().Time().deltaTime;
         const double t = duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0;
-        Show(static_cast<std::int32_t>(std::trunc(fromValue + (static_cast<double>(toValue) - fromValue) * t)));
+        Show(static_cast<std::int32_t>(
+            std::trunc(fromValue + (static_cast<double>(toValue) - fromValue) * t)));
         co_await engine::NextFrame();
     }
 }

@@ -6,7 +6,9 @@
 
 namespace Kestrune {
 
-void TermSwitcher::OnBegin() { binding_ = Owner().GetComponent<engine::i18n::TermBinding>(); }
+void TermSwitcher::OnBegin() {
+    binding_ = Owner().GetComponent<engine::i18n::TermBinding>();
+}
 
 void TermSwitcher::OnFrame() {
     if (!engine::ui::KeyInput::GetKeyDown(engine::ui::Key::Space)) return;

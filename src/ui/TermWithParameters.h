@@ -18,7 +18,9 @@ public:
     const std::string& term() const override { return term_; }
     const std::optional<engine::i18n::NamedParameters>& paramValue() const override { return paramValue_; }
     void setTerm(std::string term) { term_ = std::move(term); }
-    void setParamValue(std::optional<engine::i18n::NamedParameters> paramValue) { paramValue_ = std::move(paramValue); }
+    void setParamValue(std::optional<engine::i18n::NamedParameters> paramValue) {
+        paramValue_ = std::move(paramValue);
+    }
 
 private:
     std::string term_;

@@ -34,15 +34,17 @@ void UIFixture::UseTerms(std::string_view englishJson, std::string_view germanJs
     auto& localization = Localization::Shared();
     localization.SetTable(engine::i18n::ENGLISH, *TermTable::Parse(englishJson, "english.json"));
     if (!germanJson.empty())
-        localization.SetTable(*engine::i18n::FindLanguageByName("German"), *TermTable::Parse(germanJson, "german.json"));
+        localization.SetTable(*engine::i18n::FindLanguageByName("German"),
+                              *TermTable::Parse(germanJson, "german.json"));
 }
 
 void UIFixture::UseShippedTerms() {
-    ASSERT_TRUE(Localization::Shared().LoadTables(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+    ASSERT_TRUE(
+        Localization::Shared().LoadTables(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
 }
 
-engine::GameObject* UIFixture::AddWidget(std::string name, engine::GameObject* parent, engine::Vector2 position,
-                                         engine::Vector2 size) {
+engine::GameObject* UIFixture::AddWidget(std::string name, engine::GameObject* parent,
+                                         engine::Vector2 position, engine::Vector2 size) {
     engine::GameObject* object = engine.CreateObject(std::move(name), parent ? parent : uiRoot);
     object->transform.SetLocalPosition({position.x, position.y, 0});
     object->AddComponent<engine::ui::Widget>()->size = size;
@@ -67,8 +69,14 @@ engine::ui::Button* UIFixture::AddButton(std::string name, std::string caption, 
     return button;
 }
 
-bool UIFixture::TapPath(std::string_view path) { return engine::ui::UIInput::TapPath(path); }
-bool UIFixture::TapPoint(engine::Vector2 point) { return engine::ui::UIInput::TapPoint(point); }
-std::string UIFixture::Screen() const { return engine::ui::RenderText(); }
+bool UIFixture::TapPath(std::string_view path) {
+    return engine::ui::UIInput::TapPath(path);
+}
+bool UIFixture::TapPoint(engine::Vector2 point) {
+    return engine::ui::UIInput::TapPoint(point);
+}
+std::string UIFixture::Screen() const {
+    return engine::ui::RenderText();
+}
 
 }  // namespace test

@@ -8,10 +8,13 @@ namespace engine::i18n {
 namespace {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
-std::string_view PrimarySubtag(std::string_view code) { return code.substr(0, code.find_first_of("-_")); }
+std::string_view PrimarySubtag(std::string_view code) {
+    return code.substr(0, code.find_first_of("-_"));
+}
 }  // namespace
 
 std::optional<Language> FindLanguageByName(std::string_view name) {

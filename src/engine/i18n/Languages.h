@@ -13,6 +13,7 @@ struct Language {
 };
 
 // The languages the game ships terms for.
+// clang-format off
 inline constexpr std::array<Language, 12> LANGUAGES{{
     // name                    code     file
     {"English",               "en",    "english"},
@@ -28,6 +29,7 @@ inline constexpr std::array<Language, 12> LANGUAGES{{
     {"Polish",                "pl",    "polish"},
     {"Swedish",               "sv",    "swedish"},
 }};
+// clang-format on
 
 inline constexpr const Language& ENGLISH = LANGUAGES[0];
 

@@ -49,7 +49,9 @@ std::vector<Language> Localization::EnabledLanguages() const {
     return out;
 }
 
-bool Localization::IsEnabled(const Language& language) const { return TableOf(language) != nullptr; }
+bool Localization::IsEnabled(const Language& language) const {
+    return TableOf(language) != nullptr;
+}
 
 bool Localization::SetLanguage(std::string_view nameOrCode) {
     auto language = FindLanguageByName(nameOrCode);

@@ -41,7 +41,9 @@ public:
     std::string_view CurrentLanguageCode() const { return current_.code; }
 
     // Called with the new language after every successful set, so the app can save it.
-    void SetLanguageRememberHook(std::function<void(const Language&)> hook) { rememberHook_ = std::move(hook); }
+    void SetLanguageRememberHook(std::function<void(const Language&)> hook) {
+        rememberHook_ = std::move(hook);
+    }
 
     bool TermExists(std::string_view term) const;
     // The current language's text, right-to-left fixed, parameters not applied; none when the

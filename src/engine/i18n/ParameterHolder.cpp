@@ -8,7 +8,8 @@
 namespace engine::i18n {
 
 std::optional<std::string> ParameterHolder::Value(std::string_view name) const {
-    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
+    auto it =
+        std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
     if (it == parameters_.end()) return std::nullopt;
     return it->value;
 }
@@ -18,7 +19,8 @@ void ParameterHolder::AddIfMissing(const NamedParameter& parameter) {
 }
 
 void ParameterHolder::SetParameterValue(std::string_view name, std::string value, bool render) {
-    auto it = std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
+    auto it =
+        std::find_if(parameters_.begin(), parameters_.end(), [&](const auto& p) { return p.name == name; });
     if (it == parameters_.end())
         parameters_.push_back({std::string(name), std::move(value)});
     else

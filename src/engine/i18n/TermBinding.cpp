@@ -16,7 +16,9 @@ void TermBinding::OnCreate() {
     languageChanged_ = Localization::Shared().LanguageChanged.Subscribe([this] { Render(); });
 }
 
-void TermBinding::OnEnable() { Render(); }
+void TermBinding::OnEnable() {
+    Render();
+}
 
 void TermBinding::SetTerm(std::string term) {
     term_ = std::move(term);

@@ -51,8 +51,10 @@ bool HasRightToLeftText(std::string_view utf8) {
             case U_RIGHT_TO_LEFT_ARABIC:
             case U_RIGHT_TO_LEFT_EMBEDDING:
             case U_RIGHT_TO_LEFT_OVERRIDE:
-            case U_RIGHT_TO_LEFT_ISOLATE: return true;
-            default: break;
+            case U_RIGHT_TO_LEFT_ISOLATE:
+                return true;
+            default:
+                break;
         }
     }
     return false;

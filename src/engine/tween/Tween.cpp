@@ -84,8 +84,14 @@ void Tween::Kill(bool complete) {
     state_->killed = true;
 }
 
-bool Tween::IsActive() const { return state_ && state_->Alive(); }
-bool Tween::IsComplete() const { return state_ && state_->complete; }
-float Tween::Duration() const { return state_ ? state_->duration : 0.0f; }
+bool Tween::IsActive() const {
+    return state_ && state_->Alive();
+}
+bool Tween::IsComplete() const {
+    return state_ && state_->complete;
+}
+float Tween::Duration() const {
+    return state_ ? state_->duration : 0.0f;
+}
 
 }  // namespace engine::tween

@@ -7,7 +7,6 @@
 #include "engine/Object.h"
 #include "engine/tween/Ease.h"
 
-
 namespace engine::tween {
 
 // One tween's settings and progress, shared by its handle and the runner.
@@ -19,8 +18,8 @@ struct TweenState {
         bool fired = false;
     };
 
-    const void* target = nullptr;      // what Kill(target) matches
-    Ref<Object> targetObject;          // a tween whose object or widget is gone stops
+    const void* target = nullptr;  // what Kill(target) matches
+    Ref<Object> targetObject;      // a tween whose object or widget is gone stops
     float duration = 0.0f;
     float delay = 0.0f;
     Ease ease = Ease::Linear;
@@ -32,7 +31,7 @@ struct TweenState {
     bool isSequence = false;
     std::vector<Item> items;
     float lastStart = 0.0f;
-    bool nested = false;               // part of a sequence, run by it
+    bool nested = false;  // part of a sequence, run by it
 
     float elapsed = 0.0f;
     float delayLeft = 0.0f;

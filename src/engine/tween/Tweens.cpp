@@ -45,7 +45,8 @@ Tween Tweens::Move(Transform& target, Vector3 to, float duration) {
 Tween Tweens::LocalMove(Transform& target, Vector3 to, float duration) {
     Transform* t = &target;
     return Start(ValueState<Vector3>(
-        t, t->Owner(), duration, [t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
+        t, t->Owner(), duration, [t] { return t->LocalPosition(); },
+        [t](Vector3 v) { t->SetLocalPosition(v); },
         [to](Vector3 from, float k) { return from + (to - from) * k; }));
 }
 
@@ -75,14 +76,16 @@ Tween Tweens::LocalRotate(Transform& target, Vector3 eulerDegrees, float duratio
     Transform* t = &target;
     const Quaternion to = math::Euler(eulerDegrees);
     return Start(ValueState<Quaternion>(
-        t, t->Owner(), duration, [t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); },
+        t, t->Owner(), duration, [t] { return t->LocalRotation(); },
+        [t](Quaternion q) { t->SetLocalRotation(q); },
         [to](Quaternion from, float k) { return math::Slerp(from, to, k); }));
 }
 
 Tween Tweens::RotateBy(Transform& target, Vector3 eulerDegrees, float duration) {
     Transform* t = &target;
     return Start(ValueState<Quaternion>(
-        t, t->Owner(), duration, [t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); },
+        t, t->Owner(), duration, [t] { return t->LocalRotation(); },
+        [t](Quaternion q) { t->SetLocalRotation(q); },
         [eulerDegrees](Quaternion from, float k) { return from * math::Euler(eulerDegrees * k); }));
 }
 
@@ -96,17 +99,19 @@ Tween Tweens::Scale(Transform& target, Vector3 to, float duration) {
 Tween Tweens::Fade(ui::Widget& target, float alpha, float duration) {
     ui::Widget* w = &target;
     return Start(ValueState<float>(
-        static_cast<const Component*>(w), *w, duration, [w] { return w->Alpha(); }, [w](float a) { w->SetAlpha(a); },
+        static_cast<const Component*>(w), *w, duration, [w] { return w->Alpha(); },
+        [w](float a) { w->SetAlpha(a); },
         [alpha](float from, float k) { return from + (alpha - from) * k; }));
 }
 
 Tween Tweens::FadeColor(ui::Widget& target, Color to, float duration) {
     ui::Widget* w = &target;
     return Start(ValueState<Color>(
-        static_cast<const Component*>(w), *w, duration, [w] { return w->color; }, [w](Color c) { w->color = c; },
+        static_cast<const Component*>(w), *w, duration, [w] { return w->color; },
+        [w](Color c) { w->color = c; },
         [to](Color from, float k) {
-            return Color{from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
-                         from.a + (to.a - from.a) * k};
+            return Color{from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k,
+                         from.b + (to.b - from.b) * k, from.a + (to.a - from.a) * k};
         }));
 }
 
@@ -116,8 +121,12 @@ Tween Tweens::Sequence() {
     return Start(std::move(state));
 }
 
-int Tweens::Kill(const Transform& target, bool complete) { return KillTarget(&target, complete); }
-int Tweens::Kill(const Component& target, bool complete) { return KillTarget(&target, complete); }
+int Tweens::Kill(const Transform& target, bool complete) {
+    return KillTarget(&target, complete);
+}
+int Tweens::Kill(const Component& target, bool complete) {
+    return KillTarget(&target, complete);
+}
 
 int Tweens::KillTarget(const void* target, bool complete) {
     int killed = 0;

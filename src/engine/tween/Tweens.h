@@ -6,7 +6,7 @@
 namespace engine {
 class Component;
 class Transform;
-}
+}  // namespace engine
 
 namespace engine::ui {
 class Widget;

@@ -7,6 +7,8 @@ void Button::Click() {
     onClick.Invoke();
 }
 
-void Button::OnTap(const PointerEvent&) { Click(); }
+void Button::OnTap(const PointerEvent&) {
+    Click();
+}
 
 }  // namespace engine::ui

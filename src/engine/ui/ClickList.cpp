@@ -10,7 +10,8 @@ void ClickList::Add(Handler handler) {
 
 void ClickList::Add(ActionKey key, Handler handler) {
     if (!handler) return;
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.keyed && e.key == key; });
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.keyed && e.key == key; });
     if (it != entries_.end()) {
         it->handler = std::move(handler);
         return;
@@ -37,7 +38,8 @@ void ClickList::Set(ActionKey key, Handler handler) {
 }
 
 bool ClickList::Contains(const ActionKey& key) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.keyed && e.key == key; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.keyed && e.key == key; });
 }
 
 void ClickList::Invoke() const {

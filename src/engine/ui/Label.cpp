@@ -42,7 +42,8 @@ std::vector<std::string> Wrap(std::string_view text, int maxChars) {
             bool any = false;
             while (pos <= paragraph.size()) {
                 std::size_t space = paragraph.find(' ', pos);
-                std::string_view word = paragraph.substr(pos, space == std::string_view::npos ? space : space - pos);
+                std::string_view word =
+                    paragraph.substr(pos, space == std::string_view::npos ? space : space - pos);
                 // Words longer than a line are cut where the line ends.
                 while (CodePoints(word) > maxChars) {
                     if (!line.empty()) flush();
@@ -74,14 +75,18 @@ void Label::SetText(std::string text) {
     ++revision_;
 }
 
-std::string Label::PlainText() const { return StripMarkup(text_); }
+std::string Label::PlainText() const {
+    return StripMarkup(text_);
+}
 
 std::vector<std::string> Label::WrappedLines() const {
     if (text_.empty()) return {};
     return Wrap(PlainText(), maxLineChars);
 }
 
-int Label::CharacterCount() const { return CodePoints(PlainText()); }
+int Label::CharacterCount() const {
+    return CodePoints(PlainText());
+}
 
 std::string Label::VisibleText() const {
     std::string plain = PlainText();

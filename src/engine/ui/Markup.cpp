@@ -11,9 +11,10 @@ std::optional<std::uint32_t> ColourTag(std::string_view text, std::size_t at) {
     for (std::size_t i = at + 1; i < at + 7; ++i) {
         const char c = text[i];
         if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        rgb = rgb * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(c))
-                                                        ? c - '0'
-                                                        : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+        rgb = rgb * 16 +
+              static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(c))
+                                             ? c - '0'
+                                             : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
     }
     return rgb;
 }

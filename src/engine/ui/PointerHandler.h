@@ -9,8 +9,8 @@ class GameObject;
 namespace engine::ui {
 
 struct PointerEvent {
-    Vector2 point{0, 0};   // screen point in UI pixels
-    Vector2 delta{0, 0};   // movement since the last drag step
+    Vector2 point{0, 0};  // screen point in UI pixels
+    Vector2 delta{0, 0};  // movement since the last drag step
 };
 
 // Implemented by components that answer taps, presses and drags on their object. The UI input

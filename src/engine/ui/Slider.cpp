@@ -20,8 +20,12 @@ void Slider::SetValue(float value) {
     Changed.Raise(value_);
 }
 
-void Slider::OnTap(const PointerEvent& event) { SetFromPoint(event.point); }
-void Slider::OnDrag(const PointerEvent& event) { SetFromPoint(event.point); }
+void Slider::OnTap(const PointerEvent& event) {
+    SetFromPoint(event.point);
+}
+void Slider::OnDrag(const PointerEvent& event) {
+    SetFromPoint(event.point);
+}
 
 void Slider::SetFromPoint(Vector2 point) {
     const BoxCollider* collider = Owner().GetComponent<BoxCollider>();

@@ -42,7 +42,9 @@ void TextInput::Submit() {
     Submitted.Raise(value_);
 }
 
-void TextInput::OnTap(const PointerEvent&) { Select(); }
+void TextInput::OnTap(const PointerEvent&) {
+    Select();
+}
 
 void TextInput::UpdateLabel() {
     // Typed text is shown as typed, never read as colour markup.

@@ -16,12 +16,16 @@ void TweenAlpha::Apply(float t) {
 void TweenColor::Apply(float t) {
     if (!widget_) widget_ = Owner().GetComponent<Widget>();
     if (Widget* widget = widget_.Get())
-        widget->color = {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                         from.a + (to.a - from.a) * t};
+        widget->color = {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                         from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
 }
 
-void TweenPosition::Apply(float t) { OwnerTransform().SetLocalPosition(from + (to - from) * t); }
+void TweenPosition::Apply(float t) {
+    OwnerTransform().SetLocalPosition(from + (to - from) * t);
+}
 
-void TweenScale::Apply(float t) { OwnerTransform().SetLocalScale(from + (to - from) * t); }
+void TweenScale::Apply(float t) {
+    OwnerTransform().SetLocalScale(from + (to - from) * t);
+}
 
 }  // namespace engine::ui

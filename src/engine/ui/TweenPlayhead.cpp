@@ -16,9 +16,13 @@ void TweenPlayhead::Play(bool forward) {
     delayLeft_ = std::max(delay, 0.0f);
 }
 
-void TweenPlayhead::Reset() { factor_ = forward_ ? 0.0f : 1.0f; }
+void TweenPlayhead::Reset() {
+    factor_ = forward_ ? 0.0f : 1.0f;
+}
 
-void TweenPlayhead::SetFactor(float factor) { factor_ = std::clamp(factor, 0.0f, 1.0f); }
+void TweenPlayhead::SetFactor(float factor) {
+    factor_ = std::clamp(factor, 0.0f, 1.0f);
+}
 
 bool TweenPlayhead::Advance(float dt) {
     if (!running_ || dt < 0.0f) return false;

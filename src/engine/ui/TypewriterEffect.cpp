@@ -11,18 +11,23 @@ Label* TypewriterEffect::FindLabel() {
     return label_.Get();
 }
 
-void TypewriterEffect::OnCreate() { FindLabel(); }
+void TypewriterEffect::OnCreate() {
+    FindLabel();
+}
 
 void TypewriterEffect::OnEnable() {
     ResetToBeginning();
     active_ = true;
 }
 
-void TypewriterEffect::OnDisable() { Finish(); }
+void TypewriterEffect::OnDisable() {
+    Finish();
+}
 
 void TypewriterEffect::ResetToBeginning() {
     revealed_ = 0.0f;
     active_ = true;
+    finished_ = false;
     if (Label* label = FindLabel()) {
         revision_ = label->TextRevision();
         label->SetVisibleCharacters(0);
@@ -31,10 +36,14 @@ void TypewriterEffect::ResetToBeginning() {
 
 void TypewriterEffect::Finish() {
     Label* label = FindLabel();
-    const bool wasActive = active_;
     active_ = false;
-    if (label) label->SetVisibleCharacters(std::nullopt);
-    if (wasActive) Finished.Raise();
+    if (label) {
+        label->SetVisibleCharacters(std::nullopt);
+        revealed_ = static_cast<float>(label->CharacterCount());
+    }
+    if (finished_) return;
+    finished_ = true;
+    Finished.Raise();
 }
 
 void TypewriterEffect::OnFrame() {

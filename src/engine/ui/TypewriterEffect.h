@@ -38,6 +38,7 @@ private:
     std::uint64_t revision_ = 0;
     float revealed_ = 0.0f;
     bool active_ = false;
+    bool finished_ = false;  // Finished was raised for the present reveal
 };
 
 }  // namespace engine::ui

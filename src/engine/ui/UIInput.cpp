@@ -49,12 +49,18 @@ void CollectHit(GameObject& object, Vector2 point, const GameObject* ignore, Gam
     for (Transform* child : object.transform.Children()) CollectHit(child->Owner(), point, ignore, hit);
 }
 
-std::string PathText(std::string_view path) { return "'" + std::string(path) + "'"; }
+std::string PathText(std::string_view path) {
+    return "'" + std::string(path) + "'";
+}
 }  // namespace
 
-void UIInput::SetFallThrough(GameObject* receiver) { FallThroughRef() = receiver; }
+void UIInput::SetFallThrough(GameObject* receiver) {
+    FallThroughRef() = receiver;
+}
 
-GameObject* UIInput::FallThrough() { return FallThroughRef().Get(); }
+GameObject* UIInput::FallThrough() {
+    return FallThroughRef().Get();
+}
 
 std::vector<UIRoot*> UIInput::ActiveRoots() {
     std::vector<UIRoot*> roots;

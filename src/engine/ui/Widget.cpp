@@ -17,7 +17,9 @@ float Widget::FinalAlpha() const {
     return alpha;
 }
 
-bool Widget::IsVisible() const { return IsActiveAndEnabled() && FinalAlpha() > VISIBLE_ALPHA; }
+bool Widget::IsVisible() const {
+    return IsActiveAndEnabled() && FinalAlpha() > VISIBLE_ALPHA;
+}
 
 Rect Widget::ScreenRect() const {
     const Vector3 position = OwnerTransform().Position();

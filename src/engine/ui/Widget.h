@@ -11,7 +11,7 @@ namespace engine::ui {
 // container whose alpha fades everything under it.
 class Widget : public Component {
 public:
-    Color color;          // color.a is the widget's own alpha
+    Color color;  // color.a is the widget's own alpha
     Vector2 size{100, 30};
 
     float Alpha() const { return color.a; }

@@ -1,10 +1,9 @@
-#include "engine/i18n/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/i18n/Localization.h"
 #include "support/LogCapture.h"
 
 using engine::i18n::Language;
@@ -14,15 +13,20 @@ using engine::i18n::TermTable;
 namespace {
 const std::filesystem::path I18N_DIR = std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n";
 
-TermTable Table(std::string_view json) { return *TermTable::Parse(json, "test.json"); }
+TermTable Table(std::string_view json) {
+    return *TermTable::Parse(json, "test.json");
+}
 
-Language LanguageNamed(std::string_view name) { return *engine::i18n::FindLanguageByName(name); }
+Language LanguageNamed(std::string_view name) {
+    return *engine::i18n::FindLanguageByName(name);
+}
 
 std::string MISSING_TERM_LOG(std::string_view term) {
     return "Could not get translation for: '" + std::string(term) + "'. Please create term in the database";
 }
 std::string NO_TRANSLATION_LOG(std::string_view term) {
-    return "There is not translation for the term: '" + std::string(term) + "'! Add the translation to the term";
+    return "There is not translation for the term: '" + std::string(term) +
+           "'! Add the translation to the term";
 }
 }  // namespace
 
@@ -60,8 +64,10 @@ TEST(LocalizationTest, EveryShippedLanguageTranslatesEveryEnglishTerm) {
         ++others;
         auto table = TermTable::Load(file);
         ASSERT_TRUE(table) << file;
-        for (const auto& [term, text] : english->Texts()) EXPECT_TRUE(table->Find(term)) << language.name << ": " << term;
-        for (const auto& [term, text] : table->Texts()) EXPECT_TRUE(english->Has(term)) << language.name << ": " << term;
+        for (const auto& [term, text] : english->Texts())
+            EXPECT_TRUE(table->Find(term)) << language.name << ": " << term;
+        for (const auto& [term, text] : table->Texts())
+            EXPECT_TRUE(english->Has(term)) << language.name << ": " << term;
     }
     EXPECT_GE(others, 1);
 }
@@ -87,8 +93,11 @@ TEST(LocalizationTest, LanguagesAreFoundByNameAndCode) {
         const char* query;
         const char* name;
     };
-    const Case byCode[] = {{"en", "English"}, {"zh-CN", "Chinese (Simplified)"}, {"zh_TW", "Chinese (Simplified)"},
-                           {"PT-br", "Portuguese"}, {"sv", "Swedish"}};
+    const Case byCode[] = {{"en", "English"},
+                           {"zh-CN", "Chinese (Simplified)"},
+                           {"zh_TW", "Chinese (Simplified)"},
+                           {"PT-br", "Portuguese"},
+                           {"sv", "Swedish"}};
     for (const auto& c : byCode) {
         auto language = engine::i18n::FindLanguageByCode(c.query);
         ASSERT_TRUE(language) << c.query;
@@ -101,7 +110,8 @@ TEST(LocalizationTest, LanguagesAreFoundByNameAndCode) {
 
 TEST(LocalizationTest, TranslateLogsMissingTermsAndMissingTranslations) {
     Localization localization;
-    localization.SetTable(engine::i18n::ENGLISH, Table(R"({"Both": "Both", "EnglishOnly": "Only", "Blank": ""})"));
+    localization.SetTable(engine::i18n::ENGLISH,
+                          Table(R"({"Both": "Both", "EnglishOnly": "Only", "Blank": ""})"));
     localization.SetTable(LanguageNamed("German"), Table(R"({"Both": "Beide", "Blank": ""})"));
     ASSERT_TRUE(localization.SetLanguage("German"));
 
@@ -134,8 +144,9 @@ TEST(LocalizationTest, TranslateLogsMissingTermsAndMissingTranslations) {
 
 TEST(LocalizationTest, RenderFillsParametersFallsBackAndFixesRightToLeft) {
     Localization localization;
-    localization.SetTable(engine::i18n::ENGLISH,
-                          Table(R"({"Timer": "{SECONDS} s left", "EnglishOnly": "Only {N}", "Hebrew": "{N} שלום"})"));
+    localization.SetTable(
+        engine::i18n::ENGLISH,
+        Table(R"({"Timer": "{SECONDS} s left", "EnglishOnly": "Only {N}", "Hebrew": "{N} שלום"})"));
     localization.SetTable(LanguageNamed("German"), Table(R"({"Timer": "noch {SECONDS} s"})"));
     EXPECT_EQ(localization.Render("Timer", {{"SECONDS", "5"}}), "5 s left");
     ASSERT_TRUE(localization.SetLanguage("German"));

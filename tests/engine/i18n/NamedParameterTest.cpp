@@ -1,6 +1,6 @@
-#include "engine/i18n/NamedParameter.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/i18n/NamedParameter.h"
 
 using engine::i18n::ApplyParameters;
 using engine::i18n::NamedParameters;
@@ -12,10 +12,10 @@ TEST(NamedParameterTest, FillsPlaceholdersByName) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{DAYS}d {SECONDS}s", "2d 5s"},             // first parameter of a name wins
+        {"{DAYS}d {SECONDS}s", "2d 5s"},  // first parameter of a name wins
         {"{SECONDS}{SECONDS}", "55"},
         {"no placeholders", "no placeholders"},
-        {"{HOURS}h left", "{HOURS}h left"},          // unknown stays visible
+        {"{HOURS}h left", "{HOURS}h left"},  // unknown stays visible
         {"{NAME} is not expanded twice", "{DAYS} is not expanded twice"},
         {"{{DAYS}}", "{2}"},
         {"open { brace", "open { brace"},

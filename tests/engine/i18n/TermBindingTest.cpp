@@ -1,10 +1,9 @@
-#include "engine/i18n/TermBinding.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/ParameterHolder.h"
+#include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
 #include "support/UIFixture.h"
 

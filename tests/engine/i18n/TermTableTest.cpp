@@ -1,7 +1,6 @@
-#include "engine/i18n/TermTable.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/i18n/TermTable.h"
 #include "support/LogCapture.h"
 
 using engine::i18n::TermTable;

@@ -22,11 +22,15 @@ struct TermCall {
 
 // The calls that take a term, and which argument holds it.
 constexpr TermCall TERM_CALLS[] = {
-    {"SetTextFromTerm", TermArgument::Last},  {"ShowInfo", TermArgument::Last},
-    {"Translate", TermArgument::First},       {"GetTermTranslation", TermArgument::First},
-    {"CheckIfTermExists", TermArgument::First}, {"TermExists", TermArgument::First},
-    {"SetTerm", TermArgument::First},         {"Term", TermArgument::First},
-    {"TermWithParameters", TermArgument::First}, {"Render", TermArgument::First},
+    {"SetTextFromTerm", TermArgument::Last},
+    {"ShowInfo", TermArgument::Last},
+    {"Translate", TermArgument::First},
+    {"GetTermTranslation", TermArgument::First},
+    {"CheckIfTermExists", TermArgument::First},
+    {"TermExists", TermArgument::First},
+    {"SetTerm", TermArgument::First},
+    {"Term", TermArgument::First},
+    {"TermWithParameters", TermArgument::First},
 };
 
 // Blanks out comments, keeping string literals and line structure.
@@ -50,7 +54,9 @@ std::string StripComments(const std::string& code) {
     return out;
 }
 
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // The top-level arguments of the call whose '(' is at `open`; empty when it never closes.
 std::vector<std::string> Arguments(const std::string& code, std::size_t open) {

@@ -1,9 +1,8 @@
-#include "engine/i18n/TextCase.h"
-
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
 
 #include "engine/i18n/Languages.h"
+#include "engine/i18n/TextCase.h"
 
 using engine::i18n::ToLowerInvariant;
 

@@ -1,6 +1,6 @@
-#include "engine/i18n/TextDirection.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/i18n/TextDirection.h"
 
 using engine::i18n::FixRightToLeft;
 using engine::i18n::HasRightToLeftText;
@@ -11,13 +11,13 @@ TEST(TextDirectionTest, RightToLeftTextComesOutInDisplayOrder) {
         const char* display;
     };
     const Case cases[] = {
-        {"שלום", "םולש"},                       // Hebrew letters reversed
-        {"שלום 123", "123 םולש"},               // digits keep their order
-        {"מחיר (50)", "(50) ריחמ"},             // brackets are mirrored
-        {"שלום\nעולם", "םולש\nםלוע"},           // each line on its own
-        {"Level 3 שלב", "Level 3 בלש"},         // a left-to-right paragraph keeps its start
-        {"مرحبا", "ابحرم"},                     // Arabic letters too
-        {"Plain text (5)", "Plain text (5)"},    // nothing to fix
+        {"שלום", "םולש"},                      // Hebrew letters reversed
+        {"שלום 123", "123 םולש"},              // digits keep their order
+        {"מחיר (50)", "(50) ריחמ"},            // brackets are mirrored
+        {"שלום\nעולם", "םולש\nםלוע"},          // each line on its own
+        {"Level 3 שלב", "Level 3 בלש"},        // a left-to-right paragraph keeps its start
+        {"مرحبا", "ابحرم"},                    // Arabic letters too
+        {"Plain text (5)", "Plain text (5)"},  // nothing to fix
     };
     for (const auto& c : cases) EXPECT_EQ(FixRightToLeft(c.logical), c.display) << c.logical;
 }

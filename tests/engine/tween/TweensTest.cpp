@@ -1,8 +1,7 @@
-#include "engine/tween/Tweens.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Widget.h"
 #include "support/EngineFixture.h"
 

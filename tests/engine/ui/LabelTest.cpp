@@ -1,8 +1,7 @@
-#include "engine/ui/Label.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TypewriterEffect.h"
 #include "support/UIFixture.h"
 

@@ -40,7 +40,8 @@ TEST_F(LayoutTest, ScrollViewCentresOnAChildAndResets) {
     auto* view = AddWidget("Scroll", nullptr, {0, 0}, {300, 100});
     auto* content = AddWidget("Content", view, {0, 0});
     std::vector<engine::GameObject*> items;
-    for (int i = 0; i < 4; ++i) items.push_back(AddWidget("Item" + std::to_string(i), content, {i * 120.0f, 0}));
+    for (int i = 0; i < 4; ++i)
+        items.push_back(AddWidget("Item" + std::to_string(i), content, {i * 120.0f, 0}));
     auto* scroll = view->AddComponent<ScrollView>();
     engine::GameObject* reported = nullptr;
     auto connection = scroll->Centered.Subscribe([&](engine::GameObject& o) { reported = &o; });

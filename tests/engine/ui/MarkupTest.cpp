@@ -1,6 +1,6 @@
-#include "engine/ui/Markup.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/Markup.h"
 
 using namespace engine::ui;
 

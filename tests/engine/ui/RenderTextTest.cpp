@@ -1,9 +1,8 @@
-#include "engine/ui/RenderText.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RenderText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
@@ -57,7 +56,8 @@ TEST_F(RenderTextTest, TypingIntoAnInputSubmitsItsValue) {
     object->AddComponent<engine::ui::Sprite>();
     auto* input = object->AddComponent<TextInput>();
     std::vector<std::string> events;
-    auto submitted = input->Submitted.Subscribe([&](const std::string& v) { events.push_back("submit " + v); });
+    auto submitted =
+        input->Submitted.Subscribe([&](const std::string& v) { events.push_back("submit " + v); });
     auto deselected = input->Deselected.Subscribe([&] { events.push_back("deselect"); });
     EXPECT_TRUE(UIInput::Type("NameInput", "[ff0000]Grey"));
     EXPECT_EQ(events, (std::vector<std::string>{"submit [ff0000]Grey", "deselect"}));

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/UIFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
+#include "support/UIFixture.h"
 
 using namespace engine::ui;
 
@@ -108,9 +108,9 @@ TEST_F(TweenComponentTest, LoopAndPingPongKeepGoingWithoutFinishing) {
         bool forward;
     };
     const Case cases[] = {
-        {TweenStyle::Loop, 130, 0.3f, true},      // 1.3 tweens: wrapped once
-        {TweenStyle::PingPong, 130, 0.7f, false}, // bounced at the end, on its way back
-        {TweenStyle::PingPong, 230, 0.3f, true},  // bounced twice
+        {TweenStyle::Loop, 130, 0.3f, true},       // 1.3 tweens: wrapped once
+        {TweenStyle::PingPong, 130, 0.7f, false},  // bounced at the end, on its way back
+        {TweenStyle::PingPong, 230, 0.3f, true},   // bounced twice
     };
     for (const auto& c : cases) {
         TweenAlpha* fade = MakeFade(1.0f);

@@ -1,5 +1,3 @@
-#include "engine/ui/UIInput.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
 #include "support/UIFixture.h"
 
 using namespace engine::ui;
@@ -55,7 +54,7 @@ TEST_F(UIInputTest, TapsReachButtonsByPathAndByPoint) {
 }
 
 TEST_F(UIInputTest, TapOnNoWidgetFallsThroughToTheWorld) {
-    EXPECT_TRUE(TapPoint({0, 100}));      // between the buttons: widgets without colliders take nothing
+    EXPECT_TRUE(TapPoint({0, 100}));  // between the buttons: widgets without colliders take nothing
     EXPECT_TRUE(TapPoint({900, 900}));
     EXPECT_EQ(world->taps, 2);
     EXPECT_EQ(world->last, engine::Vector2(900, 900));
@@ -120,7 +119,7 @@ TEST(ClickListTest, KeyedBindingsStaySingleAndCanBeRemovedOrReplaced) {
     clicks.Add({&owner, "Open"}, [&] { ran.push_back("open1"); });
     clicks.Add({&owner, "Open"}, [&] { ran.push_back("open2"); });  // same action: one binding
     clicks.Add([&] { ran.push_back("plain"); });
-    clicks.Add([&] { ran.push_back("plain"); });                     // unkeyed: each one runs
+    clicks.Add([&] { ran.push_back("plain"); });  // unkeyed: each one runs
     EXPECT_EQ(clicks.Count(), 3u);
     clicks.Invoke();
     EXPECT_EQ(ran, (std::vector<std::string>{"open2", "plain", "plain"}));
