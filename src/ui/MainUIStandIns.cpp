@@ -33,6 +33,6 @@ void MainUIStandIns::ShowPopup(engine::GameObject& popup, const std::vector<engi
     popup.SetActive(true);
 }
 
-void MainUIStandIns::HidePopup(engine::GameObject& popup) { popup.SetActive(false); }
+void MainUIStandIns::HidePopup(engine::GameObject&) {}
 
 }  // namespace Kestrune

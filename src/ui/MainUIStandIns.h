@@ -12,10 +12,10 @@ class GameObject;
 namespace Kestrune {
 
 // What the banks' popups and the player-model hub use of the main-scene UI: the info toast, the UI
-// root popups are made under, showing and hiding a popup with the panel groups shown beside it, and
-// the screen switch. The UI framework implements it and installs itself; until then the defaults
-// stand in: the toast is a log line, a popup is shown and hidden by switching its object (and the
-// groups beside it) on and off, and the root is the object named "UI Root".
+// root popups are made under, and putting a popup on and off the popup stack with the panel groups
+// shown beside it. The UI framework implements it and installs itself; until then the defaults stand
+// in: the toast is a log line, showing switches the popup and the groups beside it on, and the root is
+// the object named "UI Root".
 class MainUIStandIns {
 public:
     virtual ~MainUIStandIns() = default;
@@ -23,6 +23,7 @@ public:
     virtual void ShowInfo(std::string_view term, const engine::i18n::NamedParameters& parameters);
     // None when the scene has no UI root.
     virtual engine::GameObject* UIRoot();
+    // The popup's children appear and disappear through the popup itself.
     virtual void ShowPopup(engine::GameObject& popup, const std::vector<engine::GameObject*>& shownWith);
     virtual void HidePopup(engine::GameObject& popup);
 

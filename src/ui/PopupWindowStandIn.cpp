@@ -14,14 +14,27 @@ void PopupWindowStandIn::Show() {
     for (const auto& group : shownWith_)
         if (group) groups.push_back(group.Get());
     MainUIStandIns::Instance().ShowPopup(Owner(), groups);
+    for (const auto& child : hiddenChildren_)
+        if (child) child->SetActive(true);
+    hiddenChildren_.clear();
     shown_ = true;
     PopupWindowShown.Raise();
 }
 
 void PopupWindowStandIn::HideChildren() {
     if (shown_) MainUIStandIns::Instance().HidePopup(Owner());
+    HideChildrenQuietly();
     shown_ = false;
     PopupWindowHidden.Raise();
+}
+
+void PopupWindowStandIn::HideChildrenQuietly() {
+    for (engine::Transform* child : Owner().transform.Children()) {
+        engine::GameObject& object = child->Owner();
+        if (!object.ActiveSelf()) continue;
+        object.SetActive(false);
+        hiddenChildren_.emplace_back(&object);
+    }
 }
 
 }  // namespace Kestrune
