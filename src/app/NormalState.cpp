@@ -6,7 +6,7 @@
 #include "app/neighbours/AnimalPrey.h"
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
-#include "app/neighbours/EnergyContainer.h"
+#include "wolves/EnergyContainer.h"
 #include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"

@@ -14,7 +14,7 @@
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/DynamicLocalizedUILabel.h"
-#include "app/neighbours/EnergyContainer.h"
+#include "wolves/EnergyContainer.h"
 #include "app/neighbours/HuntState.h"
 #include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PhotonConnector.h"

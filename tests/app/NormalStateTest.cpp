@@ -5,7 +5,7 @@
 #include "app/neighbours/AnimalPrey.h"
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
-#include "app/neighbours/EnergyContainer.h"
+#include "wolves/EnergyContainer.h"
 #include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
@@ -78,11 +78,11 @@ TEST_F(NormalStateTest, TappedCreaturesEnterPreHuntOnlyWhenPaidForPrey) {
     };
     for (const TapCase& c : cases) {
         Machine()->GoToState(StateNames::Normal);
-        energy->energy = c.energyBefore;
+        energy->Energy->SetAmount(c.energyBefore);
         Tap(c.isPrey, c.type);
         EXPECT_EQ(Machine()->GetActiveState(), c.expectedState)
             << static_cast<int>(c.type) << " " << c.energyBefore;
-        EXPECT_EQ(energy->energy, c.expectedEnergy) << static_cast<int>(c.type);
+        EXPECT_EQ(energy->Energy->Amount(), c.expectedEnergy) << static_cast<int>(c.type);
     }
 }
 
