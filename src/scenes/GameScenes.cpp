@@ -14,7 +14,10 @@
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "app/neighbours/DynamicLocalizedUILabel.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "app/neighbours/HuntState.h"
 #include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PhotonConnector.h"
@@ -83,6 +86,9 @@ void BuildScriptsDDOL() {
     GameObject* scripts = engine::CreateObject("ScriptsDDOL");
     scripts->SetTag("ScriptsDDOL");
     scripts->AddComponent<TransDDOL>();
+    // The sound service's three sources, in order: effects, music, second music.
+    for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
+    scripts->AddComponent<SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
 }
 
 void BuildBoot() {
@@ -106,7 +112,9 @@ struct TransUi {
 TransUi BuildTransUi() {
     GameObject* root = BuildUiRoot();
     GameObject* loading = Child(root, "Loading");
-    auto* facts = Child(loading, "FactsLabel")->AddComponent<DynamicLocalizedUILabel>();
+    GameObject* factsObject = Child(loading, "FactsLabel");
+    factsObject->AddComponent<engine::ui::Label>();
+    auto* facts = factsObject->AddComponent<DynamicLocalizedUILabel>();
     Child(loading, "LoadingLabel");
     GameObject* roomPanel = Child(root, "RoomPanel");
     roomPanel->AddComponent<ChooseRoomPanel>();
