@@ -14,7 +14,7 @@
 #include "engine/i18n/NamedParameter.h"
 #include "ui/IWolfExperienceSource.h"
 #include "wolves/CurrencyName.h"
-#include "wolves/GemSpendEventArgs.h"
+#include "core/GemSpendEventArgs.h"
 
 namespace engine {
 class GameObject;

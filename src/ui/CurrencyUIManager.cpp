@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/UIButtonExtention.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "ui/NumberDisplayLabel.h"
@@ -27,7 +28,7 @@ NumberDisplayLabel* CurrencyUIManager::GetCurrencyLabel(CurrencyName name) const
 
 void CurrencyUIManager::ActivateButtonsClickability(bool activate) {
     for (const auto& [currency, info] : currencyButtons)
-        if (engine::ui::Button* button = info.currencyButton.Get()) button->SetIsEnabled(activate);
+        UIButtonExtention::ToggleClickability(info.currencyButton.Get(), activate);
 }
 
 }  // namespace Kestrune

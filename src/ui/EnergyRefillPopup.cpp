@@ -1,5 +1,7 @@
 #include "ui/EnergyRefillPopup.h"
 
+#include "core/CountdownTimer.h"
+#include "core/CountdownTimerUI.h"
 #include "core/TimeProvider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -46,7 +48,13 @@ void EnergyRefillPopup::SetCountdownTimer() {
     const int amount = energy ? energy->Amount() : EnergyContainer::MAX_ENERGY;
     const double minutes =
         static_cast<double>(EnergyContainer::MAX_ENERGY - amount) / EnergyContainer::EnergyRate();
-    countdownEndTime_ = TimeProvider::Now().AddMinutes(minutes);
+    countdownTimer_ = std::make_shared<CountdownTimer>(TimeProvider::Now().AddMinutes(minutes));
+    if (CountdownTimerUI* ui = countdownTimerUI.Get()) ui->SetCountdownTimer(countdownTimer_);
+}
+
+std::optional<platform::DateTime> EnergyRefillPopup::CountdownEndTime() const {
+    if (!countdownTimer_) return std::nullopt;
+    return countdownTimer_->EndTime;
 }
 
 void EnergyRefillPopup::RefillEnergyBar() {

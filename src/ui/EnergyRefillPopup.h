@@ -1,12 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "platform/DateTime.h"
 #include "ui/PopupWindowStandIn.h"
-#include "wolves/GemSpendEventArgs.h"
+#include "core/GemSpendEventArgs.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,8 @@ class Label;
 
 namespace Kestrune {
 
+class CountdownTimer;
+class CountdownTimerUI;
 class Supply;
 
 // Offered when energy cannot pay: a full refill for gems, a free refill for a watched ad, and the
@@ -34,6 +37,7 @@ public:
     engine::Ref<engine::ui::Label> refillCostLabel;
     engine::Ref<engine::GameObject> becomeVIPPanel;
     engine::Ref<engine::ui::Button> goToVIPShopButton;
+    engine::Ref<CountdownTimerUI> countdownTimerUI;
     // Left unset they are taken from SupplyAssets.
     Supply* energy = nullptr;
     Supply* gems = nullptr;
@@ -47,13 +51,13 @@ public:
     void GoToVIPShop();
     void SetCountdownTimer();
 
-    // When the energy will be full, by the game clock; the countdown label renders it.
-    std::optional<platform::DateTime> CountdownEndTime() const { return countdownEndTime_; }
+    // When the energy will be full, by the game clock.
+    std::optional<platform::DateTime> CountdownEndTime() const;
 
 private:
     void DestroyLater();
 
-    std::optional<platform::DateTime> countdownEndTime_;
+    std::shared_ptr<CountdownTimer> countdownTimer_;  // shown by countdownTimerUI, which never owns it
     bool closing_ = false;  // a second press while it fades out must not pay or close twice
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneObjectExtension.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Sprite.h"
@@ -50,6 +51,7 @@ void LevelUpRewardPanel::SetCosmeticOrAdultReward(const CharacterEntity& wolf, i
     if (!body) return;
     body->transform.SetLocalPosition({0, 0, 0});
     body->transform.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+    SceneObjectExtension::ChangeRenderQueue(*body, PREVIEW_RENDER_QUEUE, true);
     previewBody_ = body;
 }
 

@@ -29,8 +29,8 @@ void PlayerLevelUpPanel::OnBegin() {
         engine::Log::Error("PlayerLevelUpPanel on '" + Owner().Path() + "' finds no player-model hub");
         return;
     }
-    levelChanged_ = hub->PlayerXpBank->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, int level) {
-        OnPlayerLevelUp(level);
+    levelChanged_ = hub->PlayerXpBank->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& args) {
+        OnPlayerLevelUp(args.ID);
         if (!cutsceneEnded) StartSequenceIfLeveledUp();
     });
     if (cutsceneEnded) cutsceneEnded_ = cutsceneEnded->Subscribe([this] { StartSequenceIfLeveledUp(); });

@@ -7,7 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "wolves/GemSpendEventArgs.h"
+#include "core/GemSpendEventArgs.h"
 #include "wolves/Supply.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/IntIdEventArgs.h"
 #include "engine/Event.h"
 
 namespace Kestrune {
@@ -30,7 +31,7 @@ public:
     void InitialiseXP(int questsCompleted, int totalQuests);
 
     engine::Event<> PlayerXPValueChanged;
-    engine::Event<PlayerXpBank&, int> PlayerLevelChanged;  // the bank, the new level
+    engine::Event<PlayerXpBank&, const IntIdEventArgs&> PlayerLevelChanged;  // the id is the new level
 
 private:
     int playerLevel = 1;

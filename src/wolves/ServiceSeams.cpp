@@ -1,3 +1,4 @@
+#include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "wolves/NotificationScheduler.h"
@@ -12,7 +13,30 @@ public:
     void ScheduleOneShot(int, const platform::DateTime&, const std::string&, const std::string&) override {}
 };
 
-SoundHooks defaultSounds;
+// Until something else is installed the hooks play through the scene's sound service, when there is one.
+class SoundServiceHooks final : public SoundHooks {
+public:
+    void ToggleCounterLoop(bool on) override {
+        if (SoundManager* sound = SoundManager::Instance()) sound->ToggleCounterLoop(on);
+    }
+    void PlayCounterIncrement(bool shortVersion) override {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayCounterIncrement(shortVersion);
+    }
+    void PlayLevelUp() override {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayLevelUp();
+    }
+    void PlaySpendGems() override {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySpendGems();
+    }
+    void PlayBackButton() override {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackButton();
+    }
+    void PlayForwardButton() override {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayForwardButton();
+    }
+};
+
+SoundServiceHooks defaultSounds;
 SoundHooks* installedSounds = nullptr;
 SilentScheduler defaultScheduler;
 NotificationScheduler* installedScheduler = nullptr;

@@ -2,8 +2,8 @@
 
 namespace Kestrune {
 
-// The sounds the banks, counters and their popups play. The sound service implements it and installs
-// itself; until then every call is silent.
+// The sounds the banks, counters and their popups play. By default they go to the scene's sound service
+// (silent without one); tests install a recorder.
 class SoundHooks {
 public:
     virtual ~SoundHooks() = default;

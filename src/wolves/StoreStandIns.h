@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "wolves/CurrencyName.h"
-#include "wolves/GemSpendEventArgs.h"
+#include "core/GemSpendEventArgs.h"
 
 namespace engine {
 class GameObject;

@@ -41,7 +41,7 @@ TEST_F(PlayerXPDisplayTest, LevelNumberChangesWhenTheBarWrapsNotAtTheLevelUp) {
     EXPECT_EQ(level->Text(), "1");
     // The quest book re-sizes the bar for the next level's book while it handles the level-up.
     auto book = hub->PlayerXpBank->PlayerLevelChanged.Subscribe(
-        [](PlayerXpBank& bank, int) { bank.InitialiseXP(0, 3); });
+        [](PlayerXpBank& bank, const IntIdEventArgs&) { bank.InitialiseXP(0, 3); });
     hub->PlayerXpBank->AddPlayerXP(4);
     RunFor(3);
     EXPECT_NEAR(slider->Value(), 0.4f, 0.011f);

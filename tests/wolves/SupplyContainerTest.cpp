@@ -111,9 +111,9 @@ TEST_F(SupplyContainerTest, ClickabilitySwitchesEveryButton) {
     CurrencyUIManager* manager = Create("Bar")->AddComponent<CurrencyUIManager>();
     manager->currencyButtons.push_back({CurrencyName::Gold, CurrencyButtonInfo{gold, nullptr}});
     manager->ActivateButtonsClickability(false);
-    EXPECT_FALSE(gold->IsEnabled());
+    EXPECT_FALSE(TapPath("UI Root/GoldButton"));
     manager->ActivateButtonsClickability(true);
-    EXPECT_TRUE(gold->IsEnabled());
+    EXPECT_TRUE(TapPath("UI Root/GoldButton"));
     EXPECT_EQ(manager->GetCurrencyButton(CurrencyName::Gold), gold);
     EXPECT_EQ(manager->GetCurrencyLabel(CurrencyName::Meat), nullptr);
 }
