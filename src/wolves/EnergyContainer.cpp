@@ -12,11 +12,11 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "platform/DeviceClock.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PreferenceStores.h"
 #include "ui/BarDisplay.h"
 #include "ui/EnergyRefillPopup.h"
 #include "ui/MainUIStandIns.h"
-#include "wolves/NotificationScheduler.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
@@ -122,7 +122,7 @@ engine::Routine EnergyContainer::ShowPopupAfterRealDelay(double seconds) {
 void EnergyContainer::ScheduleEnergyRefilledNotification() {
     const auto [title, text] = StoreStandIns::Instance().GetEnergyFullNotificationPair();
     const platform::DateTime fireTime = platform::DeviceClock::Instance().Now().AddMinutes(NumMinutesToRefillEnergy());
-    NotificationScheduler::Instance().ScheduleOneShot(ENERGY_FULL_NOTIFICATION_ID, fireTime, title, text);
+    platform::LocalNotifications::Instance().ScheduleOneShot(fireTime, title, text, ENERGY_FULL_NOTIFICATION_ID);
 }
 
 void EnergyContainer::ShowEnergyRefillPopup() {

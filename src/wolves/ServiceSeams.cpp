@@ -1,17 +1,12 @@
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "wolves/NotificationScheduler.h"
 #include "wolves/SoundHooks.h"
 #include "wolves/StoreStandIns.h"
 
 namespace Kestrune {
 
 namespace {
-class SilentScheduler final : public NotificationScheduler {
-public:
-    void ScheduleOneShot(int, const platform::DateTime&, const std::string&, const std::string&) override {}
-};
 
 // Until something else is installed the hooks play through the scene's sound service, when there is one.
 class SoundServiceHooks final : public SoundHooks {
@@ -38,8 +33,6 @@ public:
 
 SoundServiceHooks defaultSounds;
 SoundHooks* installedSounds = nullptr;
-SilentScheduler defaultScheduler;
-NotificationScheduler* installedScheduler = nullptr;
 StoreStandIns defaultStore;
 StoreStandIns* installedStore = nullptr;
 }  // namespace
@@ -47,10 +40,6 @@ StoreStandIns* installedStore = nullptr;
 SoundHooks& SoundHooks::Instance() { return installedSounds ? *installedSounds : defaultSounds; }
 void SoundHooks::Install(SoundHooks* hooks) { installedSounds = hooks; }
 
-NotificationScheduler& NotificationScheduler::Instance() {
-    return installedScheduler ? *installedScheduler : defaultScheduler;
-}
-void NotificationScheduler::Install(NotificationScheduler* scheduler) { installedScheduler = scheduler; }
 
 StoreStandIns& StoreStandIns::Instance() { return installedStore ? *installedStore : defaultStore; }
 void StoreStandIns::Install(StoreStandIns* services) { installedStore = services; }

@@ -12,30 +12,15 @@
 #include "engine/GameObject.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
+#include "platform/LocalNotifications.h"
+#include "platform/RecordingLocalNotifications.h"
 #include "platform/PreferenceStores.h"
 #include "ui/MainUIStandIns.h"
 #include "wolves/CharacterManager.h"
-#include "wolves/NotificationScheduler.h"
 #include "wolves/SoundHooks.h"
 #include "wolves/StoreStandIns.h"
 
 namespace test {
-
-struct ScheduledNotification {
-    int id;
-    platform::DateTime fireTime;
-    std::string title;
-    std::string text;
-};
-
-class RecordingScheduler final : public Kestrune::NotificationScheduler {
-public:
-    void ScheduleOneShot(int id, const platform::DateTime& fireTime, const std::string& title,
-                         const std::string& text) override {
-        scheduled.push_back({id, fireTime, title, text});
-    }
-    std::vector<ScheduledNotification> scheduled;
-};
 
 class RecordingSounds final : public Kestrune::SoundHooks {
 public:
@@ -106,7 +91,7 @@ public:
         Kestrune::CharacterManager::Instance().ClearCachedCharacterData();
         Kestrune::TimeProvider::SetInstance(clock);
         platform::DeviceClock::Install(&deviceClock);
-        Kestrune::NotificationScheduler::Install(&scheduler);
+        platform::LocalNotifications::Install(&notifications);
         Kestrune::SoundHooks::Install(&sounds);
         Kestrune::StoreStandIns::Install(&store);
         Kestrune::MainUIStandIns::Install(&ui);
@@ -115,7 +100,7 @@ public:
         Kestrune::MainUIStandIns::Install(nullptr);
         Kestrune::StoreStandIns::Install(nullptr);
         Kestrune::SoundHooks::Install(nullptr);
-        Kestrune::NotificationScheduler::Install(nullptr);
+        platform::LocalNotifications::Install(nullptr);
         platform::DeviceClock::Install(nullptr);
         Kestrune::TimeProvider::ResetToDefault();
         Kestrune::CharacterManager::Instance().ClearCachedCharacterData();
@@ -126,7 +111,7 @@ public:
 
     std::shared_ptr<Kestrune::MockTimeProvider> clock;
     platform::FakeDeviceClock deviceClock;
-    RecordingScheduler scheduler;
+    platform::RecordingLocalNotifications notifications;
     RecordingSounds sounds;
     RecordingStore store;
     RecordingUI ui;

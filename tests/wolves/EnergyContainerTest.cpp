@@ -133,13 +133,14 @@ TEST_F(EnergyContainerTest, PaidSpendSchedulesTheFullNotificationAtDeviceTime) {
     BuildContainer();
     for (const Case& c : {Case{100, std::chrono::seconds(1000)}, Case{20, std::chrono::seconds(200)}}) {
         Energy().AddSupplyWithMaxLimit(100, 100);
-        world.scheduler.scheduled.clear();
+        world.notifications.scheduleCalls.clear();
         ASSERT_TRUE(container->UseEnergy(c.spend));
-        ASSERT_EQ(world.scheduler.scheduled.size(), 1u);
-        const test::ScheduledNotification& n = world.scheduler.scheduled[0];
+        ASSERT_EQ(world.notifications.scheduleCalls.size(), 1u);
+        const platform::ScheduledNotification& n = world.notifications.scheduleCalls[0];
         EXPECT_EQ(n.id, 2);
+        EXPECT_EQ(n.repeatSeconds, 0);
         EXPECT_EQ(n.title, "Your Energy is Refilled!");
-        EXPECT_EQ(n.fireTime - platform::DeviceClock::Instance().Now(), c.ahead) << c.spend;
+        EXPECT_EQ(n.due - platform::DeviceClock::Instance().Now(), c.ahead) << c.spend;
     }
     EXPECT_EQ(Popup(), nullptr);
 }
@@ -151,7 +152,7 @@ TEST_F(EnergyContainerTest, UnpaidHuntShowsThePopupAtOnceAndBattleHalfASecondLat
     EXPECT_EQ(Energy().Amount(), 25);
     ASSERT_NE(Popup(), nullptr);
     EXPECT_TRUE(Popup()->IsShown());
-    EXPECT_TRUE(world.scheduler.scheduled.empty());
+    EXPECT_TRUE(world.notifications.scheduleCalls.empty());
     engine.Destroy(&Popup()->Owner());
     RunFrames(1);
 
