@@ -45,7 +45,9 @@ Supply& MeatSupply() {
 OversightModel::OversightModel() = default;
 OversightModel::~OversightModel() = default;
 
-OversightModel* OversightModel::Instance() { return instance; }
+OversightModel* OversightModel::Instance() {
+    return instance;
+}
 
 // ---- Scene steps -----------------------------------------------------------------------------------
 
@@ -59,8 +61,10 @@ void OversightModel::OnCreate() {
 
 void OversightModel::OnBegin() {
     // First listener of the bank: a level-up is applied to the wolf's record before anyone else hears.
-    connections_.push_back(XpAndLevelBank->WolfLevelChanged.Subscribe(
-        [](const XPandLevelBank::Wolf& wolf, int level) { CharacterManager::Instance().OnCharacterLevelUp(wolf, level); }));
+    connections_.push_back(
+        XpAndLevelBank->WolfLevelChanged.Subscribe([](const XPandLevelBank::Wolf& wolf, int level) {
+            CharacterManager::Instance().OnCharacterLevelUp(wolf, level);
+        }));
     connections_.push_back(XpAndLevelBank->WolfXPValueChanged.Subscribe(
         [this](const XPandLevelBank::Wolf& wolf, bool) { wolfXPValueChanged_.Raise(*wolf); }));
     connections_.push_back(XpAndLevelBank->WolfLevelChanged.Subscribe(
@@ -117,13 +121,20 @@ void OversightModel::SetSelectedWolf(const CharEntityID& id) {
 
 void OversightModel::SetCurrentWolfTransform(engine::GameObject* currentWolf) {
     CurrentWolfTransform = currentWolf;
-    if (currentWolf && CurrentCharacterChanged.HasSubscribers()) CurrentCharacterChanged.Raise(currentWolf->transform);
+    if (currentWolf && CurrentCharacterChanged.HasSubscribers())
+        CurrentCharacterChanged.Raise(currentWolf->transform);
 }
 
-int OversightModel::GetCurrentHorseLevel() { return SelectedWolf ? XpAndLevelBank->CalcWolfLevel(*SelectedWolf) : 1; }
+int OversightModel::GetCurrentHorseLevel() {
+    return SelectedWolf ? XpAndLevelBank->CalcWolfLevel(*SelectedWolf) : 1;
+}
 
-int OversightModel::CalcWolfLevel(const CharacterEntity& character) { return XpAndLevelBank->CalcWolfLevel(character); }
-float OversightModel::GetWolfXP(const CharacterEntity& character) { return static_cast<float>(character.xp()); }
+int OversightModel::CalcWolfLevel(const CharacterEntity& character) {
+    return XpAndLevelBank->CalcWolfLevel(character);
+}
+float OversightModel::GetWolfXP(const CharacterEntity& character) {
+    return static_cast<float>(character.xp());
+}
 float OversightModel::GetLevelLowerXpBound(const CharacterEntity& character) {
     return static_cast<float>(XpAndLevelBank->CalcWolfLowerXPBound(character));
 }
@@ -133,19 +144,28 @@ float OversightModel::GetLevelUpperXpBound(const CharacterEntity& character) {
 
 // ---- Messages --------------------------------------------------------------------------------------
 
-void OversightModel::ShowInfo(std::string_view infoTerm) { MainUIStandIns::Instance().ShowInfo(infoTerm, {}); }
+void OversightModel::ShowInfo(std::string_view infoTerm) {
+    MainUIStandIns::Instance().ShowInfo(infoTerm, {});
+}
 
 void OversightModel::ShowInfo(const engine::i18n::NamedParameters& paramValues, std::string_view infoTerm) {
     MainUIStandIns::Instance().ShowInfo(infoTerm, paramValues);
 }
 
-void OversightModel::ShowInfo(std::string_view paramName, std::string_view paramValue, std::string_view infoTerm) {
+void OversightModel::ShowInfo(std::string_view paramName, std::string_view paramValue,
+                              std::string_view infoTerm) {
     MainUIStandIns::Instance().ShowInfo(infoTerm, {{std::string(paramName), std::string(paramValue)}});
 }
 
-void OversightModel::ShowHorseLevelInfo() { ShowInfo("InfoLabel_HorseLevelInfo"); }
-void OversightModel::ShowHorseLevelQuestInfo() { ShowInfo("InfoLabel_HorseLevelQuestInfo"); }
-void OversightModel::ShowVipLevelInfo() { ShowInfo("InfoLabel_VipLevelInfo"); }
+void OversightModel::ShowHorseLevelInfo() {
+    ShowInfo("InfoLabel_HorseLevelInfo");
+}
+void OversightModel::ShowHorseLevelQuestInfo() {
+    ShowInfo("InfoLabel_HorseLevelQuestInfo");
+}
+void OversightModel::ShowVipLevelInfo() {
+    ShowInfo("InfoLabel_VipLevelInfo");
+}
 
 // ---- Currency shortage -----------------------------------------------------------------------------
 
@@ -164,7 +184,9 @@ void OversightModel::ShowGemIAP() {
     ShowInfo("InfoLabel_NotEnoughGems");
 }
 
-void OversightModel::ShowGemIAP(int gemCost) { StoreStandIns::Instance().ShowPackToBuy(gemCost); }
+void OversightModel::ShowGemIAP(int gemCost) {
+    StoreStandIns::Instance().ShowPackToBuy(gemCost);
+}
 
 void OversightModel::ShowNeedMoreCurrencyDialog(std::function<void()> actionToPerform, CurrencyName resource,
                                                 int cost, const std::string& bodyTerm) {
@@ -183,8 +205,12 @@ void OversightModel::RaiseCurrencyBoughtViaPopupEvent(const GemSpendEventArgs& a
 
 // ---- Rewards ---------------------------------------------------------------------------------------
 
-void OversightModel::AddGold(int amount) { GoldSupply().AddSupply(amount, true); }
-void OversightModel::AddGems(int amount) { GemSupply().AddSupply(amount, true); }
+void OversightModel::AddGold(int amount) {
+    GoldSupply().AddSupply(amount, true);
+}
+void OversightModel::AddGems(int amount) {
+    GemSupply().AddSupply(amount, true);
+}
 
 void OversightModel::GiveReward(int goldToAdd, int gemsToAdd, int globalXpToAdd) {
     if (goldToAdd > 0) AddGold(goldToAdd);
@@ -245,7 +271,8 @@ void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {
     AddGems(DifficultyCurves::At(DifficultyCurves::PlayerLevelGemRewards, index));
 }
 
-void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood) {
+void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,
+                                                  int numFood) {
     GiveReward(numHorseshoes, numGems, numGlobalXP);
     if (numFood > 0) MeatSupply().AddSupply(numFood, true);
 }
@@ -255,6 +282,8 @@ void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems,
     AddResourcesToBankFromReward(numHorseshoes, numGems, numGlobalXP, numFood);
 }
 
-void OversightModel::ClearPreferences() { PreferencesUtility::ClearPreferences(); }
+void OversightModel::ClearPreferences() {
+    PreferencesUtility::ClearPreferences();
+}
 
 }  // namespace Kestrune

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GemSpendEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -14,7 +15,6 @@
 #include "engine/i18n/NamedParameter.h"
 #include "ui/IWolfExperienceSource.h"
 #include "wolves/CurrencyName.h"
-#include "core/GemSpendEventArgs.h"
 
 namespace engine {
 class GameObject;

@@ -12,7 +12,8 @@ namespace Kestrune {
 std::optional<CurrencyButtonInfo> CurrencyUIManager::GetButtonInfo(CurrencyName name) const {
     for (const auto& [currency, info] : currencyButtons)
         if (currency == name) return info;
-    engine::Log::Error("The currency bar has no entry for currency " + std::to_string(static_cast<int>(name)));
+    engine::Log::Error("The currency bar has no entry for currency " +
+                       std::to_string(static_cast<int>(name)));
     return std::nullopt;
 }
 

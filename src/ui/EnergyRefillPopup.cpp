@@ -92,6 +92,8 @@ void EnergyRefillPopup::GoToVIPShop() {
     DestroyLater();
 }
 
-void EnergyRefillPopup::DestroyLater() { Owner().OwnerEngine().Destroy(&Owner(), DESTROY_DELAY); }
+void EnergyRefillPopup::DestroyLater() {
+    Owner().OwnerEngine().Destroy(&Owner(), DESTROY_DELAY);
+}
 
 }  // namespace Kestrune

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
+#include "core/GemSpendEventArgs.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "platform/DateTime.h"
 #include "ui/PopupWindowStandIn.h"
-#include "core/GemSpendEventArgs.h"
 
 namespace engine {
 class GameObject;

@@ -15,19 +15,20 @@ namespace Kestrune {
 void LevelUpRewardPanel::SetReward(const LevelUpReward& reward, const CharacterEntity& wolf, int level) {
     SetHeadingText(level);
     switch (reward.RewardType) {
-    case LevelUpRewardType::Adult:
-    case LevelUpRewardType::Cosmetic:
-        SetCosmeticOrAdultReward(wolf, level);
-        break;
-    case LevelUpRewardType::AbilityIncrease: {
-        const std::optional<Abilities> ability = wolf.AbilitySet().AbilityInSlot(reward.SubType);
-        if (!ability) {
-            engine::Log::Error("Wolf " + wolf.name() + " has no ability in slot " + std::to_string(reward.SubType));
-            return;
+        case LevelUpRewardType::Adult:
+        case LevelUpRewardType::Cosmetic:
+            SetCosmeticOrAdultReward(wolf, level);
+            break;
+        case LevelUpRewardType::AbilityIncrease: {
+            const std::optional<Abilities> ability = wolf.AbilitySet().AbilityInSlot(reward.SubType);
+            if (!ability) {
+                engine::Log::Error("Wolf " + wolf.name() + " has no ability in slot " +
+                                   std::to_string(reward.SubType));
+                return;
+            }
+            SetAbilityReward(*ability, reward.Value, wolf);
+            break;
         }
-        SetAbilityReward(*ability, reward.Value, wolf);
-        break;
-    }
     }
 }
 
@@ -47,7 +48,8 @@ void LevelUpRewardPanel::SetCosmeticOrAdultReward(const CharacterEntity& wolf, i
     shownAbility_.reset();
     engine::GameObject* parent = modelSpawnPosition.Get();
     if (!WolfSpawner || !parent) return;
-    engine::GameObject* body = WolfSpawner->SpawnDisplayWolf(wolf.CharID(), wolf.Personality(), level, *parent);
+    engine::GameObject* body =
+        WolfSpawner->SpawnDisplayWolf(wolf.CharID(), wolf.Personality(), level, *parent);
     if (!body) return;
     body->transform.SetLocalPosition({0, 0, 0});
     body->transform.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));

@@ -13,8 +13,12 @@ MainUIStandIns defaultUI;
 MainUIStandIns* installedUI = nullptr;
 }  // namespace
 
-MainUIStandIns& MainUIStandIns::Instance() { return installedUI ? *installedUI : defaultUI; }
-void MainUIStandIns::Install(MainUIStandIns* ui) { installedUI = ui; }
+MainUIStandIns& MainUIStandIns::Instance() {
+    return installedUI ? *installedUI : defaultUI;
+}
+void MainUIStandIns::Install(MainUIStandIns* ui) {
+    installedUI = ui;
+}
 
 void MainUIStandIns::ShowInfo(std::string_view term, const engine::i18n::NamedParameters& parameters) {
     std::string line = "Info: " + std::string(term);

@@ -29,10 +29,11 @@ void PlayerLevelUpPanel::OnBegin() {
         engine::Log::Error("PlayerLevelUpPanel on '" + Owner().Path() + "' finds no player-model hub");
         return;
     }
-    levelChanged_ = hub->PlayerXpBank->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& args) {
-        OnPlayerLevelUp(args.ID);
-        if (!cutsceneEnded) StartSequenceIfLeveledUp();
-    });
+    levelChanged_ =
+        hub->PlayerXpBank->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& args) {
+            OnPlayerLevelUp(args.ID);
+            if (!cutsceneEnded) StartSequenceIfLeveledUp();
+        });
     if (cutsceneEnded) cutsceneEnded_ = cutsceneEnded->Subscribe([this] { StartSequenceIfLeveledUp(); });
 }
 
@@ -41,9 +42,11 @@ void PlayerLevelUpPanel::OnPlayerLevelUp(int newLevel) {
     if (engine::ui::Label* label = playerLevel.Get()) label->SetText("Level " + std::to_string(newLevel));
     if (engine::ui::Label* label = levelNumLabel.Get()) label->SetText(std::to_string(newLevel));
     if (engine::ui::Label* label = goldAdded.Get())
-        label->SetText("+ " + std::to_string(DifficultyCurves::At(DifficultyCurves::PlayerLevelGoldRewards, index)));
+        label->SetText("+ " +
+                       std::to_string(DifficultyCurves::At(DifficultyCurves::PlayerLevelGoldRewards, index)));
     if (engine::ui::Label* label = gemsAdded.Get())
-        label->SetText("+ " + std::to_string(DifficultyCurves::At(DifficultyCurves::PlayerLevelGemRewards, index)));
+        label->SetText("+ " +
+                       std::to_string(DifficultyCurves::At(DifficultyCurves::PlayerLevelGemRewards, index)));
     if (refreshQuestChestSlider) refreshQuestChestSlider();
     leveledUpSinceLastShownPanel = true;
 }

@@ -31,7 +31,7 @@ public:
     static constexpr double FEEDBACK_DELAY = 0.5;
 
     engine::Ref<engine::GameObject> particleEffectSpawnPos;
-    std::string burstParticleEffect;    // effect templates by name; empty spawns nothing
+    std::string burstParticleEffect;  // effect templates by name; empty spawns nothing
     std::string sustainParticleEffect;
     engine::Ref<engine::ui::Label> playerLevel;
     engine::Ref<engine::ui::Label> levelNumLabel;

@@ -24,7 +24,8 @@ void PlayerXPDisplay::OnBegin() {
         return;
     }
     xpChanged_ = hub->PlayerXpBank->PlayerXPValueChanged.Subscribe([this] { UpdatePlayerXPDisplay(); });
-    if (BarDisplay* bar = xpBar.Get()) endOfBar_ = bar->EndOfBarReached.Subscribe([this] { UpdatePlayerLevelDisplay(); });
+    if (BarDisplay* bar = xpBar.Get())
+        endOfBar_ = bar->EndOfBarReached.Subscribe([this] { UpdatePlayerLevelDisplay(); });
     UpdatePlayerXPDisplay();
     UpdatePlayerLevelDisplay();
 }

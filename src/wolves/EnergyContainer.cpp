@@ -121,8 +121,10 @@ engine::Routine EnergyContainer::ShowPopupAfterRealDelay(double seconds) {
 
 void EnergyContainer::ScheduleEnergyRefilledNotification() {
     const auto [title, text] = StoreStandIns::Instance().GetEnergyFullNotificationPair();
-    const platform::DateTime fireTime = platform::DeviceClock::Instance().Now().AddMinutes(NumMinutesToRefillEnergy());
-    platform::LocalNotifications::Instance().ScheduleOneShot(fireTime, title, text, ENERGY_FULL_NOTIFICATION_ID);
+    const platform::DateTime fireTime =
+        platform::DeviceClock::Instance().Now().AddMinutes(NumMinutesToRefillEnergy());
+    platform::LocalNotifications::Instance().ScheduleOneShot(fireTime, title, text,
+                                                             ENERGY_FULL_NOTIFICATION_ID);
 }
 
 void EnergyContainer::ShowEnergyRefillPopup() {
@@ -140,8 +142,10 @@ void EnergyContainer::ShowEnergyRefillPopup() {
     popup->AddUIParentToShow(goldParent.Get());
     popup->AddUIParentToShow(gemsParent.Get());
     popup->Show();
-    popupConnections_.push_back(popup->EnergyRefillBought.Subscribe(
-        [this](EnergyRefillPopup&, const GemSpendEventArgs& args) { EnergyRefillBought.Raise(*this, args); }));
+    popupConnections_.push_back(
+        popup->EnergyRefillBought.Subscribe([this](EnergyRefillPopup&, const GemSpendEventArgs& args) {
+            EnergyRefillBought.Raise(*this, args);
+        }));
 }
 
 }  // namespace Kestrune

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/GemSpendEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "core/GemSpendEventArgs.h"
 #include "wolves/Supply.h"
 
 namespace engine {

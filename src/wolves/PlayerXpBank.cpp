@@ -11,7 +11,9 @@
 
 namespace Kestrune {
 
-int PlayerXpBank::MaxPlayerLevel() { return DifficultyCurves::MAX_PLAYER_LEVEL; }
+int PlayerXpBank::MaxPlayerLevel() {
+    return DifficultyCurves::MAX_PLAYER_LEVEL;
+}
 
 PlayerXpBank::PlayerXpBank() {
     const int stored = platform::Prefs::Second().GetInt(PLAYER_LEVEL_KEY, 1);

@@ -33,7 +33,11 @@ SoundServiceHooks defaultSounds;
 SoundHooks* installedSounds = nullptr;
 }  // namespace
 
-SoundHooks& SoundHooks::Instance() { return installedSounds ? *installedSounds : defaultSounds; }
-void SoundHooks::Install(SoundHooks* hooks) { installedSounds = hooks; }
+SoundHooks& SoundHooks::Instance() {
+    return installedSounds ? *installedSounds : defaultSounds;
+}
+void SoundHooks::Install(SoundHooks* hooks) {
+    installedSounds = hooks;
+}
 
 }  // namespace Kestrune

@@ -16,7 +16,9 @@ namespace {
 SupplyContainer* instance = nullptr;
 }
 
-SupplyContainer* SupplyContainer::Instance() { return instance; }
+SupplyContainer* SupplyContainer::Instance() {
+    return instance;
+}
 
 int SupplyContainer::ReadSavedAmount(std::string_view prefKey, int startingAmount) {
     const int saved = platform::Prefs::Second().GetInt(prefKey, startingAmount);

@@ -13,7 +13,8 @@
 namespace Kestrune {
 
 XPandLevelBank::XPandLevelBank()
-    : wolfLevelBounds_(DifficultyCurves::WolfXPandLevelCurve.begin(), DifficultyCurves::WolfXPandLevelCurve.end()) {}
+    : wolfLevelBounds_(DifficultyCurves::WolfXPandLevelCurve.begin(),
+                       DifficultyCurves::WolfXPandLevelCurve.end()) {}
 
 XPandLevelBank::XPandLevelBank(std::vector<int> levelBounds) : wolfLevelBounds_(std::move(levelBounds)) {
     if (wolfLevelBounds_.size() < 2) {
@@ -24,7 +25,8 @@ XPandLevelBank::XPandLevelBank(std::vector<int> levelBounds) : wolfLevelBounds_(
 }
 
 int XPandLevelBank::CalculateLevel(int xp, std::span<const int> levelBounds) {
-    return static_cast<int>(std::upper_bound(levelBounds.begin(), levelBounds.end(), xp) - levelBounds.begin());
+    return static_cast<int>(std::upper_bound(levelBounds.begin(), levelBounds.end(), xp) -
+                            levelBounds.begin());
 }
 
 int XPandLevelBank::CalculateWolfLevel(const CharacterEntity& wolf) {

@@ -211,9 +211,11 @@ TEST_F(OversightModelTest, LevelRewardsReadTheTablesAndHoldTheIndexInside) {
 TEST_F(OversightModelTest, WolfLevelUpIsAppliedToTheRecordAndRelayedToBars) {
     BuildHub();
     std::vector<int> relayed;
-    auto c = hub->WolfLevelChanged().Subscribe([&](CharacterEntity&, int level) { relayed.push_back(level); });
+    auto c =
+        hub->WolfLevelChanged().Subscribe([&](CharacterEntity&, int level) { relayed.push_back(level); });
     std::vector<int> applied;
-    auto d = hub->SelectedWolf->OnLevelUp.Subscribe([&](CharacterEntity& w, bool, bool) { applied.push_back(w.Level()); });
+    auto d = hub->SelectedWolf->OnLevelUp.Subscribe(
+        [&](CharacterEntity& w, bool, bool) { applied.push_back(w.Level()); });
     hub->XpAndLevelBank->AddWolfXP(hub->SelectedWolf, 60);
     EXPECT_EQ(applied, (std::vector<int>{2}));
     EXPECT_EQ(relayed, (std::vector<int>{2}));
@@ -239,10 +241,11 @@ TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
 TEST_F(OversightModelTest, NeedMoreCurrencyPopupSpendIsReRaisedByTheHub) {
     BuildHub();
     std::vector<std::string> bought;
-    auto c = hub->CurrencyBoughtViaPopup.Subscribe([&](OversightModel& sender, const GemSpendEventArgs& args) {
-        EXPECT_EQ(&sender, hub);
-        bought.push_back(args.Source + ":" + std::to_string(args.Amount));
-    });
+    auto c =
+        hub->CurrencyBoughtViaPopup.Subscribe([&](OversightModel& sender, const GemSpendEventArgs& args) {
+            EXPECT_EQ(&sender, hub);
+            bought.push_back(args.Source + ":" + std::to_string(args.Amount));
+        });
     hub->ShowNeedMoreCurrencyDialog([] {}, CurrencyName::Gems, 900, "DialogueBody_NeedMoreGoldWolf");
     hub->ShowNeedMoreCurrencyDialog([] {}, CurrencyName::Meat, 120, "DialogueBody_NeedMoreFood");
     ASSERT_EQ(world.store.needMore.size(), 2u);

@@ -22,7 +22,8 @@ namespace {
 
 class CountingSpawner final : public WolfDisplaySpawner {
 public:
-    engine::GameObject* SpawnDisplayWolf(int kindId, Personality, int level, engine::GameObject& parent) override {
+    engine::GameObject* SpawnDisplayWolf(int kindId, Personality, int level,
+                                         engine::GameObject& parent) override {
         levels.push_back(level);
         return parent.OwnerEngine().CreateObject("Body", &parent);
     }
@@ -57,8 +58,8 @@ protected:
         return display->rewardsGrid->Owner().GetComponentsInChildren<LevelUpRewardPanel>(true);
     }
     std::shared_ptr<CharacterEntity> Wolf(int level) {
-        return CharacterManager::Instance().AddNewCharacter(0, CharacterDataContainer::GetCharacterData(2), 3, "Ash",
-                                                            Personality::Hunter, level);
+        return CharacterManager::Instance().AddNewCharacter(0, CharacterDataContainer::GetCharacterData(2), 3,
+                                                            "Ash", Personality::Hunter, level);
     }
 
     test::ScopedBankWorld world;
@@ -89,8 +90,8 @@ TEST_F(LevelUpRewardsDisplayTest, GradientsAlternateByPosition) {
     ASSERT_EQ(panels.size(), 10u);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         EXPECT_EQ(panels[i]->GradientBottom(), LevelUpRewardsDisplay::GRADIENT_BOTTOM);
-        EXPECT_EQ(panels[i]->GradientTop(),
-                  i % 2 == 0 ? LevelUpRewardsDisplay::GRADIENT_TOP_EVEN : LevelUpRewardsDisplay::GRADIENT_TOP_ODD);
+        EXPECT_EQ(panels[i]->GradientTop(), i % 2 == 0 ? LevelUpRewardsDisplay::GRADIENT_TOP_EVEN
+                                                       : LevelUpRewardsDisplay::GRADIENT_TOP_ODD);
     }
     EXPECT_FLOAT_EQ(LevelUpRewardsDisplay::GRADIENT_TOP_EVEN.r * 255, 211);
     EXPECT_FLOAT_EQ(LevelUpRewardsDisplay::GRADIENT_TOP_ODD.b * 255, 137);

@@ -18,7 +18,8 @@ protected:
     struct Recorder {
         explicit Recorder(PlayerXpBank& bank)
             : value(bank.PlayerXPValueChanged.Subscribe([this] { ++values; })),
-              level(bank.PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& n) { levels.push_back(n.ID); })) {}
+              level(bank.PlayerLevelChanged.Subscribe(
+                  [this](PlayerXpBank&, const IntIdEventArgs& n) { levels.push_back(n.ID); })) {}
         int values = 0;
         std::vector<int> levels;
         engine::Connection value, level;
@@ -66,7 +67,8 @@ TEST_F(PlayerXpBankTest, OvershootGivesOneLevelSavedBeforeTheValueEvent) {
     PlayerXpBank bank;
     Recorder r(bank);
     std::vector<int> order;
-    auto levelFirst = bank.PlayerLevelChanged.Subscribe([&](PlayerXpBank&, const IntIdEventArgs&) { order.push_back(1); });
+    auto levelFirst =
+        bank.PlayerLevelChanged.Subscribe([&](PlayerXpBank&, const IntIdEventArgs&) { order.push_back(1); });
     auto valueSecond = bank.PlayerXPValueChanged.Subscribe([&] { order.push_back(2); });
     bank.AddPlayerXP(1000);
     EXPECT_EQ(bank.PlayerLevel(), 2);

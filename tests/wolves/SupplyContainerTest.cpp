@@ -83,7 +83,8 @@ TEST_F(SupplyContainerTest, ChangeWithoutLabelUpdateIsSavedButLeavesTheCounter) 
 
 TEST_F(SupplyContainerTest, ListenerSubscribedBeforeTheContainerIsLost) {
     int calls = 0;
-    auto early = SupplyAssets::Gems().AmountChanged.Subscribe([&](Supply&, const SupplyEventArgs&) { ++calls; });
+    auto early =
+        SupplyAssets::Gems().AmountChanged.Subscribe([&](Supply&, const SupplyEventArgs&) { ++calls; });
     BuildScene();
     SupplyAssets::Gems().AddSupply(1, true);
     EXPECT_EQ(calls, 0);

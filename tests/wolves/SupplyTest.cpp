@@ -38,7 +38,7 @@ TEST(SupplyTest, UseSupplyPaysOnlyWhatIsHeld) {
         bool raises;
     };
     const Case cases[] = {
-        {50, 0, true, 50, false},  {50, -5, false, 50, false}, {50, 50, true, 0, true},
+        {50, 0, true, 50, false},   {50, -5, false, 50, false}, {50, 50, true, 0, true},
         {50, 51, false, 50, false}, {50, 20, true, 30, true},
     };
     for (const Case& c : cases) {
@@ -127,7 +127,8 @@ TEST(SupplyTest, ListenersRunInSubscriptionOrderAfterTheChange) {
         order.push_back(1);
         EXPECT_EQ(s.Amount(), 8);
     });
-    auto second = supply.AmountChanged.Subscribe([&](Supply&, const SupplyEventArgs&) { order.push_back(2); });
+    auto second =
+        supply.AmountChanged.Subscribe([&](Supply&, const SupplyEventArgs&) { order.push_back(2); });
     supply.AddSupply(3, true);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }

@@ -23,18 +23,21 @@ protected:
     // Each wolf in a habitat of its own, so none goes past a habitat's four places.
     Wolf AddWolf(int xp, int evolution = 0) {
         Wolf wolf = CharacterManager::Instance().AddNewCharacter(nextHabitat_++,
-                                                                  CharacterDataContainer::GetCharacterData(1),
-                                                                  evolution, "Ash", Personality::Beta, 1);
+                                                                 CharacterDataContainer::GetCharacterData(1),
+                                                                 evolution, "Ash", Personality::Beta, 1);
         wolf->SetXp(xp);
         return wolf;
     }
     // Records both events of the bank.
     void Record() {
-        values_ = bank.WolfXPValueChanged.Subscribe([this](const Wolf&, bool levelled) { values.push_back(levelled); });
-        levels_ = bank.WolfLevelChanged.Subscribe([this](const Wolf&, int level) { levels.push_back(level); });
+        values_ = bank.WolfXPValueChanged.Subscribe(
+            [this](const Wolf&, bool levelled) { values.push_back(levelled); });
+        levels_ =
+            bank.WolfLevelChanged.Subscribe([this](const Wolf&, int level) { levels.push_back(level); });
     }
     static int SavedXp(int habitat, int index) {
-        return platform::ArrayPrefs::GetIntArray(CharacterManager::FieldKey(habitat, CharacterManager::XP_SUFFIX))
+        return platform::ArrayPrefs::GetIntArray(
+                   CharacterManager::FieldKey(habitat, CharacterManager::XP_SUFFIX))
             .at(static_cast<std::size_t>(index));
     }
 
