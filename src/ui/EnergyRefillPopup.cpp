@@ -1,5 +1,6 @@
 #include "ui/EnergyRefillPopup.h"
 
+#include "app/OversightModel.h"
 #include "core/CountdownTimer.h"
 #include "core/CountdownTimerUI.h"
 #include "core/TimeProvider.h"
@@ -60,7 +61,10 @@ std::optional<platform::DateTime> EnergyRefillPopup::CountdownEndTime() const {
 void EnergyRefillPopup::RefillEnergyBar() {
     if (closing_ || !gems || !energy) return;
     if (!gems->UseSupply(REFILL_GEM_COST)) {
-        StoreStandIns::Instance().ShowPackToBuy(REFILL_GEM_COST);
+        if (OversightModel* hub = OversightModel::Instance())
+            hub->ShowGemIAP(REFILL_GEM_COST);
+        else
+            StoreStandIns::Instance().ShowPackToBuy(REFILL_GEM_COST);
         return;
     }
     energy->AddSupplyWithMaxLimit(EnergyContainer::MAX_ENERGY, EnergyContainer::MAX_ENERGY);
