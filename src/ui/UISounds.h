@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace Kestrune {
+
+// The four sounds the UI bases play. The sound service is wired in through Install, so the UI does
+// not depend on it; with nothing installed the calls are silent.
+class UISounds {
+public:
+    using Player = std::function<void(std::string_view sound)>;
+
+    static constexpr std::string_view FORWARD_BUTTON = "forwardButton";
+    static constexpr std::string_view BACK_BUTTON = "backButton";
+    static constexpr std::string_view DIALOG_OPEN = "dialogOpen";
+    static constexpr std::string_view SHOW_INFO = "showInfo";
+
+    static void Install(Player player);
+
+    static void PlayForwardButton();
+    static void PlayBackButton();
+    static void PlayDialogOpen();
+    static void PlayShowInfo();
+
+private:
+    static void Play(std::string_view sound);
+};
+
+}  // namespace Kestrune
