@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "FrontEnd.h"
+#include "GameServices.h"
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
@@ -43,20 +44,8 @@ void OpenSave(FrontEnd& frontEnd) {
 
 void InstallGame(FrontEnd& frontEnd) {
     OpenSave(frontEnd);
-
-    // Until the game's scenes arrive, a placeholder scene with the UI root stands in for them.
-    engine::Engine& engine = frontEnd.Engine();
-    engine.RegisterScene("Placeholder", [&engine] {
-        auto* root = engine.CreateObject("UI Root");
-        root->SetTag("UI Root");
-    });
-    engine.LoadScene("Placeholder");
-    frontEnd.AddLookSection([&engine] {
-        std::string text;
-        for (auto* object : engine.RootObjects())
-            if (object->ActiveInHierarchy()) text += "  " + object->Name() + "\n";
-        return text;
-    });
+    InstallDeviceServices(frontEnd);
+    InstallBoot(frontEnd);
 }
 
 }  // namespace kestrune_app

@@ -1,0 +1,89 @@
+#include "GameServices.h"
+
+#include <memory>
+#include <sstream>
+
+#include "FrontEnd.h"
+#include "app/MainSceneGameManager.h"
+#include "app/StateMachine.h"
+#include "app/TransDDOL.h"
+#include "core/PreferencesUtility.h"
+#include "engine/Log.h"
+#include "online/ProfanityCheck.h"
+#include "platform/FileLocalNotifications.h"
+#include "platform/InProcessRoomClient.h"
+#include "platform/InProcessRoomService.h"
+#include "platform/RoomClient.h"
+#include "scenes/GameScenes.h"
+
+namespace kestrune_app {
+
+namespace {
+
+void InstallNotifications(FrontEnd& frontEnd) {
+    auto notifications = std::make_shared<platform::FileLocalNotifications>(frontEnd.Settings().saveDir);
+    platform::LocalNotifications::Install(notifications.get());
+    frontEnd.AddShutdownStep([notifications] { platform::LocalNotifications::Install(nullptr); });
+    frontEnd.AddCommand("notifications", "notifications", "list the pending local notifications",
+                        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
+                            if (!args.empty()) {
+                                error = "notifications takes no arguments";
+                                return false;
+                            }
+                            const auto pending = platform::LocalNotifications::Instance().Pending();
+                            if (pending.empty()) frontEnd.Out() << "No notifications are pending.\n";
+                            for (const auto& n : pending) {
+                                frontEnd.Out() << "  id " << n.id << " | due " << n.due.ToText();
+                                if (n.repeatSeconds > 0)
+                                    frontEnd.Out() << " | every " << n.repeatSeconds << " s";
+                                frontEnd.Out() << " | " << n.title << ": " << n.text << '\n';
+                            }
+                            return true;
+                        });
+}
+
+void InstallRoomService(FrontEnd& frontEnd) {
+    auto service = std::make_shared<platform::InProcessRoomService>();
+    engine::Engine& engine = frontEnd.Engine();
+    auto client = std::make_shared<platform::InProcessRoomClient>(
+        *service, [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); });
+    platform::RoomClient::Install(client.get());
+    frontEnd.AddShutdownStep([service, client]() mutable {
+        platform::RoomClient::Install(nullptr);
+        client.reset();
+        service.reset();
+    });
+}
+
+}  // namespace
+
+void InstallDeviceServices(FrontEnd& frontEnd) {
+    InstallNotifications(frontEnd);
+    InstallRoomService(frontEnd);
+    if (!Kestrune::ProfanityCheck::UseWordListFilter(KESTRUNE_ASSETS_DIR))
+        engine::Log::Warning("Some bad-word lists could not be loaded; the name checks use what did load");
+}
+
+void InstallBoot(FrontEnd& frontEnd) {
+    engine::Engine& engine = frontEnd.Engine();
+    Kestrune::RegisterScenes(engine);
+    // The owned-wolf cache joins the reset with the wolves.
+    Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
+    frontEnd.AddShutdownStep([] { Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr); });
+
+    frontEnd.AddLookField("state", []() -> std::optional<std::string> {
+        auto* manager = Kestrune::MainSceneGameManager::Instance();
+        StateMachine* machine = manager ? manager->gameStateMachine.Get() : nullptr;
+        if (!machine || !machine->Started()) return std::nullopt;
+        return std::string(StateNamesToString(machine->GetActiveState()));
+    });
+    frontEnd.AddLookSection([&engine] {
+        std::string text;
+        for (auto* object : engine.RootObjects())
+            if (object->ActiveInHierarchy()) text += "  " + object->Name() + "\n";
+        return text;
+    });
+    engine.LoadScene("Init");
+}
+
+}  // namespace kestrune_app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class StateMachine;
+
+namespace Kestrune {
+
+// The main scene's owner of the game state machine; starts it in StoryBoard before the first frame.
+class MainSceneGameManager : public engine::Component {
+public:
+    static MainSceneGameManager* Instance() { return instance_.Get(); }
+    static void SetInstance(MainSceneGameManager* manager) { instance_ = manager; }
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnDestroy() override;
+
+    engine::Ref<StateMachine> gameStateMachine;
+    engine::Ref<engine::GameObject> storyboard;  // kept for the scene's wiring; not read
+
+private:
+    static inline engine::Ref<MainSceneGameManager> instance_;
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,97 @@
+#include "app/Trans.h"
+
+#include "app/RandomFacts.h"
+#include "app/TransDDOL.h"
+#include "app/neighbours/ChooseRoomPanel.h"
+#include "app/neighbours/DynamicLocalizedUILabel.h"
+#include "app/neighbours/PhotonConnector.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace Kestrune {
+
+namespace {
+
+// Panel groups appear and disappear child by child; until the UI kit's show and hide walks arrive the
+// children are switched on and off at once.
+void ShowChildren(engine::GameObject* group) {
+    if (!group) return;
+    group->SetActive(true);
+    for (auto* child : group->transform.Children()) child->Owner().SetActive(true);
+}
+
+void HideChildren(engine::GameObject* group) {
+    if (!group) return;
+    for (auto* child : group->transform.Children()) child->Owner().SetActive(false);
+}
+
+}  // namespace
+
+void Trans::OnCreate() {
+    photonConnector = Owner().GetComponent<PhotonConnector>();
+    chooseRoomPanel = engine::Engine::Get().FindObjectOfType<ChooseRoomPanel>(true);
+}
+
+void Trans::OnBegin() {
+    randomFacts = Owner().GetComponent<RandomFacts>();
+    transDDOL = TransDDOL::Instance();
+    if (PhotonConnector* connector = photonConnector.Get())
+        connector->ConnectToPhoton();
+    else
+        engine::Log::Error("The loading scene has no PhotonConnector; no room will be joined");
+    ShowRandomFact();
+    ShowChildren(loadingParent.Get());
+    if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) panel->Owner().SetActive(false);
+    ToggleHomeButton(false);
+}
+
+void Trans::ShowRandomFact() {
+    RandomFacts* facts = randomFacts.Get();
+    DynamicLocalizedUILabel* label = factsLabel.Get();
+    if (!facts || !label || facts->randomFacts.empty()) return;
+    const int index = engine::Random::Shared().Range(0, static_cast<int>(facts->randomFacts.size()));
+    label->SetTerm(facts->randomFacts[static_cast<std::size_t>(index)]);
+}
+
+void Trans::LoadNextScene() {
+    if (TransDDOL* loader = transDDOL.Get())
+        loader->LoadFromTrans();
+    else
+        engine::Log::Error("The loading scene has no scene loader to go on with");
+}
+
+void Trans::UpdateRoomList(const std::vector<platform::RoomInfo>& rooms) {
+    TransDDOL* loader = transDDOL.Get();
+    if (!loader || !loader->ShowRoomList) return;
+    if (!showingRoomsPanel) ShowRoomPanel();
+    if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) panel->UpdateRoomList(rooms);
+    ToggleHomeButton(false);
+}
+
+void Trans::ShowRoomPanel() {
+    HideChildren(loadingParent.Get());
+    if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) ShowChildren(&panel->Owner());
+    showingRoomsPanel = true;
+}
+
+void Trans::HideRoomPanel() {
+    if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) HideChildren(&panel->Owner());
+    ShowChildren(loadingParent.Get());
+    showingRoomsPanel = false;
+}
+
+void Trans::ToggleHomeButton(bool enabled) {
+    if (enabled)
+        ShowChildren(homeButton.Get());
+    else
+        HideChildren(homeButton.Get());
+}
+
+void Trans::LoadHomeScene() {
+    if (showingRoomsPanel) HideRoomPanel();
+    if (TransDDOL* loader = transDDOL.Get()) loader->LoadMainScene();
+}
+
+}  // namespace Kestrune

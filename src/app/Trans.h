@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "platform/RoomInfo.h"
+
+namespace Kestrune {
+
+class ChooseRoomPanel;
+class DynamicLocalizedUILabel;
+class PhotonConnector;
+class RandomFacts;
+class TransDDOL;
+
+// The loading scene: starts the room connection, shows a random fact while the player waits, shows the
+// room list when the player asked to choose a room, and hands over to the loader once a room is joined.
+class Trans : public engine::Component {
+public:
+    void OnCreate() override;
+    void OnBegin() override;
+
+    // Called by the room connector once a room is joined.
+    void LoadNextScene();
+    void UpdateRoomList(const std::vector<platform::RoomInfo>& rooms);
+    void ShowRoomPanel();
+    void HideRoomPanel();
+    void ToggleHomeButton(bool enabled);
+    void LoadHomeScene();
+    // Display-wolf looks are left as they come.
+    void SetRandomAccessoriesForHorse(engine::GameObject* body) {}
+
+    engine::Ref<engine::GameObject> spawnPoint;
+    engine::Ref<DynamicLocalizedUILabel> factsLabel;
+    engine::Ref<engine::GameObject> loadingParent;
+    engine::Ref<engine::GameObject> homeButton;
+    bool showingRoomsPanel = false;
+    engine::Ref<TransDDOL> transDDOL;
+    engine::Ref<RandomFacts> randomFacts;
+    engine::Ref<PhotonConnector> photonConnector;
+    engine::Ref<ChooseRoomPanel> chooseRoomPanel;
+
+private:
+    void ShowRandomFact();
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "world/PreyType.h"
+
+namespace Kestrune {
+
+// Stand-in for the open world's creature: what the Normal state reads of a tapped one.
+class AnimalPrey : public engine::Component {
+public:
+    bool isPrey = true;  // false: a fighting animal
+    PreyType preyType = PreyType::Null;
+};
+
+}  // namespace Kestrune

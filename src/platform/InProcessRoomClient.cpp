@@ -1,0 +1,162 @@
+#include "platform/InProcessRoomClient.h"
+
+#include "engine/Log.h"
+#include "platform/InProcessRoomService.h"
+
+namespace platform {
+
+namespace {
+const std::string OFFLINE_ROOM_NAME = "OfflineRoom";
+}
+
+InProcessRoomClient::InProcessRoomClient(InProcessRoomService& service, Post post)
+    : service_(&service), post_(std::move(post)) {
+    service_->Attach(this);
+}
+
+InProcessRoomClient::~InProcessRoomClient() {
+    *alive_ = false;
+    if (!service_) return;
+    if (room_ && !offline_) service_->Leave(*this, *room_, false);
+    service_->Detach(this);
+}
+
+void InProcessRoomClient::ServiceGone() {
+    service_ = nullptr;
+    connected_ = false;
+    inLobby_ = false;
+    if (!offline_) room_.reset();
+}
+
+void InProcessRoomClient::Later(std::function<void()> action) {
+    post_([alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
+        if (auto a = alive.lock(); a && *a) action();
+    });
+}
+
+void InProcessRoomClient::Deliver(std::function<void()> message) {
+    if (messagesRunning_)
+        Later(std::move(message));
+    else
+        heldMessages_.push_back(std::move(message));
+}
+
+void InProcessRoomClient::SetMessageQueueRunning(bool running) {
+    messagesRunning_ = running;
+    if (!running) return;
+    auto held = std::move(heldMessages_);
+    heldMessages_.clear();
+    for (auto& message : held) Later(std::move(message));
+}
+
+void InProcessRoomClient::ServiceRoomsChanged() {
+    if (!service_) return;
+    roomList_ = service_->Rooms(appVersion_);
+    Later([this, list = roomList_] { RoomListUpdated.Raise(list); });
+}
+
+bool InProcessRoomClient::ConnectUsingSettings(std::string_view appVersion) {
+    if (offline_ || connected_) {
+        engine::Log::Warning("ConnectUsingSettings ignored: the room client is already connected or offline");
+        return false;
+    }
+    if (!service_ || !service_->reachable) {
+        Later([this] { Disconnected.Raise(DisconnectCause::ServerUnreachable); });
+        return true;
+    }
+    if (appVersion.empty()) {
+        Later([this] { Disconnected.Raise(DisconnectCause::InvalidAppVersion); });
+        return true;
+    }
+    appVersion_ = std::string(appVersion);
+    connected_ = true;
+    Later([this] { ConnectedToServer.Raise(); });
+    return true;
+}
+
+void InProcessRoomClient::Disconnect() {
+    if (!connected_) return;
+    if (room_ && service_) service_->Leave(*this, *room_, false);
+    room_.reset();
+    connected_ = false;
+    inLobby_ = false;
+    roomList_.clear();
+    Later([this] { Disconnected.Raise(DisconnectCause::DisconnectByClientLogic); });
+}
+
+bool InProcessRoomClient::JoinLobby() {
+    if (!connected_ || room_) return false;
+    inLobby_ = true;
+    roomList_ = service_->Rooms(appVersion_);
+    Later([this, list = roomList_] {
+        JoinedLobby.Raise();
+        RoomListUpdated.Raise(list);
+    });
+    return true;
+}
+
+bool InProcessRoomClient::CreateRoom(std::string_view name, const RoomOptions& options) {
+    if (room_) return false;
+    if (offline_) {
+        offlineRoom_ = RoomInfo{name.empty() ? OFFLINE_ROOM_NAME : std::string(name), 1, options.maxPlayers,
+                                options.isOpen, options.isVisible};
+        room_ = offlineRoom_->name;
+        Later([this] { JoinedRoom.Raise(); });
+        return true;
+    }
+    if (!connected_ || !service_) return false;
+    inLobby_ = false;
+    std::string failure = service_->Create(*this, std::string(name), options);
+    if (failure.empty())
+        Later([this] { JoinedRoom.Raise(); });
+    else
+        Later([this, failure] { CreateRoomFailed.Raise(failure); });
+    return true;
+}
+
+bool InProcessRoomClient::JoinRoom(std::string_view name) {
+    if (room_) return false;
+    if (offline_) return CreateRoom(name, {});
+    if (!connected_ || !service_) return false;
+    inLobby_ = false;
+    std::string failure = service_->Join(*this, std::string(name));
+    if (failure.empty())
+        Later([this] { JoinedRoom.Raise(); });
+    else
+        Later([this, failure] { JoinRoomFailed.Raise(failure); });
+    return true;
+}
+
+bool InProcessRoomClient::LeaveRoom(bool becomeInactive) {
+    if (!room_) return false;
+    lastLeaveInactive_ = becomeInactive;
+    if (offline_)
+        offlineRoom_.reset();
+    else if (service_)
+        service_->Leave(*this, *room_, becomeInactive);
+    room_.reset();
+    heldMessages_.clear();  // messages of a room left no longer concern the player
+    Later([this] { LeftRoom.Raise(); });
+    return true;
+}
+
+std::optional<RoomInfo> InProcessRoomClient::CurrentRoom() const {
+    if (!room_) return std::nullopt;
+    if (offline_) return offlineRoom_;
+    if (!service_) return std::nullopt;
+    return service_->Info(appVersion_, *room_);
+}
+
+void InProcessRoomClient::SetOfflineMode(bool offline) {
+    if (offline == offline_) return;
+    if (offline) {
+        if (connected_) Disconnect();
+        offline_ = true;
+        Later([this] { ConnectedToServer.Raise(); });
+        return;
+    }
+    if (room_) LeaveRoom(false);
+    offline_ = false;
+}
+
+}  // namespace platform

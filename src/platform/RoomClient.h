@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Event.h"
+#include "platform/DisconnectCause.h"
+#include "platform/RoomInfo.h"
+#include "platform/RoomOptions.h"
+
+namespace platform {
+
+// The client side of the realtime room service, as the game calls it. Requests return whether they were
+// accepted; their results arrive through the callbacks, posted to the main thread and raised at the next
+// frame. Messages from the room (players entering and leaving) wait while dispatch is paused.
+//
+// Offline mode stands in for the service: the client counts as connected, and creating or joining a room
+// enters its one local room, which no other client sees.
+class RoomClient {
+public:
+    virtual ~RoomClient() = default;
+
+    virtual bool ConnectUsingSettings(std::string_view appVersion) = 0;
+    virtual void Disconnect() = 0;
+    virtual bool IsConnected() const = 0;  // to the service, or offline
+    virtual bool JoinLobby() = 0;
+    virtual bool InLobby() const = 0;
+    // The visible rooms of the lobby as last reported.
+    virtual std::vector<RoomInfo> RoomList() const = 0;
+    virtual bool CreateRoom(std::string_view name, const RoomOptions& options) = 0;
+    virtual bool JoinRoom(std::string_view name) = 0;
+    // With becomeInactive the player keeps a claim on the room (a later rejoin); otherwise leaves it for
+    // good.
+    virtual bool LeaveRoom(bool becomeInactive) = 0;
+    virtual bool InRoom() const = 0;
+    virtual std::optional<RoomInfo> CurrentRoom() const = 0;
+
+    virtual void SetOfflineMode(bool offline) = 0;
+    virtual bool OfflineMode() const = 0;
+    virtual void SetMessageQueueRunning(bool running) = 0;
+    virtual bool IsMessageQueueRunning() const = 0;
+
+    virtual void SetLocalPlayerName(std::string_view name) = 0;
+    virtual std::string LocalPlayerName() const = 0;
+
+    engine::Event<> ConnectedToServer;
+    engine::Event<> JoinedLobby;
+    engine::Event<const std::vector<RoomInfo>&> RoomListUpdated;
+    engine::Event<> JoinedRoom;
+    engine::Event<const std::string&> CreateRoomFailed;
+    engine::Event<const std::string&> JoinRoomFailed;
+    engine::Event<> LeftRoom;
+    engine::Event<DisconnectCause> Disconnected;
+    engine::Event<const std::string&> PlayerEnteredRoom;  // the other player's name
+    engine::Event<const std::string&> PlayerLeftRoom;
+
+    // The client in use. Not owned; must be installed before the game asks for it.
+    static RoomClient& Instance();
+    static bool IsInstalled();
+    static void Install(RoomClient* client);
+};
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include "scenes/GameScenes.h"
+
+#include "app/FadeOverlay.h"
+#include "app/Init.h"
+#include "app/MainSceneGameManager.h"
+#include "app/NormalState.h"
+#include "app/RandomFacts.h"
+#include "app/SceneNames.h"
+#include "app/StateMachine.h"
+#include "app/Trans.h"
+#include "app/TransDDOL.h"
+#include "app/neighbours/AreaPreyActivityController.h"
+#include "app/neighbours/AreaUnlockController.h"
+#include "app/neighbours/BattleState.h"
+#include "app/neighbours/ChooseRoomPanel.h"
+#include "app/neighbours/DynamicLocalizedUILabel.h"
+#include "app/neighbours/EnergyContainer.h"
+#include "app/neighbours/HuntState.h"
+#include "app/neighbours/MainSceneUIManager.h"
+#include "app/neighbours/PhotonConnector.h"
+#include "app/neighbours/PreHuntState.h"
+#include "app/neighbours/PreyMonitor.h"
+#include "app/neighbours/ProgressQuestController.h"
+#include "app/neighbours/StoryBoardState.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+
+namespace Kestrune {
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Child(GameObject* parent, const char* name) {
+    return engine::CreateObject(name, parent);
+}
+
+// ---- Shared -------------------------------------------------------------------------------------
+
+// Every scene has one, by name and tag: the loader puts its overlays under it.
+GameObject* BuildUiRoot() {
+    GameObject* root = engine::CreateObject("UI Root");
+    root->SetTag("UI Root");
+    return root;
+}
+
+// The two overlays covering a scene switch: the fade-in darkens before activation, the fade-out clears the
+// new scene and then goes away.
+void RegisterFadeTemplates() {
+    engine::Prefabs::Register("FadeInGui", [](GameObject* parent) {
+        GameObject* overlay = engine::CreateObject("FadeInGui", parent);
+        auto* fade = overlay->AddComponent<FadeOverlay>();
+        fade->from = 0;
+        fade->to = 1;
+        fade->alpha = 0;
+        fade->duration = 0.4f;
+        return overlay;
+    });
+    engine::Prefabs::Register("FadeOutGui", [](GameObject* parent) {
+        GameObject* overlay = engine::CreateObject("FadeOutGui", parent);
+        auto* fade = overlay->AddComponent<FadeOverlay>();
+        fade->from = 1;
+        fade->to = 0;
+        fade->alpha = 1;
+        fade->duration = 0.4f;
+        fade->destroyWhenFinished = true;
+        return overlay;
+    });
+}
+
+// ---- Init -----------------------------------------------------------------------------------------
+
+// The persistent object: the scene loader now, the sound service later.
+void BuildScriptsDDOL() {
+    GameObject* scripts = engine::CreateObject("ScriptsDDOL");
+    scripts->SetTag("ScriptsDDOL");
+    scripts->AddComponent<TransDDOL>();
+}
+
+void BuildBoot() {
+    engine::CreateObject("Init")->AddComponent<Init>();
+}
+
+void BuildInitScene() {
+    BuildUiRoot();
+    BuildScriptsDDOL();
+    BuildBoot();
+}
+
+// ---- Trans ----------------------------------------------------------------------------------------
+
+struct TransUi {
+    GameObject* loading;
+    GameObject* homeButton;
+    DynamicLocalizedUILabel* factsLabel;
+};
+
+TransUi BuildTransUi() {
+    GameObject* root = BuildUiRoot();
+    GameObject* loading = Child(root, "Loading");
+    auto* facts = Child(loading, "FactsLabel")->AddComponent<DynamicLocalizedUILabel>();
+    Child(loading, "LoadingLabel");
+    GameObject* roomPanel = Child(root, "RoomPanel");
+    roomPanel->AddComponent<ChooseRoomPanel>();
+    Child(roomPanel, "RoomList");
+    GameObject* home = Child(root, "HomeButton");
+    Child(home, "Button");
+    return {loading, home, facts};
+}
+
+void BuildLoadingScreen(const TransUi& ui) {
+    GameObject* spawnPoint = engine::CreateObject("SpawnPoint");
+    GameObject* loader = engine::CreateObject("Trans");
+    loader->AddComponent<PhotonConnector>();
+    loader->AddComponent<RandomFacts>();
+    auto* trans = loader->AddComponent<Trans>();
+    trans->spawnPoint = spawnPoint;
+    trans->factsLabel = ui.factsLabel;
+    trans->loadingParent = ui.loading;
+    trans->homeButton = ui.homeButton;
+}
+
+void BuildTransScene() {
+    BuildLoadingScreen(BuildTransUi());
+}
+
+// ---- MainScene ------------------------------------------------------------------------------------
+
+struct MainWorld {
+    PreyMonitor* preyMonitor;
+    AreaPreyActivityController* preySpawner;
+    AreaUnlockController* areaUnlock;
+    ProgressQuestController* progressQuests;
+    EnergyContainer* energy;
+    MainSceneUIManager* mainUI;
+};
+
+MainSceneUIManager* BuildMainUi() {
+    GameObject* root = BuildUiRoot();
+    return Child(root, "MainUI")->AddComponent<MainSceneUIManager>();
+}
+
+MainWorld BuildWorld(MainSceneUIManager* mainUI) {
+    GameObject* world = engine::CreateObject("World");
+    MainWorld w{};
+    w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
+    w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();
+    w.areaUnlock = Child(world, "Areas")->AddComponent<AreaUnlockController>();
+    GameObject* services = engine::CreateObject("Services");
+    w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
+    w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
+    w.mainUI = mainUI;
+    return w;
+}
+
+// The game manager and its machine, with the five states on child objects.
+void BuildGameStates(const MainWorld& world) {
+    GameObject* manager = engine::CreateObject("GameManager");
+    auto* machine = manager->AddComponent<StateMachine>();
+    auto* game = manager->AddComponent<MainSceneGameManager>();
+    GameObject* states = Child(manager, "States");
+
+    auto* normal = Child(states, "Normal")->AddComponent<NormalState>();
+    normal->preyMonitor = world.preyMonitor;
+    normal->mainUI = world.mainUI;
+    normal->preySpawnController = world.preySpawner;
+    normal->areaUnlockController = world.areaUnlock;
+    normal->progressQuestController = world.progressQuests;
+    normal->energyContainer = world.energy;
+
+    GameObject* storyboard = Child(states, "StoryBoard");
+    machine->states = {
+        {StateNames::Normal, normal},
+        {StateNames::PreHunt, Child(states, "PreHunt")->AddComponent<PreHuntState>()},
+        {StateNames::Hunt, Child(states, "Hunt")->AddComponent<HuntState>()},
+        {StateNames::Battle, Child(states, "Battle")->AddComponent<BattleState>()},
+        {StateNames::StoryBoard, storyboard->AddComponent<StoryBoardState>()},
+    };
+    game->storyboard = storyboard;
+}
+
+void BuildMainScene() {
+    BuildGameStates(BuildWorld(BuildMainUi()));
+}
+
+// ---- Start ----------------------------------------------------------------------------------------
+
+void BuildStartScene() {
+    BuildUiRoot();
+}
+
+}  // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+    RegisterFadeTemplates();
+    engine.RegisterScene("Init", BuildInitScene);
+    engine.RegisterScene("Trans", BuildTransScene);
+    engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);
+    engine.RegisterScene("Start", BuildStartScene);
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "app/MainSceneGameManager.h"
+#include "app/StateMachine.h"
+#include "app/TransDDOL.h"
+#include "app/neighbours/LocalizationManager.h"
+#include "app/neighbours/SoundManager.h"
+#include "core/PreferencesUtility.h"
+#include "platform/DeviceClock.h"
+#include "platform/FakeDeviceClock.h"
+#include "platform/InProcessRoomClient.h"
+#include "platform/InProcessRoomService.h"
+#include "platform/LocalNotifications.h"
+#include "platform/PreferenceStores.h"
+#include "platform/RecordingLocalNotifications.h"
+#include "platform/RoomClient.h"
+#include "scenes/GameScenes.h"
+
+namespace test {
+
+// The game's scenes on a fresh engine with in-memory stores, a fake device clock, recorded notifications
+// and an in-process room client whose callbacks go through the engine's main-thread queue.
+class BootFixture : public EngineFixture {
+protected:
+    BootFixture() {
+        platform::Prefs::ResetInMemory();
+        platform::DeviceClock::Install(&clock);
+        platform::LocalNotifications::Install(&notifications);
+        platform::RoomClient::Install(&client);
+        Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
+        Kestrune::LocalizationManager::SetLanguageAndCode("French", "fr");
+        Kestrune::SoundManager::mainSceneMusicPlaying = false;
+        Kestrune::RegisterScenes(engine);
+        sceneLog_ =
+            engine.SceneLoaded.Subscribe([this](const std::string& scene) { loadedScenes.push_back(scene); });
+    }
+    ~BootFixture() override {
+        Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr);
+        platform::RoomClient::Install(nullptr);
+        platform::LocalNotifications::Install(nullptr);
+        platform::DeviceClock::Install(nullptr);
+    }
+
+    void Boot() { engine.LoadScene("Init"); }
+
+    static platform::PlainStore& Plain() { return platform::Prefs::Plain(); }
+    static platform::SecondStore& Second() { return platform::Prefs::Second(); }
+    static Kestrune::TransDDOL* Loader() { return Kestrune::TransDDOL::Instance(); }
+
+    static StateMachine* Machine() {
+        auto* manager = Kestrune::MainSceneGameManager::Instance();
+        return manager ? manager->gameStateMachine.Get() : nullptr;
+    }
+    bool InMainSceneState(StateNames state) const {
+        StateMachine* machine = Machine();
+        return engine.ActiveSceneName() == "MainScene" && machine && machine->Started() &&
+               machine->GetActiveState() == state;
+    }
+    bool RunUntilNormal(double maxSeconds = 10) {
+        return RunUntil([this] { return InMainSceneState(StateNames::Normal); }, maxSeconds);
+    }
+
+    platform::FakeDeviceClock clock;
+    platform::RecordingLocalNotifications notifications;
+    platform::InProcessRoomService service;
+    platform::InProcessRoomClient client{
+        service, [this](std::function<void()> a) { engine.MainThread().Post(std::move(a)); }};
+    std::vector<std::string> loadedScenes;
+
+private:
+    engine::Connection sceneLog_;
+};
+
+}  // namespace test

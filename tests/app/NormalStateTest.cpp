@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "BootFixture.h"
+#include "app/NormalState.h"
+#include "app/neighbours/AnimalPrey.h"
+#include "app/neighbours/AreaPreyActivityController.h"
+#include "app/neighbours/AreaUnlockController.h"
+#include "app/neighbours/EnergyContainer.h"
+#include "app/neighbours/MainSceneUIManager.h"
+#include "app/neighbours/PreyMonitor.h"
+#include "app/neighbours/ProgressQuestController.h"
+
+namespace {
+
+using namespace Kestrune;
+
+// The main scene as the game builds it, entered offline.
+class NormalStateTest : public test::BootFixture {
+protected:
+    NormalStateTest() {
+        engine.LoadScene("MainScene");
+        RunFrames(2);
+        normal = engine.FindObjectOfType<NormalState>();
+        energy = engine.FindObjectOfType<EnergyContainer>();
+        monitor = engine.FindObjectOfType<PreyMonitor>();
+    }
+
+    // Taps a creature: the monitor raises PreyTargeted with it.
+    void Tap(bool isPrey, PreyType type) {
+        auto* creature = Create("Creature")->AddComponent<AnimalPrey>();
+        creature->isPrey = isPrey;
+        creature->preyType = type;
+        monitor->PreyTargeted.Raise(*creature);
+    }
+
+    NormalState* normal = nullptr;
+    EnergyContainer* energy = nullptr;
+    PreyMonitor* monitor = nullptr;
+};
+
+TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
+    ASSERT_TRUE(InMainSceneState(StateNames::Normal));
+    EXPECT_EQ(Machine()->previousActiveStateIndice, StateNames::StoryBoard);
+    auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
+    EXPECT_EQ(ui->currentView, ViewNames::Main);
+    EXPECT_TRUE(engine.FindObjectOfType<AreaPreyActivityController>()->preyActive);
+    EXPECT_EQ(engine.FindObjectOfType<AreaUnlockController>()->refreshCount, 1);
+    EXPECT_EQ(monitor->showOverlaysCalls, 1);
+    EXPECT_TRUE(SoundManager::mainSceneMusicPlaying);
+}
+
+TEST_F(NormalStateTest, EnteringNormalAgainShowsTheMainScreenAgainAndTellsListeners) {
+    auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
+    const int changes = ui->viewChanges;
+    int initiated = 0;
+    auto c = normal->NormalStateInitiated.Subscribe([&] { ++initiated; });
+    Machine()->GoToState(StateNames::Normal);
+    EXPECT_EQ(ui->viewChanges, changes + 1);
+    EXPECT_EQ(initiated, 1);
+}
+
+struct TapCase {
+    bool isPrey;
+    PreyType type;
+    int energyBefore;
+    StateNames expectedState;
+    int expectedEnergy;
+};
+
+TEST_F(NormalStateTest, TappedCreaturesEnterPreHuntOnlyWhenPaidForPrey) {
+    const TapCase cases[] = {
+        {false, PreyType::Null, 0, StateNames::PreHunt, 0},  // a fighting animal pays in the battle
+        {false, PreyType::Giraffe, 5, StateNames::PreHunt, 5},
+        {true, PreyType::Rabbit, 19, StateNames::Normal, 19},  // too little energy: stays Normal
+        {true, PreyType::Rabbit, 20, StateNames::PreHunt, 0},
+        {true, PreyType::Giraffe, 100, StateNames::PreHunt, 60},
+        {true, PreyType::Sheep, 0, StateNames::Normal, 0},
+    };
+    for (const TapCase& c : cases) {
+        Machine()->GoToState(StateNames::Normal);
+        energy->energy = c.energyBefore;
+        Tap(c.isPrey, c.type);
+        EXPECT_EQ(Machine()->GetActiveState(), c.expectedState)
+            << static_cast<int>(c.type) << " " << c.energyBefore;
+        EXPECT_EQ(energy->energy, c.expectedEnergy) << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(NormalStateTest, BattleQuestStartEntersBattle) {
+    engine.FindObjectOfType<ProgressQuestController>()->BattleQuestStarted.Raise();
+    EXPECT_EQ(Machine()->GetActiveState(), StateNames::Battle);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BootFixture.h"
+#include "app/RandomFacts.h"
+#include "app/Trans.h"
+#include "app/neighbours/ChooseRoomPanel.h"
+#include "app/neighbours/DynamicLocalizedUILabel.h"
+
+namespace {
+
+using namespace Kestrune;
+
+class TransTest : public test::BootFixture {
+protected:
+    // Boots and stops in "Trans", before the offline room is joined.
+    void EnterTrans() {
+        Boot();
+        ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() == "Trans"; }));
+        RunFrames(1);  // Trans's begin step
+        trans = engine.FindObjectOfType<Trans>();
+        ASSERT_TRUE(trans);
+    }
+    Trans* trans = nullptr;
+};
+
+TEST_F(TransTest, ShowsOneOfTheFiveFactsAndJoinsTheOfflineRoomBeforeGoingOn) {
+    EnterTrans();
+    auto* label = engine.FindObjectOfType<DynamicLocalizedUILabel>();
+    const auto& terms = RandomFacts::FACT_TERMS;
+    EXPECT_NE(std::find(terms.begin(), terms.end(), label->term), terms.end()) << label->term;
+    EXPECT_EQ(label->text, label->term);  // no term tables yet: the term is shown as it is
+    EXPECT_EQ(engine.FindObjectOfType<RandomFacts>()->randomFacts,
+              (std::vector<std::string>(terms.begin(), terms.end())));
+    EXPECT_FALSE(engine.FindObjectOfType<ChooseRoomPanel>(true)->Owner().ActiveSelf());
+
+    ASSERT_TRUE(RunUntil([this] { return client.InRoom(); }, 1));
+    RunFrames(1);
+    // Joined: room messages wait until the wanted scene has loaded.
+    EXPECT_FALSE(client.IsMessageQueueRunning());
+    EXPECT_TRUE(RunUntilNormal());
+    EXPECT_TRUE(client.IsMessageQueueRunning());
+    EXPECT_EQ(Loader()->CameFrom, "Init");  // going on from "Trans" is not a new request
+}
+
+TEST_F(TransTest, RoomListIsShownOnlyWhenThePlayerAskedForIt) {
+    EnterTrans();
+    auto* panel = engine.FindObjectOfType<ChooseRoomPanel>(true);
+    const std::vector<platform::RoomInfo> rooms{{"MAIN 123456 Den", 3, 12}};
+    trans->UpdateRoomList(rooms);
+    EXPECT_TRUE(panel->shownRooms.empty());
+    EXPECT_FALSE(trans->showingRoomsPanel);
+
+    Loader()->ShowRoomList = true;
+    trans->UpdateRoomList(rooms);
+    EXPECT_EQ(panel->shownRooms, rooms);
+    EXPECT_TRUE(trans->showingRoomsPanel);
+    EXPECT_TRUE(panel->Owner().ActiveSelf());
+    trans->HideRoomPanel();
+    EXPECT_FALSE(trans->showingRoomsPanel);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/BootFixture.h"
+#include "app/Init.h"
+#include "app/MainSceneGameManager.h"
+#include "app/StateMachine.h"
+#include "app/Trans.h"
+#include "app/neighbours/PhotonConnector.h"
+
+namespace {
+
+class GameScenesTest : public test::BootFixture {};
+
+TEST_F(GameScenesTest, EverySceneHasItsUiRootByNameAndTag) {
+    for (const char* scene : {"Init", "Trans", "MainScene", "Start"}) {
+        ASSERT_TRUE(engine.HasScene(scene)) << scene;
+        engine.LoadScene(scene);
+        engine.Step(0);  // activates, nothing begins yet
+        auto* root = engine.Find("UI Root");
+        ASSERT_TRUE(root) << scene;
+        EXPECT_EQ(root->Tag(), "UI Root") << scene;
+        EXPECT_EQ(engine.FindWithTag("UI Root"), root) << scene;
+    }
+}
+
+TEST_F(GameScenesTest, EachSceneCarriesItsParts) {
+    engine.LoadScene("Init");
+    engine.Step(0);
+    auto* scripts = engine.FindWithTag("ScriptsDDOL");
+    ASSERT_TRUE(scripts);
+    EXPECT_TRUE(scripts->GetComponent<Kestrune::TransDDOL>());
+    EXPECT_TRUE(scripts->Persistent());
+    EXPECT_TRUE(engine.FindObjectOfType<Kestrune::Init>());
+
+    engine.LoadScene("Trans");
+    engine.Step(0);
+    auto* trans = engine.FindObjectOfType<Kestrune::Trans>();
+    ASSERT_TRUE(trans);
+    EXPECT_TRUE(trans->Owner().GetComponent<Kestrune::PhotonConnector>());
+    EXPECT_TRUE(trans->factsLabel && trans->loadingParent && trans->homeButton && trans->spawnPoint);
+
+    engine.LoadScene("MainScene");
+    engine.Step(0);
+    auto* manager = Kestrune::MainSceneGameManager::Instance();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->gameStateMachine);
+    for (int i = 0; i < STATE_COUNT; ++i)
+        EXPECT_TRUE(manager->gameStateMachine->GetState(static_cast<StateNames>(i))) << i;
+}
+
+}  // namespace
