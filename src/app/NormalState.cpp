@@ -7,7 +7,7 @@
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/EnergyContainer.h"
-#include "app/neighbours/MainSceneUIManager.h"
+#include "ui/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/SoundManager.h"

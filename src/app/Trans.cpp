@@ -3,7 +3,7 @@
 #include "app/RandomFacts.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "app/neighbours/DynamicLocalizedUILabel.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -52,7 +52,7 @@ void Trans::ShowRandomFact() {
     DynamicLocalizedUILabel* label = factsLabel.Get();
     if (!facts || !label || facts->randomFacts.empty()) return;
     const int index = engine::Random::Shared().Range(0, static_cast<int>(facts->randomFacts.size()));
-    label->SetTerm(facts->randomFacts[static_cast<std::size_t>(index)]);
+    label->SetTextFromTerm(facts->randomFacts[static_cast<std::size_t>(index)]);
 }
 
 void Trans::LoadNextScene() {

@@ -13,10 +13,10 @@
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "app/neighbours/DynamicLocalizedUILabel.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "app/neighbours/EnergyContainer.h"
 #include "app/neighbours/HuntState.h"
-#include "app/neighbours/MainSceneUIManager.h"
+#include "ui/MainSceneUIManager.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
 #include "app/neighbours/PreyMonitor.h"
@@ -25,6 +25,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/ui/Label.h"
+#include "scenes/MainSceneScreens.h"
 
 namespace Kestrune {
 
@@ -99,7 +101,9 @@ struct TransUi {
 TransUi BuildTransUi() {
     GameObject* root = BuildUiRoot();
     GameObject* loading = Child(root, "Loading");
-    auto* facts = Child(loading, "FactsLabel")->AddComponent<DynamicLocalizedUILabel>();
+    GameObject* factsObject = Child(loading, "FactsLabel");
+    factsObject->AddComponent<engine::ui::Label>();
+    auto* facts = factsObject->AddComponent<DynamicLocalizedUILabel>();
     Child(loading, "LoadingLabel");
     GameObject* roomPanel = Child(root, "RoomPanel");
     roomPanel->AddComponent<ChooseRoomPanel>();
@@ -137,8 +141,7 @@ struct MainWorld {
 };
 
 MainSceneUIManager* BuildMainUi() {
-    GameObject* root = BuildUiRoot();
-    return Child(root, "MainUI")->AddComponent<MainSceneUIManager>();
+    return BuildMainSceneScreens(BuildUiRoot());
 }
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {

@@ -6,7 +6,7 @@
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/EnergyContainer.h"
-#include "app/neighbours/MainSceneUIManager.h"
+#include "ui/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 
@@ -42,7 +42,7 @@ TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
     ASSERT_TRUE(InMainSceneState(StateNames::Normal));
     EXPECT_EQ(Machine()->previousActiveStateIndice, StateNames::StoryBoard);
     auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
-    EXPECT_EQ(ui->currentView, ViewNames::Main);
+    EXPECT_EQ(ui->CurrentViewName(), ViewNames::Main);
     EXPECT_TRUE(engine.FindObjectOfType<AreaPreyActivityController>()->preyActive);
     EXPECT_EQ(engine.FindObjectOfType<AreaUnlockController>()->refreshCount, 1);
     EXPECT_EQ(monitor->showOverlaysCalls, 1);
@@ -51,11 +51,12 @@ TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
 
 TEST_F(NormalStateTest, EnteringNormalAgainShowsTheMainScreenAgainAndTellsListeners) {
     auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
-    const int changes = ui->viewChanges;
+    int changes = 0;
+    auto viewChanged = ui->OnViewChanged.Subscribe([&] { ++changes; });
     int initiated = 0;
     auto c = normal->NormalStateInitiated.Subscribe([&] { ++initiated; });
     Machine()->GoToState(StateNames::Normal);
-    EXPECT_EQ(ui->viewChanges, changes + 1);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(initiated, 1);
 }
 

@@ -6,7 +6,8 @@
 #include "app/RandomFacts.h"
 #include "app/Trans.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "app/neighbours/DynamicLocalizedUILabel.h"
+#include "engine/ui/Label.h"
+#include "ui/DynamicLocalizedUILabel.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ TEST_F(TransTest, ShowsOneOfTheFiveFactsAndJoinsTheOfflineRoomBeforeGoingOn) {
     EnterTrans();
     auto* label = engine.FindObjectOfType<DynamicLocalizedUILabel>();
     const auto& terms = RandomFacts::FACT_TERMS;
-    EXPECT_NE(std::find(terms.begin(), terms.end(), label->term), terms.end()) << label->term;
-    EXPECT_EQ(label->text, label->term);  // no term tables yet: the term is shown as it is
+    // No term tables here: the term is shown as it is.
+    const std::string shown = label->UiLabel()->Text();
+    EXPECT_NE(std::find(terms.begin(), terms.end(), shown), terms.end()) << shown;
     EXPECT_EQ(engine.FindObjectOfType<RandomFacts>()->randomFacts,
               (std::vector<std::string>(terms.begin(), terms.end())));
     EXPECT_FALSE(engine.FindObjectOfType<ChooseRoomPanel>(true)->Owner().ActiveSelf());
