@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/Widget.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
@@ -51,6 +53,7 @@ protected:
         for (int i = 0; i < count; ++i) Item("Item" + std::to_string(i), container);
         return container;
     }
+    static engine::GameObject* Find(std::string_view path) { return engine::ui::UIInput::Find(path); }
     static std::vector<engine::GameObject*> Children(engine::GameObject* parent) {
         std::vector<engine::GameObject*> children;
         for (auto* child : parent->transform.Children()) children.push_back(&child->Owner());
