@@ -2,6 +2,7 @@
 
 #include "FrontEnd.h"
 #include "GameServices.h"
+#include "UICommands.h"
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
@@ -46,6 +47,7 @@ void InstallGame(FrontEnd& frontEnd) {
     OpenSave(frontEnd);
     InstallDeviceServices(frontEnd);
     InstallBoot(frontEnd);
+    InstallUI(frontEnd);
 }
 
 }  // namespace kestrune_app
