@@ -7,11 +7,11 @@
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/EnergyContainer.h"
-#include "ui/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/SoundManager.h"
 #include "engine/Log.h"
+#include "ui/MainSceneUIManager.h"
 #include "wolves/DifficultyCurves.h"
 
 namespace Kestrune {

@@ -13,10 +13,8 @@
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "ui/DynamicLocalizedUILabel.h"
 #include "app/neighbours/EnergyContainer.h"
 #include "app/neighbours/HuntState.h"
-#include "ui/MainSceneUIManager.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
 #include "app/neighbours/PreyMonitor.h"
@@ -27,6 +25,8 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Label.h"
 #include "scenes/MainSceneScreens.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/MainSceneUIManager.h"
 
 namespace Kestrune {
 

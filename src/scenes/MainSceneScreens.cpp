@@ -114,18 +114,42 @@ UIView* BuildScreen(GameObject* screens, ViewNames name) {
     return view;
 }
 
-UIView* BuildMainView(GameObject* screens) { return BuildScreen(screens, ViewNames::Main); }
-UIView* BuildHabitatView(GameObject* screens) { return BuildScreen(screens, ViewNames::Habitat); }
-UIView* BuildFollowView(GameObject* screens) { return BuildScreen(screens, ViewNames::Follow); }
-UIView* BuildBreedView(GameObject* screens) { return BuildScreen(screens, ViewNames::Breed); }
-UIView* BuildShopView(GameObject* screens) { return BuildScreen(screens, ViewNames::Shop); }
-UIView* BuildMainToggleView(GameObject* screens) { return BuildScreen(screens, ViewNames::MainToggle); }
-UIView* BuildFollowToggleView(GameObject* screens) { return BuildScreen(screens, ViewNames::FollowToggle); }
-UIView* BuildShopEntryView(GameObject* screens) { return BuildScreen(screens, ViewNames::ShopEntry); }
-UIView* BuildChestContentView(GameObject* screens) { return BuildScreen(screens, ViewNames::ChestContentView); }
-UIView* BuildEvolutionView(GameObject* screens) { return BuildScreen(screens, ViewNames::EvolutionView); }
-UIView* BuildNewSkillView(GameObject* screens) { return BuildScreen(screens, ViewNames::NewSkillView); }
-UIView* BuildChaseView(GameObject* screens) { return BuildScreen(screens, ViewNames::ChaseView); }
+UIView* BuildMainView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::Main);
+}
+UIView* BuildHabitatView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::Habitat);
+}
+UIView* BuildFollowView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::Follow);
+}
+UIView* BuildBreedView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::Breed);
+}
+UIView* BuildShopView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::Shop);
+}
+UIView* BuildMainToggleView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::MainToggle);
+}
+UIView* BuildFollowToggleView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::FollowToggle);
+}
+UIView* BuildShopEntryView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::ShopEntry);
+}
+UIView* BuildChestContentView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::ChestContentView);
+}
+UIView* BuildEvolutionView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::EvolutionView);
+}
+UIView* BuildNewSkillView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::NewSkillView);
+}
+UIView* BuildChaseView(GameObject* screens) {
+    return BuildScreen(screens, ViewNames::ChaseView);
+}
 UIView* BuildCharacterTransformationView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::CharacterTransformationView);
 }

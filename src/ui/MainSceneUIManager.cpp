@@ -201,7 +201,8 @@ void MainSceneUIManager::EnableNavigation() {
 }
 
 void MainSceneUIManager::ShowUIOverlayAndText(bool show) {
-    if (auto* overlays = uiOverlayDisplayer.Get()) show ? overlays->ShowUIOverlays() : overlays->HideUIOverlays();
+    if (auto* overlays = uiOverlayDisplayer.Get())
+        show ? overlays->ShowUIOverlays() : overlays->HideUIOverlays();
     if (auto* texts = followTextDisplayer.Get()) show ? texts->ShowTextDisplays() : texts->HideTextDisplays();
 }
 
@@ -216,7 +217,8 @@ void MainSceneUIManager::EnableViewNavigationAndOverlayUI() {
 }
 
 void MainSceneUIManager::ToggleMobileTouchCamera(bool enabled) {
-    if (auto* navigator = mainViewNavigator.Get()) navigator->ToggleTouchCam(enabled && StandardNavigationEnabled());
+    if (auto* navigator = mainViewNavigator.Get())
+        navigator->ToggleTouchCam(enabled && StandardNavigationEnabled());
 }
 
 void MainSceneUIManager::ResetUI() {

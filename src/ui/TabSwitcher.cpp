@@ -31,7 +31,8 @@ void TabSwitcher::ShowChildren() {
     if (!framework) return;
     parentButtonDisplayRoutine.Stop();
     if (buttonParent)
-        parentButtonDisplayRoutine = framework->MoveInChildren(buttonParent.Get(), UIFramework::standardMoveInDelay);
+        parentButtonDisplayRoutine =
+            framework->MoveInChildren(buttonParent.Get(), UIFramework::standardMoveInDelay);
     if (auto* content = TabContent(currentTabIndex))
         framework->MoveInChildren(content, UIFramework::standardMoveInDelay);
 }
@@ -81,7 +82,8 @@ void TabSwitcher::Initialize() {
     if (!tabs.empty()) GoToTab(currentTabIndex);
     parentButtonDisplayRoutine.Stop();
     if (auto* framework = UIFramework::Instance(); framework && buttonParent)
-        parentButtonDisplayRoutine = framework->MoveInChildren(buttonParent.Get(), UIFramework::standardMoveInDelay);
+        parentButtonDisplayRoutine =
+            framework->MoveInChildren(buttonParent.Get(), UIFramework::standardMoveInDelay);
 }
 
 void TabSwitcher::GoToTab(int tabNum) {

@@ -20,7 +20,8 @@ void TabUI::OnBegin() {
     for (std::size_t i = 0; i < tabSwitchButtons.size(); ++i) {
         const int index = static_cast<int>(i);
         if (tabSwitchButtons[i])
-            tabSwitchButtons[i]->onClick.Add({this, "SwitchShownTab"}, [this, index] { SwitchShownTab(index); });
+            tabSwitchButtons[i]->onClick.Add({this, "SwitchShownTab"},
+                                             [this, index] { SwitchShownTab(index); });
     }
 }
 
@@ -51,7 +52,8 @@ void TabUI::HideChildren() {
 void TabUI::ShowTabChildren(int tabNum) {
     currentTabIndex = tabNum;
     auto* framework = UIFramework::Instance();
-    if (auto* tab = Tab(tabNum); tab && framework) framework->MoveInChildren(tab, UIFramework::standardMoveInDelay);
+    if (auto* tab = Tab(tabNum); tab && framework)
+        framework->MoveInChildren(tab, UIFramework::standardMoveInDelay);
 }
 
 void TabUI::HideTabChildren(int tabNum) {
@@ -85,7 +87,8 @@ void TabUI::ShowTab(int tabNum) {
         return;
     }
     if (auto* framework = UIFramework::Instance()) {
-        if (tabSwitcherParent) framework->MoveInChildren(tabSwitcherParent.Get(), UIFramework::standardMoveInDelay);
+        if (tabSwitcherParent)
+            framework->MoveInChildren(tabSwitcherParent.Get(), UIFramework::standardMoveInDelay);
         if (tabNum != -1)
             if (auto* tab = Tab(tabNum)) framework->MoveInChildren(tab, UIFramework::standardMoveInDelay);
     }

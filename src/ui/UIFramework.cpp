@@ -233,7 +233,8 @@ engine::Routine UIFramework::DeactivateAfter(engine::Ref<engine::GameObject> obj
     const engine::GameObject* key = object.Get();
     co_await engine::WaitSeconds(seconds);
     if (object) object->SetActive(false);
-    if (auto it = tweenRoutinesByUIObject.find(key); it != tweenRoutinesByUIObject.end() && it->second.id == id)
+    if (auto it = tweenRoutinesByUIObject.find(key);
+        it != tweenRoutinesByUIObject.end() && it->second.id == id)
         tweenRoutinesByUIObject.erase(it);
 }
 
@@ -261,7 +262,8 @@ bool UIFramework::OpenInfo(const std::function<void(DynamicLocalizedUILabel&)>& 
     if (!children.empty() && !children.front()->Children().empty())
         label = children.front()->Children().front()->Owner().GetComponent<DynamicLocalizedUILabel>();
     if (!label) {
-        engine::Log::Warning("UIFramework: the toast container has no label at its first child's first child");
+        engine::Log::Warning(
+            "UIFramework: the toast container has no label at its first child's first child");
         return false;
     }
     setLabel(*label);
@@ -303,7 +305,8 @@ DialogPanel* UIFramework::SpawnDialog(std::string_view dialogTemplate, std::stri
     if (!object) return nullptr;
     auto* panel = object->GetComponent<DialogPanel>();
     if (!panel) {
-        engine::Log::Error("UIFramework: dialog template " + std::string(dialogTemplate) + " has no DialogPanel");
+        engine::Log::Error("UIFramework: dialog template " + std::string(dialogTemplate) +
+                           " has no DialogPanel");
         engine::Destroy(object);
         return nullptr;
     }
@@ -338,7 +341,8 @@ engine::Routine UIFramework::EnableColliderAfter(engine::Ref<engine::Component> 
 
 void UIFramework::ToggleButtonActivity(engine::GameObject* buttonParent, bool active) {
     if (!buttonParent) return;
-    for (auto* button : buttonParent->GetComponentsInChildren<engine::ui::Button>()) button->SetIsEnabled(active);
+    for (auto* button : buttonParent->GetComponentsInChildren<engine::ui::Button>())
+        button->SetIsEnabled(active);
 }
 
 }  // namespace Kestrune

@@ -89,8 +89,8 @@ public:
 
     // A copy of the template under uiRoot, filled but not shown; null when the template is missing.
     DialogPanel* SpawnDialog(std::string_view dialogTemplate, std::string_view headerTerm,
-                             std::string_view bodyTerm, std::string_view mainImage, std::string_view button1term,
-                             std::string_view button2term,
+                             std::string_view bodyTerm, std::string_view mainImage,
+                             std::string_view button1term, std::string_view button2term,
                              const std::optional<engine::i18n::NamedParameter>& headerParams = std::nullopt,
                              const std::optional<engine::i18n::NamedParameter>& bodyParams = std::nullopt);
 
@@ -104,7 +104,8 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Routine ShowChildren(engine::Ref<engine::GameObject> parent, float delayTime, ObjectList ignoreChildren);
+    engine::Routine ShowChildren(engine::Ref<engine::GameObject> parent, float delayTime,
+                                 ObjectList ignoreChildren);
     engine::Routine HideChildren(engine::Ref<engine::GameObject> parent, bool delayBetweenItems,
                                  std::optional<ObjectList> ignoreChildren);
     engine::Routine DeactivateAfter(engine::Ref<engine::GameObject> object, double seconds, std::uint64_t id);

@@ -14,7 +14,8 @@ void UIParent::OnCreate() {
 
 void UIParent::OnBegin() {
     if (belongsToView || !mainUI) return;
-    popupShownConnection_ = mainUI->PopupWindowShown.Subscribe([this](PopupWindow* pop) { OnPopupWindowShown(pop); });
+    popupShownConnection_ =
+        mainUI->PopupWindowShown.Subscribe([this](PopupWindow* pop) { OnPopupWindowShown(pop); });
 }
 
 void UIParent::ShowChildren() {

@@ -32,8 +32,18 @@ constexpr std::optional<ViewNames> ToViewNames(int value) {
 
 constexpr std::string_view ViewNamesText(ViewNames name) {
     constexpr std::string_view NAMES[VIEW_NAMES_COUNT] = {
-        "Main",      "Habitat",          "Follow",        "Breed",        "Shop",      "MainToggle",
-        "FollowToggle", "ShopEntry",     "ChestContentView", "EvolutionView", "NewSkillView", "ChaseView",
+        "Main",
+        "Habitat",
+        "Follow",
+        "Breed",
+        "Shop",
+        "MainToggle",
+        "FollowToggle",
+        "ShopEntry",
+        "ChestContentView",
+        "EvolutionView",
+        "NewSkillView",
+        "ChaseView",
         "CharacterTransformationView",
     };
     const int index = static_cast<int>(name);

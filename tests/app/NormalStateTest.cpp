@@ -6,9 +6,9 @@
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/EnergyContainer.h"
-#include "ui/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
+#include "ui/MainSceneUIManager.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ TEST_F(MainSceneScreensTest, ToastAndSpawnedDialogShowOnTheScreenWhileTheyAreUp)
     manager->ChangeView(ViewNames::Main);
     framework->ShowInfo("Not enough gold");
     RunFor(0.6);
-    EXPECT_NE(engine::ui::RenderText().find("Not enough gold"), std::string::npos) << engine::ui::RenderText();
+    EXPECT_NE(engine::ui::RenderText().find("Not enough gold"), std::string::npos)
+        << engine::ui::RenderText();
     RunFor(4.5);
     EXPECT_EQ(engine::ui::RenderText().find("Not enough gold"), std::string::npos);
 

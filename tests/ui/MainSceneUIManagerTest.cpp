@@ -71,7 +71,9 @@ protected:
     ~MainSceneUIManagerTest() override { platform::ReviewPrompt::Install(nullptr); }
 
     bool NavigationOn() const { return navigator->Enabled(); }
-    bool Shown(const char* containerPath) const { return Find(std::string(containerPath) + "/Item0")->ActiveSelf(); }
+    bool Shown(const char* containerPath) const {
+        return Find(std::string(containerPath) + "/Item0")->ActiveSelf();
+    }
 
     platform::SandboxReviewPrompt review;
     FakeScreenshotTaker* taker = nullptr;
@@ -166,7 +168,8 @@ TEST_F(MainSceneUIManagerTest, TouchCameraFollowsTheNavigationStyleAndTheArgumen
         bool touchCam;
     };
     const Case cases[] = {
-        {std::nullopt, true, true}, {1, true, true}, {0, true, false}, {1, false, false}, {std::nullopt, false, false},
+        {std::nullopt, true, true},   {1, true, true}, {0, true, false}, {1, false, false},
+        {std::nullopt, false, false},
     };
     for (const Case& c : cases) {
         platform::Prefs::ResetInMemory();

@@ -75,7 +75,8 @@ TEST_F(UIFrameworkTest, FullHideFoldsItemsInTurnAndDeactivatesThemAll) {
             auto step = PlayStarts(items, false, kStep);
             for (int k = 0; k < 3; ++k) {
                 if (folds[k] < 0) folds[k] = step[k];
-                if (inactiveAt[k] < 0 && !items[k]->ActiveSelf()) inactiveAt[k] = engine.Time().realTime - start;
+                if (inactiveAt[k] < 0 && !items[k]->ActiveSelf())
+                    inactiveAt[k] = engine.Time().realTime - start;
             }
         }
         for (int k = 0; k < 3; ++k) {
@@ -221,7 +222,8 @@ TEST_F(UIFrameworkTest, ContainerDestroyedDuringAWalkEndsIt) {
 class ToastTest : public UIFrameworkTest {
 protected:
     ToastTest() {
-        UseTerms(R"({"InfoLabel_Saved": "Saved", "InfoLabel_Full": "Full", "InfoLabel_Gold": "{AMOUNT} gold"})");
+        UseTerms(
+            R"({"InfoLabel_Saved": "Saved", "InfoLabel_Full": "Full", "InfoLabel_Gold": "{AMOUNT} gold"})");
         GameObject* info = AddWidget("Info");
         GameObject* panel = Item("Panel", info);
         label = AddLabel("Text", "", panel);
@@ -266,7 +268,8 @@ TEST_F(ToastTest, TheToastCountsRealTime) {
 class SpawnedDialogTest : public UIFrameworkTest {
 protected:
     SpawnedDialogTest() {
-        UseTerms(R"({"DialogueHeader_Sell": "Sell {NAME}?", "Sell_Body": "For good", "Yes": "Yes", "No": "No"})");
+        UseTerms(
+            R"({"DialogueHeader_Sell": "Sell {NAME}?", "Sell_Body": "For good", "Yes": "Yes", "No": "No"})");
         engine::Prefabs::Register("TestDialog", [this](GameObject* parent) {
             GameObject* root = engine.CreateObject("Dialog", parent);
             root->AddComponent<engine::ui::Widget>();
@@ -297,13 +300,18 @@ protected:
         });
     }
     static std::string Caption(const engine::ui::Button* button) {
-        return button->Owner().transform.Children().front()->Owner().GetComponent<engine::ui::Label>()->Text();
+        return button->Owner()
+            .transform.Children()
+            .front()
+            ->Owner()
+            .GetComponent<engine::ui::Label>()
+            ->Text();
     }
 };
 
 TEST_F(SpawnedDialogTest, IsFilledShownAndDestroyedShortlyAfterItsHideEnds) {
-    auto* dialog = framework->SpawnDialog("TestDialog", "DialogueHeader_Sell", "Sell_Body", "wolf_icon", "Yes", "No",
-                                          engine::i18n::NamedParameter{"NAME", "Ash"});
+    auto* dialog = framework->SpawnDialog("TestDialog", "DialogueHeader_Sell", "Sell_Body", "wolf_icon",
+                                          "Yes", "No", engine::i18n::NamedParameter{"NAME", "Ash"});
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(&dialog->Owner().transform.Parent()->Owner(), uiRoot);
     EXPECT_EQ(dialog->header->UiLabel()->Text(), "Sell Ash?");

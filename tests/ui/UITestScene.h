@@ -62,7 +62,8 @@ protected:
 
     // Steps `seconds`, noting for each object the real time at which its fade first plays in the
     // given direction (-1 when it never does).
-    std::vector<double> PlayStarts(const std::vector<engine::GameObject*>& objects, bool forward, double seconds) {
+    std::vector<double> PlayStarts(const std::vector<engine::GameObject*>& objects, bool forward,
+                                   double seconds) {
         std::vector<double> starts(objects.size(), -1);
         auto note = [&] {
             for (std::size_t i = 0; i < objects.size(); ++i) {
