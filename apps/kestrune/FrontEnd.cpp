@@ -269,6 +269,10 @@ void FrontEnd::StepWallClock() {
 }
 
 int FrontEnd::Run() {
+    if (startError_) {
+        out_ << "kestrune: " << *startError_ << '\n';
+        return 1;
+    }
     engine_->Step(0);  // the first frame: boot runs
     if (options_.scriptFile) return RunScript(*options_.scriptFile);
     return RunInteractive();

@@ -64,6 +64,8 @@ public:
     void AddShutdownStep(std::function<void()> step);
     // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
     void Notify(const std::string& message);
+    // A broken asset stops the start: Run() prints the message and exits non-zero.
+    void StopStart(std::string message) { startError_ = std::move(message); }
 
     int Run();  // script or interactive; the process exit code
     // One command line; false when it failed (the error is printed).
@@ -94,6 +96,7 @@ private:
     std::map<std::string, Command> commands_;
     std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> lookFields_;
     std::vector<std::function<std::string()>> lookSections_;
+    std::optional<std::string> startError_;
     bool quit_ = false;
     bool scripted_ = false;
     double lastWall_ = 0;

@@ -46,6 +46,7 @@ void OpenSave(FrontEnd& frontEnd) {
 void InstallGame(FrontEnd& frontEnd) {
     OpenSave(frontEnd);
     InstallDeviceServices(frontEnd);
+    InstallContent(frontEnd);
     InstallBoot(frontEnd);
     InstallUI(frontEnd);
 }

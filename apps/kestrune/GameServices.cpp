@@ -1,5 +1,6 @@
 #include "GameServices.h"
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -14,11 +15,20 @@
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomClient.h"
+#include "SoundCommands.h"
+#include "core/TimeDelaySpawner.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/i18n/Localization.h"
+#include "platform/PreferenceStores.h"
 #include "scenes/GameScenes.h"
+#include "wolves/CharacterManager.h"
 
 namespace kestrune_app {
 
 namespace {
+
+// Plain store, text: the language the player chose last.
+constexpr const char* LANGUAGE_KEY = "Language";
 
 void InstallNotifications(FrontEnd& frontEnd) {
     auto notifications = std::make_shared<platform::FileLocalNotifications>(frontEnd.Settings().saveDir);
@@ -64,11 +74,38 @@ void InstallDeviceServices(FrontEnd& frontEnd) {
         engine::Log::Warning("Some bad-word lists could not be loaded; the name checks use what did load");
 }
 
+void InstallContent(FrontEnd& frontEnd) {
+    const std::filesystem::path assets = KESTRUNE_ASSETS_DIR;
+    auto& localization = engine::i18n::Localization::Shared();
+    if (!localization.LoadTables(assets / "i18n")) {
+        frontEnd.StopStart("the term tables in " + (assets / "i18n").string() + " could not be read (see the log)");
+        return;
+    }
+    if (!engine::AudioClipLibrary::Shared().LoadShippedClips()) {
+        frontEnd.StopStart("the clip list in " + (assets / "audio").string() + " could not be read (see the log)");
+        return;
+    }
+    // The chosen language is remembered across runs; an unknown saved one falls back to English.
+    localization.SetLanguageRememberHook([](const engine::i18n::Language& language) {
+        platform::Prefs::Plain().SetString(LANGUAGE_KEY, language.name);
+    });
+    const std::string saved = platform::Prefs::Plain().GetString(LANGUAGE_KEY);
+    if (!saved.empty() && !localization.SetLanguage(saved)) localization.SetLanguage("English");
+    Kestrune::ProfanityCheck::SetCurrentLanguageProvider(
+        [] { return std::string(engine::i18n::Localization::Shared().CurrentLanguageName()); });
+    Kestrune::TimeDelaySpawner::RegisterTemplate();
+    AddSoundCommands(frontEnd);
+    frontEnd.AddShutdownStep([] {
+        engine::i18n::Localization::Shared().SetLanguageRememberHook(nullptr);
+        Kestrune::ProfanityCheck::SetCurrentLanguageProvider(nullptr);
+    });
+}
+
 void InstallBoot(FrontEnd& frontEnd) {
     engine::Engine& engine = frontEnd.Engine();
     Kestrune::RegisterScenes(engine);
-    // The owned-wolf cache joins the reset with the wolves.
-    Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
+    Kestrune::PreferencesUtility::SetResetSteps(
+        [] { Kestrune::CharacterManager::Instance().ClearCachedCharacterData(); }, &Kestrune::TransDDOL::ReloadInit);
     frontEnd.AddShutdownStep([] { Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr); });
 
     frontEnd.AddLookField("state", []() -> std::optional<std::string> {

@@ -1,9 +1,9 @@
 #include "app/Init.h"
 
 #include "app/TransDDOL.h"
-#include "app/neighbours/LocalizationManager.h"
 #include "app/neighbours/PushNotificationTextGenerator.h"
 #include "core/PreferencesUtility.h"
+#include "engine/i18n/Localization.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -57,7 +57,7 @@ void Init::OnBegin() {
     SetRepeatingNotification();
 
     if (plain.HasKey("Mode") && !platform::ArrayPrefs::GetBool("LanguageSet")) {
-        LocalizationManager::SetLanguageAndCode("English", "en", true, false);
+        engine::i18n::Localization::Shared().SetLanguage("English");
         platform::ArrayPrefs::SetBool("LanguageSet", true);
     }
 

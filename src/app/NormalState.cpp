@@ -9,7 +9,7 @@
 #include "app/neighbours/EnergyContainer.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
-#include "app/neighbours/SoundManager.h"
+#include "core/SoundManager.h"
 #include "engine/Log.h"
 #include "ui/MainSceneUIManager.h"
 #include "wolves/DifficultyCurves.h"
@@ -32,7 +32,7 @@ void NormalState::StartState(StateNames) {
     if (auto* areas = areaUnlockController.Get()) areas->RefreshTrueAreaStates();
     if (auto* monitor = preyMonitor.Get()) monitor->ShowOverlays();
     if (auto* spawner = preySpawnController.Get()) spawner->TogglePreyActivity(true);
-    SoundManager::PlayMainSceneMusic();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMainSceneMusic();
     if (auto* ui = mainUI.Get()) ui->ChangeView(ViewNames::Main, true);
     NormalStateInitiated.Raise();
 }

@@ -3,12 +3,12 @@
 #include "app/RandomFacts.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/ChooseRoomPanel.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "ui/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

@@ -20,9 +20,12 @@
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
+#include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
 #include "scenes/MainSceneScreens.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -78,6 +81,9 @@ void BuildScriptsDDOL() {
     GameObject* scripts = engine::CreateObject("ScriptsDDOL");
     scripts->SetTag("ScriptsDDOL");
     scripts->AddComponent<TransDDOL>();
+    // The sound service's three sources, in order: effects, music, second music.
+    for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
+    scripts->AddComponent<SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
 }
 
 void BuildBoot() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/SoundManager.h"
+
 namespace Kestrune {
 
 namespace {
@@ -15,21 +17,27 @@ void UISounds::Install(Player player) {
     InstalledPlayer() = std::move(player);
 }
 
-void UISounds::Play(std::string_view sound) {
-    if (auto& player = InstalledPlayer()) player(sound);
+bool UISounds::Play(std::string_view sound) {
+    auto& player = InstalledPlayer();
+    if (player) player(sound);
+    return !player;
 }
 
 void UISounds::PlayForwardButton() {
-    Play(FORWARD_BUTTON);
+    if (Play(FORWARD_BUTTON))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
 }
 void UISounds::PlayBackButton() {
-    Play(BACK_BUTTON);
+    if (Play(BACK_BUTTON))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayBackButton();
 }
 void UISounds::PlayDialogOpen() {
-    Play(DIALOG_OPEN);
+    if (Play(DIALOG_OPEN))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayDialogOpen();
 }
 void UISounds::PlayShowInfo() {
-    Play(SHOW_INFO);
+    if (Play(SHOW_INFO))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayShowInfo();
 }
 
 }  // namespace Kestrune

@@ -5,8 +5,8 @@
 
 namespace Kestrune {
 
-// The four sounds the UI bases play. The sound service is wired in through Install, so the UI does
-// not depend on it; with nothing installed the calls are silent.
+// The four sounds the UI bases play, on the sound service; a test installs a player that takes them
+// instead.
 class UISounds {
 public:
     using Player = std::function<void(std::string_view sound)>;
@@ -24,7 +24,8 @@ public:
     static void PlayShowInfo();
 
 private:
-    static void Play(std::string_view sound);
+    // Hands the sound to an installed player; true when none is installed.
+    static bool Play(std::string_view sound);
 };
 
 }  // namespace Kestrune

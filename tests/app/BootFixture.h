@@ -7,8 +7,10 @@
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/LocalizationManager.h"
-#include "app/neighbours/SoundManager.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/i18n/Localization.h"
 #include "core/PreferencesUtility.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
@@ -32,8 +34,10 @@ protected:
         platform::LocalNotifications::Install(&notifications);
         platform::RoomClient::Install(&client);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
-        Kestrune::LocalizationManager::SetLanguageAndCode("French", "fr");
-        Kestrune::SoundManager::mainSceneMusicPlaying = false;
+        engine::AudioClipLibrary::Shared().LoadShippedClips();
+        auto& localization = engine::i18n::Localization::Shared();
+        localization.LoadTables(KESTRUNE_SOURCE_ASSETS_DIR "/i18n");
+        localization.SetLanguage("German");
         Kestrune::RegisterScenes(engine);
         sceneLog_ =
             engine.SceneLoaded.Subscribe([this](const std::string& scene) { loadedScenes.push_back(scene); });
@@ -46,6 +50,15 @@ protected:
     }
 
     void Boot() { engine.LoadScene("Init"); }
+
+    static std::string Language() {
+        return std::string(engine::i18n::Localization::Shared().CurrentLanguageName());
+    }
+    static bool MainMusicPlaying() {
+        const Kestrune::SoundManager* sound = Kestrune::SoundManager::Instance();
+        const engine::AudioSource* music = sound ? sound->MusicSource() : nullptr;
+        return music && music->IsPlaying() && music->clip == sound->mainMusic1;
+    }
 
     static platform::PlainStore& Plain() { return platform::Prefs::Plain(); }
     static platform::SecondStore& Second() { return platform::Prefs::Second(); }

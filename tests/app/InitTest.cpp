@@ -11,7 +11,6 @@
 
 namespace {
 
-using Kestrune::LocalizationManager;
 using Kestrune::PushNotificationTextGenerator;
 
 bool IsFixedName(const std::string& name) {
@@ -36,12 +35,12 @@ TEST_F(InitTest, NewInstallBootsOfflineIntoNormalWithoutANameOrLanguageChange) {
     EXPECT_EQ(Second().GetInt("GameVersion", -1), 2);
     EXPECT_FALSE(Second().HasKey("PlayerName"));
     EXPECT_FALSE(Plain().HasKey("LanguageSet"));
-    EXPECT_EQ(LocalizationManager::currentLanguage, "French");
+    EXPECT_EQ(Language(), "German");
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Init", "Trans", "MainScene"}));
     EXPECT_TRUE(Loader()->OfflineScene);
     EXPECT_TRUE(client.OfflineMode());
     EXPECT_TRUE(client.IsMessageQueueRunning());
-    EXPECT_TRUE(Kestrune::SoundManager::mainSceneMusicPlaying);
+    EXPECT_TRUE(MainMusicPlaying());
 }
 
 struct StampCase {
@@ -62,18 +61,18 @@ TEST_P(InitStampTest, VersionStampAndLanguageFollowTheStage) {
     Boot();
     RunFrames(3);
     EXPECT_EQ(Second().GetInt("GameVersion", -1), c.expectedVersion);
-    EXPECT_EQ(LocalizationManager::currentLanguage, c.expectedLanguage);
+    EXPECT_EQ(Language(), c.expectedLanguage);
     EXPECT_EQ(platform::ArrayPrefs::GetBool("LanguageSet"), c.mode != nullptr || c.languageSet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, InitStampTest,
-                         ::testing::Values(StampCase{nullptr, std::nullopt, false, 2, "French"},
+                         ::testing::Values(StampCase{nullptr, std::nullopt, false, 2, "German"},
                                            StampCase{"Game", std::nullopt, false, 1, "English"},
                                            StampCase{"Tutorial", std::nullopt, false, 2, "English"},
                                            StampCase{"Story", std::nullopt, false, 2, "English"},
                                            StampCase{"Game", 2, false, 2, "English"},
-                                           StampCase{"Tutorial", 1, true, 1, "French"},
-                                           StampCase{"Game", std::nullopt, true, 1, "French"}));
+                                           StampCase{"Tutorial", 1, true, 1, "German"},
+                                           StampCase{"Game", std::nullopt, true, 1, "German"}));
 
 TEST_F(InitTest, InterruptedIntroStoryWipesTheSaveAndBootsAsANewInstall) {
     Plain().SetString("Mode", "Story");

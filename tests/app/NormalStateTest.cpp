@@ -18,6 +18,10 @@ using namespace Kestrune;
 class NormalStateTest : public test::BootFixture {
 protected:
     NormalStateTest() {
+        // The sound service normally arrives with "Init"; this test starts in the main scene.
+        auto* scripts = Create("ScriptsDDOL");
+        for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
+        scripts->AddComponent<Kestrune::SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
         engine.LoadScene("MainScene");
         RunFrames(2);
         normal = engine.FindObjectOfType<NormalState>();
@@ -46,7 +50,7 @@ TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
     EXPECT_TRUE(engine.FindObjectOfType<AreaPreyActivityController>()->preyActive);
     EXPECT_EQ(engine.FindObjectOfType<AreaUnlockController>()->refreshCount, 1);
     EXPECT_EQ(monitor->showOverlaysCalls, 1);
-    EXPECT_TRUE(SoundManager::mainSceneMusicPlaying);
+    EXPECT_TRUE(MainMusicPlaying());
 }
 
 TEST_F(NormalStateTest, EnteringNormalAgainShowsTheMainScreenAgainAndTellsListeners) {

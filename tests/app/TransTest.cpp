@@ -6,6 +6,7 @@
 #include "app/RandomFacts.h"
 #include "app/Trans.h"
 #include "app/neighbours/ChooseRoomPanel.h"
+#include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
 #include "ui/DynamicLocalizedUILabel.h"
 
@@ -30,9 +31,9 @@ TEST_F(TransTest, ShowsOneOfTheFiveFactsAndJoinsTheOfflineRoomBeforeGoingOn) {
     EnterTrans();
     auto* label = engine.FindObjectOfType<DynamicLocalizedUILabel>();
     const auto& terms = RandomFacts::FACT_TERMS;
-    // No term tables here: the term is shown as it is.
-    const std::string shown = label->UiLabel()->Text();
-    EXPECT_NE(std::find(terms.begin(), terms.end(), shown), terms.end()) << shown;
+    const std::string term = label->TermBinding()->Term();
+    EXPECT_NE(std::find(terms.begin(), terms.end(), term), terms.end()) << term;
+    EXPECT_EQ(label->UiLabel()->Text(), *engine::i18n::Localization::Shared().GetTranslation(term));
     EXPECT_EQ(engine.FindObjectOfType<RandomFacts>()->randomFacts,
               (std::vector<std::string>(terms.begin(), terms.end())));
     EXPECT_FALSE(engine.FindObjectOfType<ChooseRoomPanel>(true)->Owner().ActiveSelf());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/StateMachineBehaviour.h"
+
+namespace engine {
+
+// Behaviour classes by the name controller assets use for them. An animator makes its own
+// instance of every behaviour its controller's states name when it takes the controller.
+class StateBehaviourRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+
+    static void Register(std::string name, Factory factory);
+    template <class T>
+    static void Register(std::string name) {
+        Register(std::move(name), [] { return std::make_unique<T>(); });
+    }
+    static bool Has(std::string_view name);
+    // Null for an unregistered name.
+    static std::unique_ptr<StateMachineBehaviour> Create(std::string_view name);
+};
+
+}  // namespace engine
