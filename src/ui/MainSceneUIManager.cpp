@@ -330,10 +330,16 @@ engine::Routine MainSceneUIManager::RequestReview() {
         progress->info = std::move(info);
         progress->requestDone = true;
     });
-    co_await engine::WaitUntil([progress] { return progress->requestDone; });
+    // The conditions run only while this routine (and so `progress`) lives. Named awaiters holding a
+    // plain pointer: with g++ 12 a shared_ptr captured in a co_await temporary was released once too
+    // often (a use after free under ASan).
+    const Progress* state = progress.get();
+    engine::WaitUntil requested([state] { return state->requestDone; });
+    co_await requested;
     if (!progress->info) co_return;
     prompt.LaunchReviewFlow(*progress->info, [progress](bool) { progress->launchDone = true; });
-    co_await engine::WaitUntil([progress] { return progress->launchDone; });
+    engine::WaitUntil launched([state] { return state->launchDone; });
+    co_await launched;
     progress->info.reset();
 }
 
