@@ -15,7 +15,6 @@
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/HuntState.h"
-#include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
 #include "app/neighbours/PreyMonitor.h"
@@ -31,8 +30,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "scenes/MainSceneScreens.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/EnergyRefillPopup.h"
+#include "ui/MainSceneUIManager.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/SupplyContainer.h"
 
@@ -183,8 +184,7 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
 }
 
 MainSceneUIManager* BuildMainUi() {
-    GameObject* root = BuildUiRoot();
-    return Child(root, "MainUI")->AddComponent<MainSceneUIManager>();
+    return BuildMainSceneScreens(BuildUiRoot());
 }
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {
