@@ -2,6 +2,8 @@
 
 #include "WalkingFixture.h"
 #include "app/neighbours/SettingsController.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCamera.h"
 #include "engine/physics/BoxCollider.h"
@@ -196,6 +198,28 @@ TEST_F(MainViewNavigatorTest, TapOnTheGroundSendsTheWolfThereAndFollowsIt) {
     auto connection = navigator->Tapped.Subscribe([&] { ++taps; });
     ASSERT_TRUE(engine::ui::UIInput::TapPoint({640, 719}));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(MainViewNavigatorTest, TapThatMovesTheWolfDropsAMarkerWithTheTapSound) {
+    Kestrune::SoundManager* sounds = nullptr;
+    Build([&] {
+        auto* scripts = Create("ScriptsDDOL");
+        for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
+        sounds = scripts->AddComponent<Kestrune::SoundManager>();
+        sounds->forwardButton = std::make_shared<engine::AudioClip>(engine::AudioClip{"forwardButton", 0.25f});
+    });
+    auto* wolf = Wolf({-5, 0, 0});
+    navigator->SetPlayerHorse(wolf);
+    navigator->moveToParticleEffect = "MoveToMarker";
+    RunFrames(1);
+    ASSERT_TRUE(engine::ui::UIInput::TapPoint(ScreenOf({-10, 0, 3})));
+    engine::GameObject* marker = engine.Find("MoveToMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->transform.Position().y, 0.5f, 1e-3f);
+    EXPECT_TRUE(sounds->SfxSource()->IsClipPlaying());
+    EXPECT_EQ(sounds->SfxSource()->clip, sounds->forwardButton);
+    RunFor(1.1);
+    EXPECT_EQ(engine.Find("MoveToMarker"), nullptr);
 }
 
 TEST_F(MainViewNavigatorTest, WolfInsideTheBoundsIsInTheView) {
