@@ -1,4 +1,5 @@
 #include "scenes/GameScenes.h"
+#include "scenes/WorldScene.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -189,6 +190,7 @@ MainSceneUIManager* BuildMainUi() {
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     GameObject* world = engine::CreateObject("World");
+    BuildWalkableWorld(world);
     MainWorld w{};
     w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
     w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();

@@ -50,6 +50,14 @@ void LayOnGround(engine::Transform& effect) {
 
 }  // namespace
 
+AnimalMovement* MainViewNavigator::PlayerHorse() const {
+    return playerHorse.Get();
+}
+
+void MainViewNavigator::SetPlayerHorse(AnimalMovement* horse) {
+    playerHorse = horse;
+}
+
 bool MainViewNavigator::JoystickStyle() {
     return !SettingsController::StandardNavigationEnabled();
 }

@@ -39,8 +39,8 @@ public:
     bool canStopDrag = true;
     bool canInteract = true;
 
-    AnimalMovement* PlayerHorse() const { return playerHorse.Get(); }
-    void SetPlayerHorse(AnimalMovement* horse) { playerHorse = horse; }
+    AnimalMovement* PlayerHorse() const;
+    void SetPlayerHorse(AnimalMovement* horse);
     bool MovingToTarget() const { return movingToTarget; }
     bool FollowingHorse() const { return followingHorse; }
     bool MovingToPoint() const { return movingToPoint; }
