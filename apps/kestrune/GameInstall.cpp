@@ -3,6 +3,7 @@
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "UICommands.h"
+#include "WorldCommands.h"
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
@@ -49,6 +50,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     InstallBoot(frontEnd);
     InstallUI(frontEnd);
+    InstallWorld(frontEnd);
 }
 
 }  // namespace kestrune_app
