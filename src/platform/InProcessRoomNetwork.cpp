@@ -7,6 +7,7 @@
 #include "engine/Prefabs.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
+#include "platform/RoomTransformView.h"
 #include "platform/RoomView.h"
 
 namespace platform {
@@ -42,7 +43,11 @@ RoomView* InProcessRoomClient::MakeCopy(int viewId, int owner, const std::string
         object->transform.SetPosition(position);
         object->transform.SetRotation(rotation);
         view = object->GetComponent<RoomView>();
-        if (!view) view = object->AddComponent<RoomView>();
+        if (!view) {
+            // A template made for local use gets the standard networked parts: identity and pose.
+            view = object->AddComponent<RoomView>();
+            if (!object->GetComponent<RoomTransformView>()) object->AddComponent<RoomTransformView>();
+        }
         view->Bind(this, viewId, owner);
         views_[viewId] = view;
     }

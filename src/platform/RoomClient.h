@@ -56,7 +56,7 @@ public:
     virtual int LocalActorNumber() const = 0;
     // Builds the named template for every player in the room, players who join later included, owned
     // by this player; returns this player's copy, or null (logged) outside a room or for an unknown
-    // template.
+    // template. A template without a RoomView gets one and a RoomTransformView.
     virtual engine::GameObject* Instantiate(std::string_view templateName, const engine::Vector3& position,
                                             const engine::Quaternion& rotation, int group) = 0;
     // Removes an object this player owns for everybody; false (logged) for any other object.
