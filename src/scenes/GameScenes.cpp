@@ -29,6 +29,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "scenes/WolfPrefabs.h"
 
 namespace Kestrune {
 
@@ -131,6 +132,7 @@ void BuildLoadingScreen(const TransUi& ui) {
 }
 
 void BuildTransScene() {
+    BuildWolfServices();
     BuildLoadingScreen(BuildTransUi());
 }
 
@@ -190,6 +192,8 @@ void BuildGameStates(const MainWorld& world) {
 }
 
 void BuildMainScene() {
+    BuildWolfServices();
+    BuildParticleManager();
     BuildGameStates(BuildWorld(BuildMainUi()));
 }
 
@@ -203,6 +207,7 @@ void BuildStartScene() {
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterFadeTemplates();
+    RegisterWolfPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);
