@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "scenes/WolfPrefabs.h"
 #include "wolves/CharModelDataKey.h"
+#include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfModelDataHolder.h"
 #include "wolves/WolfSpawner.h"
@@ -21,8 +22,10 @@ protected:
         Build([] { Kestrune::BuildWolfServices(); });
         spawner = Kestrune::WolfSpawner::Instance();
     }
+    ~BodyFixture() override { Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr); }
 
-    Kestrune::WolfBody* Display(int kind, int level, Kestrune::Personality personality = Kestrune::Personality::Alpha,
+    Kestrune::WolfBody* Display(int kind, int level,
+                                Kestrune::Personality personality = Kestrune::Personality::Alpha,
                                 engine::GameObject* parent = nullptr) {
         return spawner->SpawnDisplayWolf(Kestrune::CharModelDataKey(kind, personality, level), parent,
                                          engine::Vector3(0), engine::math::Identity());

@@ -42,8 +42,8 @@ TEST_F(WolfBodyTest, LevelFiveIsACubAndLevelSixTheKindsAdultTemplate) {
         WolfPrefab prefab;
     };
     const Case cases[] = {
-        {0, 1, WolfPrefab::WolfCub},   {0, 5, WolfPrefab::WolfCub},    {0, 6, WolfPrefab::WolfAdult},
-        {0, 30, WolfPrefab::WolfAdult}, {14, 5, WolfPrefab::WolfCub},  {14, 6, WolfPrefab::WolfAdult2},
+        {0, 1, WolfPrefab::WolfCub},    {0, 5, WolfPrefab::WolfCub},  {0, 6, WolfPrefab::WolfAdult},
+        {0, 30, WolfPrefab::WolfAdult}, {14, 5, WolfPrefab::WolfCub}, {14, 6, WolfPrefab::WolfAdult2},
     };
     for (const Case& c : cases) {
         WolfBody* body = Display(c.kind, c.level);
@@ -60,12 +60,14 @@ TEST_F(WolfBodyTest, ExtraPartsShowFromTheirCosmeticRewardLevel) {
         bool scars;
         bool fangs;
     };
-    const Case cases[] = {{1, false, false}, {2, true, false}, {3, true, false}, {4, true, true}, {30, true, true}};
+    const Case cases[] = {
+        {1, false, false}, {2, true, false}, {3, true, false}, {4, true, true}, {30, true, true}};
     for (const Case& c : cases) {
         WolfBody* body = Display(0, c.level);
         ASSERT_TRUE(body);
         EXPECT_EQ(body->CharData()->bodyParts.Contains(BodyPartNames::Scars), c.scars) << "level " << c.level;
-        EXPECT_EQ(body->CharData()->bodyParts.Contains(BodyPartNames::Fangs1), c.fangs) << "level " << c.level;
+        EXPECT_EQ(body->CharData()->bodyParts.Contains(BodyPartNames::Fangs1), c.fangs)
+            << "level " << c.level;
         EXPECT_EQ(Part(body, BodyPartNames::Scars)->ActiveSelf(), c.scars) << "level " << c.level;
         EXPECT_EQ(Part(body, BodyPartNames::Fangs1)->ActiveSelf(), c.fangs) << "level " << c.level;
         EXPECT_FALSE(Part(body, BodyPartNames::Horns)->ActiveSelf()) << "not a part of kind 0";
