@@ -226,8 +226,7 @@ TEST_F(CharacterManagerTest, LateSaveOfARemovedWolfChangesNothing) {
     manager.SaveCharacter(sold);
     manager.OnCharacterLevelUp(sold, 2);
     EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 0)), kept);
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, CM::NAME_SUFFIX)),
-              (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, CM::NAME_SUFFIX)), (std::vector<std::string>{"Kept"}));
     EXPECT_EQ(Ints(4, CM::LIKES_SUFFIX), (std::vector<int>{0}));
 }
 
