@@ -194,6 +194,7 @@ void BuildGameStates(const MainWorld& world) {
 void BuildMainScene() {
     BuildWolfServices();
     BuildParticleManager();
+    BuildAnimStateMonitor();
     BuildGameStates(BuildWorld(BuildMainUi()));
 }
 

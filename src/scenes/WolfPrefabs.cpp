@@ -10,6 +10,7 @@
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
+#include "wolves/AnimalAnimStateMonitor.h"
 #include "wolves/AnimationManager.h"
 #include "wolves/AnimatorGameStateBehaviour.h"
 #include "wolves/BodyPart.h"
@@ -119,6 +120,10 @@ void BuildWolfServices() {
 
 void BuildParticleManager() {
     engine::CreateObject("ParticleManager")->AddComponent<ParticleManager>();
+}
+
+void BuildAnimStateMonitor() {
+    engine::CreateObject("AnimalAnimStateMonitor")->AddComponent<AnimalAnimStateMonitor>();
 }
 
 }  // namespace Kestrune

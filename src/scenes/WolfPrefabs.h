@@ -7,7 +7,8 @@ namespace Kestrune {
 void RegisterWolfPrefabs();
 // The scene object carrying the looks holder (filled with every kind) and the body builder.
 void BuildWolfServices();
-// The main scene's effect service.
+// The main scene's effect service and the watcher of the player's wolf's flying and lying down.
 void BuildParticleManager();
+void BuildAnimStateMonitor();
 
 }  // namespace Kestrune

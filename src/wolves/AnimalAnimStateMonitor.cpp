@@ -6,8 +6,6 @@
 
 namespace Kestrune {
 
-void AnimalAnimStateMonitor::OnCreate() {}
-
 void AnimalAnimStateMonitor::OnCurrentCharacterChanged(engine::Transform& newCharacter) {
     flyingConnection_.Disconnect();
     lyingConnection_.Disconnect();

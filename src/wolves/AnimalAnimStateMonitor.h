@@ -13,8 +13,6 @@ namespace Kestrune {
 // Follows the player's wolf and relays its flying and lying-down changes to the world's overlays.
 class AnimalAnimStateMonitor : public engine::Component {
 public:
-    void OnCreate() override;
-
     // The hub's notice of a new current wolf: moves the handlers from the previous wolf to this one.
     void OnCurrentCharacterChanged(engine::Transform& newCharacter);
 
@@ -26,7 +24,6 @@ public:
     engine::Ref<engine::GameObject> previousCharacter;
 
 private:
-    engine::Connection hubConnection_;
     engine::Connection flyingConnection_;
     engine::Connection lyingConnection_;
     bool isFlying_ = false;

@@ -9,6 +9,10 @@ namespace Kestrune {
 void DisplayHorseAnimator::SetCharacterToAnimate(std::vector<WeightedCharacterAnimData> list) {
     // The entries of a list replaced no longer start cycles.
     playedConnections_.clear();
+    // Entries made by hand skip the weight check; they are refused here instead.
+    std::erase_if(list, [](const WeightedCharacterAnimData& entry) {
+        return !WeightedCharacterAnimData::Create(entry.characterAnimation, entry.weight);
+    });
     weightedCharacterAnimDatas = std::move(list);
     numCharData = static_cast<int>(weightedCharacterAnimDatas.size());
     totalCharWeight = 0;

@@ -325,3 +325,25 @@ TEST_F(DisplayAnimationTest, TheMonitorFollowsOnlyTheCurrentWolf) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Kestrune;
+
+class HandMadeListTest : public test::BodyFixture {};
+
+// A list made without the checked constructor loses its bad entries, so the draw stays in range.
+TEST_F(HandMadeListTest, EntriesWithABadWeightOrNoAnimationAreDropped) {
+    engine::GameObject* panel = Create("Panel");
+    panel->SetActive(false);
+    WolfBody* body = Display(0, 30, Personality::Alpha, panel);
+    auto* idle = body->Owner().GetComponent<DisplayHorseAnimator>();
+    auto good = std::make_shared<TriggerCharacterAnimation>("hit");
+    idle->SetCharacterToAnimate(
+        {{std::make_shared<TriggerCharacterAnimation>("die"), 0}, {nullptr, 2}, {good, 3}});
+    EXPECT_EQ(idle->numCharData, 1);
+    EXPECT_EQ(idle->totalCharWeight, 3);
+    EXPECT_TRUE(log.HasSubstring("animation weight cannot be less than 1"));
+}
+
+}  // namespace
