@@ -160,7 +160,7 @@ TEST_F(WolfBodyTest, ThePersonalityReachesTheAnimatorOnlyWhileTheBodyIsActive) {
 }
 
 TEST_F(WolfBodyTest, WithoutALooksHolderNoBodyIsBuilt) {
-    engine::Destroy(&WolfModelDataHolder::Instance()->Owner());
+    engine.Destroy(WolfModelDataHolder::Instance());
     RunFrames(1);
     EXPECT_EQ(Display(0, 1), nullptr);
     EXPECT_TRUE(log.HasSubstring("the scene has no WolfModelDataHolder"));
