@@ -1,10 +1,23 @@
 #include "wolves/AnimalAnimStateMonitor.h"
 
+#include "app/OversightModel.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/neighbours/FlyingAnimalMovement.h"
 
 namespace Kestrune {
+
+void AnimalAnimStateMonitor::OnCreate() {
+    OversightModel* hub = OversightModel::Instance();
+    if (!hub) {
+        engine::Log::Warning(
+            "AnimalAnimStateMonitor: no OversightModel in the scene; the player's wolf is not followed");
+        return;
+    }
+    hubConnection_ = hub->CurrentCharacterChanged.Subscribe(
+        [this](engine::Transform& wolf) { OnCurrentCharacterChanged(wolf); });
+}
 
 void AnimalAnimStateMonitor::OnCurrentCharacterChanged(engine::Transform& newCharacter) {
     flyingConnection_.Disconnect();

@@ -13,6 +13,9 @@ namespace Kestrune {
 // Follows the player's wolf and relays its flying and lying-down changes to the world's overlays.
 class AnimalAnimStateMonitor : public engine::Component {
 public:
+    // Follows the hub's current wolf; the hub is built before the monitor.
+    void OnCreate() override;
+
     // The hub's notice of a new current wolf: moves the handlers from the previous wolf to this one.
     void OnCurrentCharacterChanged(engine::Transform& newCharacter);
 
@@ -24,6 +27,7 @@ public:
     engine::Ref<engine::GameObject> previousCharacter;
 
 private:
+    engine::Connection hubConnection_;
     engine::Connection flyingConnection_;
     engine::Connection lyingConnection_;
     bool isFlying_ = false;

@@ -2,20 +2,19 @@
 
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
-#include "app/neighbours/MainSceneUIManager.h"
 #include "core/SoundManager.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "ui/MainSceneUIManager.h"
 #include "wolves/HorseStationaryAnimator.h"
 
 namespace Kestrune {
 
 const StateAttributes& AnimatorGameStateBehaviour::ChooseAttributes() const {
     if (!viewAttributes.empty())
-        if (auto* ui = engine::Engine::Get().FindObjectOfType<MainSceneUIManager>(); ui && ui->currentView)
-            if (auto it = viewAttributes.find(*ui->currentView); it != viewAttributes.end())
+        if (auto* ui = MainSceneUIManager::Instance(); ui && ui->CurrentViewName())
+            if (auto it = viewAttributes.find(*ui->CurrentViewName()); it != viewAttributes.end())
                 return it->second;
     if (!gameStateAttributes.empty())
         if (auto* manager = MainSceneGameManager::Instance())

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/StateNames.h"
-#include "app/neighbours/ViewNames.h"
+#include "ui/ViewNames.h"
 #include "engine/audio/AudioClip.h"
 
 namespace Kestrune {

@@ -6,9 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "wolves/CharModelDataKey.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterModelData.h"
 #include "wolves/DisplayHorseAnimator.h"
+#include "wolves/HorseStationaryAnimator.h"
 #include "wolves/ICharModelDataKey.h"
 #include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfBody.h"
@@ -110,6 +112,15 @@ WolfBody* WolfSpawner::SpawnDisplayWolf(const ICharModelDataKey& key, engine::Ga
     if (auto* flying = object.GetComponent<FlyingAnimalMovement>())
         flying->flightHeight = DISPLAY_FLIGHT_HEIGHT;
     return body;
+}
+
+engine::GameObject* WolfSpawner::SpawnDisplayWolf(int kindId, Personality personality, int level,
+                                                  engine::GameObject& parent) {
+    WolfBody* body = SpawnDisplayWolf(CharModelDataKey(kindId, personality, level), &parent,
+                                      engine::Vector3(0), engine::math::Identity());
+    if (!body) return nullptr;
+    if (auto* stationary = body->Owner().GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
+    return &body->Owner();
 }
 
 void WolfSpawner::SetIsFlyingAnimal(engine::GameObject& body, bool hasWings) {

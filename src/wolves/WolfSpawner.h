@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "wolves/WolfDisplaySpawner.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ class WolfBody;
 // Builds every local wolf body from its looks. Position and rotation are local to the parent, or
 // world values without one. Each returns the new body, or null (logged) when its template or the
 // scene's looks holder is missing.
-class WolfSpawner : public engine::Component {
+class WolfSpawner : public engine::Component, public WolfDisplaySpawner {
 public:
     static WolfSpawner* Instance() { return instance_.Get(); }
 
@@ -38,6 +39,10 @@ public:
     // animator added, hovering at 0.01.
     WolfBody* SpawnDisplayWolf(const ICharModelDataKey& key, engine::GameObject* parent,
                                const engine::Vector3& position, const engine::Quaternion& rotation);
+
+    // The reward list's preview: a display wolf at the parent's origin, playing its spawn jump.
+    engine::GameObject* SpawnDisplayWolf(int kindId, Personality personality, int level,
+                                         engine::GameObject& parent) override;
 
     static void SetIsFlyingAnimal(engine::GameObject& body, bool hasWings);
     // Display bodies of habitats and screens lose their flight and navigation altogether.

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "app/BootFixture.h"
+#include "app/OversightModel.h"
 #include "app/Trans.h"
+#include "engine/Math.h"
 #include "engine/animation/Animator.h"
+#include "wolves/AnimalAnimStateMonitor.h"
+#include "wolves/CharModelDataKey.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/DisplayHorseAnimator.h"
+#include "wolves/HorseStationaryAnimator.h"
 #include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfBodyStatus.h"
+#include "wolves/WolfModelDataHolder.h"
+#include "wolves/WolfSpawner.h"
+#include "world/ParticleManager.h"
 
 namespace {
 
@@ -41,6 +49,35 @@ TEST_F(LoadingWolfTest, TheLoadingSceneShowsAJumpingDisplayWolfOfSomeKindAtLevel
                   "wolf " + CharacterDataContainer::GetCharacterData(body->CharData()->charID).Name(), 0),
               0u)
         << lines[0];
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Kestrune;
+
+class MainSceneBodiesTest : public test::BootFixture {
+protected:
+    ~MainSceneBodiesTest() override { LevelUpRewardsGenerator::SetBodyPartsSource(nullptr); }
+};
+
+TEST_F(MainSceneBodiesTest, TheMonitorFollowsTheWolfTheHubMakesCurrent) {
+    Boot();
+    ASSERT_TRUE(RunUntilNormal());
+    auto* monitor = engine.FindObjectOfType<AnimalAnimStateMonitor>();
+    ASSERT_TRUE(monitor && WolfSpawner::Instance() && OversightModel::Instance());
+    std::vector<bool> lying;
+    auto connection = monitor->AnimalLyingStateChanged.Subscribe([&](bool v) { lying.push_back(v); });
+    WolfBody* body = WolfSpawner::Instance()->SpawnLocalWolf(
+        WolfModelDataHolder::Instance()->CreateCharModelData(CharModelDataKey(0, Personality::Beta, 8)),
+        nullptr, engine::Vector3(0), engine::math::Identity());
+    ASSERT_TRUE(body);
+    OversightModel::Instance()->SetCurrentWolfTransform(&body->Owner());
+    body->Owner().GetComponent<HorseStationaryAnimator>()->LieDown();
+    EXPECT_EQ(lying, std::vector<bool>{true});
+    EXPECT_TRUE(monitor->isLyingDown());
+    EXPECT_TRUE(ParticleManager::Instance());
 }
 
 }  // namespace

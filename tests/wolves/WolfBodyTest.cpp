@@ -226,3 +226,25 @@ TEST(WolfLooksTest, ABrokenAssetIsNamedWithItsFieldAndTheGoodOnesStay) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Kestrune;
+
+class RewardPreviewTest : public test::BodyFixture {};
+
+// The reward list asks the builder through its display-spawner interface.
+TEST_F(RewardPreviewTest, APreviewIsAJumpingDisplayWolfAtTheParentsOrigin) {
+    engine::GameObject* slot = Create("Slot");
+    WolfDisplaySpawner& builder = *spawner;
+    engine::GameObject* preview = builder.SpawnDisplayWolf(0, Personality::Omega, 4, *slot);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->transform.Parent(), &slot->transform);
+    auto* body = preview->GetComponent<WolfBody>();
+    EXPECT_EQ(body->CharData()->level, 4);
+    EXPECT_EQ(body->CharData()->personality, Personality::Omega);
+    EXPECT_TRUE(body->CharData()->bodyParts.Contains(BodyPartNames::Fangs1));
+    EXPECT_TRUE(body->BodyAnimator()->GetBool("SpawnJump"));
+}
+
+}  // namespace
