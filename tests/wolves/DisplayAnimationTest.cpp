@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -132,13 +133,22 @@ TEST_F(DisplayAnimationTest, ATriggerCountsAsPlayedTheMomentItIsSet) {
     EXPECT_EQ(played, 1);
     EXPECT_TRUE(animator.GetTrigger("hit"));
 
+    // Waits counted from the end of the 0.6 s Hit clip would never be shorter than 2.6 s.
+    std::vector<double> times;
+    auto timing = trigger->AnimationPlayed.Subscribe([&] { times.push_back(engine::Time::GameTime()); });
     p.idle->SetCharacterToAnimate(trigger, 1);
     p.panel->SetActive(false);
     p.panel->SetActive(true);
-    ASSERT_TRUE(RunUntil([&] { return played == 2; }, 5.1));
-    const double first = engine::Time::GameTime();
-    ASSERT_TRUE(RunUntil([&] { return played == 3; }, 5.1)) << "the Hit clip is longer than nothing";
-    EXPECT_GE(engine::Time::GameTime() - first, 2.0 - 1e-6);
+    RunFor(200);
+    ASSERT_GT(times.size(), 40u);
+    double shortest = 10, longest = 0;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        shortest = std::min(shortest, times[i] - times[i - 1]);
+        longest = std::max(longest, times[i] - times[i - 1]);
+    }
+    EXPECT_GE(shortest, 2.0 - 1e-6);
+    EXPECT_LT(shortest, 2.3);
+    EXPECT_LE(longest, 5.0 + kStep + 1e-6);
 }
 
 TEST_F(DisplayAnimationTest, AFlightHoldsFlyingForFiveSecondsEasingVelzToFourThenCountsAsPlayed) {
