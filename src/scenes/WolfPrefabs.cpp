@@ -23,12 +23,13 @@
 #include "wolves/WolfModelDataLibrary.h"
 #include "wolves/WolfPrefab.h"
 #include "wolves/WolfSpawner.h"
-#include "wolves/neighbours/AnimalMovement.h"
-#include "wolves/neighbours/AnimalMovementSounds.h"
+#include "world/AnimalMovement.h"
+#include "world/AnimalMovementSounds.h"
 #include "wolves/neighbours/AttackEndSMB.h"
-#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "world/FlyingAnimalMovement.h"
+#include "world/NetworkWolfBody.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "wolves/neighbours/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "world/ParticleManager.h"
 
 namespace Kestrune {
@@ -80,12 +81,16 @@ GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) 
     auto* body = root->AddComponent<WolfBody>();
     root->AddComponent<HorseStationaryAnimator>();
     root->AddComponent<AnimationManager>();
-    root->AddComponent<AnimalMovement>();
+    // The winged movement is the walking one as well; a body without wings never lifts off.
     root->AddComponent<FlyingAnimalMovement>();
     root->AddComponent<AnimalMovementSounds>();
     root->AddComponent<HorseInteractable>();
+    // Carries the body's looks to the other players when the room builds it for everybody.
+    root->AddComponent<NetworkWolfBody>();
     // Walking bodies switch it on when they are placed.
-    root->AddComponent<NavMeshAgent>()->SetEnabled(false);
+    auto* agent = root->AddComponent<engine::NavMeshAgent>();
+    agent->SetAngularSpeed(360);
+    agent->SetEnabled(false);
     BuildParts(*root, *body, name);
     return root;
 }
