@@ -11,6 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "world/MainViewNavigator.h"
+#include "world/PlayerSpawner.h"
+#include "world/WolfBodyLooks.h"
 #include "world/WorldLayers.h"
 
 namespace Kestrune {
@@ -102,6 +104,13 @@ GameObject* BuildPlayerSpawnPoints(GameObject* world, const engine::WorldGeometr
     return parent;
 }
 
+PlayerSpawner* BuildPlayerSpawner(GameObject* world, GameObject* spawnPoints) {
+    engine::CreateObject("WolfLooks", world)->AddComponent<WolfBodyLooks>();
+    auto* spawner = engine::CreateObject("PlayerSpawner", world)->AddComponent<PlayerSpawner>();
+    spawner->spawnPositionsParent = spawnPoints;
+    return spawner;
+}
+
 void BuildWalkableWorld(GameObject* world) {
     WorldLayers::Register();
     const engine::WorldGeometry* geometry = MainWorldGeometry();
@@ -109,7 +118,7 @@ void BuildWalkableWorld(GameObject* world) {
     BuildWorldNavigation(world, *geometry);
     BuildWorldColliders(world, *geometry);
     BuildMainCameraRig(*geometry);
-    BuildPlayerSpawnPoints(world, *geometry);
+    BuildPlayerSpawner(world, BuildPlayerSpawnPoints(world, *geometry));
 }
 
 }  // namespace Kestrune

@@ -9,6 +9,7 @@ struct WorldGeometry;
 namespace Kestrune {
 
 class MainViewNavigator;
+class PlayerSpawner;
 
 // The walkable world of the main scene, built from its editor data (assets/world/MainScene.json).
 // The geometry is read once per run; none (logged) when the asset is missing or malformed.
@@ -23,6 +24,9 @@ void BuildWorldColliders(engine::GameObject* world, const engine::WorldGeometry&
 MainViewNavigator* BuildMainCameraRig(const engine::WorldGeometry& geometry);
 // One child per player spawn point, in the geometry's order.
 engine::GameObject* BuildPlayerSpawnPoints(engine::GameObject* world, const engine::WorldGeometry& geometry);
+
+// The player's wolf in the room, spawned at one of the points, and the looks its body carries there.
+PlayerSpawner* BuildPlayerSpawner(engine::GameObject* world, engine::GameObject* spawnPoints);
 
 // All of the above under the scene's "World" object.
 void BuildWalkableWorld(engine::GameObject* world);

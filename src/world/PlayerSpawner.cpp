@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/OversightModel.h"
+#include "core/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -67,7 +68,8 @@ void PlayerSpawner::OnBegin() {
     disconnected_ = client.Disconnected.Subscribe([](platform::DisconnectCause cause) {
         if (ConnectionFailed(cause)) platform::RoomClient::Instance().SetOfflineMode(true);
     });
-    if (client.InRoom()) SpawnPlayersWolf();
+    // Once every begin step of the scene has run, so the hub has restored the selection.
+    if (client.InRoom()) ComponentExtensions::PerformActionAtEndOfFrame(*this, [this] { SpawnPlayersWolf(); });
 }
 
 engine::GameObject* PlayerSpawner::GetRandomSpawnPoint() const {
