@@ -159,6 +159,8 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
         view->LookAtImmediately(body->transform);
         view->FollowHorse();
     }
+    // The movement panel would apply its selected speed here; until it exists, its starting one (Run).
+    if (auto* movement = body->GetComponent<AnimalMovement>()) movement->SetTopSpeed(MovementSpeed::Run);
     if (OversightModel* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
     PlayerSpawned.Raise(body->transform);
 }
