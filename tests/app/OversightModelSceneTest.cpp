@@ -40,7 +40,7 @@ TEST_F(OversightModelSceneTest, UnpaidHuntOpensTheSceneRefillOffer) {
     EXPECT_FALSE(energy->UseEnergy(20));
     auto* popup = engine.FindObjectOfType<EnergyRefillPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->IsShown());
+    EXPECT_TRUE(popup->Showing());
     EXPECT_EQ(popup->Owner().transform.Parent()->Owner().Name(), "UI Root");
 }
 

@@ -10,6 +10,9 @@
 #include "engine/Random.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
+#include "engine/ui/Label.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/UIFramework.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -225,14 +228,33 @@ TEST_F(OversightModelTest, WolfLevelUpIsAppliedToTheRecordAndRelayedToBars) {
 }
 
 TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
-    BuildHub();
+    Build([&] {
+        engine::GameObject* root = Create("UI Root");
+        root->SetTag("UI Root");
+        test::BuildMainUI(root);
+        hub = Create("Oversight")->AddComponent<OversightModel>();
+    });
+    RunFrames(1);
+    // The toast's text once it is up (no term tables here, so a term shows as itself); the next toast
+    // waits until this one has gone.
+    std::vector<std::string> infos;
+    auto toastTerm = [&] {
+        engine::Transform* text = UIFramework::Instance()->info->transform.Find("InfoPanel/InfoLabel");
+        ASSERT_NE(text, nullptr);
+        auto* label = text->Owner().GetComponent<DynamicLocalizedUILabel>();
+        infos.push_back(label->UiLabel()->Text());
+        RunFor(UIFramework::INFO_SHOW_SECONDS + 0.5);
+    };
     world.store.hasWindow = false;
     hub->ShowGoldIAP();
+    toastTerm();
     hub->ShowMeatIAP();
+    toastTerm();
     hub->ShowGemIAP();
+    toastTerm();
     EXPECT_EQ(world.store.windowTabs,
               (std::vector<CurrencyName>{CurrencyName::Gold, CurrencyName::Meat, CurrencyName::Gems}));
-    EXPECT_EQ(world.ui.infos, (std::vector<std::string>{"InfoLabel_NotEnoughGold", "InfoLabel_NotEnoughFood",
+    EXPECT_EQ(infos, (std::vector<std::string>{"InfoLabel_NotEnoughGold", "InfoLabel_NotEnoughFood",
                                                         "InfoLabel_NotEnoughGems"}));
     hub->ShowGemIAP(7);
     EXPECT_EQ(world.store.packsShown, (std::vector<int>{7}));
