@@ -148,7 +148,8 @@ namespace {
 // The toast lives on the scene's UI framework; a scene without one only logs what it would show.
 UIFramework* Toasts(std::string_view infoTerm) {
     UIFramework* framework = UIFramework::Instance();
-    if (!framework) engine::Log::Warning("OversightModel: no UI framework to show '" + std::string(infoTerm) + "'");
+    if (!framework)
+        engine::Log::Warning("OversightModel: no UI framework to show '" + std::string(infoTerm) + "'");
     return framework;
 }
 }  // namespace

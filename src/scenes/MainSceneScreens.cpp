@@ -9,12 +9,12 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
-#include "engine/ui/Slider.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DialogPanel.h"
@@ -138,7 +138,8 @@ BarDisplay* Bar(GameObject* parent, std::string name) {
 
 // One currency of the bar: a panel group of its own (popups keep it up beside them) with the
 // currency's button and its counter.
-UIParent* BuildCurrency(GameObject* bar, CurrencyUIManager* manager, CurrencyName currency, const char* name) {
+UIParent* BuildCurrency(GameObject* bar, CurrencyUIManager* manager, CurrencyName currency,
+                        const char* name) {
     GameObject* group = Node(bar, std::string(name) + "Parent");
     auto* parent = group->AddComponent<UIParent>();
     GameObject* buttonObject = Faded(group, name);

@@ -8,9 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
-#include "engine/ui/Label.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/UIFramework.h"
 #include "wolves/BankTestSupport.h"
@@ -255,7 +255,7 @@ TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
     EXPECT_EQ(world.store.windowTabs,
               (std::vector<CurrencyName>{CurrencyName::Gold, CurrencyName::Meat, CurrencyName::Gems}));
     EXPECT_EQ(infos, (std::vector<std::string>{"InfoLabel_NotEnoughGold", "InfoLabel_NotEnoughFood",
-                                                        "InfoLabel_NotEnoughGems"}));
+                                               "InfoLabel_NotEnoughGems"}));
     hub->ShowGemIAP(7);
     EXPECT_EQ(world.store.packsShown, (std::vector<int>{7}));
 }
