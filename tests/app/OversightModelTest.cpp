@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
@@ -235,14 +236,14 @@ TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
         hub = Create("Oversight")->AddComponent<OversightModel>();
     });
     RunFrames(1);
-    // The toast's text once it is up (no term tables here, so a term shows as itself); the next toast
-    // waits until this one has gone.
+    // The toast's term once it is up; the next toast waits until this one has gone.
     std::vector<std::string> infos;
     auto toastTerm = [&] {
         engine::Transform* text = UIFramework::Instance()->info->transform.Find("InfoPanel/InfoLabel");
         ASSERT_NE(text, nullptr);
         auto* label = text->Owner().GetComponent<DynamicLocalizedUILabel>();
-        infos.push_back(label->UiLabel()->Text());
+        const std::string& term = label->TermBinding()->Term();  // empty for a term the tables lack
+        infos.push_back(term.empty() ? label->UiLabel()->Text() : term);
         RunFor(UIFramework::INFO_SHOW_SECONDS + 0.5);
     };
     world.store.hasWindow = false;
