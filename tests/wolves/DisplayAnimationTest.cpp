@@ -271,9 +271,9 @@ TEST_F(DisplayAnimationTest, AnEmoteHoldsTheMovementUntilItsClipEnds) {
     Movement(body)->PerformingStationaryAnim();
     ASSERT_TRUE(RunUntil([&] { return animator.IsInState("BareTeeth"); }, 1));
     RunFrames(5);
-    EXPECT_EQ(Movement(body)->movementState, MovementState::Stationary);
+    EXPECT_EQ(Movement(body)->CurrentState(), MovementState::STATIONARY_ANIM);
     ASSERT_TRUE(RunUntil([&] { return !animator.IsInState("BareTeeth"); }, 5));
-    EXPECT_EQ(Movement(body)->movementState, MovementState::Idle);
+    EXPECT_EQ(Movement(body)->CurrentState(), MovementState::IDLE);
 }
 
 TEST_F(DisplayAnimationTest, AHiddenBodyDoesNotJump) {
