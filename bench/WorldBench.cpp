@@ -12,9 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "world/AnimalMovement.h"
 #include "world/WorldLayers.h"
 
@@ -98,7 +98,8 @@ void BM_WalkingFrame(benchmark::State& state) {
     for (std::size_t i = 0; i < scene.bodies.size(); ++i) scene.SendOn(i);
     for (auto _ : state) {
         for (std::size_t i = 0; i < scene.bodies.size(); ++i)
-            if (scene.bodies[i]->CurrentState() == Kestrune::AnimalMovement::MovementState::IDLE) scene.SendOn(i);
+            if (scene.bodies[i]->CurrentState() == Kestrune::AnimalMovement::MovementState::IDLE)
+                scene.SendOn(i);
         scene.engine.Step(kFrame);
     }
 }

@@ -68,9 +68,11 @@ std::string DescribePlayerWolf() {
     const auto* navigator = Navigator();
     const Kestrune::AnimalMovement* wolf = navigator ? navigator->PlayerHorse() : nullptr;
     if (!wolf) return {};
-    std::string text = "wolf: " + Point(wolf->OwnerTransform().Position()) + " " + StateText(wolf->CurrentState());
+    std::string text =
+        "wolf: " + Point(wolf->OwnerTransform().Position()) + " " + StateText(wolf->CurrentState());
     const engine::NavMeshAgent* agent = wolf->NavAgent();
-    if (wolf->CurrentState() == Kestrune::AnimalMovement::MovementState::MOVING && agent && agent->HasPath()) {
+    if (wolf->CurrentState() == Kestrune::AnimalMovement::MovementState::MOVING && agent &&
+        agent->HasPath()) {
         char speed[32];
         std::snprintf(speed, sizeof speed, "%.2f", wolf->GetSpeed());
         text += " to " + Point(agent->Destination()) + " at " + speed;
@@ -80,25 +82,25 @@ std::string DescribePlayerWolf() {
 
 void InstallWorld(FrontEnd& frontEnd) {
     frontEnd.AddLookSection(DescribePlayerWolf);
-    frontEnd.AddCommand(
-        "touch", "touch X Y", "tap the screen at pixel X, Y from the lower left (the world where no widget is)",
-        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
-            const auto x = args.size() == 2 ? Number(args[0]) : std::nullopt;
-            const auto y = args.size() == 2 ? Number(args[1]) : std::nullopt;
-            if (!x || !y) {
-                error = "touch needs a screen point, e.g. `touch 640 360`";
-                return false;
-            }
-            const engine::Vector2 point(*x, *y);
-            const bool onWidget = engine::ui::UIInput::HitTest(point) != nullptr;
-            const std::string where = onWidget ? "a widget" : DescribeHit(point);
-            if (!engine::ui::UIInput::TapPoint(point)) {
-                error = "nothing took the touch at " + args[0] + " " + args[1];
-                return false;
-            }
-            frontEnd.Out() << "touched " << where << "\n";
-            return true;
-        });
+    frontEnd.AddCommand("touch", "touch X Y",
+                        "tap the screen at pixel X, Y from the lower left (the world where no widget is)",
+                        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
+                            const auto x = args.size() == 2 ? Number(args[0]) : std::nullopt;
+                            const auto y = args.size() == 2 ? Number(args[1]) : std::nullopt;
+                            if (!x || !y) {
+                                error = "touch needs a screen point, e.g. `touch 640 360`";
+                                return false;
+                            }
+                            const engine::Vector2 point(*x, *y);
+                            const bool onWidget = engine::ui::UIInput::HitTest(point) != nullptr;
+                            const std::string where = onWidget ? "a widget" : DescribeHit(point);
+                            if (!engine::ui::UIInput::TapPoint(point)) {
+                                error = "nothing took the touch at " + args[0] + " " + args[1];
+                                return false;
+                            }
+                            frontEnd.Out() << "touched " << where << "\n";
+                            return true;
+                        });
 }
 
 }  // namespace kestrune_app

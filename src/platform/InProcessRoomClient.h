@@ -65,8 +65,8 @@ private:
     void ServiceRoomsChanged();
     void ServiceGone();
     // Networked objects (InProcessRoomNetwork.cpp).
-    RoomView* MakeCopy(int viewId, int owner, const std::string& templateName, const engine::Vector3& position,
-                       const engine::Quaternion& rotation);
+    RoomView* MakeCopy(int viewId, int owner, const std::string& templateName,
+                       const engine::Vector3& position, const engine::Quaternion& rotation);
     void ReceiveRpc(int viewId, const RpcCall& call);
     void DropCopy(int viewId);
     void DropAllCopies();

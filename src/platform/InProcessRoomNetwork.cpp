@@ -55,7 +55,8 @@ RoomView* InProcessRoomClient::MakeCopy(int viewId, int owner, const std::string
     return view;
 }
 
-engine::GameObject* InProcessRoomClient::Instantiate(std::string_view templateName, const engine::Vector3& position,
+engine::GameObject* InProcessRoomClient::Instantiate(std::string_view templateName,
+                                                     const engine::Vector3& position,
                                                      const engine::Quaternion& rotation, int) {
     if (!room_) {
         engine::Log::Error("Network instantiate of '" + std::string(templateName) + "' outside a room");
@@ -150,13 +151,13 @@ int InProcessRoomService::Instantiate(InProcessRoomClient& client, const std::st
     room->buffer.push_back({viewId, client.actor_, templateName, position, rotation, {}});
     for (const auto& m : room->members)
         if (m.active && m.client != &client)
-            m.client->Deliver([c = m.client, viewId, owner = client.actor_, templateName, position, rotation] {
-                c->MakeCopy(viewId, owner, templateName, position, rotation);
-            });
+            m.client->Deliver([c = m.client, viewId, owner = client.actor_, templateName, position,
+                               rotation] { c->MakeCopy(viewId, owner, templateName, position, rotation); });
     return viewId;
 }
 
-void InProcessRoomService::Rpc(InProcessRoomClient& client, int viewId, const RpcCall& call, RpcTarget target) {
+void InProcessRoomService::Rpc(InProcessRoomClient& client, int viewId, const RpcCall& call,
+                               RpcTarget target) {
     Room* room = RoomOf(client);
     if (!room) return;
     if (IsBuffered(target)) room->buffer.push_back({viewId, client.actor_, {}, {}, {}, call});
@@ -170,13 +171,15 @@ void InProcessRoomService::DestroyView(InProcessRoomClient& client, int viewId) 
     if (!room) return;
     std::erase_if(room->buffer, [viewId](const Buffered& b) { return b.viewId == viewId; });
     for (const auto& m : room->members)
-        if (m.active && m.client != &client) m.client->Deliver([c = m.client, viewId] { c->DropCopy(viewId); });
+        if (m.active && m.client != &client)
+            m.client->Deliver([c = m.client, viewId] { c->DropCopy(viewId); });
 }
 
 void InProcessRoomService::ReplayBuffer(const Room& room, InProcessRoomClient& joiner) {
     for (const Buffered& b : room.buffer) {
         if (!b.templateName.empty())
-            joiner.Deliver([c = &joiner, b] { c->MakeCopy(b.viewId, b.owner, b.templateName, b.position, b.rotation); });
+            joiner.Deliver(
+                [c = &joiner, b] { c->MakeCopy(b.viewId, b.owner, b.templateName, b.position, b.rotation); });
         else
             joiner.Deliver([c = &joiner, b] { c->ReceiveRpc(b.viewId, b.call); });
     }
@@ -186,7 +189,8 @@ void InProcessRoomService::DropActor(Room& room, int actor) {
     std::vector<int> gone;
     for (const Buffered& b : room.buffer)
         if (!b.templateName.empty() && b.owner == actor) gone.push_back(b.viewId);
-    std::erase_if(room.buffer, [actor](const Buffered& b) { return b.owner == actor || b.call.sender == actor; });
+    std::erase_if(room.buffer,
+                  [actor](const Buffered& b) { return b.owner == actor || b.call.sender == actor; });
     for (const auto& m : room.members)
         if (m.active)
             for (int viewId : gone) m.client->Deliver([c = m.client, viewId] { c->DropCopy(viewId); });

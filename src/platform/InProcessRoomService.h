@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/RoomInfo.h"
 #include "engine/Math.h"
+#include "platform/RoomInfo.h"
 #include "platform/RoomOptions.h"
 #include "platform/RpcTarget.h"
 
@@ -67,8 +67,8 @@ private:
     void RoomsChanged(const std::string& appVersion);
     // Networked objects (InProcessRoomNetwork.cpp).
     Room* RoomOf(const InProcessRoomClient& client);
-    int Instantiate(InProcessRoomClient& client, const std::string& templateName, const engine::Vector3& position,
-                    const engine::Quaternion& rotation);
+    int Instantiate(InProcessRoomClient& client, const std::string& templateName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation);
     void Rpc(InProcessRoomClient& client, int viewId, const RpcCall& call, RpcTarget target);
     void DestroyView(InProcessRoomClient& client, int viewId);
     void ReplayBuffer(const Room& room, InProcessRoomClient& joiner);

@@ -62,7 +62,8 @@ public:
     // Removes an object this player owns for everybody; false (logged) for any other object.
     virtual bool Destroy(engine::GameObject* object) = 0;
     // A call on the object with that view id, sent with this player as the sender.
-    virtual bool SendRpc(int viewId, std::string_view method, RpcTarget target, std::vector<RpcValue> args) = 0;
+    virtual bool SendRpc(int viewId, std::string_view method, RpcTarget target,
+                         std::vector<RpcValue> args) = 0;
 
     engine::Event<> ConnectedToServer;
     engine::Event<> JoinedLobby;

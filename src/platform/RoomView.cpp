@@ -17,7 +17,8 @@ void RoomView::Bind(RoomClient* client, int viewId, int owner) {
 }
 
 void RoomView::RegisterRpc(std::string method, RpcHandler handler, engine::Component* owner) {
-    handlers_[std::move(method)] = {std::move(handler), engine::Ref<engine::Component>(owner), owner != nullptr};
+    handlers_[std::move(method)] = {std::move(handler), engine::Ref<engine::Component>(owner),
+                                    owner != nullptr};
 }
 
 bool RoomView::Rpc(std::string_view method, RpcTarget target, std::vector<RpcValue> args) {

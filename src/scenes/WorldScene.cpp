@@ -31,8 +31,8 @@ constexpr float ZOOM_MIN = 8;
 constexpr float ZOOM_MAX = 28.2842712f;
 constexpr float GROUND_THICKNESS = 1;
 
-void AddBox(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, float rotation, float bottom,
-            float top, int layer) {
+void AddBox(GameObject* parent, const std::string& name, Vector2 center, Vector2 size, float rotation,
+            float bottom, float top, int layer) {
     GameObject* object = engine::CreateObject(name, parent);
     object->SetLayer(layer);
     object->transform.SetPosition({center.x, 0.5f * (bottom + top), center.y});
@@ -41,7 +41,8 @@ void AddBox(GameObject* parent, const std::string& name, Vector2 center, Vector2
 }
 
 void AddGround(GameObject* parent, const std::string& name, Vector2 min, Vector2 max, float height) {
-    AddBox(parent, name, 0.5f * (min + max), max - min, 0, height - GROUND_THICKNESS, height, WorldLayers::TERRAIN);
+    AddBox(parent, name, 0.5f * (min + max), max - min, 0, height - GROUND_THICKNESS, height,
+           WorldLayers::TERRAIN);
 }
 
 }  // namespace
@@ -61,13 +62,15 @@ void BuildWorldColliders(GameObject* world, const engine::WorldGeometry& geometr
     GameObject* ground = engine::CreateObject("Ground", world);
     for (const auto& area : geometry.areas)
         AddGround(ground, area.name, area.groundMin, area.groundMax, area.height);
-    for (const auto& extra : geometry.grounds) AddGround(ground, extra.name, extra.min, extra.max, extra.height);
+    for (const auto& extra : geometry.grounds)
+        AddGround(ground, extra.name, extra.min, extra.max, extra.height);
     for (const auto& rock : geometry.rocks)
         AddBox(ground, rock.name, rock.center, rock.size, rock.rotation, -GROUND_THICKNESS, rock.height,
                WorldLayers::TERRAIN);
     GameObject* walls = engine::CreateObject("Obstacles", world);
     for (const auto& obstacle : geometry.obstacles)
-        AddBox(walls, obstacle.name, obstacle.center, obstacle.size, obstacle.rotation, 0, obstacle.height, 0);
+        AddBox(walls, obstacle.name, obstacle.center, obstacle.size, obstacle.rotation, 0, obstacle.height,
+               0);
 }
 
 MainViewNavigator* BuildMainCameraRig(const engine::WorldGeometry& geometry) {

@@ -16,7 +16,8 @@ class PlayerSpawner;
 const engine::WorldGeometry* MainWorldGeometry();
 
 // The navigation mesh, built as the scene starts.
-engine::NavigationWorld* BuildWorldNavigation(engine::GameObject* world, const engine::WorldGeometry& geometry);
+engine::NavigationWorld* BuildWorldNavigation(engine::GameObject* world,
+                                              const engine::WorldGeometry& geometry);
 // Colliders for taps and the ground below walking bodies: the ground and rocks on "terrain", walls on
 // "Default".
 void BuildWorldColliders(engine::GameObject* world, const engine::WorldGeometry& geometry);

@@ -39,7 +39,8 @@ void SetBoolIfPresent(engine::Animator* anim, const char* name, bool value) {
 int GroundMask() {
     int mask = 0;
     for (const char* name : {"Default", "terrain"})
-        if (const int layer = engine::LayerMask::NameToLayer(name); layer >= 0) mask |= engine::LayerMask::Bit(layer);
+        if (const int layer = engine::LayerMask::NameToLayer(name); layer >= 0)
+            mask |= engine::LayerMask::Bit(layer);
     return mask;
 }
 
@@ -156,8 +157,8 @@ void AnimalMovement::AdjustTopSpeed() {
     engine::NavMeshAgent* agent = navAgent.Get();
     if (agent->PathPending()) return;
     const bool far = agent->RemainingDistance() > accelerateDistThreshold;
-    const float target =
-        IsHunting || far || UseHighAcceleration ? std::min(currentMaxVelocity, RUN_TOP_SPEED) : WALK_TOP_SPEED;
+    const float target = IsHunting || far || UseHighAcceleration ? std::min(currentMaxVelocity, RUN_TOP_SPEED)
+                                                                 : WALK_TOP_SPEED;
     agent->SetSpeed(math::Lerp(agent->Speed(), target, Delta()));
 }
 
@@ -167,7 +168,8 @@ float AnimalMovement::NextAcceleration(const AccelerationInputs& in) const {
     const bool near = !in.pathPending && in.remainingDistance < accelerateDistThreshold;
     if (in.velocityLength > accelerateVelocityThreshold || near)
         return math::Lerp(in.current, highAcceleration, in.deltaTime);
-    if (in.turnAngle > 45 && in.turnAngle < 90) return math::Lerp(in.current, highAcceleration / 2, in.deltaTime);
+    if (in.turnAngle > 45 && in.turnAngle < 90)
+        return math::Lerp(in.current, highAcceleration / 2, in.deltaTime);
     return in.original;
 }
 
@@ -176,9 +178,9 @@ void AnimalMovement::AdjustAcceleration() {
     const engine::Transform& body = OwnerTransform();
     const Vector3 toTarget = agent->SteeringTarget() - body.Position();
     const float turn = glm::length(toTarget) > 1e-5f ? math::Angle(body.Forward(), toTarget) : 0.0f;
-    agent->SetAcceleration(NextAcceleration({agent->Acceleration(), originalAcceleration, IsHunting,
-                                             agent->PathPending(), agent->RemainingDistance(),
-                                             glm::length(velocity), turn, Delta()}));
+    agent->SetAcceleration(
+        NextAcceleration({agent->Acceleration(), originalAcceleration, IsHunting, agent->PathPending(),
+                          agent->RemainingDistance(), glm::length(velocity), turn, Delta()}));
 }
 
 void AnimalMovement::PlaceOnAgent() {
@@ -217,7 +219,8 @@ void AnimalMovement::Tilt() {
         const engine::Quaternion toGround = glm::rotation(Vector3(0, 1, 0), glm::normalize(normal));
         lookRotation = toGround * math::LookRotation(glm::normalize(flat), Vector3(0, 1, 0));
     }
-    const engine::Quaternion tilted = math::RotateTowards(previousRotation, lookRotation, inclineRotationPerFrame);
+    const engine::Quaternion tilted =
+        math::RotateTowards(previousRotation, lookRotation, inclineRotationPerFrame);
     const Vector3 angles = math::EulerAngles(tilted);
     body.SetRotation(math::Euler(Vector3(angles.x, body.EulerAngles().y, angles.z)));
     previousRotation = body.Rotation();

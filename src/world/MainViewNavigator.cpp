@@ -30,7 +30,8 @@ constexpr double MARKER_LIFETIME = 1.0;
 MainViewInteractable* InteractableOn(engine::GameObject& object) {
     for (const auto& component : object.Components())
         if (component->IsActiveAndEnabled())
-            if (auto* interactable = dynamic_cast<MainViewInteractable*>(component.get())) return interactable;
+            if (auto* interactable = dynamic_cast<MainViewInteractable*>(component.get()))
+                return interactable;
     return nullptr;
 }
 
@@ -43,7 +44,8 @@ void LayOnGround(engine::Transform& effect) {
     const Vector3 forward = effect.Forward();
     const engine::Quaternion base = math::Euler(Vector3(-90, 0, 0));
     if (glm::length(up) > 0.1f && glm::length(normal) > 0.1f)
-        effect.SetRotation(glm::rotation(forward, glm::normalize(normal)) * math::LookRotation(up, forward) * base);
+        effect.SetRotation(glm::rotation(forward, glm::normalize(normal)) * math::LookRotation(up, forward) *
+                           base);
     else
         effect.SetRotation(base);
 }
@@ -69,15 +71,16 @@ void MainViewNavigator::OnBegin() {
         if (const auto distance = groundPlane.Raycast(ray))
             cameraOffset = OwnerTransform().Position() - ray.GetPoint(*distance);
         else
-            engine::Log::Warning("The main camera does not look at the ground; the view follows without an offset");
+            engine::Log::Warning(
+                "The main camera does not look at the ground; the view follows without an offset");
     } else {
         engine::Log::Warning("The main view navigator found no main camera");
     }
     mtCamera = Owner().GetComponent<engine::TouchCamera>();
     engine::ui::UIInput::SetFallThrough(&Owner());
     if (auto* touch = mtCamera.Get()) touch->SetEnabled(SettingsController::StandardNavigationEnabled());
-    navigationTypeChanged_ =
-        SettingsController::NavigationTypeChanged().Subscribe([this](bool standard) { ToggleTouchCam(standard); });
+    navigationTypeChanged_ = SettingsController::NavigationTypeChanged().Subscribe(
+        [this](bool standard) { ToggleTouchCam(standard); });
 }
 
 void MainViewNavigator::OnEnable() {
@@ -116,7 +119,8 @@ bool MainViewNavigator::HorseWithinMainViewBounds() const {
 void MainViewNavigator::SmoothStep(const Vector3& point) {
     targetPosition = point;
     engine::Transform& rig = OwnerTransform();
-    rig.SetPosition(math::SmoothDamp(rig.Position(), point, velocity, SMOOTH_TIME, engine::Time::DeltaTime()));
+    rig.SetPosition(
+        math::SmoothDamp(rig.Position(), point, velocity, SMOOTH_TIME, engine::Time::DeltaTime()));
 }
 
 void MainViewNavigator::OnLateFrame() {
@@ -130,15 +134,16 @@ void MainViewNavigator::OnLateFrame() {
         if (math::Distance(OwnerTransform().Position(), targetPosition) < REACHED_POS_THRESHOLD) {
             followingHorse = false;
             movingToTarget = false;
-            ComponentExtensions::PerformActionAfterRealtimeDelay(*this, [this] { FollowHorse(); },
-                                                                 static_cast<float>(FOLLOW_RESUME_DELAY));
+            ComponentExtensions::PerformActionAfterRealtimeDelay(
+                *this, [this] { FollowHorse(); }, static_cast<float>(FOLLOW_RESUME_DELAY));
             ReachedPosition.Raise(*this);
         }
     } else if (followingHorse && playerHorse) {
         const AnimalMovement& horse = *playerHorse;
         const float speed = horse.GetSpeed();
         previousSpeedFollowMult = std::min(
-            math::Lerp(previousSpeedFollowMult, speed / LEAD_SPEED, engine::Time::DeltaTime() * LEAD_RATE), 1.0f);
+            math::Lerp(previousSpeedFollowMult, speed / LEAD_SPEED, engine::Time::DeltaTime() * LEAD_RATE),
+            1.0f);
         const float zoom = mtCamera ? mtCamera->CamZoomFactor() : 1.0f;
         const engine::Transform& body = horse.OwnerTransform();
         SmoothStep(body.Position() + cameraOffset + previousSpeedFollowMult * body.Forward() * zoom);
@@ -191,7 +196,8 @@ void MainViewNavigator::HandleTap(const engine::Vector2& screenPoint) {
     const engine::Camera* camera = engine::Camera::Main();
     std::optional<engine::RaycastHit> hit;
     if (camera)
-        hit = engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), MAX_RAYCAST_DIST, raycastLayerMask, true);
+        hit = engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), MAX_RAYCAST_DIST,
+                                       raycastLayerMask, true);
     if (hit && hit->gameObject) {
         MainViewInteractable* interactable = InteractableOn(*hit->gameObject);
         if (interactable && canInteract && (!JoystickStyle() || !movingToPoint)) {
@@ -202,8 +208,8 @@ void MainViewNavigator::HandleTap(const engine::Vector2& screenPoint) {
                 DropMarker(hit->point);
                 if (movingToPoint) {
                     canSpawnMoveEffect = false;
-                    ComponentExtensions::PerformActionAfterDelay(*this, [this] { canSpawnMoveEffect = true; },
-                                                                 static_cast<float>(MOVE_EFFECT_PAUSE));
+                    ComponentExtensions::PerformActionAfterDelay(
+                        *this, [this] { canSpawnMoveEffect = true; }, static_cast<float>(MOVE_EFFECT_PAUSE));
                 }
             }
             followingHorse = true;
@@ -215,8 +221,8 @@ void MainViewNavigator::HandleTap(const engine::Vector2& screenPoint) {
 
 void MainViewNavigator::DropMarker(const Vector3& point) {
     if (!moveToParticleEffect.empty()) {
-        if (engine::GameObject* marker =
-                engine::ParticleEffectLibrary::Spawn(moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0))) {
+        if (engine::GameObject* marker = engine::ParticleEffectLibrary::Spawn(
+                moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0))) {
             marker->transform.SetRotation(math::Identity());
             LayOnGround(marker->transform);
             engine::Destroy(marker, MARKER_LIFETIME);

@@ -25,7 +25,9 @@ class AnimalMovement;
 // glides to targets other code asks for and reports the arrival, and turns taps on the world that hit
 // no widget into actions (an interactable is triggered, any other ground is where the wolf walks to).
 // It is the UI's fall-through receiver while enabled, and hands drags on to the touch camera.
-class MainViewNavigator : public engine::Component, public engine::ui::PointerHandler, public IMainViewNavigator {
+class MainViewNavigator : public engine::Component,
+                          public engine::ui::PointerHandler,
+                          public IMainViewNavigator {
 public:
     static constexpr float SMOOTH_TIME = 0.4f;
     static constexpr float REACHED_POS_THRESHOLD = 0.4f;

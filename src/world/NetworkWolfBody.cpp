@@ -56,16 +56,18 @@ bool NetworkWolfBody::SetModelDataNetwork(const CharacterEntity& wolf) {
         engine::Log::Error("'" + Owner().Name() + "' is not in the room; its looks stay here");
         return false;
     }
-    return view->Rpc(CHANGE_MODEL_DATA_RPC, platform::RpcTarget::OthersBuffered,
-                     {std::int32_t{wolf.CharID()}, std::int32_t{wolf.Level()}, std::int32_t{ToInt(wolf.Personality())}});
+    return view->Rpc(
+        CHANGE_MODEL_DATA_RPC, platform::RpcTarget::OthersBuffered,
+        {std::int32_t{wolf.CharID()}, std::int32_t{wolf.Level()}, std::int32_t{ToInt(wolf.Personality())}});
 }
 
 void NetworkWolfBody::ChangeModelDataRPC(const platform::RpcCall& call) {
     const auto* view = Owner().GetComponent<platform::RoomView>();
     const std::string from = "player " + std::to_string(call.sender);
     if (!view || call.sender != view->OwnerActorNumber()) {
-        engine::Log::Warning(std::string(CHANGE_MODEL_DATA_RPC) + " from " + from + " ignored: '" + Owner().Name() +
-                             "' belongs to player " + std::to_string(view ? view->OwnerActorNumber() : 0));
+        engine::Log::Warning(std::string(CHANGE_MODEL_DATA_RPC) + " from " + from + " ignored: '" +
+                             Owner().Name() + "' belongs to player " +
+                             std::to_string(view ? view->OwnerActorNumber() : 0));
         return;
     }
     const auto kind = IntAt(call, 0);

@@ -54,10 +54,12 @@ void PlayerSpawner::OnDestroy() {
 
 void PlayerSpawner::OnBegin() {
     oversightModel = OversightModel::Instance();
-    if (engine::Engine* engine = engine::Engine::Current()) navigator = engine->FindObjectOfType<MainViewNavigator>();
+    if (engine::Engine* engine = engine::Engine::Current())
+        navigator = engine->FindObjectOfType<MainViewNavigator>();
     spawnPositions.clear();
     if (engine::GameObject* parent = spawnPositionsParent.Get())
-        for (engine::Transform* child : parent->transform.Children()) spawnPositions.emplace_back(&child->Owner());
+        for (engine::Transform* child : parent->transform.Children())
+            spawnPositions.emplace_back(&child->Owner());
 
     if (!platform::RoomClient::IsInstalled()) {
         engine::Log::Error("PlayerSpawner: no room client; the player's wolf is not spawned");
@@ -69,7 +71,8 @@ void PlayerSpawner::OnBegin() {
         if (ConnectionFailed(cause)) platform::RoomClient::Instance().SetOfflineMode(true);
     });
     // Once every begin step of the scene has run, so the hub has restored the selection.
-    if (client.InRoom()) ComponentExtensions::PerformActionAtEndOfFrame(*this, [this] { SpawnPlayersWolf(); });
+    if (client.InRoom())
+        ComponentExtensions::PerformActionAtEndOfFrame(*this, [this] { SpawnPlayersWolf(); });
 }
 
 engine::GameObject* PlayerSpawner::GetRandomSpawnPoint() const {
@@ -119,11 +122,13 @@ void PlayerSpawner::ChangeWolf(const CharEntityID& id) {
     SpawnWolf(id, position, rotation);
 }
 
-engine::GameObject* PlayerSpawner::SpawnPlayerWolf(const CharacterEntity& wolf, const engine::Vector3& position,
+engine::GameObject* PlayerSpawner::SpawnPlayerWolf(const CharacterEntity& wolf,
+                                                   const engine::Vector3& position,
                                                    const engine::Quaternion& rotation) {
     IWolfBodyLooks* looks = FindWolfBodyLooks();
     if (!looks || !platform::RoomClient::IsInstalled()) {
-        engine::Log::Error("PlayerSpawner: no wolf body builder or room client; the player's wolf is not spawned");
+        engine::Log::Error(
+            "PlayerSpawner: no wolf body builder or room client; the player's wolf is not spawned");
         return nullptr;
     }
     const std::string name = looks->BodyTemplateName(wolf.CharID(), wolf.Personality(), wolf.Level());
@@ -131,7 +136,8 @@ engine::GameObject* PlayerSpawner::SpawnPlayerWolf(const CharacterEntity& wolf, 
     if (!body) return nullptr;
     NetworkWolfBody* network = body->GetComponent<NetworkWolfBody>();
     if (!network) {
-        engine::Log::Error("PlayerSpawner: the body template '" + name + "' cannot carry its looks to the room");
+        engine::Log::Error("PlayerSpawner: the body template '" + name +
+                           "' cannot carry its looks to the room");
         network = body->AddComponent<NetworkWolfBody>();
     }
     network->SetModelDataNetwork(wolf);

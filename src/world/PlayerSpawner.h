@@ -41,7 +41,8 @@ public:
     void ChangeWolf(const CharEntityID& id);
     // In the tutorial only the first two points are drawn.
     engine::GameObject* GetRandomSpawnPoint() const;
-    void SpawnWolf(const CharEntityID& id, const engine::Vector3& position, const engine::Quaternion& rotation);
+    void SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
+                   const engine::Quaternion& rotation);
 
     void OnCreate() override;
     void OnBegin() override;

@@ -21,7 +21,8 @@ struct Point {
 std::optional<Point> LastPoint(const std::string& text, const std::string& prefix) {
     const std::regex pattern(prefix + R"(\((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\))");
     std::optional<Point> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
         found = Point{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])};
     return found;
 }

@@ -25,7 +25,8 @@ class Painter : public engine::Component {
 public:
     void OnCreate() override {
         if (auto* view = Owner().GetComponent<RoomView>())
-            view->RegisterRpc("Paint", [this](const RpcCall& call) { calls.push_back(call); }, this);
+            view->RegisterRpc(
+                "Paint", [this](const RpcCall& call) { calls.push_back(call); }, this);
     }
     std::vector<RpcCall> calls;
 };
@@ -35,9 +36,8 @@ public:
 class RoomNetworkTest : public test::EngineFixture {
 protected:
     RoomNetworkTest() {
-        engine::Prefabs::Register("Totem", [](engine::GameObject* parent) {
-            return engine::CreateObject("Totem", parent);
-        });
+        engine::Prefabs::Register(
+            "Totem", [](engine::GameObject* parent) { return engine::CreateObject("Totem", parent); });
         engine::Prefabs::Register("PaintedTotem", [](engine::GameObject* parent) {
             engine::GameObject* totem = engine::CreateObject("PaintedTotem", parent);
             totem->AddComponent<RoomView>();
@@ -107,7 +107,8 @@ TEST_F(RoomNetworkTest, BufferedCallsReachLateJoinersWithTheSendersNumber) {
     const auto& atAlpha = mine->GetComponent<Painter>()->calls;
     const auto& atBeta = beta->FindView(id)->Owner().GetComponent<Painter>()->calls;
 
-    ASSERT_TRUE(alpha->SendRpc(id, "Paint", RpcTarget::OthersBuffered, {std::int32_t{7}, std::string("red")}));
+    ASSERT_TRUE(
+        alpha->SendRpc(id, "Paint", RpcTarget::OthersBuffered, {std::int32_t{7}, std::string("red")}));
     ASSERT_TRUE(alpha->SendRpc(id, "Paint", RpcTarget::Others, {std::int32_t{8}}));  // not kept
     Pump();
     EXPECT_TRUE(atAlpha.empty());
@@ -173,7 +174,8 @@ TEST_F(RoomNetworkTest, PoseOfAnObjectFollowsItsOwnerOnly) {
 }
 
 TEST_F(RoomNetworkTest, OfflineObjectsAreLocalAndOwned) {
-    InProcessRoomClient client(service, [this](std::function<void()> action) { queue_.push_back(std::move(action)); });
+    InProcessRoomClient client(service,
+                               [this](std::function<void()> action) { queue_.push_back(std::move(action)); });
     EXPECT_EQ(client.Instantiate("Totem", {0, 0, 0}, engine::math::Identity(), 0), nullptr);  // no room
     client.SetOfflineMode(true);
     client.CreateRoom("", {});
@@ -182,8 +184,10 @@ TEST_F(RoomNetworkTest, OfflineObjectsAreLocalAndOwned) {
     ASSERT_TRUE(mine);
     EXPECT_TRUE(mine->GetComponent<RoomView>()->IsMine());
     std::vector<RpcCall> calls;
-    mine->GetComponent<RoomView>()->RegisterRpc("Paint", [&calls](const RpcCall& call) { calls.push_back(call); });
-    EXPECT_TRUE(client.SendRpc(mine->GetComponent<RoomView>()->ViewId(), "Paint", RpcTarget::AllBuffered, {}));
+    mine->GetComponent<RoomView>()->RegisterRpc("Paint",
+                                                [&calls](const RpcCall& call) { calls.push_back(call); });
+    EXPECT_TRUE(
+        client.SendRpc(mine->GetComponent<RoomView>()->ViewId(), "Paint", RpcTarget::AllBuffered, {}));
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(client.Instantiate("NoSuchTemplate", {0, 0, 0}, engine::math::Identity(), 0), nullptr);
 }

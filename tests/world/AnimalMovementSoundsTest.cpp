@@ -45,9 +45,7 @@ protected:
     static engine::AudioClipPtr Clip(const char* name) {
         return std::make_shared<engine::AudioClip>(engine::AudioClip{name, 1.0f});
     }
-    std::string Playing() const {
-        return source->IsClipPlaying() && source->clip ? source->clip->name : "";
-    }
+    std::string Playing() const { return source->IsClipPlaying() && source->clip ? source->clip->name : ""; }
 
     engine::GameObject* body = nullptr;
     engine::Animator* anim = nullptr;
@@ -64,8 +62,8 @@ TEST_F(AnimalMovementSoundsTest, ForwardSpeedPicksTheLoop) {
         const char* clip;
     };
     const Case cases[] = {
-        {2.6f, false, Sound::RUNNING, "run"},    {0.3f, false, Sound::WALKING, "walk"},
-        {2.5f, false, Sound::WALKING, "walk"},   {0.2f, false, Sound::STOPPED, ""},
+        {2.6f, false, Sound::RUNNING, "run"},     {0.3f, false, Sound::WALKING, "walk"},
+        {2.5f, false, Sound::WALKING, "walk"},    {0.2f, false, Sound::STOPPED, ""},
         {2.6f, true, Sound::RUNNING, "waterRun"}, {0.3f, true, Sound::WALKING, "waterWalk"},
         {-0.5f, true, Sound::STOPPED, ""},
     };

@@ -73,7 +73,8 @@ TEST_F(AnimalMovementTest, AccelerationFollowsItsTable) {
         {"otherwise the authored one", false, false, 50, 1, 10, 5},
     };
     for (const Case& c : cases) {
-        const float result = wolf->NextAcceleration({8, 5, c.hunting, c.pending, c.remaining, c.speed, c.turn, dt});
+        const float result =
+            wolf->NextAcceleration({8, 5, c.hunting, c.pending, c.remaining, c.speed, c.turn, dt});
         EXPECT_NEAR(result, c.expected, 1e-3f) << c.name;
     }
 }

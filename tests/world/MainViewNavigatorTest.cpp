@@ -206,7 +206,8 @@ TEST_F(MainViewNavigatorTest, TapThatMovesTheWolfDropsAMarkerWithTheTapSound) {
         auto* scripts = Create("ScriptsDDOL");
         for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
         sounds = scripts->AddComponent<Kestrune::SoundManager>();
-        sounds->forwardButton = std::make_shared<engine::AudioClip>(engine::AudioClip{"forwardButton", 0.25f});
+        sounds->forwardButton =
+            std::make_shared<engine::AudioClip>(engine::AudioClip{"forwardButton", 0.25f});
     });
     auto* wolf = Wolf({-5, 0, 0});
     navigator->SetPlayerHorse(wolf);

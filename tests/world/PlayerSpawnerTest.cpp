@@ -84,7 +84,8 @@ protected:
             spawner = Create("PlayerSpawner")->AddComponent<PlayerSpawner>();
             spawner->spawnPositionsParent = points;
         });
-        spawned = spawner->PlayerSpawned.Subscribe([this](engine::Transform& body) { spawnedBodies.push_back(&body); });
+        spawned = spawner->PlayerSpawned.Subscribe(
+            [this](engine::Transform& body) { spawnedBodies.push_back(&body); });
         RunFrames(1);
     }
     void AlphaOpensTheRoom() {
@@ -108,8 +109,10 @@ protected:
 
     test::ScopedBankWorld bank;
     platform::InProcessRoomService service;
-    platform::InProcessRoomClient alpha{service, [this](auto action) { engine.MainThread().Post(std::move(action)); }};
-    platform::InProcessRoomClient beta{service, [this](auto action) { engine.MainThread().Post(std::move(action)); }};
+    platform::InProcessRoomClient alpha{service,
+                                        [this](auto action) { engine.MainThread().Post(std::move(action)); }};
+    platform::InProcessRoomClient beta{service,
+                                       [this](auto action) { engine.MainThread().Post(std::move(action)); }};
     Kestrune::OversightModel* hub = nullptr;
     RecordingLooks* looks = nullptr;
     Kestrune::MainViewNavigator* navigator = nullptr;
@@ -142,7 +145,8 @@ TEST_F(PlayerSpawnerTest, JoiningARoomSpawnsTheSelectedWolfAndHandsItOver) {
     EXPECT_TRUE(movement->Enabled());
     const Vector3 goal = body->transform.Position() + Vector3(0, 0, 5);
     movement->MoveToPosition(goal);
-    ASSERT_TRUE(RunUntil([&] { return movement->CurrentState() == Kestrune::AnimalMovement::MovementState::IDLE; }, 5));
+    ASSERT_TRUE(RunUntil(
+        [&] { return movement->CurrentState() == Kestrune::AnimalMovement::MovementState::IDLE; }, 5));
     EXPECT_LT(Flat(body->transform.Position(), goal), 0.2f);
 }
 
@@ -187,8 +191,8 @@ TEST_F(PlayerSpawnerTest, LooksFromAnyoneButTheOwnerOrOutOfRangeChangeNothing) {
     // The owner's own calls are checked before any looks are built.
     const Args bad[] = {
         {7, INT_MIN, 1},  // 2^31 as it arrives in 32 bits
-        {7, INT_MAX, 1}, {7, 0, 1}, {7, 31, 1}, {7, 12, 4}, {7, 12, -1},
-        {7, 12}, {7, 12.0f, 1}, {std::string("7"), 12, 1},
+        {7, INT_MAX, 1}, {7, 0, 1}, {7, 31, 1},    {7, 12, 4},
+        {7, 12, -1},     {7, 12},   {7, 12.0f, 1}, {std::string("7"), 12, 1},
     };
     for (const Args& args : bad)
         alpha.SendRpc(id, NetworkWolfBody::CHANGE_MODEL_DATA_RPC, platform::RpcTarget::Others, args);

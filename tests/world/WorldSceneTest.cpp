@@ -18,7 +18,9 @@ using Kestrune::AnimalMovement;
 
 class WorldSceneTest : public test::BootFixture {
 protected:
-    static float Flat(const Vector3& a, const Vector3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+    static float Flat(const Vector3& a, const Vector3& b) {
+        return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+    }
 };
 
 TEST_F(WorldSceneTest, TheMainSceneStartsWithItsMeshAndThePlayersWolfOnASpawnPoint) {
