@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UIInput.h"
+#include "scenes/WorldScene.h"
 #include "world/AnimalMovement.h"
 #include "world/MainViewNavigator.h"
 
@@ -81,6 +82,9 @@ std::string DescribePlayerWolf() {
 }
 
 void InstallWorld(FrontEnd& frontEnd) {
+    // The walkable world is editor data the main scene cannot do without.
+    if (!Kestrune::MainWorldGeometry())
+        frontEnd.StopStart("the world in assets/world/MainScene.json could not be read (see the log)");
     frontEnd.AddLookSection(DescribePlayerWolf);
     frontEnd.AddCommand("touch", "touch X Y",
                         "tap the screen at pixel X, Y from the lower left (the world where no widget is)",

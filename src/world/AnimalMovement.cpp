@@ -76,7 +76,8 @@ void AnimalMovement::OnBegin() {
     }
 
     const auto* sync = Owner().GetComponent<platform::RoomTransformView>();
-    const auto* view = Owner().GetComponent<platform::RoomView>();
+    auto* view = Owner().GetComponent<platform::RoomView>();
+    roomView_ = view;
     if (!sync || !sync->Enabled()) {
         IsLocal = true;
     } else if (!IsLocal && !(view && view->IsMine())) {
@@ -101,7 +102,7 @@ void AnimalMovement::OnBegin() {
 
 bool AnimalMovement::IsSimulatedHere() const {
     if (IsLocal) return true;
-    const auto* view = Owner().GetComponent<platform::RoomView>();
+    const auto* view = roomView_.IsSet() ? roomView_.Get() : Owner().GetComponent<platform::RoomView>();
     return view && view->IsMine();
 }
 

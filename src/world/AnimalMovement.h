@@ -12,6 +12,10 @@ class Animator;
 class NavMeshAgent;
 }  // namespace engine
 
+namespace platform {
+class RoomView;
+}
+
 namespace Kestrune {
 
 // Locomotion of every walking body on the navigation mesh. The agent only simulates (its own
@@ -139,6 +143,7 @@ private:
     void PlaceOnAgent();
     void LinkReached();
 
+    engine::Ref<platform::RoomView> roomView_;  // looked up at the begin step
     engine::Connection animMoved_;
     engine::Connection linkReached_;
     bool remoteOwned_ = false;
