@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/BootFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/ui/UIInput.h"
 #include "platform/RoomView.h"
 #include "wolves/WolfBody.h"
+#include "world/AnimalMovementSounds.h"
 #include "world/FlyingAnimalMovement.h"
 #include "world/MainViewNavigator.h"
 #include "world/NetworkWolfBody.h"
@@ -55,12 +57,19 @@ TEST_F(WorldSceneTest, ATapOnTheGroundWalksTheWolfThere) {
     auto* navigator = engine.FindObjectOfType<Kestrune::MainViewNavigator>();
     ASSERT_TRUE(navigator && navigator->PlayerHorse());
     AnimalMovement* wolf = navigator->PlayerHorse();
-    const Vector3 goal = wolf->OwnerTransform().Position() + Vector3(-4, 0, 6);
+    const Vector3 goal = wolf->OwnerTransform().Position() + Vector3(-6, 0, 8);
     const Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(goal);
     ASSERT_TRUE(engine::ui::UIInput::TapPoint({screen.x, screen.y}));
     EXPECT_EQ(wolf->CurrentState(), AnimalMovement::MovementState::MOVING);
+    // It runs, and sounds like it.
+    auto* footsteps = wolf->Owner().GetComponent<Kestrune::AnimalMovementSounds>();
+    ASSERT_TRUE(RunUntil([&] { return footsteps->IsRunning(); }, 3));
+    EXPECT_EQ(footsteps->Source()->clip->name, "footstepsRun");
     ASSERT_TRUE(RunUntil([&] { return wolf->CurrentState() == AnimalMovement::MovementState::IDLE; }, 10));
     EXPECT_LT(Flat(wolf->OwnerTransform().Position(), goal), 0.2f);
+    RunFrames(30);
+    EXPECT_EQ(footsteps->CurrentState(), Kestrune::AnimalMovementSounds::MovementState::STOPPED);
+    EXPECT_FALSE(footsteps->Source()->IsClipPlaying());
 }
 
 }  // namespace
