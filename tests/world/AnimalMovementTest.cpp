@@ -163,6 +163,18 @@ TEST_F(AnimalMovementTest, ZeroDirectionFacesNowhereAndReturnsToIdle) {
     EXPECT_EQ(idles, 1);
 }
 
+TEST_F(AnimalMovementTest, BodyOverNothingLevelsOutADegreeAFrame) {
+    AnimalMovement* wolf = Wolf({0, 0, 0});
+    wolf->OwnerTransform().SetEulerAngles({10, 30, 0});
+    RunFrames(1);  // begins from its pose, and takes the first degree
+    RunFrames(4);
+    const Vector3 angles = wolf->OwnerTransform().EulerAngles();
+    EXPECT_NEAR(angles.x, 5, 0.05f);
+    EXPECT_NEAR(angles.y, 30, 0.05f);  // the heading is kept
+    RunFrames(10);
+    EXPECT_NEAR(wolf->OwnerTransform().EulerAngles().x, 0, 0.05f);
+}
+
 TEST_F(AnimalMovementTest, PausedFrameKeepsTheVelocity) {
     AnimalMovement* wolf = Wolf({-20, 0, 0});
     RunFrames(1);
