@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/render/Layers.h"
+#include "engine/physics/LayerMask.h"
 
 namespace Kestrune {
 
@@ -34,12 +34,12 @@ void TransformExtensions::SetLayer(engine::Transform* transform, int layer) {
 
 void TransformExtensions::SetLayer(engine::Transform* transform, std::string_view layerName) {
     if (!transform) return;
-    const auto layer = engine::Layers::NameToLayer(layerName);
-    if (!layer) {
+    const int layer = engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0) {
         engine::Log::Error("There is no layer named '" + std::string(layerName) + "'");
         return;
     }
-    SetLayer(transform, *layer);
+    SetLayer(transform, layer);
 }
 
 engine::Routine TransformExtensions::SetLayerDelayed(engine::Transform* transform, std::string layerName) {

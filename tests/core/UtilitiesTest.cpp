@@ -14,7 +14,7 @@
 #include "core/TransformExtensions.h"
 #include "core/TweenExtensions.h"
 #include "core/UIButtonExtention.h"
-#include "engine/render/Layers.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -153,8 +153,7 @@ TEST_F(UtilitiesTest, DelayedActionsWaitTheirKindOfTimeAndDieWithTheirObject) {
 }
 
 TEST_F(UtilitiesTest, LayersReachInactiveChildrenAndRenderQueuesOnlyTheActiveTree) {
-    engine::Layers::Reset();
-    engine::Layers::SetName(8, "Wolf");
+    engine::LayerMask::SetLayerName(8, "Wolf");
     auto* root = Create("Root");
     auto* shown = Create("Shown", root);
     auto* hidden = Create("Hidden", root);
@@ -176,7 +175,7 @@ TEST_F(UtilitiesTest, LayersReachInactiveChildrenAndRenderQueuesOnlyTheActiveTre
     TransformExtensions::SetLayer(static_cast<engine::Transform*>(nullptr), 1);
 
     auto* delayedHolder = root->AddComponent<engine::ui::Widget>();
-    engine::Layers::SetName(9, "Ghost");
+    engine::LayerMask::SetLayerName(9, "Ghost");
     delayedHolder->StartRoutine(TransformExtensions::SetLayerDelayed(&shown->transform, "Ghost"));
     EXPECT_EQ(shown->Layer(), 8);
     RunFrames(2);
@@ -199,7 +198,8 @@ TEST_F(UtilitiesTest, LayersReachInactiveChildrenAndRenderQueuesOnlyTheActiveTre
     root->SetActive(false);
     EXPECT_FALSE(SceneObjectExtensions::GetActive(shown));
     EXPECT_FALSE(SceneObjectExtensions::GetActive(nullptr));
-    engine::Layers::Reset();
+    engine::LayerMask::SetLayerName(8, "");
+    engine::LayerMask::SetLayerName(9, "");
 }
 
 TEST_F(UtilitiesTest, ClosestTaggedObjectSkipsInactiveOnesAndTheFirstWinsATie) {

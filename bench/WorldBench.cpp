@@ -1,0 +1,108 @@
+// Building the navigation mesh of the whole main-scene world, and one frame of 40 agents walking
+// over it (every territory open) against the same frame with the 40 agents standing idle.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "BenchReport.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationWorld.h"
+
+namespace {
+
+constexpr int kAgents = 40;
+constexpr double kFrame = 0.016;
+const char* const kWorldFile = KESTRUNE_SOURCE_ASSETS_DIR "/world/MainScene.json";
+
+const engine::WorldGeometry& World() {
+    static const engine::WorldGeometry world = *engine::WorldGeometry::Load(kWorldFile);
+    return world;
+}
+
+// Places every agent can walk to: the named points and region centres of every area.
+std::vector<engine::Vector3> Goals() {
+    std::vector<engine::Vector3> goals;
+    for (const auto& area : World().areas) {
+        for (const auto& point : area.points) goals.push_back(point.position);
+        for (const auto& region : area.regions) {
+            const engine::Vector2 centre = 0.5f * (region.min + region.max);
+            goals.emplace_back(centre.x, 0, centre.y);
+        }
+    }
+    return goals;
+}
+
+struct Scene {
+    engine::Engine engine;
+    engine::NavigationWorld* world = nullptr;
+    std::vector<engine::NavMeshAgent*> agents;
+    std::vector<engine::Vector3> goals = Goals();
+    std::size_t nextGoal = 0;
+
+    Scene() {
+        world = engine.CreateObject("Navigation")->AddComponent<engine::NavigationWorld>();
+        world->Build(World());
+        for (const auto& blockade : World().blockades) world->SetBlockadeOpen(blockade.name, true);
+        for (int i = 0; i < kAgents; ++i) {
+            auto* body = engine.CreateObject("agent");
+            const engine::Vector3 start = goals[static_cast<std::size_t>(i) % goals.size()];
+            body->transform.SetPosition(start + engine::Vector3(float(i % 3), 0, float(i % 5)));
+            auto* agent = body->AddComponent<engine::NavMeshAgent>();
+            agent->SetSpeed(i % 2 ? 10.0f : 2.5f);  // wolves run, prey walk
+            agent->SetAcceleration(40);
+            agent->SetAreaMask(engine::NavMeshAreas::Mask({"Walkable", "Jump"}));
+            agents.push_back(agent);
+        }
+        engine.Step(kFrame);
+    }
+    void SendOn(engine::NavMeshAgent* agent) {
+        nextGoal = (nextGoal + 7) % goals.size();
+        agent->SetDestination(goals[nextGoal]);
+    }
+};
+
+void BM_NavMeshBuild(benchmark::State& state) {
+    const engine::NavMeshSource source = World().ToNavMeshSource();
+    for (auto _ : state) {
+        auto mesh = engine::NavMesh::Build(source);
+        benchmark::DoNotOptimize(mesh.get());
+    }
+}
+
+void BM_WalkingFrame(benchmark::State& state) {
+    Scene scene;
+    for (auto* agent : scene.agents) scene.SendOn(agent);
+    for (auto _ : state) {
+        for (auto* agent : scene.agents)
+            if (agent->RemainingDistance() < 1.0f) scene.SendOn(agent);
+        scene.engine.Step(kFrame);
+    }
+}
+
+void BM_IdleFrame(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) scene.engine.Step(kFrame);
+}
+
+BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!engine::WorldGeometry::Load(kWorldFile)) return 1;
+    bench::Report report;
+    if (!bench::Run(argc, argv, report)) return 1;
+    const double build = report.Microseconds("BM_NavMeshBuild") / 1000.0;
+    const double walking = report.Microseconds("BM_WalkingFrame");
+    const double idle = report.Microseconds("BM_IdleFrame");
+    std::printf("navmesh build: %.1f ms\n", build);
+    std::printf("walking frame: %.1f us\n", walking);
+    std::printf("walking/idle ratio: %.2f\n", idle > 0 ? walking / idle : 0.0);
+    return 0;
+}
