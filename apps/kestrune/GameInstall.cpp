@@ -2,6 +2,7 @@
 
 #include "FrontEnd.h"
 #include "GameServices.h"
+#include "UICommands.h"
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
@@ -47,6 +48,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
     InstallBoot(frontEnd);
+    InstallUI(frontEnd);
 }
 
 }  // namespace kestrune_app

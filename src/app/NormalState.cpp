@@ -6,13 +6,13 @@
 #include "app/neighbours/AnimalPrey.h"
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
-#include "app/neighbours/EnergyContainer.h"
-#include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "core/SoundManager.h"
 #include "engine/Log.h"
+#include "ui/MainSceneUIManager.h"
 #include "wolves/DifficultyCurves.h"
+#include "wolves/EnergyContainer.h"
 
 namespace Kestrune {
 

@@ -4,6 +4,7 @@
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
+#include "app/OversightModel.h"
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
@@ -13,22 +14,28 @@
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "core/SoundManager.h"
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSource.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "engine/ui/Label.h"
-#include "app/neighbours/EnergyContainer.h"
 #include "app/neighbours/HuntState.h"
-#include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
+#include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "scenes/MainSceneScreens.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/EnergyRefillPopup.h"
+#include "ui/MainSceneUIManager.h"
+#include "wolves/EnergyContainer.h"
+#include "wolves/SupplyContainer.h"
 
 namespace Kestrune {
 
@@ -145,9 +152,39 @@ struct MainWorld {
     MainSceneUIManager* mainUI;
 };
 
+// The player-model hub and the currency store come first, so the starting wolf exists before any other
+// creation step of the scene.
+void BuildPlayerModels() {
+    GameObject* models = engine::CreateObject("PlayerModels");
+    Child(models, "Oversight")->AddComponent<OversightModel>();
+    Child(models, "Supplies")->AddComponent<SupplyContainer>();
+}
+
+engine::ui::Button* AddButton(GameObject* parent, const char* name, const char* caption) {
+    GameObject* object = Child(parent, name);
+    object->AddComponent<engine::ui::Sprite>();
+    object->AddComponent<engine::ui::BoxCollider>();
+    auto* button = object->AddComponent<engine::ui::Button>();
+    Child(object, "Label")->AddComponent<engine::ui::Label>()->SetText(caption);
+    return button;
+}
+
+// The energy refill offer, made under the UI root whenever energy cannot pay.
+GameObject* BuildEnergyRefillPopup(GameObject* parent) {
+    GameObject* root = Child(parent, "EnergyRefillPopup");
+    auto* popup = root->AddComponent<EnergyRefillPopup>();
+    popup->refillCostLabel = Child(root, "Cost")->AddComponent<engine::ui::Label>();
+    popup->spendButton = AddButton(root, "Spend", "Refill");
+    popup->adMobButton = &AddButton(root, "WatchAd", "Watch")->Owner();
+    GameObject* vip = Child(root, "BecomeVIP");
+    popup->becomeVIPPanel = vip;
+    popup->goToVIPShopButton = AddButton(vip, "GoToVIPShop", "VIP");
+    popup->closeButton = AddButton(root, "Close", "X");
+    return root;
+}
+
 MainSceneUIManager* BuildMainUi() {
-    GameObject* root = BuildUiRoot();
-    return Child(root, "MainUI")->AddComponent<MainSceneUIManager>();
+    return BuildMainSceneScreens(BuildUiRoot());
 }
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {
@@ -190,6 +227,7 @@ void BuildGameStates(const MainWorld& world) {
 }
 
 void BuildMainScene() {
+    BuildPlayerModels();
     BuildGameStates(BuildWorld(BuildMainUi()));
 }
 
@@ -203,6 +241,7 @@ void BuildStartScene() {
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterFadeTemplates();
+    engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "wolves/DifficultyCurves.h"
 
 namespace Kestrune {
 
@@ -48,6 +49,18 @@ std::map<int, LevelUpReward> LevelUpRewardsGenerator::CreateLevelUpRewards(int k
     for (const LevelUpReward& reward : GetAbilityLevelUpRewards())
         rewards.insert_or_assign(reward.Level, reward);
     return rewards;
+}
+
+std::vector<LevelUpReward> LevelUpRewardsGenerator::GetUpcomingRewards(int kindId, int currentLevel,
+                                                                       std::size_t maxCount) {
+    std::vector<LevelUpReward> upcoming;
+    if (currentLevel >= DifficultyCurves::MAX_WOLF_LEVEL) return upcoming;
+    for (const auto& [level, reward] : CreateLevelUpRewards(kindId)) {
+        if (level <= currentLevel || level > DifficultyCurves::MAX_WOLF_LEVEL) continue;
+        if (upcoming.size() >= maxCount) break;
+        upcoming.push_back(reward);
+    }
+    return upcoming;
 }
 
 void LevelUpRewardsGenerator::SetBodyPartsSource(BodyPartsSource source) {

@@ -20,6 +20,9 @@ public:
     static const std::vector<LevelUpReward>& GetAbilityLevelUpRewards();
     // A new map from level to reward for that kind.
     static std::map<int, LevelUpReward> CreateLevelUpRewards(int kindId);
+    // What a wolf of that kind at currentLevel still has to come, in ascending level, at most maxCount
+    // of them; nothing at the top level.
+    static std::vector<LevelUpReward> GetUpcomingRewards(int kindId, int currentLevel, std::size_t maxCount);
 
     // The extra body parts of a kind, in its body data's order. The body builder installs it; until
     // then kinds have no body parts and so no cosmetic rewards.

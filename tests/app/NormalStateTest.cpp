@@ -5,10 +5,10 @@
 #include "app/neighbours/AnimalPrey.h"
 #include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/AreaUnlockController.h"
-#include "app/neighbours/EnergyContainer.h"
-#include "app/neighbours/MainSceneUIManager.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
+#include "ui/MainSceneUIManager.h"
+#include "wolves/EnergyContainer.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
     ASSERT_TRUE(InMainSceneState(StateNames::Normal));
     EXPECT_EQ(Machine()->previousActiveStateIndice, StateNames::StoryBoard);
     auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
-    EXPECT_EQ(ui->currentView, ViewNames::Main);
+    EXPECT_EQ(ui->CurrentViewName(), ViewNames::Main);
     EXPECT_TRUE(engine.FindObjectOfType<AreaPreyActivityController>()->preyActive);
     EXPECT_EQ(engine.FindObjectOfType<AreaUnlockController>()->refreshCount, 1);
     EXPECT_EQ(monitor->showOverlaysCalls, 1);
@@ -55,11 +55,12 @@ TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
 
 TEST_F(NormalStateTest, EnteringNormalAgainShowsTheMainScreenAgainAndTellsListeners) {
     auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
-    const int changes = ui->viewChanges;
+    int changes = 0;
+    auto viewChanged = ui->OnViewChanged.Subscribe([&] { ++changes; });
     int initiated = 0;
     auto c = normal->NormalStateInitiated.Subscribe([&] { ++initiated; });
     Machine()->GoToState(StateNames::Normal);
-    EXPECT_EQ(ui->viewChanges, changes + 1);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(initiated, 1);
 }
 
@@ -82,11 +83,11 @@ TEST_F(NormalStateTest, TappedCreaturesEnterPreHuntOnlyWhenPaidForPrey) {
     };
     for (const TapCase& c : cases) {
         Machine()->GoToState(StateNames::Normal);
-        energy->energy = c.energyBefore;
+        energy->Energy->SetAmount(c.energyBefore);
         Tap(c.isPrey, c.type);
         EXPECT_EQ(Machine()->GetActiveState(), c.expectedState)
             << static_cast<int>(c.type) << " " << c.energyBefore;
-        EXPECT_EQ(energy->energy, c.expectedEnergy) << static_cast<int>(c.type);
+        EXPECT_EQ(energy->Energy->Amount(), c.expectedEnergy) << static_cast<int>(c.type);
     }
 }
 

@@ -1,0 +1,54 @@
+#include "UICommands.h"
+
+#include <optional>
+#include <string>
+
+#include "FrontEnd.h"
+#include "engine/ui/RenderText.h"
+#include "engine/ui/UIInput.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/ViewNames.h"
+
+namespace kestrune_app {
+
+namespace {
+
+// Paths may hold blanks ("UI Root/Shop"), so the words are joined back.
+std::string JoinWords(const FrontEnd::Args& args) {
+    std::string joined;
+    for (const auto& word : args) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
+}  // namespace
+
+void InstallUI(FrontEnd& frontEnd) {
+    frontEnd.AddLookField("view", []() -> std::optional<std::string> {
+        auto* manager = Kestrune::MainSceneUIManager::Instance();
+        if (!manager || !manager->CurrentViewName()) return std::nullopt;
+        return std::string(Kestrune::ViewNamesText(*manager->CurrentViewName()));
+    });
+    frontEnd.AddLookSection([] {
+        engine::ui::RenderTextOptions options;
+        options.showPaths = true;
+        return engine::ui::RenderText(options);
+    });
+    frontEnd.AddCommand("tap", "tap PATH", "press the widget at PATH (as `look` lists it)",
+                        [](const FrontEnd::Args& args, std::string& error) {
+                            const std::string path = JoinWords(args);
+                            if (path.empty()) {
+                                error = "tap needs the path of a widget, e.g. `tap Dialog/Button1`";
+                                return false;
+                            }
+                            if (!engine::ui::UIInput::TapPath(path)) {
+                                error = "nothing took the tap at " + path + " (see `log`)";
+                                return false;
+                            }
+                            return true;
+                        });
+}
+
+}  // namespace kestrune_app

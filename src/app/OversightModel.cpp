@@ -1,0 +1,289 @@
+#include "app/OversightModel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/AbilityCardBank.h"
+#include "core/PreferencesUtility.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "platform/PreferenceStores.h"
+#include "ui/MainUIStandIns.h"
+#include "wolves/CharEntityID.h"
+#include "wolves/CharacterDataContainer.h"
+#include "wolves/CharacterEntity.h"
+#include "wolves/CharacterManager.h"
+#include "wolves/DifficultyCurves.h"
+#include "wolves/Personality.h"
+#include "wolves/PlayerXpBank.h"
+#include "wolves/SoundHooks.h"
+#include "wolves/StoreStandIns.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyAssets.h"
+#include "wolves/SupplyContainer.h"
+#include "wolves/XPandLevelBank.h"
+
+namespace Kestrune {
+
+namespace {
+OversightModel* instance = nullptr;
+
+Supply& GoldSupply() {
+    SupplyContainer* container = SupplyContainer::Instance();
+    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
+}
+Supply& GemSupply() {
+    SupplyContainer* container = SupplyContainer::Instance();
+    return container && container->Gems ? *container->Gems : SupplyAssets::Gems();
+}
+Supply& MeatSupply() {
+    SupplyContainer* container = SupplyContainer::Instance();
+    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
+}
+}  // namespace
+
+OversightModel::OversightModel() = default;
+OversightModel::~OversightModel() = default;
+
+OversightModel* OversightModel::Instance() {
+    return instance;
+}
+
+// ---- Scene steps -----------------------------------------------------------------------------------
+
+void OversightModel::OnCreate() {
+    instance = this;
+    PlayerXpBank = std::make_unique<Kestrune::PlayerXpBank>();
+    XpAndLevelBank = std::make_unique<XPandLevelBank>();
+    abilityCardBank = std::make_unique<AbilityCardBank>();
+    AddFirstWolfIfStarting(STARTING_WOLF_NAME);
+}
+
+void OversightModel::OnBegin() {
+    // First listener of the bank: a level-up is applied to the wolf's record before anyone else hears.
+    connections_.push_back(
+        XpAndLevelBank->WolfLevelChanged.Subscribe([](const XPandLevelBank::Wolf& wolf, int level) {
+            CharacterManager::Instance().OnCharacterLevelUp(wolf, level);
+        }));
+    connections_.push_back(XpAndLevelBank->WolfXPValueChanged.Subscribe(
+        [this](const XPandLevelBank::Wolf& wolf, bool) { wolfXPValueChanged_.Raise(*wolf); }));
+    connections_.push_back(XpAndLevelBank->WolfLevelChanged.Subscribe(
+        [this](const XPandLevelBank::Wolf& wolf, int level) { wolfLevelChanged_.Raise(*wolf, level); }));
+    RestoreSelection();
+}
+
+void OversightModel::OnDisable() {
+    PayRemainingRewards();
+    for (const auto& wolf : CharacterManager::Instance().GetAllCharacters()) wolf->ClearSubscriptions();
+    for (int i = 0; i < CharacterDataContainer::GetNumOfCharacters(); ++i)
+        CharacterDataContainer::GetCharacterDataAtIndex(i).ClearSubscriptions();
+}
+
+void OversightModel::OnDestroy() {
+    PayRemainingRewards();
+    if (instance == this) instance = nullptr;
+}
+
+void OversightModel::AddFirstWolfIfStarting(std::string_view name) {
+    CharacterManager& manager = CharacterManager::Instance();
+    if (manager.GetNumberOfCharacters() > 0) return;
+    CharacterData& kind = CharacterDataContainer::GetCharacterData(0);
+    if (!manager.AddNewCharacter(0, kind, 0, name, Personality::Beta, 1)) {
+        engine::Log::Error("The starting wolf could not be added");
+        return;
+    }
+    kind.SetUnlocked(true);
+}
+
+void OversightModel::RestoreSelection() {
+    platform::SecondStore& store = platform::Prefs::Second();
+    const CharEntityID id(store.GetInt(SELECTED_HABITAT_KEY, 0), store.GetInt(SELECTED_WOLF_KEY, 0));
+    CharacterManager& manager = CharacterManager::Instance();
+    SelectedWolf = manager.GetCharacter(id);
+    // The fallback is not written back; the keys change only when the player selects.
+    if (!SelectedWolf) SelectedWolf = manager.GetFirstChar();
+    if (!SelectedWolf) engine::Log::Error("The player owns no wolf to select");
+}
+
+// ---- Selection -------------------------------------------------------------------------------------
+
+void OversightModel::SetSelectedWolf(const CharEntityID& id) {
+    std::shared_ptr<CharacterEntity> wolf = CharacterManager::Instance().GetCharacter(id);
+    if (!wolf) {
+        engine::Log::Error("Cannot select a wolf at habitat " + std::to_string(id.habitatID) + ", index " +
+                           std::to_string(id.index) + ": none is owned there");
+        return;
+    }
+    SelectedWolf = wolf;
+    platform::Prefs::Second().SetInt(SELECTED_HABITAT_KEY, wolf->ID()->habitatID);
+    platform::Prefs::Second().SetInt(SELECTED_WOLF_KEY, wolf->ID()->index);
+}
+
+void OversightModel::SetCurrentWolfTransform(engine::GameObject* currentWolf) {
+    CurrentWolfTransform = currentWolf;
+    if (currentWolf && CurrentCharacterChanged.HasSubscribers())
+        CurrentCharacterChanged.Raise(currentWolf->transform);
+}
+
+int OversightModel::GetCurrentHorseLevel() {
+    return SelectedWolf ? XpAndLevelBank->CalcWolfLevel(*SelectedWolf) : 1;
+}
+
+int OversightModel::CalcWolfLevel(const CharacterEntity& character) {
+    return XpAndLevelBank->CalcWolfLevel(character);
+}
+float OversightModel::GetWolfXP(const CharacterEntity& character) {
+    return static_cast<float>(character.xp());
+}
+float OversightModel::GetLevelLowerXpBound(const CharacterEntity& character) {
+    return static_cast<float>(XpAndLevelBank->CalcWolfLowerXPBound(character));
+}
+float OversightModel::GetLevelUpperXpBound(const CharacterEntity& character) {
+    return static_cast<float>(XpAndLevelBank->CalcWolfUpperXPBound(character));
+}
+
+// ---- Messages --------------------------------------------------------------------------------------
+
+void OversightModel::ShowInfo(std::string_view infoTerm) {
+    MainUIStandIns::Instance().ShowInfo(infoTerm, {});
+}
+
+void OversightModel::ShowInfo(const engine::i18n::NamedParameters& paramValues, std::string_view infoTerm) {
+    MainUIStandIns::Instance().ShowInfo(infoTerm, paramValues);
+}
+
+void OversightModel::ShowInfo(std::string_view paramName, std::string_view paramValue,
+                              std::string_view infoTerm) {
+    MainUIStandIns::Instance().ShowInfo(infoTerm, {{std::string(paramName), std::string(paramValue)}});
+}
+
+void OversightModel::ShowHorseLevelInfo() {
+    ShowInfo("InfoLabel_HorseLevelInfo");
+}
+void OversightModel::ShowHorseLevelQuestInfo() {
+    ShowInfo("InfoLabel_HorseLevelQuestInfo");
+}
+void OversightModel::ShowVipLevelInfo() {
+    ShowInfo("InfoLabel_VipLevelInfo");
+}
+
+// ---- Currency shortage -----------------------------------------------------------------------------
+
+void OversightModel::ShowMeatIAP() {
+    StoreStandIns::Instance().ShowCurrencyWindow(CurrencyName::Meat);
+    ShowInfo("InfoLabel_NotEnoughFood");
+}
+
+void OversightModel::ShowGoldIAP() {
+    StoreStandIns::Instance().ShowCurrencyWindow(CurrencyName::Gold);
+    ShowInfo("InfoLabel_NotEnoughGold");
+}
+
+void OversightModel::ShowGemIAP() {
+    StoreStandIns::Instance().ShowCurrencyWindow(CurrencyName::Gems);
+    ShowInfo("InfoLabel_NotEnoughGems");
+}
+
+void OversightModel::ShowGemIAP(int gemCost) {
+    StoreStandIns::Instance().ShowPackToBuy(gemCost);
+}
+
+void OversightModel::ShowNeedMoreCurrencyDialog(std::function<void()> actionToPerform, CurrencyName resource,
+                                                int cost, const std::string& bodyTerm) {
+    const CurrencyName shortOf = resource == CurrencyName::Meat ? CurrencyName::Meat : CurrencyName::Gold;
+    engine::Ref<OversightModel> self(this);
+    StoreStandIns::Instance().ShowNeedMoreCurrency(std::move(actionToPerform), shortOf, cost, bodyTerm,
+                                                   [self](const GemSpendEventArgs& args) {
+                                                       if (OversightModel* hub = self.Get())
+                                                           hub->RaiseCurrencyBoughtViaPopupEvent(args);
+                                                   });
+}
+
+void OversightModel::RaiseCurrencyBoughtViaPopupEvent(const GemSpendEventArgs& args) {
+    CurrencyBoughtViaPopup.Raise(*this, args);
+}
+
+// ---- Rewards ---------------------------------------------------------------------------------------
+
+void OversightModel::AddGold(int amount) {
+    GoldSupply().AddSupply(amount, true);
+}
+void OversightModel::AddGems(int amount) {
+    GemSupply().AddSupply(amount, true);
+}
+
+void OversightModel::GiveReward(int goldToAdd, int gemsToAdd, int globalXpToAdd) {
+    if (goldToAdd > 0) AddGold(goldToAdd);
+    if (gemsToAdd > 0) AddGems(gemsToAdd);
+    if (globalXpToAdd > 0 && PlayerXpBank) PlayerXpBank->AddPlayerXP(globalXpToAdd);
+}
+
+void OversightModel::GiveRewardGradually(int horseshoesToAdd, int gemsToAdd, int globalXpToAdd) {
+    // A negative part would shorten the steps and so underpay the others; like GiveReward, it is skipped.
+    auto reward = std::make_shared<GradualReward>(
+        GradualReward{std::max(horseshoesToAdd, 0), std::max(gemsToAdd, 0), std::max(globalXpToAdd, 0)});
+    gradualRewards_.push_back(reward);
+    StartRoutine(GiveRewardsWithIntervals(reward));
+    SoundHooks::Instance().PlayCounterIncrement(true);
+}
+
+engine::Routine OversightModel::GiveRewardsWithIntervals(std::shared_ptr<GradualReward> reward) {
+    SoundHooks::Instance().ToggleCounterLoop(true);
+    while (reward->gold > 0 || reward->gems > 0 || reward->xp > 0) {
+        if (reward->gold > 0) {
+            AddGold(1);
+            --reward->gold;
+        }
+        if (reward->gems > 0) {
+            AddGems(1);
+            --reward->gems;
+        }
+        if (reward->xp > 0) {
+            --reward->xp;
+            if (PlayerXpBank) PlayerXpBank->AddPlayerXP(1);
+        }
+        co_await engine::WaitSeconds(rewardIntervalTime);
+    }
+    SoundHooks::Instance().ToggleCounterLoop(false);
+    std::erase(gradualRewards_, reward);
+}
+
+void OversightModel::PayRemainingRewards() {
+    if (gradualRewards_.empty()) return;
+    // Taken out first: paying may raise events whose listeners start another reward.
+    auto pending = std::move(gradualRewards_);
+    gradualRewards_.clear();
+    for (const auto& reward : pending) {
+        const GradualReward rest = *reward;
+        *reward = GradualReward{};
+        GiveReward(rest.gold, rest.gems, rest.xp);
+    }
+    SoundHooks::Instance().ToggleCounterLoop(false);
+}
+
+void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {
+    const int index = newPlayerLevel - 1;
+    const int last = static_cast<int>(DifficultyCurves::PlayerLevelGoldRewards.size()) - 1;
+    if (index < 0 || index > last)
+        engine::Log::Error("No level reward for player level " + std::to_string(newPlayerLevel) +
+                           "; the nearest level's is granted");
+    AddGold(DifficultyCurves::At(DifficultyCurves::PlayerLevelGoldRewards, index));
+    AddGems(DifficultyCurves::At(DifficultyCurves::PlayerLevelGemRewards, index));
+}
+
+void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,
+                                                  int numFood) {
+    GiveReward(numHorseshoes, numGems, numGlobalXP);
+    if (numFood > 0) MeatSupply().AddSupply(numFood, true);
+}
+
+void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
+                                                 const engine::Vector3&) {
+    AddResourcesToBankFromReward(numHorseshoes, numGems, numGlobalXP, numFood);
+}
+
+void OversightModel::ClearPreferences() {
+    PreferencesUtility::ClearPreferences();
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GemSpendEventArgs.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/i18n/NamedParameter.h"
+#include "ui/IWolfExperienceSource.h"
+#include "wolves/CurrencyName.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Kestrune {
+
+class AbilityCardBank;
+class CharEntityID;
+class CharacterEntity;
+class PlayerXpBank;
+class XPandLevelBank;
+
+// The main-scene hub through which the game reaches the player's models: it creates and owns the
+// banks, makes sure a starting wolf exists, holds and restores the selected wolf, grants rewards,
+// opens the currency-shortage messages and performs the full reset.
+class OversightModel : public engine::Component, public IWolfExperienceSource {
+public:
+    static constexpr std::string_view SELECTED_HABITAT_KEY = "HabitatSelected";
+    static constexpr std::string_view SELECTED_WOLF_KEY = "WolfSelected";
+    static constexpr std::string_view STARTING_WOLF_NAME = "Midnight";
+
+    OversightModel();
+    ~OversightModel() override;
+
+    // None outside the main scene.
+    static OversightModel* Instance();
+
+    std::unique_ptr<Kestrune::PlayerXpBank> PlayerXpBank;
+    std::unique_ptr<XPandLevelBank> XpAndLevelBank;
+    std::unique_ptr<AbilityCardBank> abilityCardBank;
+
+    std::shared_ptr<CharacterEntity> SelectedWolf;
+    engine::Ref<engine::GameObject> CurrentWolfTransform;  // the player's wolf body in the world
+    engine::Ref<engine::GameObject> foodParent;
+    engine::Ref<engine::GameObject> goldParent;
+    engine::Ref<engine::GameObject> gemsParent;
+    float rewardIntervalTime = 0.04f;
+
+    engine::Event<engine::Transform&> CurrentCharacterChanged;
+    engine::Event<OversightModel&, const GemSpendEventArgs&> CurrencyBoughtViaPopup;
+
+    // Selects and saves; an id naming no owned wolf is refused (logged) and changes nothing.
+    void SetSelectedWolf(const CharEntityID& id);
+    void SetCurrentWolfTransform(engine::GameObject* currentWolf);
+    int GetCurrentHorseLevel() override;
+
+    void ShowInfo(std::string_view infoTerm);
+    void ShowInfo(const engine::i18n::NamedParameters& paramValues, std::string_view infoTerm);
+    void ShowInfo(std::string_view paramName, std::string_view paramValue, std::string_view infoTerm);
+    void ShowHorseLevelInfo();
+    void ShowHorseLevelQuestInfo();
+    void ShowVipLevelInfo();
+
+    void ShowMeatIAP();
+    void ShowGoldIAP();
+    void ShowGemIAP();
+    void ShowGemIAP(int gemCost);
+    // resource is Meat for meat; any other currency means gold.
+    void ShowNeedMoreCurrencyDialog(std::function<void()> actionToPerform, CurrencyName resource, int cost,
+                                    const std::string& bodyTerm);
+    void RaiseCurrencyBoughtViaPopupEvent(const GemSpendEventArgs& args);
+
+    // Amounts of 0 or less are skipped.
+    void GiveReward(int goldToAdd, int gemsToAdd, int globalXpToAdd);
+    // One unit of each kind per step; a reward stopped early (the scene is left) pays the rest at once.
+    void GiveRewardGradually(int horseshoesToAdd, int gemsToAdd, int globalXpToAdd);
+    // A level outside the reward tables reads their nearest end (logged).
+    void GrantLevelUpRewards(int newPlayerLevel);
+    // Until the collect controller's flying icons are wired in, both pay at once.
+    void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood);
+    void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
+                                     const engine::Vector3& worldPos);
+
+    void ClearPreferences();
+
+    // What the shared experience bars read.
+    CharacterEntity* GetSelectedCharacter() override { return SelectedWolf.get(); }
+    int CalcWolfLevel(const CharacterEntity& character) override;
+    float GetWolfXP(const CharacterEntity& character) override;
+    float GetLevelLowerXpBound(const CharacterEntity& character) override;
+    float GetLevelUpperXpBound(const CharacterEntity& character) override;
+    engine::Event<CharacterEntity&>& WolfXPValueChanged() override { return wolfXPValueChanged_; }
+    engine::Event<CharacterEntity&, int>& WolfLevelChanged() override { return wolfLevelChanged_; }
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct GradualReward {
+        int gold = 0;
+        int gems = 0;
+        int xp = 0;
+    };
+
+    void AddFirstWolfIfStarting(std::string_view name);
+    void RestoreSelection();
+    void AddGold(int amount);
+    void AddGems(int amount);
+    engine::Routine GiveRewardsWithIntervals(std::shared_ptr<GradualReward> reward);
+    void PayRemainingRewards();
+
+    std::vector<std::shared_ptr<GradualReward>> gradualRewards_;
+    engine::Event<CharacterEntity&> wolfXPValueChanged_;
+    engine::Event<CharacterEntity&, int> wolfLevelChanged_;
+    std::vector<engine::Connection> connections_;
+};
+
+}  // namespace Kestrune

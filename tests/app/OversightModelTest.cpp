@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/OversightModel.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "platform/PreferenceStores.h"
+#include "support/EngineFixture.h"
+#include "wolves/BankTestSupport.h"
+#include "wolves/CharacterDataContainer.h"
+#include "wolves/CharacterEntity.h"
+#include "wolves/CharacterManager.h"
+#include "wolves/PlayerXpBank.h"
+#include "wolves/SupplyAssets.h"
+#include "wolves/XPandLevelBank.h"
+
+namespace Kestrune {
+namespace {
+
+using OM = OversightModel;
+
+// Reads how many wolves are owned when its begin step runs.
+class WolfCountProbe : public engine::Component {
+public:
+    void OnBegin() override { ownedAtBegin = CharacterManager::Instance().GetNumberOfCharacters(); }
+    int ownedAtBegin = -1;
+};
+
+class OversightModelTest : public test::EngineFixture {
+protected:
+    OversightModelTest() {
+        SupplyAssets::Gold().Initialize(1000);
+        SupplyAssets::Gems().Initialize(10);
+        SupplyAssets::Meat().Initialize(0);
+    }
+
+    OversightModel* BuildHub() {
+        Build([&] { hub = Create("Oversight")->AddComponent<OversightModel>(); });
+        RunFrames(1);
+        return hub;
+    }
+    static CharacterManager& Wolves() { return CharacterManager::Instance(); }
+    static std::shared_ptr<CharacterEntity> AddWolf(int habitat, std::string name, int kind = 3) {
+        return Wolves().AddNewCharacter(habitat, CharacterDataContainer::GetCharacterData(kind), 0, name,
+                                        Personality::Alpha, 1);
+    }
+    static void SaveSelection(int habitat, int index) {
+        platform::Prefs::Second().SetInt(OM::SELECTED_HABITAT_KEY, habitat);
+        platform::Prefs::Second().SetInt(OM::SELECTED_WOLF_KEY, index);
+    }
+    static int Gold() { return SupplyAssets::Gold().Amount(); }
+    static int Gems() { return SupplyAssets::Gems().Amount(); }
+
+    test::ScopedBankWorld world;
+    OversightModel* hub = nullptr;
+};
+
+TEST_F(OversightModelTest, NewSaveGetsMidnightBeforeAnyBeginStepAndSelectsIt) {
+    // Built before the hub in the same scene, so its begin step comes first.
+    WolfCountProbe* probe = nullptr;
+    Build([&] {
+        probe = Create("Probe")->AddComponent<WolfCountProbe>();
+        hub = Create("Oversight")->AddComponent<OversightModel>();
+    });
+    RunFrames(1);
+    EXPECT_EQ(probe->ownedAtBegin, 1);
+    ASSERT_NE(hub->SelectedWolf, nullptr);
+    EXPECT_EQ(hub->SelectedWolf->name(), "Midnight");
+    EXPECT_EQ(hub->SelectedWolf->CharID(), 0);
+    EXPECT_EQ(hub->SelectedWolf->Personality(), Personality::Beta);
+    EXPECT_EQ(*hub->SelectedWolf->ID(), CharEntityID(0, 0));
+    EXPECT_TRUE(CharacterDataContainer::GetCharacterData(0).Unlocked());
+    EXPECT_FALSE(platform::Prefs::Second().HasKey(OM::SELECTED_HABITAT_KEY));
+    EXPECT_EQ(OM::Instance(), hub);
+}
+
+TEST_F(OversightModelTest, OwnedWolvesGetNoStartingWolf) {
+    AddWolf(2, "Fang");
+    BuildHub();
+    EXPECT_EQ(Wolves().GetNumberOfCharacters(), 1);
+    EXPECT_EQ(hub->SelectedWolf->name(), "Fang");  // habitat 0 is empty: the first owned wolf
+}
+
+TEST_F(OversightModelTest, SavedSelectionIsRestored) {
+    AddWolf(0, "Ash");
+    for (const char* name : {"A", "B", "C"}) AddWolf(4, name);
+    SaveSelection(4, 2);
+    BuildHub();
+    EXPECT_EQ(hub->SelectedWolf->name(), "C");
+}
+
+TEST_F(OversightModelTest, SelectionOfARemovedWolfFallsBackWithoutWriting) {
+    AddWolf(0, "Ash");
+    for (const char* name : {"A", "B", "C"}) AddWolf(4, name);
+    SaveSelection(4, 2);
+    Wolves().RemoveCharacterInHabitat(CharEntityID(4, 2));
+    BuildHub();
+    EXPECT_EQ(hub->SelectedWolf->name(), "Ash");
+    EXPECT_EQ(platform::Prefs::Second().GetInt(OM::SELECTED_HABITAT_KEY), 4);
+    EXPECT_EQ(platform::Prefs::Second().GetInt(OM::SELECTED_WOLF_KEY), 2);
+}
+
+TEST_F(OversightModelTest, SelectingWritesBothKeysAndRefusesAnUnknownWolf) {
+    AddWolf(0, "Ash");
+    AddWolf(7, "Bree");
+    BuildHub();
+    hub->SetSelectedWolf(CharEntityID(7, 0));
+    EXPECT_EQ(hub->SelectedWolf->name(), "Bree");
+    EXPECT_EQ(platform::Prefs::Second().GetInt(OM::SELECTED_HABITAT_KEY), 7);
+    EXPECT_EQ(platform::Prefs::Second().GetInt(OM::SELECTED_WOLF_KEY), 0);
+
+    hub->SetSelectedWolf(CharEntityID(9, 1));
+    EXPECT_EQ(hub->SelectedWolf->name(), "Bree");
+    EXPECT_EQ(platform::Prefs::Second().GetInt(OM::SELECTED_HABITAT_KEY), 7);
+    EXPECT_TRUE(log.HasSubstring("Cannot select a wolf at habitat 9, index 1"));
+}
+
+TEST_F(OversightModelTest, GiveRewardSkipsAmountsOfZeroOrLess) {
+    BuildHub();
+    int xpEvents = 0;
+    auto c = hub->PlayerXpBank->PlayerXPValueChanged.Subscribe([&] { ++xpEvents; });
+    hub->GiveReward(0, 5, -3);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(Gems(), 15);
+    EXPECT_EQ(xpEvents, 0);
+    hub->GiveReward(20, 0, 4);
+    EXPECT_EQ(Gold(), 1020);
+    EXPECT_EQ(hub->PlayerXpBank->CurrentXpForLevel, 4);
+}
+
+TEST_F(OversightModelTest, GradualRewardPaysAUnitOfEachKindPerStep) {
+    BuildHub();
+    hub->GiveRewardGradually(10, 3, 0);
+    EXPECT_EQ(Gold(), 1001);  // the first step runs at once
+    EXPECT_EQ(Gems(), 11);
+    RunFor(0.1);
+    EXPECT_EQ(Gems(), 13);
+    EXPECT_LT(Gold(), 1010);
+    RunFor(0.5);
+    EXPECT_EQ(Gold(), 1010);
+    EXPECT_EQ(Gems(), 13);
+    EXPECT_EQ(world.sounds.counterIncrements, 1);
+    EXPECT_EQ(world.sounds.counterLoop, (std::vector<bool>{true, false}));
+}
+
+TEST_F(OversightModelTest, GradualRewardOfNothingTogglesTheLoopInOneStep) {
+    BuildHub();
+    hub->GiveRewardGradually(0, 0, 0);
+    EXPECT_EQ(world.sounds.counterLoop, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Gold(), 1000);
+}
+
+TEST_F(OversightModelTest, GradualRewardStoppedHalfwayHasPaidEverything) {
+    struct Case {
+        const char* how;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"deactivated", false}, Case{"destroyed", true}}) {
+        SupplyAssets::Gold().Initialize(1000);
+        SupplyAssets::Gems().Initialize(10);
+        BuildHub();
+        hub->GiveRewardGradually(50, 4, 3);
+        RunFor(0.2);
+        ASSERT_LT(Gold(), 1050) << c.how;
+        if (c.destroy) {
+            engine.Destroy(&hub->Owner());
+            RunFrames(1);
+        } else {
+            hub->Owner().SetActive(false);
+            EXPECT_EQ(hub->PlayerXpBank->CurrentXpForLevel, 3) << c.how;
+        }
+        EXPECT_EQ(Gold(), 1050) << c.how;
+        EXPECT_EQ(Gems(), 14) << c.how;
+        RunFor(1);
+        EXPECT_EQ(Gold(), 1050) << c.how;  // nothing is paid twice
+        if (!c.destroy) {
+            engine.Destroy(&hub->Owner());
+            RunFrames(1);
+        }
+    }
+}
+
+TEST_F(OversightModelTest, NegativePartOfAGradualRewardDoesNotShortenTheRest) {
+    BuildHub();
+    hub->GiveRewardGradually(10, -3, 0);
+    RunFor(1);
+    EXPECT_EQ(Gold(), 1010);
+    EXPECT_EQ(Gems(), 10);
+}
+
+TEST_F(OversightModelTest, LevelRewardsReadTheTablesAndHoldTheIndexInside) {
+    BuildHub();
+    hub->GrantLevelUpRewards(2);
+    EXPECT_EQ(Gold(), 1200);
+    EXPECT_EQ(Gems(), 11);
+    hub->GrantLevelUpRewards(33);
+    EXPECT_EQ(Gold(), 2750);
+    EXPECT_EQ(Gems(), 16);
+    log.Clear();
+    hub->GrantLevelUpRewards(99);  // reads the last entries
+    EXPECT_EQ(Gold(), 4350);
+    EXPECT_TRUE(log.HasSubstring("No level reward for player level 99"));
+    hub->GrantLevelUpRewards(0);  // entry 0 gives nothing
+    EXPECT_EQ(Gold(), 4350);
+}
+
+TEST_F(OversightModelTest, WolfLevelUpIsAppliedToTheRecordAndRelayedToBars) {
+    BuildHub();
+    std::vector<int> relayed;
+    auto c =
+        hub->WolfLevelChanged().Subscribe([&](CharacterEntity&, int level) { relayed.push_back(level); });
+    std::vector<int> applied;
+    auto d = hub->SelectedWolf->OnLevelUp.Subscribe(
+        [&](CharacterEntity& w, bool, bool) { applied.push_back(w.Level()); });
+    hub->XpAndLevelBank->AddWolfXP(hub->SelectedWolf, 60);
+    EXPECT_EQ(applied, (std::vector<int>{2}));
+    EXPECT_EQ(relayed, (std::vector<int>{2}));
+    EXPECT_EQ(hub->GetCurrentHorseLevel(), 2);
+    EXPECT_FLOAT_EQ(hub->GetLevelLowerXpBound(*hub->SelectedWolf), 50);
+    EXPECT_FLOAT_EQ(hub->GetLevelUpperXpBound(*hub->SelectedWolf), 150);
+}
+
+TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
+    BuildHub();
+    world.store.hasWindow = false;
+    hub->ShowGoldIAP();
+    hub->ShowMeatIAP();
+    hub->ShowGemIAP();
+    EXPECT_EQ(world.store.windowTabs,
+              (std::vector<CurrencyName>{CurrencyName::Gold, CurrencyName::Meat, CurrencyName::Gems}));
+    EXPECT_EQ(world.ui.infos, (std::vector<std::string>{"InfoLabel_NotEnoughGold", "InfoLabel_NotEnoughFood",
+                                                        "InfoLabel_NotEnoughGems"}));
+    hub->ShowGemIAP(7);
+    EXPECT_EQ(world.store.packsShown, (std::vector<int>{7}));
+}
+
+TEST_F(OversightModelTest, NeedMoreCurrencyPopupSpendIsReRaisedByTheHub) {
+    BuildHub();
+    std::vector<std::string> bought;
+    auto c =
+        hub->CurrencyBoughtViaPopup.Subscribe([&](OversightModel& sender, const GemSpendEventArgs& args) {
+            EXPECT_EQ(&sender, hub);
+            bought.push_back(args.Source + ":" + std::to_string(args.Amount));
+        });
+    hub->ShowNeedMoreCurrencyDialog([] {}, CurrencyName::Gems, 900, "DialogueBody_NeedMoreGoldWolf");
+    hub->ShowNeedMoreCurrencyDialog([] {}, CurrencyName::Meat, 120, "DialogueBody_NeedMoreFood");
+    ASSERT_EQ(world.store.needMore.size(), 2u);
+    EXPECT_EQ(world.store.needMore[0].resource, CurrencyName::Gold);
+    EXPECT_EQ(world.store.needMore[1].resource, CurrencyName::Meat);
+    EXPECT_EQ(world.store.needMore[1].cost, 120);
+    world.store.needMore[1].gemsSpent(GemSpendEventArgs("NeedMeatPopup", 3));
+    EXPECT_EQ(bought, (std::vector<std::string>{"NeedMeatPopup:3"}));
+}
+
+TEST_F(OversightModelTest, SameTransformIsAnnouncedAgain) {
+    BuildHub();
+    engine::GameObject* body = Create("WolfBody");
+    int announced = 0;
+    auto c = hub->CurrentCharacterChanged.Subscribe([&](engine::Transform& t) {
+        EXPECT_EQ(&t, &body->transform);
+        ++announced;
+    });
+    hub->SetCurrentWolfTransform(body);
+    hub->SetCurrentWolfTransform(body);
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(hub->CurrentWolfTransform.Get(), body);
+}
+
+TEST_F(OversightModelTest, LeavingTheSceneClearsWolfSubscriptions) {
+    BuildHub();
+    int calls = 0;
+    auto c = hub->SelectedWolf->OnCharacterChangeXP.Subscribe([&](bool) { ++calls; });
+    hub->Owner().SetActive(false);
+    hub->SelectedWolf->ProcessCharacterXpChanged(false);
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace Kestrune

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/LogCapture.h"
+#include "wolves/SupplyAssets.h"
+
+namespace Kestrune {
+namespace {
+
+TEST(SupplyAssetsTest, ShippedAssetsLoad) {
+    test::LogCapture log;
+    EXPECT_TRUE(SupplyAssets::Load(KESTRUNE_ASSETS_DIR));
+    EXPECT_FALSE(SupplyAssets::Gold().Name().empty());
+    EXPECT_FALSE(SupplyAssets::Energy().Name().empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SupplyAssetsTest, BadFileNamesTheFieldAndChangesNoName) {
+    const auto dir = std::filesystem::temp_directory_path() / "kestrune_supply_assets_test";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "supplies.json");
+        out << R"({"Gold": {"name": "Coins"}, "Gems": {"name": 4}})";
+    }
+    const std::string before = SupplyAssets::Gold().Name();
+    test::LogCapture log;
+    EXPECT_FALSE(SupplyAssets::Load(dir));
+    EXPECT_TRUE(log.HasSubstring("supplies.json field 'Gems.name'"));
+    EXPECT_EQ(SupplyAssets::Gold().Name(), before);
+    EXPECT_FALSE(SupplyAssets::Load(dir / "missing"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Kestrune
