@@ -1,12 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Kestrune {
 
-// What the habitat model needs of the main-scene hub: the player level, the gold it pays and earns,
+class CharEntityID;
+class CharacterEntity;
+class HabitatModel;
+class XPandLevelBank;
+
+// What the habitat code needs of the main-scene hub: the player level, the gold it pays and earns,
 // and the hub's messages. The hub implements it (see OversightHabitatHub); tests give a fake.
 class IHabitatHub {
 public:
@@ -23,6 +29,19 @@ public:
     virtual void ShowNeedMoreGoldDialog(std::function<void()> action, int cost, const std::string& bodyTerm) = 0;
     // The gold purchase offer (with its "InfoLabel_NotEnoughGold" toast).
     virtual void ShowGoldIAP() = 0;
+
+    // What the habitat controller needs besides: the hub's habitat model, the player's selected
+    // wolf, and making a wolf the player's own (saved, and its body rebuilt in the world).
+    virtual HabitatModel* Habitats() { return nullptr; }
+    virtual std::shared_ptr<CharacterEntity> SelectedWolf() const { return nullptr; }
+    virtual void SetSelectedWolf(const CharEntityID& id) {}
+    virtual void ChangePlayerWolf(const CharEntityID& id) {}
+
+    // What feeding needs: the meat it spends, the shortage popup and the wolf experience bank.
+    virtual bool UseMeat(int amount) { return false; }
+    virtual void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) {}
+    virtual XPandLevelBank* WolfXpBank() { return nullptr; }
+    virtual bool PlayerHasVip() const { return false; }
 };
 
 }  // namespace Kestrune
