@@ -211,7 +211,7 @@ void HabitatController::OnHabitatUpgradingEvent(const TimerEventArgs& args) {
     }
     TimeDelaySpawner* spawner = TimeDelaySpawner::Instance();
     engine::Ref<TimeDelay> delay =
-        spawner ? spawner->SpawnTimeDelay(UPGRADING_TERM, args.TimerFinishTime, args.TotalTime) : nullptr;
+        spawner ? spawner->SpawnTimeDelay(std::string(UPGRADING_TERM), args.TimerFinishTime, args.TotalTime) : nullptr;
     if (!delay) {
         engine::Log::Error("HabitatController: no timed action for the upgrade of habitat " + std::to_string(h));
         return;
@@ -232,7 +232,7 @@ void HabitatController::OnAddingWolfEvent(const TimerEventArgs& args) {
     }
     TimeDelaySpawner* spawner = TimeDelaySpawner::Instance();
     engine::Ref<TimeDelay> delay =
-        spawner ? spawner->SpawnTimeDelay(ADDING_WOLF_TERM, args.TimerFinishTime, args.TotalTime) : nullptr;
+        spawner ? spawner->SpawnTimeDelay(std::string(ADDING_WOLF_TERM), args.TimerFinishTime, args.TotalTime) : nullptr;
     if (!delay) {
         engine::Log::Error("HabitatController: no timed action for the arrival in habitat " + std::to_string(h));
         return;

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/i18n/Term.h"
 #include "habitats/WolfHabitatInfo.h"
 #include "wolves/CharEntityID.h"
 #include "wolves/Personality.h"
@@ -40,8 +41,8 @@ class TimeDelay;
 class HabitatController : public engine::Component {
 public:
     static constexpr int MAX_HABITATS = 60;
-    static constexpr const char* UPGRADING_TERM = "Upgrading Habitat";
-    static constexpr const char* ADDING_WOLF_TERM = "Adding Wolf";
+    static constexpr std::string_view UPGRADING_TERM = engine::i18n::Term("Upgrading Habitat");
+    static constexpr std::string_view ADDING_WOLF_TERM = engine::i18n::Term("Adding Wolf");
 
     // Editor data. Child i of habitatsParent is the slot of habitat i.
     engine::Ref<engine::GameObject> habitatsParent;
