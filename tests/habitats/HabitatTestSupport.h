@@ -2,12 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/TimeProvider.h"
 #include "engine/Random.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "habitats/HabitatModel.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/IWolfBodySpawner.h"
+#include "wolves/XPandLevelBank.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
@@ -15,7 +22,7 @@
 namespace Kestrune::test {
 
 // A hub that holds gold and records every message the habitat code asks for.
-class FakeHabitatHub final : public IHabitatHub {
+class FakeHabitatHub : public IHabitatHub {
 public:
     int PlayerLevel() const override { return playerLevel; }
     bool UseGold(int amount) override {
@@ -33,9 +40,33 @@ public:
         dialogs.push_back(bodyTerm + " " + std::to_string(cost));
     }
     void ShowGoldIAP() override { infos.emplace_back("InfoLabel_NotEnoughGold"); }
+    HabitatModel* Habitats() override { return model.get(); }
+    std::shared_ptr<CharacterEntity> SelectedWolf() const override { return selected; }
+    void SetSelectedWolf(const CharEntityID& id) override {
+        selectedId = id;
+        if (store) selected = store->GetCharacter(id);
+    }
+    bool UseMeat(int amount) override {
+        if (amount > meat) return false;
+        meat -= amount;
+        return true;
+    }
+    void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) override {
+        dialogAction = std::move(action);
+        dialogs.push_back(bodyTerm + " " + std::to_string(cost));
+    }
+    XPandLevelBank* WolfXpBank() override { return &xpBank; }
+    bool PlayerHasVip() const override { return vip; }
 
     int playerLevel = 1;
     int gold = 0;
+    int meat = 0;
+    bool vip = false;
+    CharacterManager* store = nullptr;
+    std::unique_ptr<HabitatModel> model;
+    std::shared_ptr<CharacterEntity> selected;
+    std::optional<CharEntityID> selectedId;
+    XPandLevelBank xpBank;
     std::vector<std::string> infos;
     std::vector<std::string> dialogs;
     std::function<void()> dialogAction;
@@ -47,6 +78,19 @@ public:
     platform::DateTime NowImpl() const override { return now; }
     void AddMinutes(double minutes) { now = now.AddMinutes(minutes); }
     platform::DateTime now = *platform::DateTime::FromCivil(2025, 3, 14, 9, 0, 0);
+};
+
+// The fake hub as a scene component, as the habitat code finds the real one.
+class FakeHubComponent final : public engine::Component, public FakeHabitatHub {};
+
+// Display bodies as plain objects named after the wolf.
+class FakeBodySpawner final : public engine::Component, public IWolfBodySpawner {
+public:
+    engine::GameObject* SpawnDisplayWolf(CharacterEntity& wolf, engine::GameObject& parent) override {
+        ++spawned;
+        return engine::CreateObject("Body " + wolf.name(), &parent);
+    }
+    int spawned = 0;
 };
 
 // Fresh in-memory stores and a hand-wound clock for every test.
