@@ -338,6 +338,7 @@ void HabitatUI::SpawnWolfButton(std::shared_ptr<CharacterEntity> wolf) {
     engine::GameObject* object = engine::Prefabs::Instantiate(wolfButtonPrefab, &wolfSelectButtonGrid->Owner());
     HabitatWolfButton* button = object ? object->GetComponent<HabitatWolfButton>() : nullptr;
     if (!button) return;
+    object->SetName("Wolf" + std::to_string(wolfButtons.size()));
     button->SetWolf(wolf);
     if (engine::ui::Button* click = button->Button()) {
         std::weak_ptr<CharacterEntity> shown = wolf;
@@ -353,6 +354,7 @@ void HabitatUI::SpawnAddingWolfButton(Habitat& habitat) {
     engine::GameObject* object = engine::Prefabs::Instantiate(wolfButtonPrefab, &wolfSelectButtonGrid->Owner());
     HabitatWolfButton* button = object ? object->GetComponent<HabitatWolfButton>() : nullptr;
     if (!button) return;
+    object->SetName("ArrivingWolf");
     button->SetAddingWolf(*habitat.WolfBeingAdded, habitat.CurrentTimeDelay.Get());
     if (engine::ui::Button* click = button->Button()) {
         click->onClick.Set([self = engine::Ref<HabitatUI>(this)] {
@@ -531,8 +533,9 @@ void HabitatUI::ShowBuyHabitatButton() {
 
 void HabitatUI::HideBuyHabitatButton() {
     if (!buyHabitatMovedIn) return;
-    UIParent* panel = buyHabitatCost > 0 ? buyHabitatParent.Get() : noMoreHabitatsParent.Get();
-    if (panel) panel->Hide();
+    // Both: the price may have reached 0 while the panel was in.
+    if (buyHabitatParent) buyHabitatParent->Hide();
+    if (noMoreHabitatsParent) noMoreHabitatsParent->Hide();
     buyHabitatMovedIn = false;
 }
 

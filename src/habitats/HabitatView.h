@@ -20,6 +20,10 @@ public:
     void Show() override;
     void Hide(const Parents& parentsToIgnore = {}, const Objects& objectsToHideToIgnore = {},
               const Objects& objectsToShowToIgnore = {}) override;
+    // A popup over the screen (the sell dialog, the cub popup) folds its groups only: the panels and
+    // the camera stay as the popup's owner left them.
+    void HideViewFromPopup(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
+                           const Objects& objectsToShowToIgnore) override;
 
 private:
     engine::Connection habitatChanged;
