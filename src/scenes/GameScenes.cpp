@@ -36,6 +36,7 @@
 #include "ui/MainSceneUIManager.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/SupplyContainer.h"
+#include "scenes/WolfPrefabs.h"
 
 namespace Kestrune {
 
@@ -138,6 +139,7 @@ void BuildLoadingScreen(const TransUi& ui) {
 }
 
 void BuildTransScene() {
+    BuildWolfServices();
     BuildLoadingScreen(BuildTransUi());
 }
 
@@ -228,6 +230,9 @@ void BuildGameStates(const MainWorld& world) {
 
 void BuildMainScene() {
     BuildPlayerModels();
+    BuildWolfServices();
+    BuildParticleManager();
+    BuildAnimStateMonitor();
     BuildGameStates(BuildWorld(BuildMainUi()));
 }
 
@@ -242,6 +247,7 @@ void BuildStartScene() {
 void RegisterScenes(engine::Engine& engine) {
     RegisterFadeTemplates();
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
+    RegisterWolfPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);
