@@ -7,12 +7,15 @@
 #include "engine/Prefabs.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEffectLibrary.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "habitats/Habitat.h"
 #include "habitats/IHabitatHub.h"
+#include "wolves/AnimationManager.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/XPandLevelBank.h"
+#include "world/ParticleManager.h"
 
 namespace Kestrune {
 
@@ -49,7 +52,7 @@ void CharacterFeeder::SetCharacterToFeed(Habitat& habitat) {
             currentChar->OnCharacterChangeXP.Subscribe([this](bool levelUp) { FeedCharacterXPChanged(levelUp); }));
     }
     if (engine::GameObject* body = habitat.WolfBody.Get()) {
-        currentCharacterAnimation = body->GetComponentInChildren<engine::Animator>(true);
+        currentCharacterAnimation = body->GetComponentInChildren<AnimationManager>(true);
         currentCharTransform = body->transform.Position();
     }
 }
@@ -90,20 +93,23 @@ void CharacterFeeder::IncreaseCharacterLevel(const std::shared_ptr<CharacterEnti
 }
 
 void CharacterFeeder::SetEating(bool eating) {
-    if (engine::Animator* animator = currentCharacterAnimation.Get()) animator->SetBool("eat", eating);
+    AnimationManager* animation = currentCharacterAnimation.Get();
+    if (animation && animation->anim) animation->anim->SetBool("eat", eating);
 }
 
 void CharacterFeeder::FeedCharacterXPChanged(bool levelUp) {
     if (levelUp) return;
-    SetEating(true);
-    StopRoutine(eatRoutine);
-    eatRoutine = ComponentExtensions::PerformActionAfterDelay(
-        *this,
-        [this] {
-            SetEating(false);
-            DestroyFood();
-        },
-        EAT_SECONDS);
+    engine::Ref<CharacterFeeder> self = this;
+    auto finished = [self] {
+        if (self) self->DestroyFood();
+    };
+    if (AnimationManager* animation = currentCharacterAnimation.Get()) {
+        animation->StartAnimationByBool("eat", EAT_SECONDS, finished);
+    } else {
+        // A body without timed animations still eats for as long.
+        StopRoutine(eatRoutine);
+        eatRoutine = ComponentExtensions::PerformActionAfterDelay(*this, finished, EAT_SECONDS);
+    }
     Habitat* habitat = currentHabitat.Get();
     engine::GameObject* spawnPoint = habitat && habitat->foodSpawnPoint ? habitat->foodSpawnPoint.Get()
                                                                         : (habitat ? &habitat->Owner() : nullptr);
@@ -122,9 +128,12 @@ void CharacterFeeder::FeedCharacterOnLevelChange(CharacterEntity&, bool, bool tr
     SetEating(false);
     DestroyFood();
     if (!transformationWillOccur) {
-        if (engine::Animator* animator = currentCharacterAnimation.Get()) animator->SetTrigger("levelUp");
+        AnimationManager* animation = currentCharacterAnimation.Get();
+        if (animation && animation->anim) animation->anim->SetTrigger("levelUp");
     }
-    if (engine::GameObject* effect = engine::ParticleEffectLibrary::Spawn(LEVEL_UP_EFFECT, currentCharTransform)) {
+    if (ParticleManager* particles = ParticleManager::Instance()) {
+        particles->SpawnParticle(ParticleEffects::WolfLevelUp, currentCharTransform, LEVEL_UP_EFFECT_SECONDS);
+    } else if (engine::GameObject* effect = engine::ParticleEffectLibrary::Spawn(LEVEL_UP_EFFECT, currentCharTransform)) {
         engine::Destroy(effect, LEVEL_UP_EFFECT_SECONDS);
     }
 }

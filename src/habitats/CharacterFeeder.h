@@ -12,7 +12,6 @@
 #include "engine/Routine.h"
 
 namespace engine {
-class Animator;
 class GameObject;
 namespace ui {
 class Label;
@@ -21,6 +20,7 @@ class Label;
 
 namespace Kestrune {
 
+class AnimationManager;
 class CharacterEntity;
 class Habitat;
 class IHabitatHub;
@@ -63,7 +63,7 @@ private:
     std::shared_ptr<CharacterEntity> currentChar;
     engine::Ref<Habitat> currentHabitat;
     engine::Vector3 currentCharTransform{0, 0, 0};
-    engine::Ref<engine::Animator> currentCharacterAnimation;
+    engine::Ref<AnimationManager> currentCharacterAnimation;
     engine::RoutineHandle eatRoutine;
     std::vector<engine::Connection> wolfConnections;
 };

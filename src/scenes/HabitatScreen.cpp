@@ -30,6 +30,7 @@
 #include "habitats/HabitatModel.h"
 #include "habitats/HabitatUI.h"
 #include "habitats/HabitatView.h"
+#include "habitats/HabitatWolfBodies.h"
 #include "habitats/HabitatWolfButton.h"
 #include "habitats/HabitatWolfUIParent.h"
 #include "habitats/OversightHabitatHub.h"
@@ -300,6 +301,7 @@ WorldParts BuildHabitatRow() {
         TimeDelaySpawner::RegisterTemplate();
         engine::CreateObject("TimeDelaySpawner", world)->AddComponent<TimeDelaySpawner>();
     }
+    world->AddComponent<HabitatWolfBodies>();
     GameObject* cameraObject = engine::CreateObject("HabitatCamera", world);
     cameraObject->transform.SetPosition(engine::Vector3(0, 3, -14));
     auto* view = cameraObject->AddComponent<engine::Camera>();
