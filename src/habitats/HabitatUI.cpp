@@ -140,21 +140,27 @@ void HabitatUI::DisableView(bool hideReturnButton) {
 void HabitatUI::MoveWolfGroup(bool in) {
     UIFramework* framework = UIFramework::Instance();
     if (!framework) return;
-    std::vector<engine::GameObject*> group;
+    for (auto& walk : wolfGroupWalks) walk.Stop();
+    wolfGroupWalks.clear();
     for (const auto& g : wolfUIGroup) {
-        if (g) group.push_back(g.Get());
+        if (!g) continue;
+        wolfGroupWalks.push_back(in ? framework->MoveInChildren(g.Get(), 0) : framework->MoveOutChildren(g.Get()));
     }
-    if (in) {
-        framework->MoveInGroup(group, 0);
-        if (abilitiesParent) framework->MoveInChildren(abilitiesParent.Get(), 0);
-    } else {
-        framework->MoveOutGroup(group);
-    }
+    if (in && abilitiesParent) wolfGroupWalks.push_back(framework->MoveInChildren(abilitiesParent.Get(), 0));
+}
+
+void HabitatUI::MoveWolfRow(bool in) {
+    UIFramework* framework = UIFramework::Instance();
+    if (!framework || !wolfSelectButtonGrid || !wolfSelectButtonGrid->OwnerTransform().Parent()) return;
+    engine::GameObject* row = &wolfSelectButtonGrid->OwnerTransform().Parent()->Owner();
+    wolfRowWalk.Stop();
+    wolfRowWalk = in ? framework->MoveInChildren(row, 0) : framework->MoveOutChildren(row);
 }
 
 void HabitatUI::ShowWolfUI() {
     Habitat* h = Nearest();
-    if (!h) return;
+    // While the sell dialog asks, the panels it put away stay away.
+    if (!h || dialogPanel) return;
     if (!h->SelectedWolf && h->IsAddingWolf) {
         UpdateWolfUI();
         return;
@@ -183,7 +189,8 @@ void HabitatUI::HideWolfUIKeepReturnLabel(bool keepWolfSelectButtons) {
     MainSceneUIManager* manager = MainSceneUIManager::Instance();
     const bool newSkill = manager && manager->CurrentViewName() == ViewNames::NewSkillView;
     if (abilitiesParent && !newSkill) {
-        if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(abilitiesParent.Get());
+        if (UIFramework* framework = UIFramework::Instance())
+            wolfGroupWalks.push_back(framework->MoveOutChildren(abilitiesParent.Get()));
     }
     if (!keepWolfSelectButtons) HideWolfSelectButtons();
     wolfUIGroupMovedIn = false;
@@ -327,9 +334,8 @@ void HabitatUI::SpawnWolfButtons(Habitat* habitat) {
     if (wolfSelectButtonGrid) wolfSelectButtonGrid->Reposition();
     if (!showing) {
         HideWolfSelectButtons();
-    } else if (wolfSelectButtonGrid && wolfSelectButtonGrid->OwnerTransform().Parent()) {
-        if (UIFramework* framework = UIFramework::Instance())
-            framework->MoveInChildren(&wolfSelectButtonGrid->OwnerTransform().Parent()->Owner(), 0);
+    } else {
+        MoveWolfRow(true);
     }
 }
 
@@ -380,9 +386,7 @@ void HabitatUI::PreviewWolf(std::shared_ptr<CharacterEntity> wolf) {
 }
 
 void HabitatUI::HideWolfSelectButtons() {
-    if (!wolfSelectButtonGrid || !wolfSelectButtonGrid->OwnerTransform().Parent()) return;
-    if (UIFramework* framework = UIFramework::Instance())
-        framework->MoveOutChildren(&wolfSelectButtonGrid->OwnerTransform().Parent()->Owner());
+    MoveWolfRow(false);
 }
 
 void HabitatUI::ToggleCharacterSelection(bool toggle) {
@@ -459,6 +463,8 @@ void HabitatUI::SellWolfConfirmed(std::shared_ptr<CharacterEntity> wolf, engine:
 void HabitatUI::CloseSellWolfEnableView(engine::Ref<DialogPanel> dialog) {
     DisableView(false);
     EnableView();
+    // The row went out with the panels; it comes back for the habitat in view, sold wolf or not.
+    SpawnWolfButtons(Nearest());
     CloseSellWolfDialog(dialog);
 }
 

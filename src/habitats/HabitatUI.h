@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "habitats/IHabitatScreen.h"
 #include "ui/IHabitatUI.h"
 #include "wolves/CharEntityID.h"
@@ -141,6 +142,7 @@ private:
     void SpawnWolfButton(std::shared_ptr<CharacterEntity> wolf);
     void SpawnAddingWolfButton(Habitat& habitat);
     void MoveWolfGroup(bool in);
+    void MoveWolfRow(bool in);
     void SellWolfConfirmed(std::shared_ptr<CharacterEntity> wolf, engine::Ref<DialogPanel> dialog);
     void CloseSellWolfDialog(engine::Ref<DialogPanel> dialog);
     void CloseSellWolfEnableView(engine::Ref<DialogPanel> dialog);
@@ -155,6 +157,10 @@ private:
     engine::Ref<TimeDelay> currentTimeDelay;
     bool showing = false;
     engine::Ref<DialogPanel> dialogPanel;
+    // The running walks of the wolf panels and the row: a new walk stops the old one, so a hide
+    // still stepping through the items cannot fold what a show just brought in.
+    std::vector<engine::RoutineHandle> wolfGroupWalks;
+    engine::RoutineHandle wolfRowWalk;
 };
 
 }  // namespace Kestrune

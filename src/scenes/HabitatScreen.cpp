@@ -355,9 +355,14 @@ UIView* BuildHabitatScreen(GameObject* screens) {
         if (feederRef) feederRef->TryIncreaseCharacterXP();
     });
 
-    // The controller and the habitat side of the hub sit on the hub's object.
+    view->habitatUI = parts.ui;
+    view->habitatCamera = world.camera;
+    view->viewCamera = world.camera->Owner().GetComponent<engine::Camera>();
+
+    // The controller and the habitat side of the hub sit on the hub's object; a scene without the
+    // hub (a screen-only build) gets the screen alone.
     GameObject* hubObject = engine::Engine::Get().Find(HUB_PATH);
-    if (!hubObject) hubObject = engine::CreateObject("HabitatHub");
+    if (!hubObject) return view;
     hubObject->AddComponent<OversightHabitatHub>();
     auto* controller = hubObject->AddComponent<HabitatController>();
     controller->habitatsParent = world.slots;
@@ -369,10 +374,7 @@ UIView* BuildHabitatScreen(GameObject* screens) {
     controller->habitatUI = parts.ui;
     controller->characterFeeder = feeder;
 
-    view->habitatUI = parts.ui;
     view->habitatController = controller;
-    view->habitatCamera = world.camera;
-    view->viewCamera = world.camera->Owner().GetComponent<engine::Camera>();
     return view;
 }
 

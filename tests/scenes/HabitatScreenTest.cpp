@@ -15,6 +15,7 @@
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatController.h"
 #include "habitats/HabitatUI.h"
+#include "habitats/HabitatView.h"
 #include "habitats/HabitatWolfButton.h"
 #include "platform/PreferenceStores.h"
 #include "scenes/HabitatScreen.h"
@@ -68,6 +69,8 @@ protected:
             engine::GameObject* root = Create("UI Root");
             root->SetTag("UI Root");
             manager = BuildMainSceneScreens(root);
+            // Until the scene builds this screen itself, it replaces the empty stock one.
+            if (dynamic_cast<HabitatView*>(manager->views.Find(ViewNames::Habitat))) return;
             engine::GameObject* screens = engine.Find("UI Root/Screens");
             engine::GameObject* stock = engine.Find("UI Root/Screens/Habitat");
             stock->SetName("Habitat (stock)");
