@@ -12,7 +12,8 @@ void BuyHabitatUIParent::ShowChildren() {
     UIParent::ShowChildren();
     engine::Ref<engine::GameObject> gold = goldParent;
     auto showGold = [gold] {
-        if (UIFramework* framework = UIFramework::Instance(); framework && gold) framework->MoveInChildren(gold.Get(), 0);
+        if (UIFramework* framework = UIFramework::Instance(); framework && gold)
+            framework->MoveInChildren(gold.Get(), 0);
     };
     if (currencyPopupBeingShown) {
         ComponentExtensions::PerformActionAfterDelay(*this, showGold, GOLD_SHOW_DELAY);

@@ -44,12 +44,12 @@ void CharacterFeeder::SetCharacterToFeed(Habitat& habitat) {
     if (currentChar) {
         wolfConnections.push_back(
             currentChar->OnAbilityGained.Subscribe([this](Abilities) { DestroyFoodAndStopAnimation(); }));
-        wolfConnections.push_back(currentChar->OnLevelUp.Subscribe(
-            [this](CharacterEntity& c, bool reward, bool transformation) {
+        wolfConnections.push_back(
+            currentChar->OnLevelUp.Subscribe([this](CharacterEntity& c, bool reward, bool transformation) {
                 FeedCharacterOnLevelChange(c, reward, transformation);
             }));
-        wolfConnections.push_back(
-            currentChar->OnCharacterChangeXP.Subscribe([this](bool levelUp) { FeedCharacterXPChanged(levelUp); }));
+        wolfConnections.push_back(currentChar->OnCharacterChangeXP.Subscribe(
+            [this](bool levelUp) { FeedCharacterXPChanged(levelUp); }));
     }
     if (engine::GameObject* body = habitat.WolfBody.Get()) {
         currentCharacterAnimation = body->GetComponentInChildren<AnimationManager>(true);
@@ -111,13 +111,14 @@ void CharacterFeeder::FeedCharacterXPChanged(bool levelUp) {
         eatRoutine = ComponentExtensions::PerformActionAfterDelay(*this, finished, EAT_SECONDS);
     }
     Habitat* habitat = currentHabitat.Get();
-    engine::GameObject* spawnPoint = habitat && habitat->foodSpawnPoint ? habitat->foodSpawnPoint.Get()
-                                                                        : (habitat ? &habitat->Owner() : nullptr);
+    engine::GameObject* spawnPoint = habitat && habitat->foodSpawnPoint
+                                         ? habitat->foodSpawnPoint.Get()
+                                         : (habitat ? &habitat->Owner() : nullptr);
     if (!spawnPoint) return;
     if (!currentFood) currentFood = engine::Prefabs::Instantiate(foodPrefab, spawnPoint);
     if (!foodAppearParticlePrefab.empty()) {
-        if (engine::GameObject* effect =
-                engine::ParticleEffectLibrary::Spawn(foodAppearParticlePrefab, spawnPoint->transform.Position())) {
+        if (engine::GameObject* effect = engine::ParticleEffectLibrary::Spawn(
+                foodAppearParticlePrefab, spawnPoint->transform.Position())) {
             (void)effect;
         }
     }
@@ -133,7 +134,8 @@ void CharacterFeeder::FeedCharacterOnLevelChange(CharacterEntity&, bool, bool tr
     }
     if (ParticleManager* particles = ParticleManager::Instance()) {
         particles->SpawnParticle(ParticleEffects::WolfLevelUp, currentCharTransform, LEVEL_UP_EFFECT_SECONDS);
-    } else if (engine::GameObject* effect = engine::ParticleEffectLibrary::Spawn(LEVEL_UP_EFFECT, currentCharTransform)) {
+    } else if (engine::GameObject* effect =
+                   engine::ParticleEffectLibrary::Spawn(LEVEL_UP_EFFECT, currentCharTransform)) {
         engine::Destroy(effect, LEVEL_UP_EFFECT_SECONDS);
     }
 }

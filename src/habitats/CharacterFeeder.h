@@ -46,7 +46,8 @@ public:
     // The bought level-up, for the wolf that was paid for.
     void IncreaseCharacterLevel(const std::shared_ptr<CharacterEntity>& wolf);
     void FeedCharacterXPChanged(bool levelUp);
-    void FeedCharacterOnLevelChange(CharacterEntity& character, bool rewardGained, bool transformationWillOccur);
+    void FeedCharacterOnLevelChange(CharacterEntity& character, bool rewardGained,
+                                    bool transformationWillOccur);
     void DestroyFoodAndStopAnimation();
     void DestroyFood();
 

@@ -37,7 +37,8 @@ void CharacterInfoDisplay::SetDisplayedCharacter(std::shared_ptr<CharacterEntity
     const Rarity kindRarity = displayedCharacter->characterData().Rarity();
     if (personality) personality->SetTextFromTerm(PersonalityName(displayedCharacter->Personality()));
     if (rarity) rarity->SetTextFromTerm(RarityTerm(kindRarity));
-    if (raritySprite) raritySprite->spriteName = "icon_rareity_" + std::to_string(static_cast<int>(kindRarity) + 1);
+    if (raritySprite)
+        raritySprite->spriteName = "icon_rareity_" + std::to_string(static_cast<int>(kindRarity) + 1);
     InitialiseAttributes();
     if (levelUpRewardsDisplay) levelUpRewardsDisplay->UpdateRewards(*displayedCharacter);
 }

@@ -14,7 +14,8 @@ CharEntityID Habitat::SelectedWolfID() const {
     if (SelectedWolf && SelectedWolf->ID()) return *SelectedWolf->ID();
     if (Wolves.empty()) return CharEntityID(ID, 0);
     const auto& last = Wolves.back();
-    return CharEntityID(ID, (last && last->ID() ? last->ID()->index : static_cast<int>(Wolves.size()) - 1) + 1);
+    return CharEntityID(ID,
+                        (last && last->ID() ? last->ID()->index : static_cast<int>(Wolves.size()) - 1) + 1);
 }
 
 void Habitat::SetWolves(WolfList characters, IWolfBodySpawner* wolfSpawner) {

@@ -48,8 +48,10 @@ void HabitatController::OnCreate() {
         screenConnections.push_back(ui->OnUpgradeHabitat.Subscribe(
             [this](HabitatUI&, const IntIdEventArgs& args) { UpgradeHabitat(args); }));
         screenConnections.push_back(ui->OnBuyHabitat.Subscribe([this](HabitatUI&) { BuyHabitat(); }));
-        screenConnections.push_back(ui->OnSelectWolf.Subscribe([this](const CharEntityID& id) { SelectWolf(id); }));
-        screenConnections.push_back(ui->OnSellWolf.Subscribe([this](const CharEntityID& id) { SellWolf(id); }));
+        screenConnections.push_back(
+            ui->OnSelectWolf.Subscribe([this](const CharEntityID& id) { SelectWolf(id); }));
+        screenConnections.push_back(
+            ui->OnSellWolf.Subscribe([this](const CharEntityID& id) { SellWolf(id); }));
         screenConnections.push_back(ui->ChangeWolfName.Subscribe(
             [this](const CharEntityID& id, const std::string& name) { ChangeWolfName(id, name); }));
         engine::Ref<HabitatUI> screen = ui;
@@ -73,7 +75,8 @@ void HabitatController::OnBegin() {
         [this](HabitatModel&, const TimerEventArgs& args) { OnHabitatUpgradingEvent(args); }));
     modelConnections.push_back(habitatModel->OnAddWolfStarted.Subscribe(
         [this](HabitatModel&, const TimerEventArgs& args) { OnAddingWolfEvent(args); }));
-    modelConnections.push_back(habitatModel->OnHabitatCountChanged.Subscribe([this](HabitatModel&) { RefreshHabitats(); }));
+    modelConnections.push_back(
+        habitatModel->OnHabitatCountChanged.Subscribe([this](HabitatModel&) { RefreshHabitats(); }));
     if (habitatUI) habitatUI->UpdateBuyHabitatCost(habitatModel->GetBuyHabitatCost());
     habitatModel->CheckForExistingProgress();
     RefreshHabitats();
@@ -113,10 +116,12 @@ void HabitatController::ChangeToHabitatView() {
 // ---- Habitat row and timers -------------------------------------------------------------------
 
 Habitat* HabitatController::HabitatAt(int habitatID) const {
-    if (!habitatsParent || !ValidHabitat(habitatID) || habitatID >= habitatsParent->transform.ChildCount()) return nullptr;
+    if (!habitatsParent || !ValidHabitat(habitatID) || habitatID >= habitatsParent->transform.ChildCount())
+        return nullptr;
     engine::GameObject& slot = habitatsParent->transform.Child(habitatID)->Owner();
     for (engine::Transform* child : slot.transform.Children()) {
-        if (Habitat* habitat = child->Owner().GetComponent<Habitat>(); habitat && !child->Owner().Destroying()) {
+        if (Habitat* habitat = child->Owner().GetComponent<Habitat>();
+            habitat && !child->Owner().Destroying()) {
             return habitat;
         }
     }
@@ -211,9 +216,11 @@ void HabitatController::OnHabitatUpgradingEvent(const TimerEventArgs& args) {
     }
     TimeDelaySpawner* spawner = TimeDelaySpawner::Instance();
     engine::Ref<TimeDelay> delay =
-        spawner ? spawner->SpawnTimeDelay(std::string(UPGRADING_TERM), args.TimerFinishTime, args.TotalTime) : nullptr;
+        spawner ? spawner->SpawnTimeDelay(std::string(UPGRADING_TERM), args.TimerFinishTime, args.TotalTime)
+                : nullptr;
     if (!delay) {
-        engine::Log::Error("HabitatController: no timed action for the upgrade of habitat " + std::to_string(h));
+        engine::Log::Error("HabitatController: no timed action for the upgrade of habitat " +
+                           std::to_string(h));
         return;
     }
     engine::Ref<HabitatController> self = this;
@@ -232,9 +239,11 @@ void HabitatController::OnAddingWolfEvent(const TimerEventArgs& args) {
     }
     TimeDelaySpawner* spawner = TimeDelaySpawner::Instance();
     engine::Ref<TimeDelay> delay =
-        spawner ? spawner->SpawnTimeDelay(std::string(ADDING_WOLF_TERM), args.TimerFinishTime, args.TotalTime) : nullptr;
+        spawner ? spawner->SpawnTimeDelay(std::string(ADDING_WOLF_TERM), args.TimerFinishTime, args.TotalTime)
+                : nullptr;
     if (!delay) {
-        engine::Log::Error("HabitatController: no timed action for the arrival in habitat " + std::to_string(h));
+        engine::Log::Error("HabitatController: no timed action for the arrival in habitat " +
+                           std::to_string(h));
         return;
     }
     engine::Ref<HabitatController> self = this;
@@ -285,7 +294,8 @@ void HabitatController::UnbindShownWolf() {
 
 void HabitatController::UpdateWolfHabitatInfo() {
     Habitat* nearest = habitatCamera ? habitatCamera->NearestHabitat() : nullptr;
-    const bool sameHabitat = nearest && currentWolfHabitatInfo && currentWolfHabitatInfo->habitat.Get() == nearest;
+    const bool sameHabitat =
+        nearest && currentWolfHabitatInfo && currentWolfHabitatInfo->habitat.Get() == nearest;
     wolfConnections.clear();
     // The habitat's bindings stay when it is the same one: this may run inside its own selection
     // event, and a binding dropped there would miss that very event.
@@ -298,7 +308,8 @@ void HabitatController::UpdateWolfHabitatInfo() {
     currentWolfHabitatInfo.emplace(nearest, nearest->SelectedWolf);
     engine::Ref<HabitatUI> screen = habitatUI;
     if (!sameHabitat) {
-        habitatConnections.push_back(nearest->OnSelectedWolfChanged.Subscribe([this] { UpdateWolfHabitatInfo(); }));
+        habitatConnections.push_back(
+            nearest->OnSelectedWolfChanged.Subscribe([this] { UpdateWolfHabitatInfo(); }));
         habitatConnections.push_back(nearest->OnSelectedWolfChanged.Subscribe([screen] {
             if (screen) screen->UpdateWolfUI();
         }));
@@ -310,9 +321,10 @@ void HabitatController::UpdateWolfHabitatInfo() {
         if (habitatUI) habitatUI->ForgetLastShownWolf();
         return;
     }
-    wolfConnections.push_back(wolf->OnLevelUp.Subscribe([screen](CharacterEntity& c, bool reward, bool transformation) {
-        if (screen) screen->UpdateWolfButtonsInfo(c, reward, transformation);
-    }));
+    wolfConnections.push_back(
+        wolf->OnLevelUp.Subscribe([screen](CharacterEntity& c, bool reward, bool transformation) {
+            if (screen) screen->UpdateWolfButtonsInfo(c, reward, transformation);
+        }));
     wolfConnections.push_back(wolf->OnMaxLevelReached.Subscribe([screen] {
         if (screen) screen->UpdateWolfUI();
     }));
@@ -322,7 +334,8 @@ void HabitatController::UpdateWolfHabitatInfo() {
     wolfConnections.push_back(wolf->OnCharacterCosmeticChange.Subscribe([habitat] {
         if (habitat) habitat->RespawnWolf();
     }));
-    wolfConnections.push_back(wolf->OnCharacterChangeToAdult.Subscribe([this] { DisplayCharacterTransformation(); }));
+    wolfConnections.push_back(
+        wolf->OnCharacterChangeToAdult.Subscribe([this] { DisplayCharacterTransformation(); }));
     SetCharacterToFeed();
 }
 

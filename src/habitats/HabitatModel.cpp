@@ -42,7 +42,8 @@ std::string Id(int habitatID) {
 
 }  // namespace
 
-HabitatModel::HabitatModel(IHabitatHub& oversightModel) : HabitatModel(oversightModel, CharacterManager::Instance()) {}
+HabitatModel::HabitatModel(IHabitatHub& oversightModel)
+    : HabitatModel(oversightModel, CharacterManager::Instance()) {}
 
 HabitatModel::HabitatModel(IHabitatHub& oversightModel, CharacterManager& store)
     : oversightModel(oversightModel), store(store) {
@@ -59,7 +60,8 @@ HabitatModel::HabitatModel(IHabitatHub& oversightModel, CharacterManager& store)
     habitatLevels = PreferencesUtility::GetIntArray(HABITAT_LEVEL_KEY, 1, MAX_NUM_OF_HABITATS);
     habitatLevelUpgradeCost = DifficultyCurves::HabitatUpgradeCosts;
     habitatLevelUpgradeTime = DifficultyCurves::HabitatUpgradeTimes;
-    habitatUpgradeFinishTimes = PreferencesUtility::GetStringArray(HABITAT_UPGRADE_FINISH_TIMES, "", MAX_NUM_OF_HABITATS);
+    habitatUpgradeFinishTimes =
+        PreferencesUtility::GetStringArray(HABITAT_UPGRADE_FINISH_TIMES, "", MAX_NUM_OF_HABITATS);
     wolvesBeingAdded = PreferencesUtility::GetIntArray(WOLVES_ADDING_KEY, HABITAT_EMPTY, MAX_NUM_OF_HABITATS);
     wolfAddingEvolutions = PreferencesUtility::GetIntArray(EVOLUTION_KEY, 0, MAX_NUM_OF_HABITATS);
     wolfAddingPersonalities = PreferencesUtility::GetIntArray(PERSONALITY_KEY, 0, MAX_NUM_OF_HABITATS);
@@ -144,7 +146,8 @@ CharEntityID HabitatModel::StartAddingWolfToHabitat(int wolfID, int evolution, P
 CharEntityID HabitatModel::AddWolfInstantly(int wolfID) {
     const int h = ChooseHabitat(wolfID);
     if (h < 0) return CharEntityID(-1, -1);
-    auto wolf = store.AddNewCharacter(h, CharacterDataContainer::GetCharacterData(wolfID), 0, "", std::nullopt, 1);
+    auto wolf =
+        store.AddNewCharacter(h, CharacterDataContainer::GetCharacterData(wolfID), 0, "", std::nullopt, 1);
     if (!wolf || !wolf->ID()) return CharEntityID(-1, -1);
     return *wolf->ID();
 }
@@ -241,7 +244,8 @@ bool HabitatModel::SellWolf(const CharEntityID& id) {
     return true;
 }
 
-platform::DateTime HabitatModel::ReadStoredTime(std::string_view key, int habitatID, const std::string& text) const {
+platform::DateTime HabitatModel::ReadStoredTime(std::string_view key, int habitatID,
+                                                const std::string& text) const {
     if (auto time = platform::DateTime::Parse(text)) return *time;
     engine::Log::Error("HabitatModel: " + std::string(key) + " entry " + Id(habitatID) + " '" + text +
                        "' is not a date; the timer ends now");
@@ -252,13 +256,17 @@ void HabitatModel::CheckForExistingProgress() {
     RefreshOwnedHabitats();
     for (int h = 0; h < std::min(ownedHabitats, MAX_NUM_OF_HABITATS); ++h) {
         if (HabitatIsUpgrading(h)) {
-            const platform::DateTime finish = ReadStoredTime(HABITAT_UPGRADE_FINISH_TIMES, h, habitatUpgradeFinishTimes[h]);
-            OnUpgradeStarted.Raise(*this, TimerEventArgs(h, finish, habitatLevelUpgradeTime[habitatLevels[h] - 1]));
+            const platform::DateTime finish =
+                ReadStoredTime(HABITAT_UPGRADE_FINISH_TIMES, h, habitatUpgradeFinishTimes[h]);
+            OnUpgradeStarted.Raise(*this,
+                                   TimerEventArgs(h, finish, habitatLevelUpgradeTime[habitatLevels[h] - 1]));
         }
         // Both timers have their own slot, so an arrival is announced even while the habitat upgrades.
         if (IsWolfBeingAdded(h)) {
-            const platform::DateTime arrival = ReadStoredTime(ADD_WOLF_FINISH_TIMES, h, addWolfFinishTimes[h]);
-            const float minutes = CharacterDataContainer::GetCharacterData(wolvesBeingAdded[h]).AddDelayTime();
+            const platform::DateTime arrival =
+                ReadStoredTime(ADD_WOLF_FINISH_TIMES, h, addWolfFinishTimes[h]);
+            const float minutes =
+                CharacterDataContainer::GetCharacterData(wolvesBeingAdded[h]).AddDelayTime();
             OnAddWolfStarted.Raise(*this, TimerEventArgs(h, arrival, minutes));
         }
     }

@@ -96,7 +96,8 @@ private:
     // The stored time, or now (logged) for a text that does not read, so the timer ends rather than hangs.
     platform::DateTime ReadStoredTime(std::string_view key, int habitatID, const std::string& text) const;
     void SetIntEntry(std::vector<int>& array, std::string_view key, int habitatID, int value);
-    void SetTextEntry(std::vector<std::string>& array, std::string_view key, int habitatID, std::string value);
+    void SetTextEntry(std::vector<std::string>& array, std::string_view key, int habitatID,
+                      std::string value);
 
     IHabitatHub& oversightModel;
     CharacterManager& store;

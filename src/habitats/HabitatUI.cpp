@@ -144,7 +144,8 @@ void HabitatUI::MoveWolfGroup(bool in) {
     wolfGroupWalks.clear();
     for (const auto& g : wolfUIGroup) {
         if (!g) continue;
-        wolfGroupWalks.push_back(in ? framework->MoveInChildren(g.Get(), 0) : framework->MoveOutChildren(g.Get()));
+        wolfGroupWalks.push_back(in ? framework->MoveInChildren(g.Get(), 0)
+                                    : framework->MoveOutChildren(g.Get()));
     }
     if (in && abilitiesParent) wolfGroupWalks.push_back(framework->MoveInChildren(abilitiesParent.Get(), 0));
 }
@@ -341,7 +342,8 @@ void HabitatUI::SpawnWolfButtons(Habitat* habitat) {
 
 void HabitatUI::SpawnWolfButton(std::shared_ptr<CharacterEntity> wolf) {
     if (!wolfSelectButtonGrid) return;
-    engine::GameObject* object = engine::Prefabs::Instantiate(wolfButtonPrefab, &wolfSelectButtonGrid->Owner());
+    engine::GameObject* object =
+        engine::Prefabs::Instantiate(wolfButtonPrefab, &wolfSelectButtonGrid->Owner());
     HabitatWolfButton* button = object ? object->GetComponent<HabitatWolfButton>() : nullptr;
     if (!button) return;
     object->SetName("Wolf" + std::to_string(wolfButtons.size()));
@@ -357,7 +359,8 @@ void HabitatUI::SpawnWolfButton(std::shared_ptr<CharacterEntity> wolf) {
 
 void HabitatUI::SpawnAddingWolfButton(Habitat& habitat) {
     if (!wolfSelectButtonGrid || !habitat.WolfBeingAdded) return;
-    engine::GameObject* object = engine::Prefabs::Instantiate(wolfButtonPrefab, &wolfSelectButtonGrid->Owner());
+    engine::GameObject* object =
+        engine::Prefabs::Instantiate(wolfButtonPrefab, &wolfSelectButtonGrid->Owner());
     HabitatWolfButton* button = object ? object->GetComponent<HabitatWolfButton>() : nullptr;
     if (!button) return;
     object->SetName("ArrivingWolf");
@@ -435,8 +438,8 @@ void HabitatUI::SellWolf() {
     UIFramework* framework = UIFramework::Instance();
     if (!framework) return;
     const std::shared_ptr<CharacterEntity> wolf = h->SelectedWolf;
-    DialogPanel* dialog = framework->SpawnDialog(framework->dialog1, "DialogueHeader_SellWolf", "DialogueBody_SellWolf",
-                                                 "WolfIcon", "Yes", "No",
+    DialogPanel* dialog = framework->SpawnDialog(framework->dialog1, "DialogueHeader_SellWolf",
+                                                 "DialogueBody_SellWolf", "WolfIcon", "Yes", "No",
                                                  engine::i18n::NamedParameter{"WOLFNAME", wolf->name()});
     if (!dialog) return;
     dialogPanel = dialog;

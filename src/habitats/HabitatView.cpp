@@ -40,8 +40,6 @@ void HabitatView::Hide(const Parents& parentsToIgnore, const Objects& objectsToH
     if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(true);
 }
 
-
-
 void HabitatView::HideViewFromPopup(const Parents& parentsToIgnore, const Objects&, const Objects&) {
     HideParents(parentsToIgnore);
 }

@@ -10,10 +10,12 @@ namespace Kestrune {
 engine::GameObject* HabitatWolfBodies::SpawnDisplayWolf(CharacterEntity& wolf, engine::GameObject& parent) {
     WolfSpawner* spawner = WolfSpawner::Instance();
     if (!spawner) {
-        engine::Log::Warning("HabitatWolfBodies: no wolf spawner in the scene; " + wolf.name() + " shows no body");
+        engine::Log::Warning("HabitatWolfBodies: no wolf spawner in the scene; " + wolf.name() +
+                             " shows no body");
         return nullptr;
     }
-    engine::GameObject* body = spawner->SpawnDisplayWolf(wolf.CharID(), wolf.Personality(), wolf.Level(), parent);
+    engine::GameObject* body =
+        spawner->SpawnDisplayWolf(wolf.CharID(), wolf.Personality(), wolf.Level(), parent);
     if (body) WolfSpawner::DestroyWolfMovementComponents(*body);
     return body;
 }

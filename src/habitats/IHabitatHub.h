@@ -24,9 +24,11 @@ public:
     virtual void AddGold(int amount, bool updateLabels) = 0;
 
     virtual void ShowInfo(std::string_view infoTerm) = 0;
-    virtual void ShowInfo(std::string_view paramName, std::string_view paramValue, std::string_view infoTerm) = 0;
+    virtual void ShowInfo(std::string_view paramName, std::string_view paramValue,
+                          std::string_view infoTerm) = 0;
     // The pay-gems-for-missing-gold popup; action runs once the shortfall is paid.
-    virtual void ShowNeedMoreGoldDialog(std::function<void()> action, int cost, const std::string& bodyTerm) = 0;
+    virtual void ShowNeedMoreGoldDialog(std::function<void()> action, int cost,
+                                        const std::string& bodyTerm) = 0;
     // The gold purchase offer (with its "InfoLabel_NotEnoughGold" toast).
     virtual void ShowGoldIAP() = 0;
 
@@ -39,7 +41,8 @@ public:
 
     // What feeding needs: the meat it spends, the shortage popup and the wolf experience bank.
     virtual bool UseMeat(int amount) { return false; }
-    virtual void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) {}
+    virtual void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) {
+    }
     virtual XPandLevelBank* WolfXpBank() { return nullptr; }
     virtual bool PlayerHasVip() const { return false; }
 };

@@ -57,7 +57,8 @@ void OversightHabitatHub::ShowInfo(std::string_view paramName, std::string_view 
     if (OversightModel* hub = oversightModel.Get()) hub->ShowInfo(paramName, paramValue, infoTerm);
 }
 
-void OversightHabitatHub::ShowNeedMoreGoldDialog(std::function<void()> action, int cost, const std::string& bodyTerm) {
+void OversightHabitatHub::ShowNeedMoreGoldDialog(std::function<void()> action, int cost,
+                                                 const std::string& bodyTerm) {
     if (OversightModel* hub = oversightModel.Get())
         hub->ShowNeedMoreCurrencyDialog(std::move(action), CurrencyName::Gold, cost, bodyTerm);
 }
@@ -83,7 +84,8 @@ bool OversightHabitatHub::UseMeat(int amount) {
     return Meat().UseSupply(amount);
 }
 
-void OversightHabitatHub::ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) {
+void OversightHabitatHub::ShowNeedMoreMeatDialog(std::function<void()> action, int cost,
+                                                 const std::string& bodyTerm) {
     if (OversightModel* hub = oversightModel.Get())
         hub->ShowNeedMoreCurrencyDialog(std::move(action), CurrencyName::Meat, cost, bodyTerm);
 }

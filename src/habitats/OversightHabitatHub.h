@@ -23,7 +23,8 @@ public:
     bool UseGold(int amount) override;
     void AddGold(int amount, bool updateLabels) override;
     void ShowInfo(std::string_view infoTerm) override;
-    void ShowInfo(std::string_view paramName, std::string_view paramValue, std::string_view infoTerm) override;
+    void ShowInfo(std::string_view paramName, std::string_view paramValue,
+                  std::string_view infoTerm) override;
     void ShowNeedMoreGoldDialog(std::function<void()> action, int cost, const std::string& bodyTerm) override;
     void ShowGoldIAP() override;
     HabitatModel* Habitats() override { return habitatModel.get(); }

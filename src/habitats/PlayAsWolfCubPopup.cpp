@@ -12,13 +12,15 @@ namespace Kestrune {
 
 void PlayAsWolfCubPopup::Initialise() {
     engine::Ref<PlayAsWolfCubPopup> self = this;
-    if (yesButton) yesButton->onClick.Set({this, "GoToVIPScreen"}, [self] {
-        if (self) self->GoToVIPScreen();
-    });
-    for (auto button : {noButton, closeButton}) {
-        if (button) button->onClick.Set({this, "CloseDialog"}, [self] {
-            if (self) self->CloseDialog(false);
+    if (yesButton)
+        yesButton->onClick.Set({this, "GoToVIPScreen"}, [self] {
+            if (self) self->GoToVIPScreen();
         });
+    for (auto button : {noButton, closeButton}) {
+        if (button)
+            button->onClick.Set({this, "CloseDialog"}, [self] {
+                if (self) self->CloseDialog(false);
+            });
     }
 }
 
@@ -37,7 +39,8 @@ void PlayAsWolfCubPopup::CloseDialog(bool goToShop) {
     Hide();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackButton();
     if (!goToShop) {
-        if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Main);
+        if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+            manager->ChangeView(ViewNames::Main);
     }
     engine::Destroy(&Owner(), DESTROY_DELAY);
 }

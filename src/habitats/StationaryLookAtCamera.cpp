@@ -58,7 +58,8 @@ void StationaryLookAtCamera::HandleDrag(float dt) {
                 std::clamp((startTouchPos.x - touch->position.x) / maxXDragDisPixels, -1.0f, 1.0f),
                 std::clamp((startTouchPos.y - touch->position.y) / maxYDragDisPixels, -1.0f, 1.0f));
             const engine::Vector3 goal =
-                posWithoutDrag + engine::Vector3(dragAxis.x * maxXDis, dragAxis.y * maxYDis, dragAxis.x * maxZDis);
+                posWithoutDrag +
+                engine::Vector3(dragAxis.x * maxXDis, dragAxis.y * maxYDis, dragAxis.x * maxZDis);
             engine::Transform& t = OwnerTransform();
             t.SetPosition(engine::math::Lerp(t.Position(), goal, dt));
             break;
@@ -70,7 +71,8 @@ void StationaryLookAtCamera::HandleDrag(float dt) {
 }
 
 void StationaryLookAtCamera::LookAtTarget(engine::GameObject* target, const engine::Vector3& lookAtOffset,
-                                          const engine::Vector3& positionOffset, bool moveWithTarget, bool snap) {
+                                          const engine::Vector3& positionOffset, bool moveWithTarget,
+                                          bool snap) {
     Target = target;
     cameraOffset = positionOffset;
     CanMove = moveWithTarget;
@@ -87,8 +89,8 @@ void StationaryLookAtCamera::ChangeOffsets(const StationaryCamOffsets& offsets) 
     cameraOffset = offsets.positionOffset;
 }
 
-void StationaryLookAtCamera::ChangeLookAtTarget(engine::GameObject* target, const StationaryCamOffsets& offsets,
-                                                bool snap) {
+void StationaryLookAtCamera::ChangeLookAtTarget(engine::GameObject* target,
+                                                const StationaryCamOffsets& offsets, bool snap) {
     ChangeOffsets(offsets);
     ChangeLookAtTarget(target, snap);
 }

@@ -61,14 +61,17 @@ void WolfXPDisplay::SetCurrentWolf(std::shared_ptr<CharacterEntity> character) {
 
 void WolfXPDisplay::UpdateWolfXPDisplay(const CharacterEntity& character) {
     if (currentCharacter.get() != &character || !xpBar) return;
-    const int lower = XPandLevelBank::CalculateLowerXPBound(character.xp(), DifficultyCurves::WolfXPandLevelCurve);
-    const int upper = XPandLevelBank::CalculateUpperXPBound(character.xp(), DifficultyCurves::WolfXPandLevelCurve);
+    const int lower =
+        XPandLevelBank::CalculateLowerXPBound(character.xp(), DifficultyCurves::WolfXPandLevelCurve);
+    const int upper =
+        XPandLevelBank::CalculateUpperXPBound(character.xp(), DifficultyCurves::WolfXPandLevelCurve);
     xpBar->UpdateDisplay(static_cast<float>(character.xp() - lower), static_cast<float>(upper - lower));
 }
 
 void WolfXPDisplay::UpdateWolfLevelDisplay(const CharacterEntity& character, int newLevel) {
     if (currentCharacter.get() != &character) return;
-    const int cap = DifficultyCurves::WolfLevelLimitPerEvolution[static_cast<std::size_t>(character.evolution())];
+    const int cap =
+        DifficultyCurves::WolfLevelLimitPerEvolution[static_cast<std::size_t>(character.evolution())];
     if (wolfLevelLabel) wolfLevelLabel->SetText(std::to_string(newLevel));
     if (maxLevelLabel) maxLevelLabel->SetText(std::to_string(cap));
     const bool atCap = newLevel == cap;
@@ -78,8 +81,8 @@ void WolfXPDisplay::UpdateWolfLevelDisplay(const CharacterEntity& character, int
 
 bool WolfXPDisplay::WolfIsMaxLevel() const {
     if (!currentCharacter) return false;
-    return currentCharacter->Level() ==
-           DifficultyCurves::WolfLevelLimitPerEvolution[static_cast<std::size_t>(currentCharacter->evolution())];
+    return currentCharacter->Level() == DifficultyCurves::WolfLevelLimitPerEvolution[static_cast<std::size_t>(
+                                            currentCharacter->evolution())];
 }
 
 }  // namespace Kestrune

@@ -38,10 +38,10 @@
 #include "habitats/WolfXPDisplay.h"
 #include "ui/BarDisplay.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/LevelStars.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFramework.h"
 #include "ui/UIParent.h"
-#include "ui/LevelStars.h"
 #include "ui/ViewNames.h"
 
 namespace Kestrune {
@@ -177,7 +177,8 @@ WolfXPDisplay* BuildXpBar(GameObject* parent) {
     display->maxLevelLabel = PlainLabel(node, "MaxLevel");
     GameObject* note = engine::CreateObject("CapReached", node);
     note->AddComponent<engine::ui::Label>();
-    note->AddComponent<DynamicLocalizedUILabel>()->SetTextFromTerm(engine::i18n::Term("HabitatLabel_MaxLevel"));
+    note->AddComponent<DynamicLocalizedUILabel>()->SetTextFromTerm(
+        engine::i18n::Term("HabitatLabel_MaxLevel"));
     display->evoLimitReachedLabel = note->GetComponent<engine::ui::Label>();
     return display;
 }
@@ -239,9 +240,10 @@ ScreenParts BuildPanels(GameObject* screen, HabitatCamera* camera) {
     parts.feedButton = FadedButton(&feed->Owner(), "FeedButton", engine::i18n::Term("HabitatButton_Feed"));
     auto* evolve = Panel<UIParent>(root, "Evolve");
     ui->evolveButtonParent = evolve;
-    FadedButton(&evolve->Owner(), "EvolveButton", engine::i18n::Term("HabitatButton_Evolve"))->onClick.Add([uiRef] {
-        if (uiRef) uiRef->GoToEvolveView();
-    });
+    FadedButton(&evolve->Owner(), "EvolveButton", engine::i18n::Term("HabitatButton_Evolve"))
+        ->onClick.Add([uiRef] {
+            if (uiRef) uiRef->GoToEvolveView();
+        });
 
     auto* buy = Panel<BuyHabitatUIParent>(root, "Buy");
     ui->buyHabitatParent = buy;
@@ -324,8 +326,10 @@ void RegisterHabitatTemplates() {
         engine::Prefabs::Register(HABITAT_TEMPLATE_PREFIX + std::to_string(level),
                                   [level](GameObject* parent) { return BuildHabitat(parent, level); });
     }
-    engine::Prefabs::Register(HABITAT_END, [](GameObject* parent) { return engine::CreateObject("HabitatEnd", parent); });
-    engine::Prefabs::Register(HABITAT_FOOD, [](GameObject* parent) { return engine::CreateObject("Food", parent); });
+    engine::Prefabs::Register(HABITAT_END,
+                              [](GameObject* parent) { return engine::CreateObject("HabitatEnd", parent); });
+    engine::Prefabs::Register(HABITAT_FOOD,
+                              [](GameObject* parent) { return engine::CreateObject("Food", parent); });
     engine::Prefabs::Register(WOLF_BUTTON, BuildWolfButton);
     engine::Prefabs::Register(CUB_POPUP, BuildCubPopup);
 }
@@ -337,7 +341,8 @@ UIView* BuildHabitatScreen(GameObject* screens) {
     auto* always = Panel<UIParent>(screen, "Panels");
     view->uiParents.emplace_back(always);
     FadedButton(&always->Owner(), "Back", engine::i18n::Term("HabitatButton_Back"))->onClick.Add([] {
-        if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Main);
+        if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+            manager->ChangeView(ViewNames::Main);
     });
 
     const WorldParts world = BuildHabitatRow();
@@ -367,7 +372,8 @@ UIView* BuildHabitatScreen(GameObject* screens) {
     auto* controller = hubObject->AddComponent<HabitatController>();
     controller->habitatsParent = world.slots;
     for (int level = 1; level <= HabitatModel::TopLevel(); ++level) {
-        controller->habitatPrefabs[static_cast<std::size_t>(level - 1)] = HABITAT_TEMPLATE_PREFIX + std::to_string(level);
+        controller->habitatPrefabs[static_cast<std::size_t>(level - 1)] =
+            HABITAT_TEMPLATE_PREFIX + std::to_string(level);
     }
     controller->habitatEndPrefab = HABITAT_END;
     controller->habitatCamera = world.camera;

@@ -21,9 +21,8 @@ constexpr int TUNDRA = 4;
 class FeedingTest : public test::HabitatSceneFixture {
 protected:
     FeedingTest() {
-        engine::Prefabs::Register("TestFood", [](engine::GameObject* parent) {
-            return engine::CreateObject("Food", parent);
-        });
+        engine::Prefabs::Register(
+            "TestFood", [](engine::GameObject* parent) { return engine::CreateObject("Food", parent); });
     }
     // The wolves of habitat 0 at these levels; the first is shown and bound to the feeder.
     void BuildWithWolves(std::vector<int> levels) {
@@ -37,7 +36,8 @@ protected:
         // What the hub does for every wolf level-up: the record first.
         connections.push_back(hub->xpBank.WolfLevelChanged.Subscribe(
             [](const XPandLevelBank::Wolf& wolf, int level) { wolf->LevelUpCharacter(level); }));
-        connections.push_back(hub->xpBank.WolfXPValueChanged.Subscribe([](const XPandLevelBank::Wolf&, bool) {}));
+        connections.push_back(
+            hub->xpBank.WolfXPValueChanged.Subscribe([](const XPandLevelBank::Wolf&, bool) {}));
         Show(0);
     }
     void Show(int index) {

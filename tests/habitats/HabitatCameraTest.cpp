@@ -71,8 +71,8 @@ protected:
         connections.push_back(camera->CameraSnapped.Subscribe([this] { ++snaps; }));
     }
     std::shared_ptr<CharacterEntity> Wolf(int habitat) {
-        return CharacterManager::CreateCharacter(habitat, 0, 0, Personality::Beta, "Wolf", 10, 10, 10, 10, 0, 0, 0,
-                                                 std::nullopt);
+        return CharacterManager::CreateCharacter(habitat, 0, 0, Personality::Beta, "Wolf", 10, 10, 10, 10, 0,
+                                                 0, 0, std::nullopt);
     }
     float CameraX() const { return camera->OwnerTransform().Position().x; }
     float HalfWidth() const { return ZOOM_MAX * std::tan(glm::radians(30.0f)) * ASPECT; }
@@ -98,7 +98,8 @@ TEST_F(HabitatCameraTest, BoundsFollowTheViewWidthAndTheFirstEmptySlot) {
         EXPECT_NEAR(camera->FrustumWidth(), 2 * HalfWidth(), 1e-4);
         EXPECT_NEAR(touch->BoundaryMin().x, -HalfWidth(), 1e-4);
         EXPECT_NEAR(touch->BoundaryMax().x, c.rightmostSlotX + HalfWidth() + 0.1f, 1e-4) << c.built;
-        for (const char* root : {"HabitatCamera", "HabitatSpawns", "HabitatUI"}) engine::Destroy(engine.Find(root));
+        for (const char* root : {"HabitatCamera", "HabitatSpawns", "HabitatUI"})
+            engine::Destroy(engine.Find(root));
         RunFrames(1);
     }
 }
@@ -117,7 +118,7 @@ TEST_F(HabitatCameraTest, CoastingAcrossSlotsReportsEachChangeOnceThenSettles) {
     Habitat* nearest = camera->NearestHabitat();
     ASSERT_NE(nearest, nullptr);
     EXPECT_NEAR(CameraX(), SLOT_SPACING * nearest->ID, 0.05);  // settled on the slot
-    EXPECT_GT(snaps, 1);                                      // every settling frame
+    EXPECT_GT(snaps, 1);                                       // every settling frame
     EXPECT_GT(screen->wolfUIShows, 0);
 }
 

@@ -22,18 +22,22 @@ class HabitatModelTest : public ::testing::Test, public test::HabitatStoreFixtur
 protected:
     // Records what every event reported, in order.
     void Listen(HabitatModel& model) {
-        connections.push_back(model.OnHabitatChanged.Subscribe([this](HabitatModel&, const IntIdEventArgs& args) {
-            events.push_back("changed " + std::to_string(args.ID));
-        }));
-        connections.push_back(model.OnUpgradeStarted.Subscribe([this](HabitatModel&, const TimerEventArgs& args) {
-            events.push_back("upgrade " + std::to_string(args.ID) + " " + args.TimerFinishTime.ToText() + " " +
-                             std::to_string(static_cast<int>(args.TotalTime)));
-        }));
-        connections.push_back(model.OnAddWolfStarted.Subscribe([this](HabitatModel&, const TimerEventArgs& args) {
-            events.push_back("arrival " + std::to_string(args.ID) + " " + args.TimerFinishTime.ToText() + " " +
-                             std::to_string(static_cast<int>(args.TotalTime)));
-        }));
-        connections.push_back(model.OnHabitatCountChanged.Subscribe([this](HabitatModel&) { events.push_back("count"); }));
+        connections.push_back(
+            model.OnHabitatChanged.Subscribe([this](HabitatModel&, const IntIdEventArgs& args) {
+                events.push_back("changed " + std::to_string(args.ID));
+            }));
+        connections.push_back(
+            model.OnUpgradeStarted.Subscribe([this](HabitatModel&, const TimerEventArgs& args) {
+                events.push_back("upgrade " + std::to_string(args.ID) + " " + args.TimerFinishTime.ToText() +
+                                 " " + std::to_string(static_cast<int>(args.TotalTime)));
+            }));
+        connections.push_back(
+            model.OnAddWolfStarted.Subscribe([this](HabitatModel&, const TimerEventArgs& args) {
+                events.push_back("arrival " + std::to_string(args.ID) + " " + args.TimerFinishTime.ToText() +
+                                 " " + std::to_string(static_cast<int>(args.TotalTime)));
+            }));
+        connections.push_back(
+            model.OnHabitatCountChanged.Subscribe([this](HabitatModel&) { events.push_back("count"); }));
     }
     std::string In(double minutes) const { return clock->now.AddMinutes(minutes).ToText(); }
 
@@ -139,7 +143,8 @@ TEST_F(HabitatModelTest, PlacementTakesTheLowestHabitatThatCanHoldTheKind) {
     };
     for (const Case& c : {Case{4, 0}, Case{TIMBER_WOLF, 1}}) {
         HabitatModel probe(hub, store);
-        EXPECT_EQ(probe.StartAddingWolfToHabitat(c.kind, 0, Personality::Beta).habitatID, c.habitat) << c.kind;
+        EXPECT_EQ(probe.StartAddingWolfToHabitat(c.kind, 0, Personality::Beta).habitatID, c.habitat)
+            << c.kind;
         probe.FinishAddingWolf(c.habitat);
     }
 }
@@ -149,7 +154,7 @@ TEST_F(HabitatModelTest, PlacementSkipsHabitatsThatAreFullArrivingOrUpgrading) {
     hub.gold = 600;
     HabitatModel model(hub, store);
     EXPECT_EQ(model.StartAddingWolfToHabitat(4, 0, Personality::Alpha).habitatID, 1);  // 1 now waits
-    EXPECT_FALSE(model.CanAddWolfToHabitat(4, 1));                                      // even for its kind
+    EXPECT_FALSE(model.CanAddWolfToHabitat(4, 1));                                     // even for its kind
     ASSERT_TRUE(model.StartUpgradingHabitat(2));
     EXPECT_FALSE(model.CanAddWolfToHabitat(4, 2));
 
@@ -230,7 +235,8 @@ TEST_F(HabitatModelTest, HabitatUpgradingWhileAWolfArrivesAnnouncesBothTimers) {
     HabitatModel after(hub, store);
     Listen(after);
     after.CheckForExistingProgress();
-    EXPECT_EQ(events, (std::vector<std::string>{"upgrade 0 " + In(10) + " 10", "arrival 0 " + In(60) + " 60"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"upgrade 0 " + In(10) + " 10", "arrival 0 " + In(60) + " 60"}));
 }
 
 TEST_F(HabitatModelTest, UnreadableStoredTimeEndsTheTimerNow) {

@@ -44,7 +44,8 @@ protected:
             bodies = Create("WolfSpawner")->AddComponent<FakeBodySpawner>();
             slots = Create("HabitatSlots");
             for (int i = 0; i < HabitatModel::MAX_NUM_OF_HABITATS; ++i) {
-                Create("Slot" + std::to_string(i), slots)->transform.SetPosition(engine::Vector3(10.0f * i, 0, 0));
+                Create("Slot" + std::to_string(i), slots)
+                    ->transform.SetPosition(engine::Vector3(10.0f * i, 0, 0));
             }
             engine::GameObject* cam = Create("HabitatCamera");
             cam->transform.SetPosition(engine::Vector3(0, 2, -10));
@@ -64,7 +65,8 @@ protected:
         });
         connections.push_back(controller->OnWolfAdded.Subscribe(
             [this](HabitatController&, const IntIdEventArgs& args) { wolvesAdded.push_back(args.ID); }));
-        connections.push_back(controller->OnAddWolfTimerFinished.Subscribe([this](HabitatController&) { ++arrivals; }));
+        connections.push_back(
+            controller->OnAddWolfTimerFinished.Subscribe([this](HabitatController&) { ++arrivals; }));
         RunFrames(1);
     }
     HabitatModel& Model() { return *hub->model; }

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/TimeProvider.h"
-#include "engine/Random.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "habitats/HabitatModel.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/IWolfBodySpawner.h"
-#include "wolves/XPandLevelBank.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/XPandLevelBank.h"
 
 namespace Kestrune::test {
 
@@ -32,10 +32,12 @@ public:
     }
     void AddGold(int amount, bool) override { gold += amount; }
     void ShowInfo(std::string_view infoTerm) override { infos.emplace_back(infoTerm); }
-    void ShowInfo(std::string_view paramName, std::string_view paramValue, std::string_view infoTerm) override {
+    void ShowInfo(std::string_view paramName, std::string_view paramValue,
+                  std::string_view infoTerm) override {
         infos.push_back(std::string(infoTerm) + " " + std::string(paramName) + "=" + std::string(paramValue));
     }
-    void ShowNeedMoreGoldDialog(std::function<void()> action, int cost, const std::string& bodyTerm) override {
+    void ShowNeedMoreGoldDialog(std::function<void()> action, int cost,
+                                const std::string& bodyTerm) override {
         dialogAction = std::move(action);
         dialogs.push_back(bodyTerm + " " + std::to_string(cost));
     }
@@ -51,7 +53,8 @@ public:
         meat -= amount;
         return true;
     }
-    void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) override {
+    void ShowNeedMoreMeatDialog(std::function<void()> action, int cost,
+                                const std::string& bodyTerm) override {
         dialogAction = std::move(action);
         dialogs.push_back(bodyTerm + " " + std::to_string(cost));
     }

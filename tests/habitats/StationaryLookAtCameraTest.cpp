@@ -68,7 +68,8 @@ TEST_F(StationaryLookAtCameraTest, FollowingATurnedTargetEasesFromTheSnappedPlac
     cam->Snap();
     const engine::Vector3 snapped = Position();
     RunFor(10);
-    const engine::Vector3 follow = target->transform.Position() + target->transform.Rotation() * engine::Vector3(0, 0, -5);
+    const engine::Vector3 follow =
+        target->transform.Position() + target->transform.Rotation() * engine::Vector3(0, 0, -5);
     EXPECT_GT(glm::length(snapped - follow), 1.0f);  // different sides of the target
     EXPECT_LT(glm::length(Position() - follow), 0.01f);
 }

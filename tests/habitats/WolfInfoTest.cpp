@@ -34,10 +34,12 @@ protected:
         return display;
     }
     static std::shared_ptr<CharacterEntity> Wolf(int health, int attack, int speed) {
-        return CharacterManager::CreateCharacter(0, 0, 0, Personality::Alpha, "Wolf", health, attack, speed, 10, 0, 0,
-                                                 0, std::nullopt);
+        return CharacterManager::CreateCharacter(0, 0, 0, Personality::Alpha, "Wolf", health, attack, speed,
+                                                 10, 0, 0, 0, std::nullopt);
     }
-    std::string Shown(const engine::Ref<AttributeDisplay>& display) const { return display->attributeValue->Text(); }
+    std::string Shown(const engine::Ref<AttributeDisplay>& display) const {
+        return display->attributeValue->Text();
+    }
 
     CharacterInfoDisplay* info = nullptr;
 };

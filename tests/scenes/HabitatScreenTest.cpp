@@ -49,7 +49,8 @@ protected:
         platform::Prefs::ResetInMemory();
         CharacterManager::Instance().ClearCachedCharacterData();
         TimeProvider::SetInstance(clock);
-        EXPECT_TRUE(engine::i18n::Localization::Shared().LoadTables(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+        EXPECT_TRUE(engine::i18n::Localization::Shared().LoadTables(
+            std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
     }
     ~HabitatScreenTest() override {
         TimeProvider::ResetToDefault();
@@ -57,9 +58,9 @@ protected:
         platform::Prefs::ResetInMemory();
     }
     std::shared_ptr<CharacterEntity> AddWolf(int habitat, int kind, int level, int evolution = 0) {
-        return CharacterManager::Instance().AddNewCharacter(habitat, CharacterDataContainer::GetCharacterData(kind),
-                                                            evolution, "Wolf" + std::to_string(level),
-                                                            Personality::Beta, level);
+        return CharacterManager::Instance().AddNewCharacter(
+            habitat, CharacterDataContainer::GetCharacterData(kind), evolution,
+            "Wolf" + std::to_string(level), Personality::Beta, level);
     }
     void BuildMainScene() {
         Build([&] {
@@ -91,7 +92,9 @@ protected:
         camera->MoveToHabitat(h);
         RunFor(2);
     }
-    bool Tap(const std::string& path) { return engine::ui::UIInput::TapPath("UI Root/Screens/Habitat/" + path); }
+    bool Tap(const std::string& path) {
+        return engine::ui::UIInput::TapPath("UI Root/Screens/Habitat/" + path);
+    }
     std::string Screen() const { return engine::ui::RenderText(); }
 
     std::shared_ptr<HeldClock> clock = std::make_shared<HeldClock>();
