@@ -69,7 +69,7 @@ protected:
             Create("Supplies", models)->AddComponent<SupplyContainer>();
             engine::GameObject* root = Create("UI Root");
             root->SetTag("UI Root");
-            manager = BuildMainSceneScreens(root);
+            manager = BuildMainSceneScreens(root).manager;
             // Until the scene builds this screen itself, it replaces the empty stock one.
             if (dynamic_cast<HabitatView*>(manager->views.Find(ViewNames::Habitat))) return;
             engine::GameObject* screens = engine.Find("UI Root/Screens");
