@@ -1,0 +1,119 @@
+#include "HabitatCommands.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "FrontEnd.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/camera/TouchCamera.h"
+#include "engine/ui/UIInput.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/ViewNames.h"
+
+namespace kestrune_app {
+
+namespace {
+
+constexpr int DRAG_STEPS = 5;
+
+std::optional<float> Number(const std::string& word) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Kestrune::ViewNames> ViewByName(const std::string& name) {
+    for (int i = 0; i < Kestrune::VIEW_NAMES_COUNT; ++i) {
+        const auto view = *Kestrune::ToViewNames(i);
+        if (Kestrune::ViewNamesText(view) == name) return view;
+    }
+    return std::nullopt;
+}
+
+engine::TouchCamera* EnabledTouchCamera(engine::Engine& engine) {
+    for (engine::TouchCamera* camera : engine.FindObjectsOfType<engine::TouchCamera>()) {
+        if (camera->Enabled()) return camera;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallHabitatCommands(FrontEnd& frontEnd) {
+    frontEnd.AddCommand("view", "view NAME", "switch to a main-scene screen (Main, Habitat, ...)",
+                        [](const FrontEnd::Args& args, std::string& error) {
+                            auto* manager = Kestrune::MainSceneUIManager::Instance();
+                            const auto view = args.size() == 1 ? ViewByName(args[0]) : std::nullopt;
+                            if (!view) {
+                                error = "view needs a screen name, e.g. `view Habitat`";
+                                return false;
+                            }
+                            if (!manager) {
+                                error = "there are no screens in this scene";
+                                return false;
+                            }
+                            manager->ChangeView(*view);
+                            return true;
+                        });
+    frontEnd.AddCommand(
+        "type", "type PATH TEXT", "enter TEXT into the input at PATH",
+        [](const FrontEnd::Args& args, std::string& error) {
+            if (args.size() < 2) {
+                error =
+                    "type needs a path and a text, e.g. `type Screens/Habitat/HabitatUI/Wolf/Name Shadow`";
+                return false;
+            }
+            std::string text;
+            for (std::size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
+            if (!engine::ui::UIInput::Type(args[0], text)) {
+                error = "no input took the text at " + args[0];
+                return false;
+            }
+            return true;
+        });
+    frontEnd.AddCommand("drag", "drag X1 Y1 X2 Y2",
+                        "drag from one screen point to another (a widget, else the camera)",
+                        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
+                            std::optional<float> v[4];
+                            for (std::size_t i = 0; i < 4 && i < args.size(); ++i) v[i] = Number(args[i]);
+                            if (args.size() != 4 || !v[0] || !v[1] || !v[2] || !v[3]) {
+                                error = "drag needs two screen points, e.g. `drag 900 360 300 360`";
+                                return false;
+                            }
+                            const engine::Vector2 from(*v[0], *v[1]);
+                            const engine::Vector2 to(*v[2], *v[3]);
+                            if (engine::ui::UIInput::HitTest(from))
+                                return engine::ui::UIInput::Drag(from, to, DRAG_STEPS);
+                            engine::TouchCamera* camera = EnabledTouchCamera(frontEnd.Engine());
+                            if (!camera) {
+                                error = "nothing to drag at that point";
+                                return false;
+                            }
+                            camera->BeginDrag(from);
+                            for (int step = 1; step <= DRAG_STEPS; ++step) {
+                                camera->DragTo(from + (to - from) * (static_cast<float>(step) / DRAG_STEPS));
+                                frontEnd.StepFor(frontEnd.FixedStep());
+                            }
+                            camera->EndDrag();
+                            return true;
+                        });
+    frontEnd.AddCommand("touch", "touch X Y", "tap at a screen point",
+                        [](const FrontEnd::Args& args, std::string& error) {
+                            const auto x = args.size() == 2 ? Number(args[0]) : std::nullopt;
+                            const auto y = args.size() == 2 ? Number(args[1]) : std::nullopt;
+                            if (!x || !y) {
+                                error = "touch needs a screen point, e.g. `touch 640 360`";
+                                return false;
+                            }
+                            if (!engine::ui::UIInput::TapPoint(engine::Vector2(*x, *y))) {
+                                error = "nothing took the touch";
+                                return false;
+                            }
+                            return true;
+                        });
+}
+
+}  // namespace kestrune_app

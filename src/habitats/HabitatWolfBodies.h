@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "habitats/IWolfBodySpawner.h"
+
+namespace Kestrune {
+
+// The habitats' display bodies, built by the scene's wolf spawner: the wolf's kind, personality and
+// level at the spawn point, spawn jump playing, with its movement parts stripped.
+class HabitatWolfBodies : public engine::Component, public IWolfBodySpawner {
+public:
+    engine::GameObject* SpawnDisplayWolf(CharacterEntity& wolf, engine::GameObject& parent) override;
+};
+
+}  // namespace Kestrune

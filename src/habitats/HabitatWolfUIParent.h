@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "ui/UIParent.h"
+
+namespace Kestrune {
+
+class HabitatCamera;
+
+// The wolf panel group: shows only while the nearest habitat shows a wolf.
+class HabitatWolfUIParent : public UIParent {
+public:
+    engine::Ref<HabitatCamera> habitatCamera;
+
+    void ShowChildren() override;
+};
+
+}  // namespace Kestrune

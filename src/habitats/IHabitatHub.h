@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Kestrune {
+
+class CharEntityID;
+class CharacterEntity;
+class HabitatModel;
+class XPandLevelBank;
+
+// What the habitat code needs of the main-scene hub: the player level, the gold it pays and earns,
+// and the hub's messages. The hub implements it (see OversightHabitatHub); tests give a fake.
+class IHabitatHub {
+public:
+    virtual ~IHabitatHub() = default;
+
+    virtual int PlayerLevel() const = 0;
+    // Spends the gold if it is held; false, changing nothing, otherwise.
+    virtual bool UseGold(int amount) = 0;
+    virtual void AddGold(int amount, bool updateLabels) = 0;
+
+    virtual void ShowInfo(std::string_view infoTerm) = 0;
+    virtual void ShowInfo(std::string_view paramName, std::string_view paramValue,
+                          std::string_view infoTerm) = 0;
+    // The pay-gems-for-missing-gold popup; action runs once the shortfall is paid.
+    virtual void ShowNeedMoreGoldDialog(std::function<void()> action, int cost,
+                                        const std::string& bodyTerm) = 0;
+    // The gold purchase offer (with its "InfoLabel_NotEnoughGold" toast).
+    virtual void ShowGoldIAP() = 0;
+
+    // What the habitat controller needs besides: the hub's habitat model, the player's selected
+    // wolf, and making a wolf the player's own (saved, and its body rebuilt in the world).
+    virtual HabitatModel* Habitats() { return nullptr; }
+    virtual std::shared_ptr<CharacterEntity> SelectedWolf() const { return nullptr; }
+    virtual void SetSelectedWolf(const CharEntityID& id) {}
+    virtual void ChangePlayerWolf(const CharEntityID& id) {}
+
+    // What feeding needs: the meat it spends, the shortage popup and the wolf experience bank.
+    virtual bool UseMeat(int amount) { return false; }
+    virtual void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) {
+    }
+    virtual XPandLevelBank* WolfXpBank() { return nullptr; }
+    virtual bool PlayerHasVip() const { return false; }
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,98 @@
+#include "habitats/OversightHabitatHub.h"
+
+#include "app/OversightModel.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "habitats/HabitatModel.h"
+#include "wolves/CurrencyName.h"
+#include "wolves/PlayerXpBank.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyAssets.h"
+#include "wolves/SupplyContainer.h"
+#include "wolves/XPandLevelBank.h"
+
+namespace Kestrune {
+
+namespace {
+Supply& Gold() {
+    SupplyContainer* container = SupplyContainer::Instance();
+    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
+}
+Supply& Meat() {
+    SupplyContainer* container = SupplyContainer::Instance();
+    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
+}
+}  // namespace
+
+void OversightHabitatHub::OnCreate() {
+    if (!oversightModel) oversightModel = Owner().GetComponent<OversightModel>();
+    if (!oversightModel) engine::Log::Error("OversightHabitatHub: no OversightModel on " + Owner().Name());
+    habitatModel = std::make_unique<HabitatModel>(*this);
+    habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
+}
+
+void OversightHabitatHub::OnDestroy() {
+    habitatModel.reset();
+}
+
+int OversightHabitatHub::PlayerLevel() const {
+    OversightModel* hub = oversightModel.Get();
+    return hub && hub->PlayerXpBank ? hub->PlayerXpBank->PlayerLevel() : 1;
+}
+
+bool OversightHabitatHub::UseGold(int amount) {
+    return Gold().UseSupply(amount);
+}
+
+void OversightHabitatHub::AddGold(int amount, bool updateLabels) {
+    Gold().AddSupply(amount, updateLabels);
+}
+
+void OversightHabitatHub::ShowInfo(std::string_view infoTerm) {
+    if (OversightModel* hub = oversightModel.Get()) hub->ShowInfo(infoTerm);
+}
+
+void OversightHabitatHub::ShowInfo(std::string_view paramName, std::string_view paramValue,
+                                   std::string_view infoTerm) {
+    if (OversightModel* hub = oversightModel.Get()) hub->ShowInfo(paramName, paramValue, infoTerm);
+}
+
+void OversightHabitatHub::ShowNeedMoreGoldDialog(std::function<void()> action, int cost,
+                                                 const std::string& bodyTerm) {
+    if (OversightModel* hub = oversightModel.Get())
+        hub->ShowNeedMoreCurrencyDialog(std::move(action), CurrencyName::Gold, cost, bodyTerm);
+}
+
+void OversightHabitatHub::ShowGoldIAP() {
+    if (OversightModel* hub = oversightModel.Get()) hub->ShowGoldIAP();
+}
+
+std::shared_ptr<CharacterEntity> OversightHabitatHub::SelectedWolf() const {
+    OversightModel* hub = oversightModel.Get();
+    return hub ? hub->SelectedWolf : nullptr;
+}
+
+void OversightHabitatHub::SetSelectedWolf(const CharEntityID& id) {
+    if (OversightModel* hub = oversightModel.Get()) hub->SetSelectedWolf(id);
+}
+
+void OversightHabitatHub::ChangePlayerWolf(const CharEntityID&) {
+    // The player's wolf in the room is rebuilt by the player spawner, which hears the selection itself.
+}
+
+bool OversightHabitatHub::UseMeat(int amount) {
+    return Meat().UseSupply(amount);
+}
+
+void OversightHabitatHub::ShowNeedMoreMeatDialog(std::function<void()> action, int cost,
+                                                 const std::string& bodyTerm) {
+    if (OversightModel* hub = oversightModel.Get())
+        hub->ShowNeedMoreCurrencyDialog(std::move(action), CurrencyName::Meat, cost, bodyTerm);
+}
+
+XPandLevelBank* OversightHabitatHub::WolfXpBank() {
+    OversightModel* hub = oversightModel.Get();
+    return hub ? hub->XpAndLevelBank.get() : nullptr;
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,48 @@
+#include "habitats/PlayAsWolfCubPopup.h"
+
+#include "core/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIFramework.h"
+#include "ui/ViewNames.h"
+
+namespace Kestrune {
+
+void PlayAsWolfCubPopup::Initialise() {
+    engine::Ref<PlayAsWolfCubPopup> self = this;
+    if (yesButton)
+        yesButton->onClick.Set({this, "GoToVIPScreen"}, [self] {
+            if (self) self->GoToVIPScreen();
+        });
+    for (auto button : {noButton, closeButton}) {
+        if (button)
+            button->onClick.Set({this, "CloseDialog"}, [self] {
+                if (self) self->CloseDialog(false);
+            });
+    }
+}
+
+void PlayAsWolfCubPopup::ShowChildren() {
+    PopupWindow::ShowChildren();
+    if (UIFramework* framework = UIFramework::Instance()) framework->MoveInChildren(&Owner(), 0);
+}
+
+void PlayAsWolfCubPopup::GoToVIPScreen() {
+    CloseDialog(true);
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Shop);
+}
+
+void PlayAsWolfCubPopup::CloseDialog(bool goToShop) {
+    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(&Owner());
+    Hide();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackButton();
+    if (!goToShop) {
+        if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+            manager->ChangeView(ViewNames::Main);
+    }
+    engine::Destroy(&Owner(), DESTROY_DELAY);
+}
+
+}  // namespace Kestrune

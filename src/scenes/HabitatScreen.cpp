@@ -1,0 +1,387 @@
+#include "scenes/HabitatScreen.h"
+
+#include <string>
+
+#include "core/TimeDelaySpawner.h"
+#include "core/TimeDelayUI.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/TouchCamera.h"
+#include "engine/i18n/Term.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/Widget.h"
+#include "habitats/AttributeDisplay.h"
+#include "habitats/BuyHabitatUIParent.h"
+#include "habitats/CharacterFeeder.h"
+#include "habitats/CharacterInfoDisplay.h"
+#include "habitats/Habitat.h"
+#include "habitats/HabitatCamera.h"
+#include "habitats/HabitatController.h"
+#include "habitats/HabitatModel.h"
+#include "habitats/HabitatUI.h"
+#include "habitats/HabitatView.h"
+#include "habitats/HabitatWolfBodies.h"
+#include "habitats/HabitatWolfButton.h"
+#include "habitats/HabitatWolfUIParent.h"
+#include "habitats/OversightHabitatHub.h"
+#include "habitats/PlayAsWolfCubPopup.h"
+#include "habitats/WolfXPDisplay.h"
+#include "ui/BarDisplay.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/LevelStars.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIFramework.h"
+#include "ui/UIParent.h"
+#include "ui/ViewNames.h"
+
+namespace Kestrune {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* HABITAT_TEMPLATE_PREFIX = "HabitatLevel";
+constexpr const char* HABITAT_END = "HabitatEnd";
+constexpr const char* HABITAT_FOOD = "HabitatFood";
+constexpr const char* WOLF_BUTTON = "HabitatWolfButton";
+constexpr const char* CUB_POPUP = "PlayAsWolfCubPopup";
+constexpr float SLOT_SPACING = 12.0f;
+constexpr const char* HUB_PATH = "PlayerModels/Oversight";
+
+GameObject* Node(GameObject* parent, std::string name) {
+    GameObject* node = engine::CreateObject(std::move(name), parent);
+    node->AddComponent<engine::ui::Widget>();
+    return node;
+}
+
+// An element the UI framework moves in and out: it fades, and starts hidden.
+GameObject* Faded(GameObject* parent, std::string name) {
+    GameObject* node = Node(parent, std::move(name));
+    node->AddComponent<engine::ui::TweenAlpha>();
+    node->GetComponent<engine::ui::Widget>()->SetAlpha(0);
+    node->SetActive(false);
+    return node;
+}
+
+DynamicLocalizedUILabel* TermLabel(GameObject* parent, std::string name, std::string_view term) {
+    GameObject* node = engine::CreateObject(std::move(name), parent);
+    node->AddComponent<engine::ui::Label>();
+    auto* label = node->AddComponent<DynamicLocalizedUILabel>();
+    if (!term.empty()) label->SetTextFromTerm(term);
+    return label;
+}
+
+engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
+    return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
+}
+
+engine::ui::Button* ButtonOn(GameObject* node, std::string_view term) {
+    node->AddComponent<engine::ui::Sprite>();
+    node->AddComponent<engine::ui::BoxCollider>();
+    TermLabel(node, "Label", term);
+    return node->AddComponent<engine::ui::Button>();
+}
+
+engine::ui::Button* FadedButton(GameObject* parent, std::string name, std::string_view term) {
+    return ButtonOn(Faded(parent, std::move(name)), term);
+}
+
+template <class T>
+T* Panel(GameObject* parent, std::string name) {
+    GameObject* node = Node(parent, std::move(name));
+    auto* group = node->AddComponent<T>();
+    group->belongsToView = true;
+    return group;
+}
+
+// ---- Templates ------------------------------------------------------------------------------------
+
+GameObject* BuildHabitat(GameObject* parent, int level) {
+    GameObject* root = engine::CreateObject("Habitat Level " + std::to_string(level), parent);
+    auto* habitat = root->AddComponent<Habitat>();
+    habitat->wolfSpawnPoint = engine::CreateObject("WolfSpawnPoint", root);
+    GameObject* food = engine::CreateObject("FoodSpawnPoint", root);
+    food->transform.SetLocalPosition(engine::Vector3(1.5f, 0, 0.5f));
+    habitat->foodSpawnPoint = food;
+    GameObject* end = engine::CreateObject("HabitatEndPos", root);
+    end->transform.SetLocalPosition(engine::Vector3(SLOT_SPACING * 0.5f, 0, 0));
+    habitat->habitatEndPos = end;
+    return root;
+}
+
+GameObject* BuildWolfButton(GameObject* parent) {
+    GameObject* root = Node(parent, "WolfButton");
+    root->AddComponent<engine::ui::Sprite>();
+    root->AddComponent<engine::ui::BoxCollider>();
+    root->AddComponent<engine::ui::Button>();
+    auto* button = root->AddComponent<HabitatWolfButton>();
+    button->wolfSprite = Node(root, "Icon")->AddComponent<engine::ui::Sprite>();
+    GameObject* level = Node(root, "Level");
+    button->levelSprite = level->AddComponent<engine::ui::Sprite>();
+    button->levelLabel = PlainLabel(level, "Value");
+    GameObject* timer = Node(root, "Timer");
+    auto* bar = timer->AddComponent<TimeDelayUI>();
+    bar->countdownLabel = PlainLabel(timer, "Countdown");
+    timer->SetActive(false);
+    button->timeDelayBar = bar;
+    GameObject* highlight = Node(root, "Selected");
+    highlight->SetActive(false);
+    button->selectedObject = highlight;
+    return root;
+}
+
+GameObject* BuildCubPopup(GameObject* parent) {
+    GameObject* root = Node(parent, "PlayAsWolfCubPopup");
+    auto* popup = root->AddComponent<PlayAsWolfCubPopup>();
+    TermLabel(Faded(root, "Body"), "Text", engine::i18n::Term("PlayAsCubBody"));
+    popup->yesButton = FadedButton(root, "Yes", engine::i18n::Term("Yes"));
+    popup->noButton = FadedButton(root, "No", engine::i18n::Term("No"));
+    popup->closeButton = FadedButton(root, "Close", engine::i18n::Term("Close"));
+    return root;
+}
+
+// ---- The screen's panels --------------------------------------------------------------------------
+
+AttributeDisplay* BuildAttribute(GameObject* parent, const char* name) {
+    GameObject* node = Node(parent, name);
+    auto* display = node->AddComponent<AttributeDisplay>();
+    PlainLabel(node, "Name")->SetText(name);
+    display->attributeValue = PlainLabel(node, "Value");
+    GameObject* icon = Node(node, "Icon");
+    display->attributeSprite = icon->AddComponent<engine::ui::Sprite>();
+    auto* pulse = icon->AddComponent<engine::ui::TweenScale>();
+    pulse->to = engine::Vector3(1.2f, 1.2f, 1.2f);
+    pulse->duration = 0.3f;
+    pulse->style = engine::ui::TweenStyle::Loop;
+    pulse->SetEnabled(false);
+    return display;
+}
+
+WolfXPDisplay* BuildXpBar(GameObject* parent) {
+    GameObject* node = Faded(parent, "Experience");
+    node->AddComponent<engine::ui::Slider>();
+    auto* bar = node->AddComponent<BarDisplay>();
+    bar->fractionLabel = PlainLabel(node, "Fraction");
+    auto* display = node->AddComponent<WolfXPDisplay>();
+    display->wolfLevelLabel = PlainLabel(node, "Level");
+    display->maxLevelLabel = PlainLabel(node, "MaxLevel");
+    GameObject* note = engine::CreateObject("CapReached", node);
+    note->AddComponent<engine::ui::Label>();
+    note->AddComponent<DynamicLocalizedUILabel>()->SetTextFromTerm(
+        engine::i18n::Term("HabitatLabel_MaxLevel"));
+    display->evoLimitReachedLabel = note->GetComponent<engine::ui::Label>();
+    return display;
+}
+
+struct ScreenParts {
+    HabitatUI* ui = nullptr;
+    engine::ui::Button* feedButton = nullptr;
+};
+
+ScreenParts BuildPanels(GameObject* screen, HabitatCamera* camera) {
+    GameObject* root = Node(screen, "HabitatUI");
+    auto* ui = root->AddComponent<HabitatUI>();
+    ui->habitatCamera = camera;
+    ui->wolfButtonPrefab = WOLF_BUTTON;
+    ui->wolfCubPopupPrefab = CUB_POPUP;
+    engine::Ref<HabitatUI> uiRef = ui;
+    ScreenParts parts{ui, nullptr};
+
+    // The wolf row: the panel's one child is the grid the buttons stand in.
+    GameObject* row = Node(root, "WolfRow");
+    GameObject* grid = Faded(row, "Wolves");
+    ui->wolfSelectButtonGrid = grid->AddComponent<engine::ui::Grid>();
+
+    // The shown wolf's panels.
+    GameObject* wolf = Node(root, "Wolf");
+    ui->wolfUIGroup.emplace_back(wolf);
+    GameObject* name = Faded(wolf, "Name");
+    name->AddComponent<engine::ui::Sprite>();
+    name->AddComponent<engine::ui::BoxCollider>();
+    PlainLabel(name, "Text");
+    auto* input = name->AddComponent<engine::ui::TextInput>();
+    ui->wolfNameInput = input;
+    engine::ui::Button* rename = FadedButton(wolf, "Rename", engine::i18n::Term("HabitatButton_Rename"));
+    rename->onClick.Add([uiRef] {
+        if (uiRef) uiRef->SetWolfName();
+    });
+    GameObject* info = Faded(wolf, "Info");
+    auto* display = info->AddComponent<CharacterInfoDisplay>();
+    display->personality = TermLabel(info, "Personality", {});
+    display->rarity = TermLabel(info, "Rarity", {});
+    display->raritySprite = Node(info, "RarityBadge")->AddComponent<engine::ui::Sprite>();
+    display->health = BuildAttribute(info, "Health");
+    display->attack = BuildAttribute(info, "Attack");
+    display->speed = BuildAttribute(info, "Speed");
+    ui->characterDataDisplay = display;
+    ui->wolfXpBars.emplace_back(BuildXpBar(wolf));
+    GameObject* sell = Faded(wolf, "Sell");
+    ui->sellPriceLabel = PlainLabel(sell, "Price");
+    ButtonOn(sell, engine::i18n::Term("HabitatButton_Sell"))->onClick.Add([uiRef] {
+        if (uiRef) uiRef->SellWolf();
+    });
+    FadedButton(wolf, "PlayAs", engine::i18n::Term("HabitatButton_PlayAs"))->onClick.Add([uiRef] {
+        if (uiRef) uiRef->SelectWolf();
+    });
+    ui->abilitiesParent = Node(root, "Abilities");
+
+    auto* feed = Panel<UIParent>(root, "Feed");
+    ui->feedButtonParent = feed;
+    parts.feedButton = FadedButton(&feed->Owner(), "FeedButton", engine::i18n::Term("HabitatButton_Feed"));
+    auto* evolve = Panel<UIParent>(root, "Evolve");
+    ui->evolveButtonParent = evolve;
+    FadedButton(&evolve->Owner(), "EvolveButton", engine::i18n::Term("HabitatButton_Evolve"))
+        ->onClick.Add([uiRef] {
+            if (uiRef) uiRef->GoToEvolveView();
+        });
+
+    auto* buy = Panel<BuyHabitatUIParent>(root, "Buy");
+    ui->buyHabitatParent = buy;
+    ui->buyCostLabel = PlainLabel(Faded(&buy->Owner(), "Cost"), "Value");
+    FadedButton(&buy->Owner(), "BuyButton", engine::i18n::Term("HabitatButton_Buy"))->onClick.Add([uiRef] {
+        if (uiRef) uiRef->BuyHabitat();
+    });
+    auto* noMore = Panel<UIParent>(root, "NoMoreHabitats");
+    ui->noMoreHabitatsParent = noMore;
+    TermLabel(Faded(&noMore->Owner(), "Text"), "Label", engine::i18n::Term("HabitatLabel_NoMoreHabitats"));
+
+    auto* level = Panel<UIParent>(root, "HabitatLevel");
+    ui->habitatLevelParent = level;
+    Faded(&level->Owner(), "Stars")->AddComponent<LevelStars>();
+    auto* upgrade = Panel<UIParent>(root, "Upgrade");
+    ui->upgradeHabitatParent = upgrade;
+    ui->upgradeCostLabel = PlainLabel(Faded(&upgrade->Owner(), "Cost"), "Value");
+    return parts;
+}
+
+// The shared timed-action bar, when the framework has none yet.
+void BuildSharedTimerBar(GameObject* screen) {
+    GameObject* uiRoot = screen->transform.Parent() ? &screen->transform.Parent()->Owner() : nullptr;
+    if (uiRoot && uiRoot->transform.Parent()) uiRoot = &uiRoot->transform.Parent()->Owner();
+    UIFramework* framework = uiRoot ? uiRoot->GetComponentInChildren<UIFramework>(true) : nullptr;
+    if (!framework || framework->timeDelay) return;
+    GameObject* holder = Node(screen, "TimeDelay");
+    auto* bar = holder->AddComponent<TimeDelayUI>();
+    GameObject* description = Faded(holder, "Description");
+    bar->descriptionLabel = TermLabel(description, "Text", {});
+    bar->countdownLabel = PlainLabel(Faded(holder, "Countdown"), "Text");
+    engine::Ref<TimeDelayUI> barRef = bar;
+    FadedButton(holder, "Skip", engine::i18n::Term("Skip"))->onClick.Add([barRef] {
+        if (barRef) barRef->SkipTimeDelayPressed();
+    });
+    bar->skipCostLabel = PlainLabel(Faded(holder, "SkipCost"), "Text");
+    framework->timeDelay = bar;
+}
+
+// ---- The world part -------------------------------------------------------------------------------
+
+struct WorldParts {
+    GameObject* slots = nullptr;
+    HabitatCamera* camera = nullptr;
+};
+
+WorldParts BuildHabitatRow() {
+    GameObject* world = engine::CreateObject("Habitats");
+    GameObject* slots = engine::CreateObject("HabitatSlots", world);
+    for (int i = 0; i < HabitatModel::MAX_NUM_OF_HABITATS; ++i) {
+        engine::CreateObject("Slot" + std::to_string(i), slots)
+            ->transform.SetPosition(engine::Vector3(SLOT_SPACING * static_cast<float>(i), 0, 0));
+    }
+    // The timed actions of upgrades and arrivals need the scene's factory; made here when no other
+    // part of the scene brought one.
+    if (!engine::Engine::Get().FindObjectOfType<TimeDelaySpawner>(true)) {
+        TimeDelaySpawner::RegisterTemplate();
+        engine::CreateObject("TimeDelaySpawner", world)->AddComponent<TimeDelaySpawner>();
+    }
+    world->AddComponent<HabitatWolfBodies>();
+    GameObject* cameraObject = engine::CreateObject("HabitatCamera", world);
+    cameraObject->transform.SetPosition(engine::Vector3(0, 3, -14));
+    auto* view = cameraObject->AddComponent<engine::Camera>();
+    view->SetEnabled(false);
+    auto* touch = cameraObject->AddComponent<engine::TouchCamera>();
+    touch->SetPlaneAxes(engine::TouchCamera::Axes::VerticalXY);
+    touch->SetCamZoomLimits(10, 14);
+    touch->SetEnabled(false);
+    auto* camera = cameraObject->AddComponent<HabitatCamera>();
+    camera->habitatSpawnsParent = slots;
+    camera->mtCamera = touch;
+    camera->SetEnabled(false);
+    return {slots, camera};
+}
+
+}  // namespace
+
+void RegisterHabitatTemplates() {
+    for (int level = 1; level <= HabitatModel::TopLevel(); ++level) {
+        engine::Prefabs::Register(HABITAT_TEMPLATE_PREFIX + std::to_string(level),
+                                  [level](GameObject* parent) { return BuildHabitat(parent, level); });
+    }
+    engine::Prefabs::Register(HABITAT_END,
+                              [](GameObject* parent) { return engine::CreateObject("HabitatEnd", parent); });
+    engine::Prefabs::Register(HABITAT_FOOD,
+                              [](GameObject* parent) { return engine::CreateObject("Food", parent); });
+    engine::Prefabs::Register(WOLF_BUTTON, BuildWolfButton);
+    engine::Prefabs::Register(CUB_POPUP, BuildCubPopup);
+}
+
+UIView* BuildHabitatScreen(GameObject* screens) {
+    RegisterHabitatTemplates();
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Habitat)));
+    auto* view = screen->AddComponent<HabitatView>();
+    auto* always = Panel<UIParent>(screen, "Panels");
+    view->uiParents.emplace_back(always);
+    FadedButton(&always->Owner(), "Back", engine::i18n::Term("HabitatButton_Back"))->onClick.Add([] {
+        if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+            manager->ChangeView(ViewNames::Main);
+    });
+
+    const WorldParts world = BuildHabitatRow();
+    const ScreenParts parts = BuildPanels(screen, world.camera);
+    BuildSharedTimerBar(screen);
+    world.camera->habitatUI = parts.ui;
+
+    auto* feeder = engine::CreateObject("CharacterFeeder", &world.slots->transform.Parent()->Owner())
+                       ->AddComponent<CharacterFeeder>();
+    feeder->foodPrefab = HABITAT_FOOD;
+    feeder->foodAppearParticlePrefab = "FoodAppear";
+    feeder->meatCostLabel = PlainLabel(&parts.feedButton->Owner(), "MeatCost");
+    engine::Ref<CharacterFeeder> feederRef = feeder;
+    parts.feedButton->onClick.Add([feederRef] {
+        if (feederRef) feederRef->TryIncreaseCharacterXP();
+    });
+
+    view->habitatUI = parts.ui;
+    view->habitatCamera = world.camera;
+    view->viewCamera = world.camera->Owner().GetComponent<engine::Camera>();
+
+    // The controller and the habitat side of the hub sit on the hub's object; a scene without the
+    // hub (a screen-only build) gets the screen alone.
+    GameObject* hubObject = engine::Engine::Get().Find(HUB_PATH);
+    if (!hubObject) return view;
+    hubObject->AddComponent<OversightHabitatHub>();
+    auto* controller = hubObject->AddComponent<HabitatController>();
+    controller->habitatsParent = world.slots;
+    for (int level = 1; level <= HabitatModel::TopLevel(); ++level) {
+        controller->habitatPrefabs[static_cast<std::size_t>(level - 1)] =
+            HABITAT_TEMPLATE_PREFIX + std::to_string(level);
+    }
+    controller->habitatEndPrefab = HABITAT_END;
+    controller->habitatCamera = world.camera;
+    controller->habitatUI = parts.ui;
+    controller->characterFeeder = feeder;
+
+    view->habitatController = controller;
+    return view;
+}
+
+}  // namespace Kestrune

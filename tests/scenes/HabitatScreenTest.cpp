@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/OversightModel.h"
+#include "core/TimeProvider.h"
+#include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RenderText.h"
+#include "engine/ui/UIInput.h"
+#include "habitats/Habitat.h"
+#include "habitats/HabitatCamera.h"
+#include "habitats/HabitatController.h"
+#include "habitats/HabitatUI.h"
+#include "habitats/HabitatView.h"
+#include "habitats/HabitatWolfButton.h"
+#include "platform/PreferenceStores.h"
+#include "scenes/HabitatScreen.h"
+#include "scenes/MainSceneScreens.h"
+#include "support/EngineFixture.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIParent.h"
+#include "ui/UIView.h"
+#include "wolves/CharacterDataContainer.h"
+#include "wolves/CharacterManager.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyContainer.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr int TUNDRA = 4;
+constexpr int TIMBER = 12;
+
+class HeldClock final : public TimeProvider {
+public:
+    platform::DateTime NowImpl() const override { return now; }
+    platform::DateTime now = *platform::DateTime::FromCivil(2025, 3, 14, 9, 0, 0);
+};
+
+// The main scene's hub, currencies and screens, with the Habitat screen of this subsystem in place of
+// the empty one the UI framework registers.
+class HabitatScreenTest : public ::test::EngineFixture {
+protected:
+    HabitatScreenTest() {
+        platform::Prefs::ResetInMemory();
+        CharacterManager::Instance().ClearCachedCharacterData();
+        TimeProvider::SetInstance(clock);
+        EXPECT_TRUE(engine::i18n::Localization::Shared().LoadTables(
+            std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+    }
+    ~HabitatScreenTest() override {
+        TimeProvider::ResetToDefault();
+        CharacterManager::Instance().ClearCachedCharacterData();
+        platform::Prefs::ResetInMemory();
+    }
+    std::shared_ptr<CharacterEntity> AddWolf(int habitat, int kind, int level, int evolution = 0) {
+        return CharacterManager::Instance().AddNewCharacter(
+            habitat, CharacterDataContainer::GetCharacterData(kind), evolution,
+            "Wolf" + std::to_string(level), Personality::Beta, level);
+    }
+    void BuildMainScene() {
+        Build([&] {
+            engine::GameObject* models = Create("PlayerModels");
+            Create("Oversight", models)->AddComponent<OversightModel>();
+            Create("Supplies", models)->AddComponent<SupplyContainer>();
+            engine::GameObject* root = Create("UI Root");
+            root->SetTag("UI Root");
+            manager = BuildMainSceneScreens(root).manager;
+            // Until the scene builds this screen itself, it replaces the empty stock one.
+            if (dynamic_cast<HabitatView*>(manager->views.Find(ViewNames::Habitat))) return;
+            engine::GameObject* screens = engine.Find("UI Root/Screens");
+            engine::GameObject* stock = engine.Find("UI Root/Screens/Habitat");
+            stock->SetName("Habitat (stock)");
+            stock->SetActive(false);
+            engine::Destroy(stock);
+            UIView* view = BuildHabitatScreen(screens);
+            for (std::size_t i = 0; i < manager->views.keys.size(); ++i) {
+                if (manager->views.keys[i] == ViewNames::Habitat) manager->views.values[i] = view;
+            }
+        });
+        RunFrames(1);
+        controller = HabitatController::Instance();
+        ui = engine.FindObjectOfType<HabitatUI>(true);
+        camera = engine.FindObjectOfType<HabitatCamera>(true);
+    }
+    void ShowHabitat(int h) {
+        manager->ChangeView(ViewNames::Habitat);
+        camera->MoveToHabitat(h);
+        RunFor(2);
+    }
+    bool Tap(const std::string& path) {
+        return engine::ui::UIInput::TapPath("UI Root/Screens/Habitat/" + path);
+    }
+    std::string Screen() const { return engine::ui::RenderText(); }
+
+    std::shared_ptr<HeldClock> clock = std::make_shared<HeldClock>();
+    MainSceneUIManager* manager = nullptr;
+    HabitatController* controller = nullptr;
+    HabitatUI* ui = nullptr;
+    HabitatCamera* camera = nullptr;
+};
+
+TEST_F(HabitatScreenTest, FeedOrEvolveFollowsTheCapAndTheEvolution) {
+    struct Case {
+        int level;
+        int evolution;
+        bool feed;
+        bool evolve;
+    };
+    AddWolf(0, TUNDRA, 30, 3);  // at the last cap
+    AddWolf(1, TUNDRA, 15, 1);  // at its cap, can evolve
+    AddWolf(2, TUNDRA, 4, 0);   // below its cap
+    BuildMainScene();
+    const Case cases[] = {{30, 3, false, false}, {15, 1, false, true}, {4, 0, true, false}};
+    for (int h = 0; h < 3; ++h) {
+        ShowHabitat(h);
+        EXPECT_EQ(ui->feedButtonParent->Showing(), cases[h].feed) << h;
+        EXPECT_EQ(ui->evolveButtonParent->Showing(), cases[h].evolve) << h;
+    }
+    EXPECT_NE(Screen().find("[Feed 50]"), std::string::npos) << Screen();
+}
+
+TEST_F(HabitatScreenTest, PlayingAsACubWithoutVipOffersThePopupAndAnAdultIsPlayed) {
+    AddWolf(0, TUNDRA, 5);
+    auto adult = AddWolf(1, TUNDRA, 6);
+    BuildMainScene();
+
+    ShowHabitat(0);
+    ASSERT_TRUE(Tap("HabitatUI/Wolf/PlayAs"));
+    RunFor(1);
+    EXPECT_NE(engine.Find("UI Root/PlayAsWolfCubPopup"), nullptr);
+    EXPECT_EQ(manager->CurrentViewName(), ViewNames::Habitat);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/PlayAsWolfCubPopup/No"));
+    RunFor(0.5);
+    EXPECT_EQ(manager->CurrentViewName(), ViewNames::Main);
+    EXPECT_NE(OversightModel::Instance()->SelectedWolf.get(), nullptr);
+    EXPECT_EQ(OversightModel::Instance()->SelectedWolf->habitatID(), 0);  // unchanged
+
+    ShowHabitat(1);
+    ASSERT_TRUE(Tap("HabitatUI/Wolf/PlayAs"));
+    EXPECT_EQ(manager->CurrentViewName(), ViewNames::Main);
+    EXPECT_EQ(OversightModel::Instance()->SelectedWolf, adult);
+}
+
+TEST_F(HabitatScreenTest, SellingTheSecondOfThreeSellsThatWolfForTheShownPrice) {
+    AddWolf(0, TUNDRA, 3);
+    auto first = AddWolf(1, TIMBER, 3);
+    auto second = AddWolf(1, TIMBER, 4);
+    auto third = AddWolf(1, TIMBER, 5);
+    BuildMainScene();
+    ShowHabitat(1);
+    ASSERT_EQ(ui->WolfButtons().size(), 3u);
+    ASSERT_TRUE(Tap("HabitatUI/WolfRow/Wolves/Wolf1"));
+    RunFor(1);
+    EXPECT_TRUE(ui->WolfButtons()[1]->Selected());
+    EXPECT_FALSE(ui->WolfButtons()[0]->Selected());
+    EXPECT_EQ(camera->NearestHabitat()->SelectedWolf, second);
+    EXPECT_EQ(ui->sellPriceLabel->Text(), "2400");
+
+    const int goldBefore = SupplyContainer::Instance()->Gold->Amount();
+    ASSERT_TRUE(Tap("HabitatUI/Wolf/Sell"));
+    RunFor(1);
+    ASSERT_NE(ui->SellDialog(), nullptr);
+    EXPECT_NE(Screen().find("Sell Wolf4?"), std::string::npos) << Screen();
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button1"));
+    RunFor(1);
+    EXPECT_EQ(SupplyContainer::Instance()->Gold->Amount(), goldBefore + 2400);
+    const auto& left = CharacterManager::Instance().GetCharactersInHabitat(1);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0], first);
+    EXPECT_EQ(left[1], third);
+    EXPECT_EQ(third->ID()->index, 1);
+}
+
+TEST_F(HabitatScreenTest, DecliningTheSaleKeepsTheWolf) {
+    AddWolf(0, TUNDRA, 3);
+    AddWolf(0, TUNDRA, 4);
+    BuildMainScene();
+    ShowHabitat(0);
+    ASSERT_TRUE(Tap("HabitatUI/Wolf/Sell"));
+    RunFor(1);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button2"));
+    RunFor(1);
+    EXPECT_EQ(ui->SellDialog(), nullptr);
+    EXPECT_EQ(CharacterManager::Instance().GetCharactersInHabitat(0).size(), 2u);
+    EXPECT_TRUE(ui->WolfUIGroupMovedIn());
+}
+
+TEST_F(HabitatScreenTest, AnArrivalShowsItsButtonSelectedAndTheTimerBar) {
+    AddWolf(0, TUNDRA, 3);
+    AddWolf(0, TUNDRA, 4);
+    BuildMainScene();
+    manager->ChangeView(ViewNames::Habitat);
+    RunFor(1);
+    ASSERT_EQ(controller->AddWolfToHabitat(TUNDRA, 0, std::nullopt, true, false), 0);
+    RunFor(1);
+    ASSERT_EQ(ui->WolfButtons().size(), 3u);
+    EXPECT_TRUE(ui->WolfButtons()[2]->Selected());
+    EXPECT_EQ(ui->WolfButtons()[2]->Wolf, nullptr);
+    EXPECT_NE(ui->CurrentTimeDelay(), nullptr);
+    EXPECT_FALSE(ui->WolfUIGroupMovedIn());
+}
+
+TEST_F(HabitatScreenTest, TheSlotAfterTheLastHabitatOffersItForItsPriceAndBuysIt) {
+    AddWolf(0, TUNDRA, 3);
+    BuildMainScene();
+    ShowHabitat(3);
+    EXPECT_EQ(camera->NearestHabitat(), nullptr);
+    EXPECT_TRUE(ui->BuyHabitatMovedIn());
+    EXPECT_NE(Screen().find("5000"), std::string::npos) << Screen();
+    const int gold = SupplyContainer::Instance()->Gold->Amount();
+    ASSERT_TRUE(Tap("HabitatUI/Buy/BuyButton"));
+    RunFor(2);
+    EXPECT_EQ(SupplyContainer::Instance()->Gold->Amount(), gold - 5000);
+    EXPECT_EQ(controller->GetNumOwnedHabitats(), 4);
+    EXPECT_NE(camera->NearestHabitat(), nullptr);
+}
+
+TEST_F(HabitatScreenTest, RenamingThroughTheNameField) {
+    auto wolf = AddWolf(0, TUNDRA, 3);
+    BuildMainScene();
+    ShowHabitat(0);
+    ASSERT_TRUE(engine::ui::UIInput::Type("UI Root/Screens/Habitat/HabitatUI/Wolf/Name", "Shadow"));
+    ASSERT_TRUE(Tap("HabitatUI/Wolf/Rename"));
+    EXPECT_EQ(wolf->name(), "Shadow");
+}
+
+}  // namespace
+}  // namespace Kestrune
