@@ -49,6 +49,13 @@ const char* LevelName(engine::LogLevel level) {
 
 }  // namespace
 
+std::optional<float> ParseNumber(const std::string& word) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--script FILE] [--help]\n"
            "\n"

@@ -24,6 +24,8 @@ struct Options {
 // (`exitCode` 0 for help, 2 for a bad argument).
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& message, int& exitCode);
 std::string Usage();
+// A whole text read as a finite number; none for anything else.
+std::optional<float> ParseNumber(const std::string& word);
 // $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune.
 std::string DefaultSaveDir();
 

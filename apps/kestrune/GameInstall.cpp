@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "FrontEnd.h"
+#include "HabitatCommands.h"
 #include "GameServices.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
@@ -50,6 +51,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     InstallBoot(frontEnd);
     InstallUI(frontEnd);
+    InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
 }
 

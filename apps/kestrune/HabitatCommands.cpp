@@ -18,13 +18,6 @@ namespace {
 
 constexpr int DRAG_STEPS = 5;
 
-std::optional<float> Number(const std::string& word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<Kestrune::ViewNames> ViewByName(const std::string& name) {
     for (int i = 0; i < Kestrune::VIEW_NAMES_COUNT; ++i) {
         const auto view = *Kestrune::ToViewNames(i);
@@ -78,7 +71,7 @@ void InstallHabitatCommands(FrontEnd& frontEnd) {
                         "drag from one screen point to another (a widget, else the camera)",
                         [&frontEnd](const FrontEnd::Args& args, std::string& error) {
                             std::optional<float> v[4];
-                            for (std::size_t i = 0; i < 4 && i < args.size(); ++i) v[i] = Number(args[i]);
+                            for (std::size_t i = 0; i < 4 && i < args.size(); ++i) v[i] = ParseNumber(args[i]);
                             if (args.size() != 4 || !v[0] || !v[1] || !v[2] || !v[3]) {
                                 error = "drag needs two screen points, e.g. `drag 900 360 300 360`";
                                 return false;
@@ -98,20 +91,6 @@ void InstallHabitatCommands(FrontEnd& frontEnd) {
                                 frontEnd.StepFor(frontEnd.FixedStep());
                             }
                             camera->EndDrag();
-                            return true;
-                        });
-    frontEnd.AddCommand("touch", "touch X Y", "tap at a screen point",
-                        [](const FrontEnd::Args& args, std::string& error) {
-                            const auto x = args.size() == 2 ? Number(args[0]) : std::nullopt;
-                            const auto y = args.size() == 2 ? Number(args[1]) : std::nullopt;
-                            if (!x || !y) {
-                                error = "touch needs a screen point, e.g. `touch 640 360`";
-                                return false;
-                            }
-                            if (!engine::ui::UIInput::TapPoint(engine::Vector2(*x, *y))) {
-                                error = "nothing took the touch";
-                                return false;
-                            }
                             return true;
                         });
 }

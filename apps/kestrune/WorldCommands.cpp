@@ -19,13 +19,6 @@ namespace kestrune_app {
 
 namespace {
 
-std::optional<float> Number(const std::string& word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return value;
-}
-
 std::string Point(const engine::Vector3& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
@@ -89,8 +82,8 @@ void InstallWorld(FrontEnd& frontEnd) {
     frontEnd.AddCommand("touch", "touch X Y",
                         "tap the screen at pixel X, Y from the lower left (the world where no widget is)",
                         [&frontEnd](const FrontEnd::Args& args, std::string& error) {
-                            const auto x = args.size() == 2 ? Number(args[0]) : std::nullopt;
-                            const auto y = args.size() == 2 ? Number(args[1]) : std::nullopt;
+                            const auto x = args.size() == 2 ? ParseNumber(args[0]) : std::nullopt;
+                            const auto y = args.size() == 2 ? ParseNumber(args[1]) : std::nullopt;
                             if (!x || !y) {
                                 error = "touch needs a screen point, e.g. `touch 640 360`";
                                 return false;

@@ -7,6 +7,8 @@
 #include "core/PreferencesUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "habitats/HabitatModel.h"
+#include "habitats/OversightHabitatHub.h"
 #include "platform/PreferenceStores.h"
 #include "ui/UIFramework.h"
 #include "ui/UISounds.h"
@@ -56,7 +58,11 @@ void OversightModel::OnCreate() {
     PlayerXpBank = std::make_unique<Kestrune::PlayerXpBank>();
     XpAndLevelBank = std::make_unique<XPandLevelBank>();
     abilityCardBank = std::make_unique<AbilityCardBank>();
-    AddFirstWolfIfStarting(STARTING_WOLF_NAME);
+    // The habitat model talks to the hub through the habitat side of the hub on this object.
+    auto* habitatHub = Owner().GetComponent<OversightHabitatHub>();
+    if (!habitatHub) habitatHub = Owner().AddComponent<OversightHabitatHub>();
+    habitatModel = std::make_unique<HabitatModel>(*habitatHub);
+    habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
 }
 
 void OversightModel::OnBegin() {
@@ -82,17 +88,6 @@ void OversightModel::OnDisable() {
 void OversightModel::OnDestroy() {
     PayRemainingRewards();
     if (instance == this) instance = nullptr;
-}
-
-void OversightModel::AddFirstWolfIfStarting(std::string_view name) {
-    CharacterManager& manager = CharacterManager::Instance();
-    if (manager.GetNumberOfCharacters() > 0) return;
-    CharacterData& kind = CharacterDataContainer::GetCharacterData(0);
-    if (!manager.AddNewCharacter(0, kind, 0, name, Personality::Beta, 1)) {
-        engine::Log::Error("The starting wolf could not be added");
-        return;
-    }
-    kind.SetUnlocked(true);
 }
 
 void OversightModel::RestoreSelection() {

@@ -23,6 +23,8 @@ class Transform;
 
 namespace Kestrune {
 
+class HabitatModel;
+
 class AbilityCardBank;
 class CharEntityID;
 class CharacterEntity;
@@ -47,6 +49,7 @@ public:
     std::unique_ptr<Kestrune::PlayerXpBank> PlayerXpBank;
     std::unique_ptr<XPandLevelBank> XpAndLevelBank;
     std::unique_ptr<AbilityCardBank> abilityCardBank;
+    std::unique_ptr<HabitatModel> habitatModel;
 
     std::shared_ptr<CharacterEntity> SelectedWolf;
     engine::Ref<engine::GameObject> CurrentWolfTransform;  // the player's wolf body in the world
@@ -113,7 +116,6 @@ private:
         int xp = 0;
     };
 
-    void AddFirstWolfIfStarting(std::string_view name);
     void RestoreSelection();
     void AddGold(int amount);
     void AddGems(int amount);

@@ -25,18 +25,21 @@ Supply& Meat() {
 }  // namespace
 
 void OversightHabitatHub::OnCreate() {
-    if (!oversightModel) oversightModel = Owner().GetComponent<OversightModel>();
-    if (!oversightModel) engine::Log::Error("OversightHabitatHub: no OversightModel on " + Owner().Name());
-    habitatModel = std::make_unique<HabitatModel>(*this);
-    habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
+    if (!Hub()) engine::Log::Error("OversightHabitatHub: no OversightModel on " + Owner().Name());
 }
 
-void OversightHabitatHub::OnDestroy() {
-    habitatModel.reset();
+OversightModel* OversightHabitatHub::Hub() {
+    if (!oversightModel) oversightModel = Owner().GetComponent<OversightModel>();
+    return oversightModel.Get();
+}
+
+HabitatModel* OversightHabitatHub::Habitats() {
+    OversightModel* hub = Hub();
+    return hub ? hub->habitatModel.get() : nullptr;
 }
 
 int OversightHabitatHub::PlayerLevel() const {
-    OversightModel* hub = oversightModel.Get();
+    const OversightModel* hub = Hub();
     return hub && hub->PlayerXpBank ? hub->PlayerXpBank->PlayerLevel() : 1;
 }
 
@@ -49,31 +52,31 @@ void OversightHabitatHub::AddGold(int amount, bool updateLabels) {
 }
 
 void OversightHabitatHub::ShowInfo(std::string_view infoTerm) {
-    if (OversightModel* hub = oversightModel.Get()) hub->ShowInfo(infoTerm);
+    if (OversightModel* hub = Hub()) hub->ShowInfo(infoTerm);
 }
 
 void OversightHabitatHub::ShowInfo(std::string_view paramName, std::string_view paramValue,
                                    std::string_view infoTerm) {
-    if (OversightModel* hub = oversightModel.Get()) hub->ShowInfo(paramName, paramValue, infoTerm);
+    if (OversightModel* hub = Hub()) hub->ShowInfo(paramName, paramValue, infoTerm);
 }
 
 void OversightHabitatHub::ShowNeedMoreGoldDialog(std::function<void()> action, int cost,
                                                  const std::string& bodyTerm) {
-    if (OversightModel* hub = oversightModel.Get())
+    if (OversightModel* hub = Hub())
         hub->ShowNeedMoreCurrencyDialog(std::move(action), CurrencyName::Gold, cost, bodyTerm);
 }
 
 void OversightHabitatHub::ShowGoldIAP() {
-    if (OversightModel* hub = oversightModel.Get()) hub->ShowGoldIAP();
+    if (OversightModel* hub = Hub()) hub->ShowGoldIAP();
 }
 
 std::shared_ptr<CharacterEntity> OversightHabitatHub::SelectedWolf() const {
-    OversightModel* hub = oversightModel.Get();
+    const OversightModel* hub = Hub();
     return hub ? hub->SelectedWolf : nullptr;
 }
 
 void OversightHabitatHub::SetSelectedWolf(const CharEntityID& id) {
-    if (OversightModel* hub = oversightModel.Get()) hub->SetSelectedWolf(id);
+    if (OversightModel* hub = Hub()) hub->SetSelectedWolf(id);
 }
 
 void OversightHabitatHub::ChangePlayerWolf(const CharEntityID&) {
@@ -86,12 +89,12 @@ bool OversightHabitatHub::UseMeat(int amount) {
 
 void OversightHabitatHub::ShowNeedMoreMeatDialog(std::function<void()> action, int cost,
                                                  const std::string& bodyTerm) {
-    if (OversightModel* hub = oversightModel.Get())
+    if (OversightModel* hub = Hub())
         hub->ShowNeedMoreCurrencyDialog(std::move(action), CurrencyName::Meat, cost, bodyTerm);
 }
 
 XPandLevelBank* OversightHabitatHub::WolfXpBank() {
-    OversightModel* hub = oversightModel.Get();
+    OversightModel* hub = Hub();
     return hub ? hub->XpAndLevelBank.get() : nullptr;
 }
 

@@ -27,7 +27,7 @@ public:
                   std::string_view infoTerm) override;
     void ShowNeedMoreGoldDialog(std::function<void()> action, int cost, const std::string& bodyTerm) override;
     void ShowGoldIAP() override;
-    HabitatModel* Habitats() override { return habitatModel.get(); }
+    HabitatModel* Habitats() override;
     std::shared_ptr<CharacterEntity> SelectedWolf() const override;
     void SetSelectedWolf(const CharEntityID& id) override;
     void ChangePlayerWolf(const CharEntityID& id) override;
@@ -36,10 +36,12 @@ public:
     XPandLevelBank* WolfXpBank() override;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
-    std::unique_ptr<HabitatModel> habitatModel;
+    // The hub on this object; looked up when first needed, since the hub calls in from its own
+    // creation step.
+    OversightModel* Hub();
+    const OversightModel* Hub() const { return const_cast<OversightHabitatHub*>(this)->Hub(); }
 };
 
 }  // namespace Kestrune

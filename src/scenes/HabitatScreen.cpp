@@ -368,7 +368,7 @@ UIView* BuildHabitatScreen(GameObject* screens) {
     // hub (a screen-only build) gets the screen alone.
     GameObject* hubObject = engine::Engine::Get().Find(HUB_PATH);
     if (!hubObject) return view;
-    hubObject->AddComponent<OversightHabitatHub>();
+    if (!hubObject->GetComponent<OversightHabitatHub>()) hubObject->AddComponent<OversightHabitatHub>();
     auto* controller = hubObject->AddComponent<HabitatController>();
     controller->habitatsParent = world.slots;
     for (int level = 1; level <= HabitatModel::TopLevel(); ++level) {

@@ -1,5 +1,7 @@
 #include "scenes/MainSceneScreens.h"
 
+#include "scenes/HabitatScreen.h"
+
 #include <string>
 
 #include "engine/Engine.h"
@@ -183,7 +185,7 @@ UIView* BuildMainView(GameObject* screens, MainSceneUI& ui) {
     return view;
 }
 UIView* BuildHabitatView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Habitat);
+    return BuildHabitatScreen(screens);
 }
 UIView* BuildFollowView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Follow);

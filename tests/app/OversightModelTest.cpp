@@ -220,12 +220,14 @@ TEST_F(OversightModelTest, WolfLevelUpIsAppliedToTheRecordAndRelayedToBars) {
     std::vector<int> applied;
     auto d = hub->SelectedWolf->OnLevelUp.Subscribe(
         [&](CharacterEntity& w, bool, bool) { applied.push_back(w.Level()); });
-    hub->XpAndLevelBank->AddWolfXP(hub->SelectedWolf, 60);
-    EXPECT_EQ(applied, (std::vector<int>{2}));
-    EXPECT_EQ(relayed, (std::vector<int>{2}));
-    EXPECT_EQ(hub->GetCurrentHorseLevel(), 2);
-    EXPECT_FLOAT_EQ(hub->GetLevelLowerXpBound(*hub->SelectedWolf), 50);
-    EXPECT_FLOAT_EQ(hub->GetLevelUpperXpBound(*hub->SelectedWolf), 150);
+    // The starting wolf stands at level 5 (500 experience); 260 more crosses into level 6.
+    ASSERT_EQ(hub->GetCurrentHorseLevel(), 5);
+    hub->XpAndLevelBank->AddWolfXP(hub->SelectedWolf, 260);
+    EXPECT_EQ(applied, (std::vector<int>{6}));
+    EXPECT_EQ(relayed, (std::vector<int>{6}));
+    EXPECT_EQ(hub->GetCurrentHorseLevel(), 6);
+    EXPECT_FLOAT_EQ(hub->GetLevelLowerXpBound(*hub->SelectedWolf), 750);
+    EXPECT_FLOAT_EQ(hub->GetLevelUpperXpBound(*hub->SelectedWolf), 1050);
 }
 
 TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
