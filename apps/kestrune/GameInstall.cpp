@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "BackKeyCommand.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "UICommands.h"
@@ -49,6 +50,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     InstallBoot(frontEnd);
     InstallUI(frontEnd);
+    InstallBackKey(frontEnd);
 }
 
 }  // namespace kestrune_app

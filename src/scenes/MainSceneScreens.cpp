@@ -14,6 +14,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "scenes/MainMenuScreens.h"
 #include "ui/DialogPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
@@ -111,17 +112,18 @@ UIView* BuildScreen(GameObject* screens, ViewNames name) {
     auto* view = screen->AddComponent<UIView>();
     GameObject* group = Node(screen, "Panels");
     view->uiParents.emplace_back(group->AddComponent<UIParent>());
+    AddReturnToMainButton(view);
     return view;
 }
 
 UIView* BuildMainView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Main);
+    return BuildMainScreen(screens);
 }
 UIView* BuildHabitatView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Habitat);
 }
 UIView* BuildFollowView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Follow);
+    return BuildFollowScreen(screens);
 }
 UIView* BuildBreedView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Breed);
@@ -130,7 +132,7 @@ UIView* BuildShopView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Shop);
 }
 UIView* BuildMainToggleView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::MainToggle);
+    return BuildMainToggleScreen(screens);
 }
 UIView* BuildFollowToggleView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::FollowToggle);
@@ -188,8 +190,11 @@ void BuildScreenshotPanels(MainSceneUIManager* manager, GameObject* uiRoot) {
 MainSceneUIManager* BuildMainSceneScreens(GameObject* uiRoot) {
     if (!uiRoot->GetComponent<engine::ui::UIRoot>()) uiRoot->AddComponent<engine::ui::UIRoot>();
     BuildFramework(uiRoot);
-    auto* manager = engine::CreateObject("MainUI", uiRoot)->AddComponent<MainSceneUIManager>();
+    GameObject* managerObject = engine::CreateObject("MainUI", uiRoot);
+    BuildWorldOverlays(managerObject, uiRoot);
+    auto* manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(manager, uiRoot);
+    BuildMainMenu(uiRoot);
     BuildScreenshotPanels(manager, uiRoot);
     return manager;
 }
