@@ -123,7 +123,15 @@ void BuildShortcutsTab(GameObject* tab, MenuUI* menu) {
     MenuButton(tab, "Evolution", Term("Evolution"), menu, &MenuUI::GoToEvolutionView);
     MenuButton(tab, "Glossary", Term("Glossary"), menu, &MenuUI::GoToGlossary);
     MenuButton(tab, "Cutscenes", Term("Cutscenes"), menu, &MenuUI::ShowCutsceneList);
-    menu->rateButton = MenuButton(tab, "RateUs", Term("Rate Us"), menu, &MenuUI::RateUs);
+    // The tab walks fold the holder; the ban switches the entry inside it, so neither undoes the other.
+    GameObject* rateHolder = Faded(tab, "RateUs");
+    GameObject* rate = engine::CreateObject("Button", rateHolder);
+    rate->AddComponent<engine::ui::Widget>();
+    rate->AddComponent<engine::ui::Sprite>();
+    rate->AddComponent<engine::ui::BoxCollider>();
+    TermLabel(rate, "Label", Term("Rate Us"));
+    menu->rateButton = rate->AddComponent<engine::ui::Button>();
+    menu->rateButton->onClick.Add([menu] { menu->RateUs(); });
     MenuButton(tab, "FreePrize", Term("Free Prize"), menu, &MenuUI::FreePrize);
 }
 
