@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "BodyLook.h"
 #include "FrontEnd.h"
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
@@ -99,6 +100,7 @@ void InstallContent(FrontEnd& frontEnd) {
         engine::i18n::Localization::Shared().SetLanguageRememberHook(nullptr);
         Kestrune::ProfanityCheck::SetCurrentLanguageProvider(nullptr);
     });
+    InstallWolfLooks(frontEnd);
 }
 
 void InstallBoot(FrontEnd& frontEnd) {
@@ -120,6 +122,7 @@ void InstallBoot(FrontEnd& frontEnd) {
             if (object->ActiveInHierarchy()) text += "  " + object->Name() + "\n";
         return text;
     });
+    AddBodyLook(frontEnd);
     engine.LoadScene("Init");
 }
 

@@ -10,6 +10,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "wolves/CharModelDataKey.h"
+#include "wolves/CharacterData.h"
+#include "wolves/CharacterDataContainer.h"
+#include "wolves/HorseStationaryAnimator.h"
+#include "wolves/WolfBody.h"
+#include "wolves/WolfSpawner.h"
 
 namespace Kestrune {
 
@@ -38,6 +44,7 @@ void Trans::OnCreate() {
 }
 
 void Trans::OnBegin() {
+    wolfSpawner = engine::Engine::Get().FindObjectOfType<WolfSpawner>();
     randomFacts = Owner().GetComponent<RandomFacts>();
     transDDOL = TransDDOL::Instance();
     if (PhotonConnector* connector = photonConnector.Get())
@@ -45,6 +52,7 @@ void Trans::OnBegin() {
     else
         engine::Log::Error("The loading scene has no PhotonConnector; no room will be joined");
     ShowRandomFact();
+    SpawnDisplayWolf();
     ShowChildren(loadingParent.Get());
     if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) panel->Owner().SetActive(false);
     ToggleHomeButton(false);
@@ -56,6 +64,20 @@ void Trans::ShowRandomFact() {
     if (!facts || !label || facts->randomFacts.empty()) return;
     const int index = engine::Random::Shared().Range(0, static_cast<int>(facts->randomFacts.size()));
     label->SetTextFromTerm(facts->randomFacts[static_cast<std::size_t>(index)]);
+}
+
+// A random kind jumps onto the loading screen.
+void Trans::SpawnDisplayWolf() {
+    WolfSpawner* spawner = wolfSpawner.Get();
+    if (!spawner) {
+        engine::Log::Warning("The loading scene has no WolfSpawner; no wolf is shown");
+        return;
+    }
+    const int index = engine::Random::Shared().Range(0, CharacterDataContainer::GetNumOfCharacters());
+    const CharModelDataKey key(CharacterDataContainer::GetCharacterDataAtIndex(index).ID(), DISPLAY_WOLF_LEVEL);
+    WolfBody* body = spawner->SpawnDisplayWolf(key, spawnPoint.Get(), engine::Vector3(0), engine::math::Identity());
+    if (!body) return;
+    if (auto* stationary = body->Owner().GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
 }
 
 void Trans::LoadNextScene() {

@@ -13,11 +13,14 @@ class DynamicLocalizedUILabel;
 class PhotonConnector;
 class RandomFacts;
 class TransDDOL;
+class WolfSpawner;
 
 // The loading scene: starts the room connection, shows a random fact while the player waits, shows the
 // room list when the player asked to choose a room, and hands over to the loader once a room is joined.
 class Trans : public engine::Component {
 public:
+    static constexpr int DISPLAY_WOLF_LEVEL = 30;
+
     void OnCreate() override;
     void OnBegin() override;
 
@@ -38,6 +41,7 @@ public:
     bool showingRoomsPanel = false;
     // The player's navigation style on arrival; the stay here forces tap navigation.
     bool standardNavigationEnabled = true;
+    engine::Ref<WolfSpawner> wolfSpawner;
     engine::Ref<TransDDOL> transDDOL;
     engine::Ref<RandomFacts> randomFacts;
     engine::Ref<PhotonConnector> photonConnector;
@@ -45,6 +49,7 @@ public:
 
 private:
     void ShowRandomFact();
+    void SpawnDisplayWolf();
 };
 
 }  // namespace Kestrune

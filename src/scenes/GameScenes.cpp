@@ -37,6 +37,7 @@
 #include "ui/MainSceneUIManager.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/SupplyContainer.h"
+#include "scenes/WolfPrefabs.h"
 
 namespace Kestrune {
 
@@ -140,6 +141,7 @@ void BuildLoadingScreen(const TransUi& ui) {
 }
 
 void BuildTransScene() {
+    BuildWolfServices();
     BuildLoadingScreen(BuildTransUi());
 }
 
@@ -230,6 +232,9 @@ void BuildGameStates(const MainWorld& world) {
 
 void BuildMainScene() {
     BuildPlayerModels();
+    BuildWolfServices();
+    BuildParticleManager();
+    BuildAnimStateMonitor();
     BuildGameStates(BuildWorld(BuildMainUi()));
 }
 
@@ -244,6 +249,7 @@ void BuildStartScene() {
 void RegisterScenes(engine::Engine& engine) {
     RegisterFadeTemplates();
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
+    RegisterWolfPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

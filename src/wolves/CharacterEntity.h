@@ -10,13 +10,14 @@
 #include "wolves/Attributes.h"
 #include "wolves/CharEntityID.h"
 #include "wolves/CharacterData.h"
+#include "wolves/ICharModelDataKey.h"
 #include "wolves/Personality.h"
 
 namespace Kestrune {
 
 // One wolf: an owned one (with a key) or a generated battle opponent (without). Its level is never
 // stored; it follows from its experience.
-class CharacterEntity {
+class CharacterEntity : public ICharModelDataKey {
 public:
     static constexpr int MAX_EVOLUTION_LEVEL = 3;
 
@@ -34,7 +35,7 @@ public:
     const std::shared_ptr<CharEntityID>& ID() const { return id_; }
     int habitatID() const { return id_ ? id_->habitatID : -1; }
 
-    Kestrune::Personality Personality() const { return personality_; }
+    Kestrune::Personality Personality() const override { return personality_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int xp() const { return xp_; }
@@ -45,7 +46,7 @@ public:
     int likes() const { return likes_; }
     void SetLikes(int likes) { likes_ = likes; }
     CharacterData& characterData() const { return *characterData_; }
-    int CharID() const { return characterData_->ID(); }
+    int CharID() const override { return characterData_->ID(); }
 
     Kestrune::AbilitySet& AbilitySet() { return abilitySet_; }
     const Kestrune::AbilitySet& AbilitySet() const { return abilitySet_; }
@@ -61,7 +62,7 @@ public:
     void SetHunting(int value) { attributes_.Hunting = value; }
 
     // The number of wolf experience curve entries at or below `xp`.
-    int Level() const;
+    int Level() const override;
     static int LevelForXp(int xp);
     int GetCharacterMaxLevel() const;
     bool IsMaxLevel() const { return Level() >= GetCharacterMaxLevel(); }

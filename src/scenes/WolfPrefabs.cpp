@@ -1,0 +1,129 @@
+#include "scenes/WolfPrefabs.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Renderer.h"
+#include "wolves/AnimalAnimStateMonitor.h"
+#include "wolves/AnimationManager.h"
+#include "wolves/AnimatorGameStateBehaviour.h"
+#include "wolves/BodyPart.h"
+#include "wolves/BodyPartNames.h"
+#include "wolves/HorseStationaryAnimator.h"
+#include "wolves/StationaryHorseBehaviour.h"
+#include "wolves/TakeOffBehaviour.h"
+#include "wolves/WolfBody.h"
+#include "wolves/WolfModelDataHolder.h"
+#include "wolves/WolfModelDataLibrary.h"
+#include "wolves/WolfPrefab.h"
+#include "wolves/WolfSpawner.h"
+#include "wolves/neighbours/AnimalMovement.h"
+#include "wolves/neighbours/AnimalMovementSounds.h"
+#include "wolves/neighbours/AttackEndSMB.h"
+#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "wolves/neighbours/HorseInteractable.h"
+#include "wolves/neighbours/NavMeshAgent.h"
+#include "world/ParticleManager.h"
+
+namespace Kestrune {
+
+namespace {
+
+using engine::GameObject;
+
+struct TemplateLayout {
+    WolfPrefab prefab;
+    float scale;
+};
+
+// A cub is a smaller body; the second adult build has a heavier frame.
+constexpr TemplateLayout TEMPLATES[] = {
+    {WolfPrefab::WolfCub, 0.6f},
+    {WolfPrefab::WolfAdult, 1.0f},
+    {WolfPrefab::WolfAdult2, 1.1f},
+};
+
+// Every template carries every part, so each cosmetic reward shows whatever the age; Body and Eyes
+// show from the start, the extra parts wait for their reward.
+void BuildParts(GameObject& root, WolfBody& body, const std::string& templateName) {
+    GameObject* model = engine::CreateObject("Model", &root);
+    for (std::size_t i = 0; i < BODY_PART_NAMES.size(); ++i) {
+        const auto part = static_cast<BodyPartNames>(i);
+        const std::string partName(BodyPartName(part));
+        GameObject* object = engine::CreateObject(partName, model);
+        auto* renderer = object->AddComponent<engine::Renderer>();
+        renderer->materials.push_back(engine::Material{templateName + "_" + partName});
+        auto* bodyPart = object->AddComponent<BodyPart>();
+        if (part == BodyPartNames::Body) {
+            // The tail mesh wears the body's material.
+            GameObject* tail = engine::CreateObject("Tail", object);
+            bodyPart->extraRenderers.push_back(tail->AddComponent<engine::Renderer>());
+        }
+        body.bodyParts.emplace(part, bodyPart);
+        if (part != BodyPartNames::Body && part != BodyPartNames::Eyes) object->SetActive(false);
+    }
+}
+
+GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) {
+    const std::string name(WolfPrefabName(layout.prefab));
+    GameObject* root = engine::CreateObject(name, parent);
+    root->transform.SetLocalScale(engine::Vector3(layout.scale));
+    root->AddComponent<engine::Animator>("Wolf");
+    // Where the state behaviours play their sounds.
+    root->AddComponent<engine::AudioSource>();
+    auto* body = root->AddComponent<WolfBody>();
+    root->AddComponent<HorseStationaryAnimator>();
+    root->AddComponent<AnimationManager>();
+    root->AddComponent<AnimalMovement>();
+    root->AddComponent<FlyingAnimalMovement>();
+    root->AddComponent<AnimalMovementSounds>();
+    root->AddComponent<HorseInteractable>();
+    // Walking bodies switch it on when they are placed.
+    root->AddComponent<NavMeshAgent>()->SetEnabled(false);
+    BuildParts(*root, *body, name);
+    return root;
+}
+
+void RegisterStateBehaviours() {
+    engine::StateBehaviourRegistry::Register("AnimatorGameStateBehaviour", [] {
+        auto behaviour = std::make_unique<AnimatorGameStateBehaviour>();
+        behaviour->defaultAttributes.modifySpeedMultiplier = true;
+        behaviour->defaultAttributes.speedMultiplierValue = 1;
+        return behaviour;
+    });
+    engine::StateBehaviourRegistry::Register<StationaryHorseBehaviour>("StationaryHorseBehaviour");
+    engine::StateBehaviourRegistry::Register<TakeOffBehaviour>("TakeOffBehaviour");
+    engine::StateBehaviourRegistry::Register<AttackEndSMB>("AttackEndSMB");
+}
+
+}  // namespace
+
+void RegisterWolfPrefabs() {
+    WolfModelDataLibrary::InstallRewardsSource();
+    RegisterStateBehaviours();
+    for (const TemplateLayout& layout : TEMPLATES)
+        engine::Prefabs::Register(std::string(WolfPrefabName(layout.prefab)),
+                                  [layout](GameObject* parent) { return BuildWolfTemplate(layout, parent); });
+}
+
+void BuildWolfServices() {
+    GameObject* services = engine::CreateObject("WolfServices");
+    services->AddComponent<WolfModelDataHolder>()->FillFromLibrary();
+    services->AddComponent<WolfSpawner>();
+}
+
+void BuildParticleManager() {
+    engine::CreateObject("ParticleManager")->AddComponent<ParticleManager>();
+}
+
+void BuildAnimStateMonitor() {
+    engine::CreateObject("AnimalAnimStateMonitor")->AddComponent<AnimalAnimStateMonitor>();
+}
+
+}  // namespace Kestrune

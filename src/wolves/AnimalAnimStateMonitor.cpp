@@ -1,0 +1,39 @@
+#include "wolves/AnimalAnimStateMonitor.h"
+
+#include "app/OversightModel.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "wolves/HorseStationaryAnimator.h"
+#include "wolves/neighbours/FlyingAnimalMovement.h"
+
+namespace Kestrune {
+
+void AnimalAnimStateMonitor::OnCreate() {
+    OversightModel* hub = OversightModel::Instance();
+    if (!hub) {
+        engine::Log::Warning(
+            "AnimalAnimStateMonitor: no OversightModel in the scene; the player's wolf is not followed");
+        return;
+    }
+    hubConnection_ = hub->CurrentCharacterChanged.Subscribe(
+        [this](engine::Transform& wolf) { OnCurrentCharacterChanged(wolf); });
+}
+
+void AnimalAnimStateMonitor::OnCurrentCharacterChanged(engine::Transform& newCharacter) {
+    flyingConnection_.Disconnect();
+    lyingConnection_.Disconnect();
+    engine::GameObject& body = newCharacter.Owner();
+    if (auto* flying = body.GetComponent<FlyingAnimalMovement>())
+        flyingConnection_ = flying->OnFlyingStateChanged.Subscribe([this](bool value) {
+            AnimalFlyingStateChanged.Raise(value);
+            isFlying_ = value;
+        });
+    if (auto* stationary = body.GetComponent<HorseStationaryAnimator>())
+        lyingConnection_ = stationary->LyingStateChanged.Subscribe([this](bool value) {
+            AnimalLyingStateChanged.Raise(value);
+            isLyingDown_ = value;
+        });
+    previousCharacter = &body;
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,43 @@
+#include "wolves/AnimatorGameStateBehaviour.h"
+
+#include "app/MainSceneGameManager.h"
+#include "app/StateMachine.h"
+#include "core/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/MainSceneUIManager.h"
+#include "wolves/HorseStationaryAnimator.h"
+
+namespace Kestrune {
+
+const StateAttributes& AnimatorGameStateBehaviour::ChooseAttributes() const {
+    if (!viewAttributes.empty())
+        if (auto* ui = MainSceneUIManager::Instance(); ui && ui->CurrentViewName())
+            if (auto it = viewAttributes.find(*ui->CurrentViewName()); it != viewAttributes.end())
+                return it->second;
+    if (!gameStateAttributes.empty())
+        if (auto* manager = MainSceneGameManager::Instance())
+            if (StateMachine* machine = manager->gameStateMachine.Get(); machine && machine->Started())
+                if (auto it = gameStateAttributes.find(machine->GetActiveState());
+                    it != gameStateAttributes.end())
+                    return it->second;
+    return defaultAttributes;
+}
+
+void AnimatorGameStateBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+    const StateAttributes& attributes = ChooseAttributes();
+    if (attributes.audioClip)
+        if (SoundManager* sound = SoundManager::Instance())
+            sound->PlayOnce(attributes.audioClip, animator.Owner().GetComponent<engine::AudioSource>(),
+                            attributes.audioVolume);
+    if (attributes.modifySpeedMultiplier)
+        animator.SetFloat(speedMultiplierName, attributes.speedMultiplierValue);
+}
+
+void AnimatorGameStateBehaviour::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+    if (auto* stationary = animator.Owner().GetComponent<HorseStationaryAnimator>())
+        stationary->NotifyAnimationOver();
+}
+
+}  // namespace Kestrune

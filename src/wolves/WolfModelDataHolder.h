@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "wolves/CharacterModelData.h"
+#include "wolves/WolfModelData.h"
+
+namespace Kestrune {
+
+class ICharModelDataKey;
+
+// The scene's kind-to-looks map, and the builder of a body's looks from a key.
+class WolfModelDataHolder : public engine::Component {
+public:
+    static WolfModelDataHolder* Instance() { return instance_.Get(); }
+
+    void OnCreate() override;
+
+    // The kind's looks, or kind 0's when the kind has none.
+    const WolfModelData& GetWolfModelData(int kindId) const;
+    CharacterModelData CreateCharModelData(const ICharModelDataKey& key) const;
+
+    // Every kind of the shipped looks.
+    void FillFromLibrary();
+
+    std::map<int, WolfModelData> wolfModelDataDictionary;
+
+private:
+    static inline engine::Ref<WolfModelDataHolder> instance_;
+};
+
+}  // namespace Kestrune

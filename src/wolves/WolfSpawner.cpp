@@ -1,0 +1,135 @@
+#include "wolves/WolfSpawner.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "wolves/CharModelDataKey.h"
+#include "wolves/CharacterEntity.h"
+#include "wolves/CharacterModelData.h"
+#include "wolves/DisplayHorseAnimator.h"
+#include "wolves/HorseStationaryAnimator.h"
+#include "wolves/ICharModelDataKey.h"
+#include "wolves/LevelUpRewardsGenerator.h"
+#include "wolves/WolfBody.h"
+#include "wolves/WolfModelDataHolder.h"
+#include "wolves/neighbours/AnimalMovement.h"
+#include "wolves/neighbours/AnimalMovementSounds.h"
+#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "wolves/neighbours/HorseInteractable.h"
+#include "wolves/neighbours/NavMeshAgent.h"
+
+namespace Kestrune {
+
+namespace {
+
+WolfModelDataHolder* Holder() {
+    WolfModelDataHolder* holder = WolfModelDataHolder::Instance();
+    if (!holder)
+        engine::Log::Error("WolfSpawner: the scene has no WolfModelDataHolder; no wolf body is built");
+    return holder;
+}
+
+template <class T>
+void SwitchOff(engine::GameObject& body) {
+    if (T* component = body.GetComponent<T>()) component->SetEnabled(false);
+}
+
+}  // namespace
+
+void WolfSpawner::OnCreate() {
+    instance_ = this;
+}
+
+WolfBody* WolfSpawner::SpawnLocalWolfBody(const CharacterModelData& data, engine::GameObject* parent,
+                                          const engine::Vector3& position,
+                                          const engine::Quaternion& rotation) {
+    const std::string name(WolfPrefabName(data.wolfPrefab));
+    // Built under its parent at once, so the given pose is local as asked. Local templates carry no
+    // networking components, so there are none to strip.
+    engine::GameObject* body = engine::Prefabs::Instantiate(name, parent);
+    if (!body) return nullptr;
+    body->transform.SetLocalPosition(position);
+    body->transform.SetLocalRotation(rotation);
+    auto* wolfBody = body->GetComponent<WolfBody>();
+    if (!wolfBody) {
+        engine::Log::Error("WolfSpawner: the template '" + name + "' has no WolfBody");
+        engine::Destroy(body);
+        return nullptr;
+    }
+    if (auto* movement = body->GetComponent<AnimalMovement>()) movement->IsLocal = true;
+    SetIsFlyingAnimal(*body, data.hasWings());
+    wolfBody->SetModelData(data);
+    return wolfBody;
+}
+
+WolfBody* WolfSpawner::SpawnLocalWolf(const CharacterModelData& data, engine::GameObject* parent,
+                                      const engine::Vector3& position, const engine::Quaternion& rotation) {
+    WolfBody* body = SpawnLocalWolfBody(data, parent, position, rotation);
+    if (!body) return nullptr;
+    if (auto* agent = body->Owner().GetComponent<NavMeshAgent>()) {
+        agent->SetEnabled(true);
+        agent->Warp(body->Owner().transform.Position());
+    }
+    return body;
+}
+
+WolfBody* WolfSpawner::SpawnLocalPlayerWolf(const CharacterEntity& wolf, engine::GameObject* parent,
+                                            const engine::Vector3& position,
+                                            const engine::Quaternion& rotation) {
+    WolfModelDataHolder* holder = Holder();
+    if (!holder) return nullptr;
+    CharacterModelData data(holder->GetWolfModelData(wolf.CharID()),
+                            LevelUpRewardsGenerator::CreateLevelUpRewards(wolf.CharID()), wolf);
+    return SpawnLocalWolf(data, parent, position, rotation);
+}
+
+WolfBody* WolfSpawner::SpawnNPCWolf(const ICharModelDataKey& key, engine::GameObject* parent,
+                                    const engine::Vector3& position, const engine::Quaternion& rotation) {
+    WolfModelDataHolder* holder = Holder();
+    if (!holder) return nullptr;
+    WolfBody* body = SpawnLocalWolf(holder->CreateCharModelData(key), parent, position, rotation);
+    if (!body) return nullptr;
+    if (auto* interactable = body->Owner().GetComponent<HorseInteractable>())
+        interactable->SetAsQuestHorse("");
+    return body;
+}
+
+WolfBody* WolfSpawner::SpawnDisplayWolf(const ICharModelDataKey& key, engine::GameObject* parent,
+                                        const engine::Vector3& position, const engine::Quaternion& rotation) {
+    WolfModelDataHolder* holder = Holder();
+    if (!holder) return nullptr;
+    WolfBody* body = SpawnLocalWolfBody(holder->CreateCharModelData(key), parent, position, rotation);
+    if (!body) return nullptr;
+    engine::GameObject& object = body->Owner();
+    SwitchOff<NavMeshAgent>(object);
+    SwitchOff<HorseInteractable>(object);
+    SwitchOff<AnimalMovement>(object);
+    SwitchOff<AnimalMovementSounds>(object);
+    if (!object.GetComponent<DisplayHorseAnimator>()) object.AddComponent<DisplayHorseAnimator>();
+    if (auto* flying = object.GetComponent<FlyingAnimalMovement>())
+        flying->flightHeight = DISPLAY_FLIGHT_HEIGHT;
+    return body;
+}
+
+engine::GameObject* WolfSpawner::SpawnDisplayWolf(int kindId, Personality personality, int level,
+                                                  engine::GameObject& parent) {
+    WolfBody* body = SpawnDisplayWolf(CharModelDataKey(kindId, personality, level), &parent,
+                                      engine::Vector3(0), engine::math::Identity());
+    if (!body) return nullptr;
+    if (auto* stationary = body->Owner().GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
+    return &body->Owner();
+}
+
+void WolfSpawner::SetIsFlyingAnimal(engine::GameObject& body, bool hasWings) {
+    if (auto* flying = body.GetComponent<FlyingAnimalMovement>()) flying->isFlyingAnimal = hasWings;
+}
+
+void WolfSpawner::DestroyWolfMovementComponents(engine::GameObject& body) {
+    if (auto* flying = body.GetComponent<FlyingAnimalMovement>()) engine::Engine::Get().Destroy(flying);
+    if (auto* agent = body.GetComponent<NavMeshAgent>()) engine::Engine::Get().Destroy(agent);
+}
+
+}  // namespace Kestrune

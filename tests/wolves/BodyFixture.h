@@ -1,0 +1,38 @@
+#pragma once
+
+#include "EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/animation/Animator.h"
+#include "scenes/WolfPrefabs.h"
+#include "wolves/CharModelDataKey.h"
+#include "wolves/LevelUpRewardsGenerator.h"
+#include "wolves/WolfBody.h"
+#include "wolves/WolfModelDataHolder.h"
+#include "wolves/WolfSpawner.h"
+
+namespace test {
+
+// The body templates and a scene object with the looks holder and the body builder, as the game's
+// scenes have them.
+class BodyFixture : public EngineFixture {
+protected:
+    BodyFixture() {
+        Kestrune::RegisterWolfPrefabs();
+        Build([] { Kestrune::BuildWolfServices(); });
+        spawner = Kestrune::WolfSpawner::Instance();
+    }
+    ~BodyFixture() override { Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr); }
+
+    Kestrune::WolfBody* Display(int kind, int level,
+                                Kestrune::Personality personality = Kestrune::Personality::Alpha,
+                                engine::GameObject* parent = nullptr) {
+        return spawner->SpawnDisplayWolf(Kestrune::CharModelDataKey(kind, personality, level), parent,
+                                         engine::Vector3(0), engine::math::Identity());
+    }
+    static engine::Animator& AnimatorOf(Kestrune::WolfBody* body) { return *body->BodyAnimator(); }
+
+    Kestrune::WolfSpawner* spawner = nullptr;
+};
+
+}  // namespace test
