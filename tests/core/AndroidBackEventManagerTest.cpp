@@ -19,9 +19,11 @@ namespace {
 class AndroidBackEventManagerTest : public test::UIFixture {
 protected:
     AndroidBackEventManagerTest() {
-        // Key presses are kept per engine address and frame; a press left by an earlier test's engine at
-        // the same address is let go here, before anything listens.
-        RunFrames(WARM_UP_FRAMES);
+        // Key presses are kept per engine address and frame, and an earlier test's engine may have had this
+        // address: each test starts later than the one before ended, so a press it left goes off here,
+        // before anything listens.
+        static int fixtures = 0;
+        RunFrames(WARM_UP_FRAMES * ++fixtures);
         Application::SetQuitHandler([this] { ++quits; });
         manager = Create("BackKey")->AddComponent<AndroidBackEventManager>();
     }
@@ -43,7 +45,7 @@ protected:
         RunFrames(1);
     }
 
-    static constexpr int WARM_UP_FRAMES = 20;
+    static constexpr int WARM_UP_FRAMES = 50;
 
     AndroidBackEventManager* manager = nullptr;
     std::vector<std::string> pressed;
