@@ -116,12 +116,6 @@ void InstallBoot(FrontEnd& frontEnd) {
         if (!machine || !machine->Started()) return std::nullopt;
         return std::string(StateNamesToString(machine->GetActiveState()));
     });
-    frontEnd.AddLookSection([&engine] {
-        std::string text;
-        for (auto* object : engine.RootObjects())
-            if (object->ActiveInHierarchy()) text += "  " + object->Name() + "\n";
-        return text;
-    });
     AddBodyLook(frontEnd);
     engine.LoadScene("Init");
 }

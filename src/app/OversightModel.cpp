@@ -8,7 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
-#include "ui/MainUIStandIns.h"
+#include "ui/UIFramework.h"
+#include "ui/UISounds.h"
 #include "wolves/CharEntityID.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -16,7 +17,6 @@
 #include "wolves/DifficultyCurves.h"
 #include "wolves/Personality.h"
 #include "wolves/PlayerXpBank.h"
-#include "wolves/SoundHooks.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyAssets.h"
@@ -144,17 +144,29 @@ float OversightModel::GetLevelUpperXpBound(const CharacterEntity& character) {
 
 // ---- Messages --------------------------------------------------------------------------------------
 
+namespace {
+// The toast lives on the scene's UI framework; a scene without one only logs what it would show.
+UIFramework* Toasts(std::string_view infoTerm) {
+    UIFramework* framework = UIFramework::Instance();
+    if (!framework)
+        engine::Log::Warning("OversightModel: no UI framework to show '" + std::string(infoTerm) + "'");
+    return framework;
+}
+}  // namespace
+
 void OversightModel::ShowInfo(std::string_view infoTerm) {
-    MainUIStandIns::Instance().ShowInfo(infoTerm, {});
+    if (UIFramework* framework = Toasts(infoTerm)) framework->ShowInfo(infoTerm);
 }
 
 void OversightModel::ShowInfo(const engine::i18n::NamedParameters& paramValues, std::string_view infoTerm) {
-    MainUIStandIns::Instance().ShowInfo(infoTerm, paramValues);
+    if (UIFramework* framework = Toasts(infoTerm)) framework->ShowInfo(paramValues, infoTerm);
 }
 
 void OversightModel::ShowInfo(std::string_view paramName, std::string_view paramValue,
                               std::string_view infoTerm) {
-    MainUIStandIns::Instance().ShowInfo(infoTerm, {{std::string(paramName), std::string(paramValue)}});
+    if (UIFramework* framework = Toasts(infoTerm))
+        framework->ShowInfo(engine::i18n::NamedParameter{std::string(paramName), std::string(paramValue)},
+                            infoTerm);
 }
 
 void OversightModel::ShowHorseLevelInfo() {
@@ -224,11 +236,11 @@ void OversightModel::GiveRewardGradually(int horseshoesToAdd, int gemsToAdd, int
         GradualReward{std::max(horseshoesToAdd, 0), std::max(gemsToAdd, 0), std::max(globalXpToAdd, 0)});
     gradualRewards_.push_back(reward);
     StartRoutine(GiveRewardsWithIntervals(reward));
-    SoundHooks::Instance().PlayCounterIncrement(true);
+    UISounds::PlayCounterIncrement(true);
 }
 
 engine::Routine OversightModel::GiveRewardsWithIntervals(std::shared_ptr<GradualReward> reward) {
-    SoundHooks::Instance().ToggleCounterLoop(true);
+    UISounds::ToggleCounterLoop(true);
     while (reward->gold > 0 || reward->gems > 0 || reward->xp > 0) {
         if (reward->gold > 0) {
             AddGold(1);
@@ -244,7 +256,7 @@ engine::Routine OversightModel::GiveRewardsWithIntervals(std::shared_ptr<Gradual
         }
         co_await engine::WaitSeconds(rewardIntervalTime);
     }
-    SoundHooks::Instance().ToggleCounterLoop(false);
+    UISounds::ToggleCounterLoop(false);
     std::erase(gradualRewards_, reward);
 }
 
@@ -258,7 +270,7 @@ void OversightModel::PayRemainingRewards() {
         *reward = GradualReward{};
         GiveReward(rest.gold, rest.gems, rest.xp);
     }
-    SoundHooks::Instance().ToggleCounterLoop(false);
+    UISounds::ToggleCounterLoop(false);
 }
 
 void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {

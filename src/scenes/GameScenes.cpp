@@ -21,6 +21,7 @@
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "core/AndroidBackEventManager.h"
+#include "core/CountdownTimerUI.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,9 +33,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/MainSceneScreens.h"
+#include "ui/BarDisplay.h"
+#include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/EnergyRefillPopup.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIParent.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/SupplyContainer.h"
 #include "scenes/WolfPrefabs.h"
@@ -158,10 +162,10 @@ struct MainWorld {
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
 // creation step of the scene.
-void BuildPlayerModels() {
+SupplyContainer* BuildPlayerModels() {
     GameObject* models = engine::CreateObject("PlayerModels");
     Child(models, "Oversight")->AddComponent<OversightModel>();
-    Child(models, "Supplies")->AddComponent<SupplyContainer>();
+    return Child(models, "Supplies")->AddComponent<SupplyContainer>();
 }
 
 engine::ui::Button* AddButton(GameObject* parent, const char* name, const char* caption) {
@@ -178,6 +182,11 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     GameObject* root = Child(parent, "EnergyRefillPopup");
     auto* popup = root->AddComponent<EnergyRefillPopup>();
     popup->refillCostLabel = Child(root, "Cost")->AddComponent<engine::ui::Label>();
+    GameObject* countdown = Child(root, "Countdown");
+    countdown->AddComponent<engine::ui::Label>();
+    auto* countdownUI = countdown->AddComponent<CountdownTimerUI>();
+    countdownUI->timerDisplay = countdown->AddComponent<DynamicLocalizedUILabel>();
+    popup->countdownTimerUI = countdownUI;
     popup->spendButton = AddButton(root, "Spend", "Refill");
     popup->adMobButton = &AddButton(root, "WatchAd", "Watch")->Owner();
     GameObject* vip = Child(root, "BecomeVIP");
@@ -187,8 +196,19 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     return root;
 }
 
-MainSceneUIManager* BuildMainUi() {
+MainSceneUI BuildMainUi() {
     return BuildMainSceneScreens(BuildUiRoot());
+}
+
+void WireCurrencies(SupplyContainer* supplies, const MainSceneUI& ui) {
+    supplies->currencyUIManager = ui.currencyBar;
+}
+
+void WireEnergy(EnergyContainer* energy, const MainSceneUI& ui) {
+    energy->energyBarDisplay = ui.energyBar;
+    energy->foodParent = ui.foodParent;
+    energy->goldParent = ui.goldParent;
+    energy->gemsParent = ui.gemsParent;
 }
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {
@@ -231,11 +251,15 @@ void BuildGameStates(const MainWorld& world) {
 }
 
 void BuildMainScene() {
-    BuildPlayerModels();
+    SupplyContainer* supplies = BuildPlayerModels();
     BuildWolfServices();
     BuildParticleManager();
     BuildAnimStateMonitor();
-    BuildGameStates(BuildWorld(BuildMainUi()));
+    const MainSceneUI ui = BuildMainUi();
+    WireCurrencies(supplies, ui);
+    const MainWorld world = BuildWorld(ui.manager);
+    WireEnergy(world.energy, ui);
+    BuildGameStates(world);
 }
 
 // ---- Start ----------------------------------------------------------------------------------------

@@ -9,19 +9,26 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "scenes/MainMenuScreens.h"
+#include "ui/BarDisplay.h"
+#include "ui/CurrencyUIManager.h"
 #include "ui/DialogPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/NumberDisplayLabel.h"
+#include "ui/PlayerLevelUpPanel.h"
+#include "ui/PlayerXPDisplay.h"
 #include "ui/UIFramework.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
+#include "wolves/CurrencyName.h"
 
 namespace Kestrune {
 
@@ -116,8 +123,66 @@ UIView* BuildScreen(GameObject* screens, ViewNames name) {
     return view;
 }
 
-UIView* BuildMainView(GameObject* screens) {
-    return BuildMainScreen(screens);
+GameObject* Plain(GameObject* parent, std::string name) {
+    GameObject* node = engine::CreateObject(std::move(name), parent);
+    node->AddComponent<engine::ui::Label>();
+    return node;
+}
+
+// A bar: slider with its fraction label beside it.
+BarDisplay* Bar(GameObject* parent, std::string name) {
+    GameObject* node = Faded(parent, std::move(name));
+    node->AddComponent<engine::ui::Slider>();
+    auto* bar = node->AddComponent<BarDisplay>();
+    bar->fractionLabel = Plain(node, "Fraction")->GetComponent<engine::ui::Label>();
+    return bar;
+}
+
+// One currency of the bar: a panel group of its own (popups keep it up beside them) with the
+// currency's button and its counter.
+UIParent* BuildCurrency(GameObject* bar, CurrencyUIManager* manager, CurrencyName currency,
+                        const char* name) {
+    GameObject* group = Node(bar, std::string(name) + "Parent");
+    auto* parent = group->AddComponent<UIParent>();
+    GameObject* buttonObject = Faded(group, name);
+    buttonObject->AddComponent<engine::ui::Sprite>()->spriteName = name;
+    buttonObject->AddComponent<engine::ui::BoxCollider>();
+    CurrencyButtonInfo info;
+    info.currencyButton = buttonObject->AddComponent<engine::ui::Button>();
+    GameObject* counter = Faded(group, "Amount");
+    info.currencyLabel = Plain(counter, "Number")->AddComponent<NumberDisplayLabel>();
+    manager->currencyButtons.emplace_back(currency, info);
+    return parent;
+}
+
+// The currency bar: every currency's group is a panel group of the Main screen, so it survives the
+// popups that show it.
+void BuildCurrencyBar(GameObject* screen, UIView* view, MainSceneUI& ui) {
+    GameObject* bar = Node(screen, "CurrencyBar");
+    ui.currencyBar = bar->AddComponent<CurrencyUIManager>();
+    ui.foodParent = BuildCurrency(bar, ui.currencyBar, CurrencyName::Meat, "Meat");
+    ui.goldParent = BuildCurrency(bar, ui.currencyBar, CurrencyName::Gold, "Gold");
+    ui.gemsParent = BuildCurrency(bar, ui.currencyBar, CurrencyName::Gems, "Gems");
+    UIParent* breedOrbs = BuildCurrency(bar, ui.currencyBar, CurrencyName::BreedOrbs, "BreedOrbs");
+    UIParent* evolveOrbs = BuildCurrency(bar, ui.currencyBar, CurrencyName::EvolveOrbs, "EvolveOrbs");
+    for (UIParent* group : {ui.foodParent, ui.goldParent, ui.gemsParent, breedOrbs, evolveOrbs})
+        view->uiParents.emplace_back(group);
+}
+
+// The player's level number over the level bar.
+void BuildPlayerXPDisplay(GameObject* panels) {
+    BarDisplay* bar = Bar(panels, "PlayerXP");
+    auto* display = bar->Owner().AddComponent<PlayerXPDisplay>();
+    display->playerLevel = Plain(&bar->Owner(), "Level")->GetComponent<engine::ui::Label>();
+}
+
+UIView* BuildMainView(GameObject* screens, MainSceneUI& ui) {
+    UIView* view = BuildMainScreen(screens);
+    GameObject* panels = &view->uiParents.front()->Owner();
+    BuildPlayerXPDisplay(panels);
+    ui.energyBar = Bar(panels, "EnergyBar");
+    BuildCurrencyBar(&view->Owner(), view, ui);
+    return view;
 }
 UIView* BuildHabitatView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Habitat);
@@ -156,10 +221,10 @@ UIView* BuildCharacterTransformationView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::CharacterTransformationView);
 }
 
-void RegisterScreens(MainSceneUIManager* manager, GameObject* uiRoot) {
+void RegisterScreens(MainSceneUI& ui, GameObject* uiRoot) {
     GameObject* screens = Node(uiRoot, "Screens");
-    UIViewLookup& views = manager->views;
-    views.Add(ViewNames::Main, BuildMainView(screens));
+    UIViewLookup& views = ui.manager->views;
+    views.Add(ViewNames::Main, BuildMainView(screens, ui));
     views.Add(ViewNames::Habitat, BuildHabitatView(screens));
     views.Add(ViewNames::Follow, BuildFollowView(screens));
     views.Add(ViewNames::Breed, BuildBreedView(screens));
@@ -185,18 +250,34 @@ void BuildScreenshotPanels(MainSceneUIManager* manager, GameObject* uiRoot) {
     manager->logoParent = logo;
 }
 
+// ---- Popups ---------------------------------------------------------------------------------------
+
+// The level-up celebration; its contents start folded and come in with the popup's show.
+void BuildPlayerLevelUpPanel(GameObject* uiRoot) {
+    GameObject* root = Node(uiRoot, "PlayerLevelUp");
+    auto* panel = root->AddComponent<PlayerLevelUpPanel>();
+    panel->particleEffectSpawnPos = root;
+    panel->playerLevel = Plain(Faded(root, "Title"), "Text")->GetComponent<engine::ui::Label>();
+    panel->levelNumLabel = Plain(Faded(root, "Number"), "Text")->GetComponent<engine::ui::Label>();
+    panel->goldAdded = Plain(Faded(root, "GoldAdded"), "Text")->GetComponent<engine::ui::Label>();
+    panel->gemsAdded = Plain(Faded(root, "GemsAdded"), "Text")->GetComponent<engine::ui::Label>();
+    panel->okButton = FadedButton(root, "Ok", {});
+}
+
 }  // namespace
 
-MainSceneUIManager* BuildMainSceneScreens(GameObject* uiRoot) {
+MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     if (!uiRoot->GetComponent<engine::ui::UIRoot>()) uiRoot->AddComponent<engine::ui::UIRoot>();
     BuildFramework(uiRoot);
+    MainSceneUI ui;
     GameObject* managerObject = engine::CreateObject("MainUI", uiRoot);
     BuildWorldOverlays(managerObject, uiRoot);
-    auto* manager = managerObject->AddComponent<MainSceneUIManager>();
-    RegisterScreens(manager, uiRoot);
+    ui.manager = managerObject->AddComponent<MainSceneUIManager>();
+    RegisterScreens(ui, uiRoot);
     BuildMainMenu(uiRoot);
-    BuildScreenshotPanels(manager, uiRoot);
-    return manager;
+    BuildPlayerLevelUpPanel(uiRoot);
+    BuildScreenshotPanels(ui.manager, uiRoot);
+    return ui;
 }
 
 }  // namespace Kestrune

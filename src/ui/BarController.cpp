@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
@@ -15,8 +16,9 @@ IWolfExperienceSource* BarController::Source() const {
 }
 
 void BarController::OnBegin() {
-    for (const auto& component : Owner().Components())
-        if (dynamic_cast<IWolfExperienceSource*>(component.get())) oversightModel = component.get();
+    // The hub lives on its own object of the scene ("PlayerModels/Oversight"), not beside the bar.
+    if (auto* hub = Owner().OwnerEngine().FindObjectOfType<IWolfExperienceSource>(true))
+        oversightModel = dynamic_cast<engine::Component*>(hub);
     IWolfExperienceSource* source = Source();
     if (!source) {
         engine::Log::Error("BarController on '" + Owner().Path() + "' finds no player-model hub");

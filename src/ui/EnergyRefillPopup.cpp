@@ -8,8 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UISounds.h"
+#include "ui/ViewNames.h"
 #include "wolves/EnergyContainer.h"
-#include "wolves/SoundHooks.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyAssets.h"
@@ -20,6 +22,8 @@ void EnergyRefillPopup::Initialise() {
     if (!energy) energy = &SupplyAssets::Energy();
     if (!gems) gems = &SupplyAssets::Gems();
     StoreStandIns& store = StoreStandIns::Instance();
+    // Made and shown in the same frame, before its begin step.
+    if (!HasManager()) ConnectToManager();
 
     if (engine::ui::Label* cost = refillCostLabel.Get()) cost->SetText(std::to_string(REFILL_GEM_COST));
     SetCountdownTimer();
@@ -82,7 +86,7 @@ void EnergyRefillPopup::CloseDialog() {
     if (closing_) return;
     closing_ = true;
     Hide();
-    SoundHooks::Instance().PlayBackButton();
+    UISounds::PlayBackButton();
     EnergyRefillBought.Clear();
     DestroyLater();
 }
@@ -91,8 +95,9 @@ void EnergyRefillPopup::GoToVIPShop() {
     if (closing_) return;
     closing_ = true;
     Hide();
-    SoundHooks::Instance().PlayForwardButton();
+    UISounds::PlayForwardButton();
     StoreStandIns::Instance().OpenShopTab(VIP_SHOP_TAB);
+    if (MainSceneUIManager* ui = mainUI.Get()) ui->ChangeView(ViewNames::Shop);
     DestroyLater();
 }
 

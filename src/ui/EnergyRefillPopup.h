@@ -7,7 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "platform/DateTime.h"
-#include "ui/PopupWindowStandIn.h"
+#include "ui/PopupWindow.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +25,7 @@ class Supply;
 
 // Offered when energy cannot pay: a full refill for gems, a free refill for a watched ad, and the
 // way to the VIP offer. Every popup is a new object, destroyed 2 s after it closes.
-class EnergyRefillPopup : public PopupWindowStandIn {
+class EnergyRefillPopup : public PopupWindow {
 public:
     static constexpr int REFILL_GEM_COST = 5;
     static constexpr int VIP_SHOP_TAB = 2;

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/DynamicLocalizedUILabel.h"
-#include "ui/WolfRarityColorsSO.h"
+#include "wolves/WolfRarityColorsSO.h"
 
 namespace Kestrune {
 

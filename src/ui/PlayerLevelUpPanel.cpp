@@ -9,20 +9,20 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/UISounds.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/PlayerXpBank.h"
-#include "wolves/SoundHooks.h"
 #include "wolves/StoreStandIns.h"
 
 namespace Kestrune {
 
 void PlayerLevelUpPanel::OnCreate() {
-    HideChildrenQuietly();
     if (engine::ui::Button* button = okButton.Get())
         button->onClick.Add({this, "RaiseOkButtonPressed"}, [this] { OnOkButtonPressed.Raise(); });
 }
 
 void PlayerLevelUpPanel::OnBegin() {
+    PopupWindow::OnBegin();
     oversightModel = Owner().OwnerEngine().FindObjectOfType<OversightModel>(true);
     OversightModel* hub = oversightModel.Get();
     if (!hub || !hub->PlayerXpBank) {
@@ -63,7 +63,7 @@ void PlayerLevelUpPanel::StartSequence() {
     const std::string* names[2] = {&burstParticleEffect, &sustainParticleEffect};
     for (std::size_t i = 0; i < 2; ++i)
         if (!names[i]->empty()) currentParticleEffects[i] = engine::Prefabs::Instantiate(*names[i], spawnAt);
-    SoundHooks::Instance().PlayLevelUp();
+    UISounds::PlayLevelUp();
     StopRoutine(show_);
     show_ = StartRoutine(ShowAfterDelay());
 }
@@ -89,7 +89,7 @@ void PlayerLevelUpPanel::HideChildren() {
             AskForFeedback();
         }
     }
-    PopupWindowStandIn::HideChildren();
+    PopupWindow::HideChildren();
 }
 
 void PlayerLevelUpPanel::AskForFeedback() {
@@ -107,7 +107,7 @@ engine::Routine PlayerLevelUpPanel::AskForFeedbackCoroutine() {
 
 void PlayerLevelUpPanel::MoveInMainUI() {
     // Already hidden: only the hide notice goes out, and the feedback question is not asked again.
-    PopupWindowStandIn::HideChildren();
+    Hide();
 }
 
 void PlayerLevelUpPanel::DestroyEffects() {

@@ -7,7 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/PopupWindowStandIn.h"
+#include "ui/PopupWindow.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +25,7 @@ class PlayerXpBank;
 // Celebrates a new player level with its gold and gem reward. A level-up arms it; it shows 1 s after
 // the next cutscene end, so several level-ups before one cutscene end show it once, with the labels
 // of the last level.
-class PlayerLevelUpPanel : public PopupWindowStandIn {
+class PlayerLevelUpPanel : public PopupWindow {
 public:
     static constexpr double SHOW_DELAY = 1.0;
     static constexpr double FEEDBACK_DELAY = 0.5;
@@ -58,7 +58,6 @@ public:
     void OnCreate() override;
     void OnBegin() override;
 
-protected:
     void HideChildren() override;
 
 private:

@@ -39,5 +39,17 @@ void UISounds::PlayShowInfo() {
     if (Play(SHOW_INFO))
         if (auto* sounds = SoundManager::Instance()) sounds->PlayShowInfo();
 }
+void UISounds::ToggleCounterLoop(bool on) {
+    if (Play(on ? COUNTER_LOOP_ON : COUNTER_LOOP_OFF))
+        if (auto* sounds = SoundManager::Instance()) sounds->ToggleCounterLoop(on);
+}
+void UISounds::PlayCounterIncrement(bool shortVersion) {
+    if (Play(shortVersion ? COUNTER_INCREMENT_SHORT : COUNTER_INCREMENT))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayCounterIncrement(shortVersion);
+}
+void UISounds::PlayLevelUp() {
+    if (Play(LEVEL_UP))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayLevelUp();
+}
 
 }  // namespace Kestrune

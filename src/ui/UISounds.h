@@ -5,8 +5,8 @@
 
 namespace Kestrune {
 
-// The four sounds the UI bases play, on the sound service; a test installs a player that takes them
-// instead.
+// The sounds the UI plays (the bases, the counters of the currency bar, the popups), on the sound
+// service; a test installs a player that takes them instead.
 class UISounds {
 public:
     using Player = std::function<void(std::string_view sound)>;
@@ -15,6 +15,11 @@ public:
     static constexpr std::string_view BACK_BUTTON = "backButton";
     static constexpr std::string_view DIALOG_OPEN = "dialogOpen";
     static constexpr std::string_view SHOW_INFO = "showInfo";
+    static constexpr std::string_view COUNTER_LOOP_ON = "counterLoopOn";
+    static constexpr std::string_view COUNTER_LOOP_OFF = "counterLoopOff";
+    static constexpr std::string_view COUNTER_INCREMENT = "counterIncrement";
+    static constexpr std::string_view COUNTER_INCREMENT_SHORT = "counterIncrementShort";
+    static constexpr std::string_view LEVEL_UP = "levelUp";
 
     static void Install(Player player);
 
@@ -22,6 +27,9 @@ public:
     static void PlayBackButton();
     static void PlayDialogOpen();
     static void PlayShowInfo();
+    static void ToggleCounterLoop(bool on);
+    static void PlayCounterIncrement(bool shortVersion);
+    static void PlayLevelUp();
 
 private:
     // Hands the sound to an installed player; true when none is installed.

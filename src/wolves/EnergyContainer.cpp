@@ -16,7 +16,8 @@
 #include "platform/PreferenceStores.h"
 #include "ui/BarDisplay.h"
 #include "ui/EnergyRefillPopup.h"
-#include "ui/MainUIStandIns.h"
+#include "ui/UIFramework.h"
+#include "ui/UIParent.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
@@ -128,7 +129,12 @@ void EnergyContainer::ScheduleEnergyRefilledNotification() {
 }
 
 void EnergyContainer::ShowEnergyRefillPopup() {
-    engine::GameObject* root = MainUIStandIns::Instance().UIRoot();
+    UIFramework* framework = UIFramework::Instance();
+    engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
+    if (!root) {
+        engine::Log::Error("EnergyContainer: no UI framework root to open the refill offer under");
+        return;
+    }
     engine::GameObject* object = engine::Prefabs::Instantiate(energyRefillDialogPrefab, root);
     if (!object) return;
     EnergyRefillPopup* popup = object->GetComponentInChildren<EnergyRefillPopup>(true);

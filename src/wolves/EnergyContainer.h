@@ -18,6 +18,7 @@ namespace Kestrune {
 
 class BarDisplay;
 class EnergyRefillPopup;
+class UIParent;
 
 // Loads, saves, regenerates and spends energy. Energy refills with game-clock time, also while the
 // game is closed; a paid spend schedules the energy-full notification, an unpaid one offers a refill.
@@ -36,9 +37,9 @@ public:
     // The shared energy asset; left unset it is taken from SupplyAssets.
     Supply* Energy = nullptr;
     engine::Ref<BarDisplay> energyBarDisplay;
-    engine::Ref<engine::GameObject> foodParent;
-    engine::Ref<engine::GameObject> goldParent;
-    engine::Ref<engine::GameObject> gemsParent;
+    engine::Ref<UIParent> foodParent;
+    engine::Ref<UIParent> goldParent;
+    engine::Ref<UIParent> gemsParent;
     std::string energyRefillDialogPrefab = "EnergyRefillPopup";
 
     engine::Event<EnergyContainer&, const GemSpendEventArgs&> EnergyRefillBought;

@@ -6,8 +6,8 @@
 #include "platform/PreferenceStores.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/NumberDisplayLabel.h"
+#include "ui/UISounds.h"
 #include "wolves/CurrencyName.h"
-#include "wolves/SoundHooks.h"
 #include "wolves/SupplyAssets.h"
 
 namespace Kestrune {
@@ -75,9 +75,9 @@ Supply& SupplyContainer::InitializeSupply(Supply& supply, std::string_view prefK
     if (displayLabel) {
         displayLabel->Initialize(supply.Amount());
         counterSounds_.push_back(
-            displayLabel->StartedLerping.Subscribe([] { SoundHooks::Instance().ToggleCounterLoop(true); }));
+            displayLabel->StartedLerping.Subscribe([] { UISounds::ToggleCounterLoop(true); }));
         counterSounds_.push_back(
-            displayLabel->StoppedLerping.Subscribe([] { SoundHooks::Instance().ToggleCounterLoop(false); }));
+            displayLabel->StoppedLerping.Subscribe([] { UISounds::ToggleCounterLoop(false); }));
     }
     return supply;
 }

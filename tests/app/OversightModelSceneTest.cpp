@@ -3,10 +3,15 @@
 #include "BootFixture.h"
 #include "app/OversightModel.h"
 #include "engine/GameObject.h"
+#include "engine/ui/RenderText.h"
 #include "ui/EnergyRefillPopup.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/PlayerLevelUpPanel.h"
+#include "ui/UIParent.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/PlayerXpBank.h"
 #include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 
@@ -40,8 +45,79 @@ TEST_F(OversightModelSceneTest, UnpaidHuntOpensTheSceneRefillOffer) {
     EXPECT_FALSE(energy->UseEnergy(20));
     auto* popup = engine.FindObjectOfType<EnergyRefillPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->IsShown());
+    EXPECT_TRUE(popup->Showing());
     EXPECT_EQ(popup->Owner().transform.Parent()->Owner().Name(), "UI Root");
+}
+
+TEST_F(OversightModelSceneTest, MainScreenShowsTheCountersAndTheRefillOfferKeepsThemUp) {
+    engine.LoadScene("MainScene");
+    RunFor(3);
+    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    auto* supplies = SupplyContainer::Instance();
+    ASSERT_TRUE(supplies->currencyUIManager);
+    auto* energy = engine.FindObjectOfType<EnergyContainer>();
+    ASSERT_TRUE(energy->energyBarDisplay && energy->foodParent && energy->goldParent && energy->gemsParent);
+    const std::string main = engine::ui::RenderText();
+    EXPECT_NE(main.find("[Gold]\n10000\n"), std::string::npos) << main;
+    EXPECT_NE(main.find("0/10"), std::string::npos) << main;  // the player's level bar
+
+    energy->Energy->SetAmount(5);
+    EXPECT_FALSE(energy->UseEnergy(20));
+    auto* popup = engine.FindObjectOfType<EnergyRefillPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->countdownTimerUI);
+    EXPECT_EQ(ui->CurrentPopup(), popup);
+    EXPECT_EQ(ui->PopupStackSize(), 1u);
+    RunFor(1);
+    const std::string over = engine::ui::RenderText();
+    EXPECT_NE(over.find("[Refill]"), std::string::npos) << over;
+    EXPECT_NE(over.find("[Gems]\n20\n"), std::string::npos) << over;  // the counters stay beside it
+    EXPECT_EQ(over.find("0/10"), std::string::npos) << over;          // the screen folds under it
+    EXPECT_TRUE(energy->gemsParent->Showing());
+
+    popup->CloseDialog();
+    EXPECT_EQ(ui->CurrentPopup(), nullptr);
+    EXPECT_EQ(ui->PopupStackSize(), 0u);
+    RunFor(2.5);
+    EXPECT_EQ(engine.FindObjectOfType<EnergyRefillPopup>(), nullptr);
+    const std::string back = engine::ui::RenderText();
+    EXPECT_NE(back.find("0/10"), std::string::npos) << back;
+    EXPECT_EQ(back.find("[Refill]"), std::string::npos) << back;
+}
+
+TEST_F(OversightModelSceneTest, VipOfferOfTheRefillPopupLeadsToTheShopScreen) {
+    engine.LoadScene("MainScene");
+    RunFor(1);
+    auto* energy = engine.FindObjectOfType<EnergyContainer>();
+    energy->ShowEnergyRefillPopup();
+    engine.FindObjectOfType<EnergyRefillPopup>()->GoToVIPShop();
+    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    EXPECT_EQ(ui->CurrentViewName(), ViewNames::Shop);
+    EXPECT_EQ(ui->PopupStackSize(), 0u);
+}
+
+TEST_F(OversightModelSceneTest, LevelUpPopupGoesOnTheStackAndComesInByTheWalk) {
+    engine.LoadScene("MainScene");
+    RunFor(1);
+    auto* panel = engine.FindObjectOfType<PlayerLevelUpPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(engine::ui::RenderText().find("[Ok]"), std::string::npos);
+    PlayerXpBank& bank = *OversightModel::Instance()->PlayerXpBank;
+    bank.InitialiseXP(0, 1);
+    bank.AddPlayerXP(bank.TotalXpForLevel);
+    RunFor(1.05);  // no cutscene player in the scene yet: it shows 1 s after the level-up
+    EXPECT_TRUE(panel->Showing());
+    EXPECT_EQ(MainSceneUIManager::Instance()->CurrentPopup(), panel);
+    RunFor(1);
+    const std::string shown = engine::ui::RenderText();
+    EXPECT_NE(shown.find("Level 2"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[Ok]"), std::string::npos) << shown;
+
+    panel->Hide();
+    EXPECT_EQ(MainSceneUIManager::Instance()->PopupStackSize(), 0u);
+    RunFor(1);
+    EXPECT_EQ(engine::ui::RenderText().find("[Ok]"), std::string::npos);
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/i18n/TermBinding.h"
+#include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/UIFramework.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -225,15 +229,34 @@ TEST_F(OversightModelTest, WolfLevelUpIsAppliedToTheRecordAndRelayedToBars) {
 }
 
 TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
-    BuildHub();
+    Build([&] {
+        engine::GameObject* root = Create("UI Root");
+        root->SetTag("UI Root");
+        test::BuildMainUI(root);
+        hub = Create("Oversight")->AddComponent<OversightModel>();
+    });
+    RunFrames(1);
+    // The toast's term once it is up; the next toast waits until this one has gone.
+    std::vector<std::string> infos;
+    auto toastTerm = [&] {
+        engine::Transform* text = UIFramework::Instance()->info->transform.Find("InfoPanel/InfoLabel");
+        ASSERT_NE(text, nullptr);
+        auto* label = text->Owner().GetComponent<DynamicLocalizedUILabel>();
+        const std::string& term = label->TermBinding()->Term();  // empty for a term the tables lack
+        infos.push_back(term.empty() ? label->UiLabel()->Text() : term);
+        RunFor(UIFramework::INFO_SHOW_SECONDS + 0.5);
+    };
     world.store.hasWindow = false;
     hub->ShowGoldIAP();
+    toastTerm();
     hub->ShowMeatIAP();
+    toastTerm();
     hub->ShowGemIAP();
+    toastTerm();
     EXPECT_EQ(world.store.windowTabs,
               (std::vector<CurrencyName>{CurrencyName::Gold, CurrencyName::Meat, CurrencyName::Gems}));
-    EXPECT_EQ(world.ui.infos, (std::vector<std::string>{"InfoLabel_NotEnoughGold", "InfoLabel_NotEnoughFood",
-                                                        "InfoLabel_NotEnoughGems"}));
+    EXPECT_EQ(infos, (std::vector<std::string>{"InfoLabel_NotEnoughGold", "InfoLabel_NotEnoughFood",
+                                               "InfoLabel_NotEnoughGems"}));
     hub->ShowGemIAP(7);
     EXPECT_EQ(world.store.packsShown, (std::vector<int>{7}));
 }

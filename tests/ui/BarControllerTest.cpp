@@ -43,9 +43,10 @@ public:
 class BarControllerTest : public test::UIFixture {
 protected:
     BarControllerTest() {
-        auto* hubObject = Create("Scripts");
-        hub = hubObject->AddComponent<FakeHub>();
-        controller = hubObject->AddComponent<BarController>();
+        // The hub sits on its own object, as in the main scene; the bar finds it in the scene.
+        auto* models = Create("PlayerModels");
+        hub = Create("Oversight", models)->AddComponent<FakeHub>();
+        controller = Create("Scripts")->AddComponent<BarController>();
         auto* barObject = AddWidget("XpBar");
         barObject->AddComponent<engine::ui::Slider>();
         bar = barObject->AddComponent<BarDisplay>();
@@ -103,6 +104,8 @@ TEST_F(BarControllerTest, SwitchingWolvesAndPausingUpdates) {
 }
 
 TEST_F(BarControllerTest, MissingHubIsLogged) {
+    engine.Destroy(&hub->Owner());
+    RunFrames(1);
     Create("Lonely")->AddComponent<BarController>();
     RunFrames(1);
     EXPECT_TRUE(log.Has("BarController on 'Lonely' finds no player-model hub"));

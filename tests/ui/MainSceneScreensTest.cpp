@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/OversightModel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RenderText.h"
 #include "platform/PreferenceStores.h"
@@ -9,6 +10,7 @@
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFramework.h"
 #include "ui/UIView.h"
+#include "wolves/BankTestSupport.h"
 
 using namespace Kestrune;
 
@@ -21,11 +23,14 @@ protected:
         Build([&] {
             engine::GameObject* root = Create("UI Root");
             root->SetTag("UI Root");
-            manager = BuildMainSceneScreens(root);
+            manager = BuildMainSceneScreens(root).manager;
+            // The main scene always has its hub; the level displays read it.
+            Create("Oversight", Create("PlayerModels"))->AddComponent<OversightModel>();
         });
         RunFrames(1);
     }
     ~MainSceneScreensTest() override { platform::Prefs::ResetInMemory(); }
+    test::ScopedBankWorld world;
     MainSceneUIManager* manager = nullptr;
 };
 

@@ -25,7 +25,7 @@ protected:
         UseShippedTerms();
         Build([&] {
             navigator = Create("MainCamera")->AddComponent<test::FakeNavigator>();
-            manager = BuildMainSceneScreens(uiRoot);
+            manager = BuildMainSceneScreens(uiRoot).manager;
         });
         RunFrames(1);
         menu = engine.FindObjectOfType<MenuUI>(true);

@@ -42,7 +42,7 @@ protected:
                 prey->AddComponent<UIOverlay>()->uiOverlayTemplate = OVERLAY_TEMPLATE;
                 prey_.push_back(prey);
             }
-            manager = BuildMainSceneScreens(uiRoot);
+            manager = BuildMainSceneScreens(uiRoot).manager;
             manager->GetView(ViewNames::Main)->viewCamera = mainCamera;
         });
         RunFrames(1);
@@ -127,8 +127,10 @@ TEST_F(UIOverlayDisplayerTest, OverlaysDestroyedElsewhereAreForgottenAtTheNextPa
     displayer->DestroyUIOverlay(OverlayOf(1));
     EXPECT_EQ(displayer->OverlayCount(), 0u);
     RunFrames(1);
+    log.Clear();
     displayer->SwitchToGameCamera(followCamera, wolf);
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(displayer->OverlayCount(), 0u);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(UIOverlayDisplayerTest, AnOverlayIconStaysOverItsTargetInTheUIPlane) {

@@ -1,35 +1,49 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/MockTimeProvider.h"
 #include "core/TimeProvider.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Label.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/LocalNotifications.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RecordingLocalNotifications.h"
-#include "ui/MainUIStandIns.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIFramework.h"
+#include "ui/UISounds.h"
 #include "wolves/CharacterManager.h"
-#include "wolves/SoundHooks.h"
 #include "wolves/StoreStandIns.h"
 
 namespace test {
 
-class RecordingSounds final : public Kestrune::SoundHooks {
+// Counts the sounds the banks and their popups play, by what they are.
+class RecordingSounds {
 public:
-    void ToggleCounterLoop(bool on) override { counterLoop.push_back(on); }
-    void PlayCounterIncrement(bool shortVersion) override { ++counterIncrements; }
-    void PlayLevelUp() override { ++levelUps; }
+    void Take(std::string_view sound) {
+        using Kestrune::UISounds;
+        if (sound == UISounds::COUNTER_LOOP_ON) counterLoop.push_back(true);
+        if (sound == UISounds::COUNTER_LOOP_OFF) counterLoop.push_back(false);
+        if (sound == UISounds::COUNTER_INCREMENT || sound == UISounds::COUNTER_INCREMENT_SHORT)
+            ++counterIncrements;
+        if (sound == UISounds::LEVEL_UP) ++levelUps;
+        ++byName[std::string(sound)];
+    }
     std::vector<bool> counterLoop;
     int counterIncrements = 0;
     int levelUps = 0;
+    std::map<std::string, int> byName;
 };
 
 class RecordingStore final : public Kestrune::StoreStandIns {
@@ -73,17 +87,23 @@ public:
     std::function<void()> feedbackFinished;
 };
 
-// Records the toasts; popups are switched on and off as the default does.
-class RecordingUI final : public Kestrune::MainUIStandIns {
-public:
-    void ShowInfo(std::string_view term, const engine::i18n::NamedParameters& parameters) override {
-        infos.emplace_back(term);
-    }
-    std::vector<std::string> infos;
-};
+// The main scene's UI framework (with its toast, "Info/InfoPanel/InfoLabel") and UI manager under a
+// test's UI root; build it inside the test's batch build.
+inline Kestrune::MainSceneUIManager* BuildMainUI(engine::GameObject* uiRoot) {
+    auto* framework = engine::CreateObject("UIFramework", uiRoot)->AddComponent<Kestrune::UIFramework>();
+    framework->uiRoot = uiRoot;
+    engine::GameObject* info = engine::CreateObject("Info", uiRoot);
+    engine::GameObject* panel = engine::CreateObject("InfoPanel", info);
+    panel->SetActive(false);
+    engine::GameObject* label = engine::CreateObject("InfoLabel", panel);
+    label->AddComponent<engine::ui::Label>();
+    label->AddComponent<Kestrune::DynamicLocalizedUILabel>();
+    framework->info = info;
+    return engine::CreateObject("MainUI", uiRoot)->AddComponent<Kestrune::MainSceneUIManager>();
+}
 
-// Fresh stores, an empty wolf store, a hand-wound game clock, a fake device clock and recording
-// stand-ins, all put back at the end of the test.
+// Fresh stores, an empty wolf store, a hand-wound game clock, a fake device clock, counted UI sounds
+// and the recording store stand-in, all put back at the end of the test.
 class ScopedBankWorld {
 public:
     ScopedBankWorld() : clock(std::make_shared<Kestrune::MockTimeProvider>()) {
@@ -92,14 +112,12 @@ public:
         Kestrune::TimeProvider::SetInstance(clock);
         platform::DeviceClock::Install(&deviceClock);
         platform::LocalNotifications::Install(&notifications);
-        Kestrune::SoundHooks::Install(&sounds);
+        Kestrune::UISounds::Install([this](std::string_view sound) { sounds.Take(sound); });
         Kestrune::StoreStandIns::Install(&store);
-        Kestrune::MainUIStandIns::Install(&ui);
     }
     ~ScopedBankWorld() {
-        Kestrune::MainUIStandIns::Install(nullptr);
         Kestrune::StoreStandIns::Install(nullptr);
-        Kestrune::SoundHooks::Install(nullptr);
+        Kestrune::UISounds::Install(nullptr);
         platform::LocalNotifications::Install(nullptr);
         platform::DeviceClock::Install(nullptr);
         Kestrune::TimeProvider::ResetToDefault();
@@ -114,7 +132,6 @@ public:
     platform::RecordingLocalNotifications notifications;
     RecordingSounds sounds;
     RecordingStore store;
-    RecordingUI ui;
 };
 
 }  // namespace test

@@ -262,6 +262,20 @@ TEST_F(DisplayAnimationTest, TheEndOfTheSpawnJumpFreesTheMovement) {
     EXPECT_EQ(Movement(body)->movementState, MovementState::Idle);
 }
 
+// Leaving idle for an emote must not end the emote: the body stays on the spot for the whole clip.
+TEST_F(DisplayAnimationTest, AnEmoteHoldsTheMovementUntilItsClipEnds) {
+    WolfBody* body = Display(0, 30);
+    engine::Animator& animator = AnimatorOf(body);
+    ASSERT_TRUE(RunUntil([&] { return animator.IsInState("Idle"); }, 1));
+    Stationary(body)->BareTeeth();
+    Movement(body)->PerformingStationaryAnim();
+    ASSERT_TRUE(RunUntil([&] { return animator.IsInState("BareTeeth"); }, 1));
+    RunFrames(5);
+    EXPECT_EQ(Movement(body)->movementState, MovementState::Stationary);
+    ASSERT_TRUE(RunUntil([&] { return !animator.IsInState("BareTeeth"); }, 5));
+    EXPECT_EQ(Movement(body)->movementState, MovementState::Idle);
+}
+
 TEST_F(DisplayAnimationTest, AHiddenBodyDoesNotJump) {
     GameObject* hidden = Create("Hidden");
     hidden->SetActive(false);

@@ -40,6 +40,7 @@ protected:
 
     void BuildContainer() {
         Build([&] {
+            test::BuildMainUI(uiRoot);
             container = Create("Energy")->AddComponent<EnergyContainer>();
             container->energyRefillDialogPrefab = "TestEnergyRefillPopup";
         });
@@ -151,7 +152,7 @@ TEST_F(EnergyContainerTest, UnpaidHuntShowsThePopupAtOnceAndBattleHalfASecondLat
     EXPECT_FALSE(container->UseEnergy(30));
     EXPECT_EQ(Energy().Amount(), 25);
     ASSERT_NE(Popup(), nullptr);
-    EXPECT_TRUE(Popup()->IsShown());
+    EXPECT_TRUE(Popup()->Showing());
     EXPECT_TRUE(world.notifications.scheduleCalls.empty());
     engine.Destroy(&Popup()->Owner());
     RunFrames(1);
@@ -174,7 +175,7 @@ TEST_F(EnergyContainerTest, RefillWithTooFewGemsOnlyOpensTheGemPack) {
     EXPECT_EQ(Energy().Amount(), 25);
     EXPECT_EQ(Gems().Amount(), 3);
     ASSERT_NE(Popup(), nullptr);
-    EXPECT_TRUE(Popup()->IsShown());
+    EXPECT_TRUE(Popup()->Showing());
 }
 
 TEST_F(EnergyContainerTest, GemRefillReportsOneSpendAndAdRefillNone) {
@@ -192,7 +193,7 @@ TEST_F(EnergyContainerTest, GemRefillReportsOneSpendAndAdRefillNone) {
     EXPECT_EQ(Energy().Amount(), 100);
     EXPECT_EQ(Gems().Amount(), 7);
     EXPECT_EQ(spends, (std::vector<std::string>{"EnergyRefill:5"}));
-    EXPECT_FALSE(Popup()->IsShown());
+    EXPECT_FALSE(Popup()->Showing());
     RunFor(2.1);
     EXPECT_EQ(Popup(), nullptr);
 
@@ -218,7 +219,7 @@ TEST_F(EnergyContainerTest, VipPlayerSeesNoVipOfferOthersReachTheShopTab) {
     EXPECT_FALSE(Popup()->adMobButton->ActiveSelf());  // ads are off
     ASSERT_TRUE(TapPath("UI Root/EnergyRefill/VIP"));
     EXPECT_EQ(world.store.shopTabs, (std::vector<int>{2}));
-    EXPECT_FALSE(Popup()->IsShown());
+    EXPECT_FALSE(Popup()->Showing());
 }
 
 TEST_F(EnergyContainerTest, RefillCountdownEndsWhenTheBarWouldBeFull) {

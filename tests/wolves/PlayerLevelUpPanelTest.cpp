@@ -17,6 +17,7 @@ class PlayerLevelUpPanelTest : public test::UIFixture {
 protected:
     void BuildScene(bool withCutscenes) {
         Build([&] {
+            test::BuildMainUI(uiRoot);
             hub = Create("Oversight")->AddComponent<OversightModel>();
             engine::GameObject* root = Create("LevelUp", uiRoot);
             panel = root->AddComponent<PlayerLevelUpPanel>();
@@ -26,6 +27,8 @@ protected:
             panel->gemsAdded = AddLabel("Gems", "", root);
             panel->okButton = AddButton("Ok", "OK", root);
             if (withCutscenes) panel->cutsceneEnded = &cutsceneEnded;
+            // Authored folded: the popup's show brings its contents in.
+            for (engine::Transform* child : root->transform.Children()) child->Owner().SetActive(false);
         });
         RunFrames(1);
     }
@@ -45,7 +48,7 @@ protected:
 
 TEST_F(PlayerLevelUpPanelTest, StartsHidden) {
     BuildScene(true);
-    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(panel->Showing());
     EXPECT_EQ(Screen().find("OK"), std::string::npos);
 }
 
@@ -55,15 +58,15 @@ TEST_F(PlayerLevelUpPanelTest, TwoLevelUpsShowOnePopupWithTheLastLevelsLabels) {
     LevelUp();
     EXPECT_TRUE(panel->CheckIfLeveledUp());
     RunFor(2);
-    EXPECT_FALSE(panel->IsShown());  // waits for the cutscene
+    EXPECT_FALSE(panel->Showing());  // waits for the cutscene
 
     cutsceneEnded.Raise();
     EXPECT_FALSE(panel->CheckIfLeveledUp());
     EXPECT_EQ(world.sounds.levelUps, 1);
     RunFor(0.95);
-    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(panel->Showing());
     RunFor(0.1);
-    EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(panel->Showing());
     EXPECT_EQ(Text(panel->playerLevel), "Level 3");
     EXPECT_EQ(Text(panel->levelNumLabel), "3");
     EXPECT_EQ(Text(panel->goldAdded), "+ 200");
@@ -77,7 +80,7 @@ TEST_F(PlayerLevelUpPanelTest, WithoutACutscenePlayerTheLevelUpShowsAtOnce) {
     BuildScene(false);
     LevelUp();
     RunFor(1.05);
-    EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(panel->Showing());
     EXPECT_EQ(Text(panel->levelNumLabel), "2");
 }
 
@@ -86,7 +89,7 @@ TEST_F(PlayerLevelUpPanelTest, OkButtonTellsItsListeners) {
     int pressed = 0;
     auto c = panel->OnOkButtonPressed.Subscribe([&] { ++pressed; });
     LevelUp();
-    RunFor(1.1);
+    RunFor(1.6);  // the show after 1 s, then the show walk reaches the button
     ASSERT_TRUE(TapPath("UI Root/LevelUp/Ok"));
     EXPECT_EQ(pressed, 1);
 }
@@ -99,13 +102,13 @@ TEST_F(PlayerLevelUpPanelTest, OpeningTheChestAsksForFeedbackOnlyAfterTheChestOp
     int chestOpened = 0;
     auto c = panel->OpenProgressChestEvent.Subscribe([&] { ++chestOpened; });
     int hidden = 0;
-    auto h = panel->PopupWindowHidden.Subscribe([&] { ++hidden; });
+    auto h = panel->OnPopUpHide.Subscribe([&] { ++hidden; });
     LevelUp();
     RunFor(1.1);
 
     panel->OpenProgressChest();
     EXPECT_EQ(chestOpened, 1);
-    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(panel->Showing());
     RunFor(1);
     EXPECT_FALSE(world.store.feedbackFinished);
 

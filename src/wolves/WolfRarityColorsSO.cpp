@@ -1,4 +1,4 @@
-#include "ui/WolfRarityColorsSO.h"
+#include "wolves/WolfRarityColorsSO.h"
 
 #include "engine/Log.h"
 
