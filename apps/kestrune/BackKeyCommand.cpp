@@ -9,7 +9,8 @@ namespace kestrune_app {
 void InstallBackKey(FrontEnd& frontEnd) {
     Kestrune::Application::SetQuitHandler([&frontEnd] { frontEnd.Execute("quit"); });
     frontEnd.AddShutdownStep([] { Kestrune::Application::SetQuitHandler(nullptr); });
-    frontEnd.AddCommand("back", "back", "press the device's back key (closes what is open, or leaves the game)",
+    frontEnd.AddCommand("back", "back",
+                        "press the device's back key (closes what is open, or leaves the game)",
                         [](const FrontEnd::Args& args, std::string& error) {
                             if (!args.empty()) {
                                 error = "back takes no arguments";

@@ -42,7 +42,8 @@ void LanguageSwitcher::ChangeLanguageDown() {
 
 void LanguageSwitcher::ApplySelected() {
     auto& localization = engine::i18n::Localization::Shared();
-    const auto language = engine::i18n::FindLanguageByName(languages[static_cast<std::size_t>(selectedLanguageIt)]);
+    const auto language =
+        engine::i18n::FindLanguageByName(languages[static_cast<std::size_t>(selectedLanguageIt)]);
     // Setting goes through the remember hook and is applied even when already current.
     if (language) localization.SetLanguageByCode(language->code);
     engine::Log::Info("Language set to:" + std::string(localization.CurrentLanguageName()));

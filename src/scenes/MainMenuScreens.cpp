@@ -107,12 +107,16 @@ void BuildSettingsTab(GameObject* tab, MenuUI* menu) {
     menu->musicOnOffLabel = SwitchState(MenuButton(tab, "Music", Term("Music"), menu, &MenuUI::MusicSwitch));
     menu->onlineOfflineLabel =
         SwitchState(MenuButton(tab, "Online", Term("Online"), menu, &MenuUI::SwitchOfflinePref));
-    engine::ui::Button* camStyle = MenuButton(tab, "CamStyle", Term("Navigation Style"), menu, &MenuUI::ToggleCamStyle);
-    menu->camStyleLabel = camStyle->Owner().transform.Children().front()->Owner().GetComponent<DynamicLocalizedUILabel>();
+    engine::ui::Button* camStyle =
+        MenuButton(tab, "CamStyle", Term("Navigation Style"), menu, &MenuUI::ToggleCamStyle);
+    menu->camStyleLabel =
+        camStyle->Owner().transform.Children().front()->Owner().GetComponent<DynamicLocalizedUILabel>();
     MenuButton(tab, "ChangeRoom", Term("Change Room"), menu, &MenuUI::ChangeRoom);
     auto* languages = tab->AddComponent<LanguageSwitcher>();
     TermLabel(Faded(tab, "Language"), "Text", Term("Language"));
-    FadedButton(tab, "LanguageDown", Term("Previous"))->onClick.Add([languages] { languages->ChangeLanguageDown(); });
+    FadedButton(tab, "LanguageDown", Term("Previous"))->onClick.Add([languages] {
+        languages->ChangeLanguageDown();
+    });
     FadedButton(tab, "LanguageUp", Term("Next"))->onClick.Add([languages] { languages->ChangeLanguageUp(); });
 }
 

@@ -40,7 +40,8 @@ void MainToggleView::ShowUIParents() {
         return;
     }
     for (auto& group : uiParents)
-        if (group && !group->Showing() && group->Owner().GetComponent<engine::ui::TweenPosition>()) group->Show();
+        if (group && !group->Showing() && group->Owner().GetComponent<engine::ui::TweenPosition>())
+            group->Show();
 }
 
 void MainToggleView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,

@@ -226,7 +226,7 @@ void MenuUI::UpdateOfflineLabel() {
 void MenuUI::UpdateCamStyleText() {
     if (!camStyleLabel) return;
     camStyleLabel->SetTextFromTerm(SettingsController::StandardNavigationEnabled() ? "Tap Navigation"
-                                                                                    : "Joystick Style");
+                                                                                   : "Joystick Style");
 }
 
 }  // namespace Kestrune

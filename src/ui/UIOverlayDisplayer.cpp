@@ -28,8 +28,8 @@ void UIOverlayDisplayer::OnBegin() {
     if (UIView* main = manager->GetView(ViewNames::Main))
         viewConnections_.push_back(main->OnViewShown.Subscribe([this] { AdaptTextToCamera(); }));
     if (auto* follow = dynamic_cast<FollowView*>(manager->GetView(ViewNames::Follow)))
-        viewConnections_.push_back(
-            follow->FollowViewShown.Subscribe([this](const FollowViewEventArgs& args) { OnFollowViewShown(args); }));
+        viewConnections_.push_back(follow->FollowViewShown.Subscribe(
+            [this](const FollowViewEventArgs& args) { OnFollowViewShown(args); }));
     for (ViewNames name : {ViewNames::Habitat, ViewNames::Breed, ViewNames::ChaseView}) {
         UIView* view = manager->GetView(name);
         if (!view) continue;
@@ -42,8 +42,8 @@ UIFollowTarget* UIOverlayDisplayer::SpawnUIOverlayForTransform(engine::GameObjec
                                                                std::string_view uiTemplate, float yOffset) {
     FollowTargetGenerator* generator = followTargetGenerator.Get();
     if (!generator) return nullptr;
-    UIFollowTarget* overlay = generator->SpawnUITemplateForTransform(
-        target, uiTemplate, std::numeric_limits<float>::infinity());
+    UIFollowTarget* overlay =
+        generator->SpawnUITemplateForTransform(target, uiTemplate, std::numeric_limits<float>::infinity());
     if (!overlay) return nullptr;
     overlay->Owner().AddComponent<DisableOutsideRange>();
     Apply(*overlay);
@@ -68,7 +68,8 @@ void UIOverlayDisplayer::ForEachOverlay(const std::function<void(UIFollowTarget&
     std::erase_if(uiOverlays, [](const engine::Ref<UIFollowTarget>& overlay) { return !overlay; });
 }
 
-void UIOverlayDisplayer::SwitchToGameCamera(engine::Component* newGameCamera, engine::GameObject* horseTransform) {
+void UIOverlayDisplayer::SwitchToGameCamera(engine::Component* newGameCamera,
+                                            engine::GameObject* horseTransform) {
     currentGameCamera = newGameCamera;
     currentYOffset = horseTransform ? horseFollowOffset : mainViewOffset;
     povHorseTransform = horseTransform;
@@ -106,7 +107,8 @@ void UIOverlayDisplayer::ShowUIOverlays() {
 
 void UIOverlayDisplayer::DestroyUIOverlay(UIFollowTarget* overlay) {
     if (!overlay) return;
-    std::erase_if(uiOverlays, [overlay](const engine::Ref<UIFollowTarget>& entry) { return entry.Get() == overlay; });
+    std::erase_if(uiOverlays,
+                  [overlay](const engine::Ref<UIFollowTarget>& entry) { return entry.Get() == overlay; });
     engine::Destroy(&overlay->Owner());
 }
 

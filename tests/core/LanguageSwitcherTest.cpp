@@ -8,8 +8,8 @@
 #include "support/UIFixture.h"
 #include "ui/UISounds.h"
 
-using Kestrune::LanguageSwitcher;
 using engine::i18n::Localization;
+using Kestrune::LanguageSwitcher;
 
 namespace {
 

@@ -25,7 +25,8 @@ TEST_F(SettingsControllerTest, ANewInstallReadsTapNavigationAndStoresIt) {
 
 TEST_F(SettingsControllerTest, EverySetIsStoredAndAnnouncedEvenWhenUnchanged) {
     std::vector<bool> announced;
-    auto connection = SettingsController::NavigationTypeChanged().Subscribe([&](bool tap) { announced.push_back(tap); });
+    auto connection =
+        SettingsController::NavigationTypeChanged().Subscribe([&](bool tap) { announced.push_back(tap); });
     SettingsController::ToggleStandardNavigation(false);
     EXPECT_FALSE(SettingsController::StandardNavigationEnabled());
     SettingsController::ToggleStandardNavigation(false);

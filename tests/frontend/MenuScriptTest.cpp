@@ -9,7 +9,8 @@
 namespace {
 
 std::string Kestrune(const test::TempDir& dir, const std::string& save, const std::string& script) {
-    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / save).string() + " --seed 3 --script " + script;
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / save).string() + " --seed 3 --script " +
+           script;
 }
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -42,16 +43,17 @@ constexpr const char* OPEN_STABLES =
 
 TEST(MenuScriptTest, TheMenuAndTheBackKeyMoveBetweenScreensAndTheSettingsLastAcrossARestart) {
     test::TempDir dir;
-    const std::string first = dir.Write("first.txt", std::string("wait 3\n") +
-                                                         "tap Screens/Main/Panels/MenuButton\nwait 1\n"
-                                                         "tap Menu/Tabs/Settings/CamStyle\n"
-                                                         "tap Menu/Tabs/Settings/LanguageUp\n"
-                                                         "back\nwait 1\nlook\n" +
-                                                         OPEN_STABLES +
-                                                         "look\n"
-                                                         "back\nwait 1\nlook\n"
-                                                         // On the world screen nothing takes the back key: the game ends.
-                                                         "back\nwait 1\nlook\n");
+    const std::string first =
+        dir.Write("first.txt", std::string("wait 3\n") +
+                                   "tap Screens/Main/Panels/MenuButton\nwait 1\n"
+                                   "tap Menu/Tabs/Settings/CamStyle\n"
+                                   "tap Menu/Tabs/Settings/LanguageUp\n"
+                                   "back\nwait 1\nlook\n" +
+                                   OPEN_STABLES +
+                                   "look\n"
+                                   "back\nwait 1\nlook\n"
+                                   // On the world screen nothing takes the back key: the game ends.
+                                   "back\nwait 1\nlook\n");
     auto run = test::RunProcess(Kestrune(dir, "save", first));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "scene: MainScene"), 3u) << run.output;
@@ -73,21 +75,24 @@ TEST(MenuScriptTest, TheMenuAndTheBackKeyMoveBetweenScreensAndTheSettingsLastAcr
 
 TEST(MenuScriptTest, FeedingMidnightFromTheMenuLastsAcrossARestart) {
     test::TempDir dir;
-    auto probe = test::RunProcess(Kestrune(dir, "probe", dir.Write("probe.txt", std::string(OPEN_STABLES) + "look\n")));
+    auto probe = test::RunProcess(
+        Kestrune(dir, "probe", dir.Write("probe.txt", std::string(OPEN_STABLES) + "look\n")));
     ASSERT_EQ(probe.exitCode, 0) << probe.output;
     ASSERT_NE(probe.output.find("view: Habitat"), std::string::npos) << probe.output;
     const std::optional<std::string> feed = ButtonPath(probe.output, "Feed");
     if (!feed) GTEST_SKIP() << "the habitat screen shows no feed button yet";
 
     constexpr const char* XP_KEY = "WolfData_0_XP";
-    auto fed = test::RunProcess(Kestrune(
-        dir, "save", dir.Write("feed.txt", std::string(OPEN_STABLES) + "tap " + *feed + "\nwait 5\nback\nwait 1\nlook\n")));
+    auto fed = test::RunProcess(Kestrune(dir, "save",
+                                         dir.Write("feed.txt", std::string(OPEN_STABLES) + "tap " + *feed +
+                                                                   "\nwait 5\nback\nwait 1\nlook\n")));
     ASSERT_EQ(fed.exitCode, 0) << fed.output;
     EXPECT_NE(fed.output.find("view: Main"), std::string::npos) << fed.output;
     const std::string xpAfterFeeding = RawText(dir, "save", XP_KEY);
     EXPECT_NE(xpAfterFeeding, RawText(dir, "probe", XP_KEY)) << "feeding gave Midnight experience";
 
-    auto restarted = test::RunProcess(Kestrune(dir, "save", dir.Write("restart.txt", std::string(OPEN_STABLES) + "look\n")));
+    auto restarted = test::RunProcess(
+        Kestrune(dir, "save", dir.Write("restart.txt", std::string(OPEN_STABLES) + "look\n")));
     ASSERT_EQ(restarted.exitCode, 0) << restarted.output;
     EXPECT_EQ(RawText(dir, "save", XP_KEY), xpAfterFeeding);
     EXPECT_NE(restarted.output.find("view: Habitat"), std::string::npos) << restarted.output;

@@ -62,7 +62,8 @@ protected:
         follow->FollowViewShown.Raise(FollowViewEventArgs{followCamera, wolf, true});
     }
     // Camera, offset and range limiter of an overlay.
-    void ExpectPointedAt(UIFollowTarget* overlay, engine::Component* camera, float offset, GameObject* viewer) {
+    void ExpectPointedAt(UIFollowTarget* overlay, engine::Component* camera, float offset,
+                         GameObject* viewer) {
         ASSERT_NE(overlay, nullptr);
         EXPECT_EQ(overlay->gameCamera.Get(), camera);
         EXPECT_FLOAT_EQ(overlay->YOffset(), offset);
