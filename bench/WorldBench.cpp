@@ -1,5 +1,7 @@
-// Building the navigation mesh of the whole main-scene world, and one frame of 40 agents walking
-// over it (every territory open) against the same frame with the 40 agents standing idle.
+// Building the navigation mesh of the whole main-scene world, and one frame of 40 bodies walking
+// over it (every territory open) against the same frame with the 40 bodies standing idle. Each body
+// is what the game walks: an agent, an animator and the game's locomotion (which casts its ground
+// ray every frame against the world's colliders).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,8 +11,12 @@
 #include "BenchReport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "world/AnimalMovement.h"
+#include "world/WorldLayers.h"
 
 namespace {
 
@@ -40,28 +46,42 @@ struct Scene {
     engine::Engine engine;
     engine::NavigationWorld* world = nullptr;
     std::vector<engine::NavMeshAgent*> agents;
+    std::vector<Kestrune::AnimalMovement*> bodies;
     std::vector<engine::Vector3> goals = Goals();
     std::size_t nextGoal = 0;
 
     Scene() {
+        Kestrune::WorldLayers::Register();
         world = engine.CreateObject("Navigation")->AddComponent<engine::NavigationWorld>();
         world->Build(World());
+        for (const auto& area : World().areas) {
+            auto* ground = engine.CreateObject(area.name);
+            ground->SetLayer(Kestrune::WorldLayers::TERRAIN);
+            const engine::Vector2 centre = 0.5f * (area.groundMin + area.groundMax);
+            const engine::Vector2 size = area.groundMax - area.groundMin;
+            ground->transform.SetPosition({centre.x, area.height - 0.5f, centre.y});
+            ground->AddComponent<engine::BoxCollider>()->SetSize({size.x, 1, size.y});
+        }
         for (const auto& blockade : World().blockades) world->SetBlockadeOpen(blockade.name, true);
         for (int i = 0; i < kAgents; ++i) {
             auto* body = engine.CreateObject("agent");
             const engine::Vector3 start = goals[static_cast<std::size_t>(i) % goals.size()];
             body->transform.SetPosition(start + engine::Vector3(float(i % 3), 0, float(i % 5)));
             auto* agent = body->AddComponent<engine::NavMeshAgent>();
-            agent->SetSpeed(i % 2 ? 10.0f : 2.5f);  // wolves run, prey walk
             agent->SetAcceleration(40);
             agent->SetAreaMask(engine::NavMeshAreas::Mask({"Walkable", "Jump"}));
+            body->AddComponent<engine::Animator>(i % 2 ? "Wolf" : "Prey");
+            auto* movement = body->AddComponent<Kestrune::AnimalMovement>();
+            movement->IsLocal = true;
+            movement->SetTopSpeed(i % 2 ? Kestrune::MovementSpeed::Run : Kestrune::MovementSpeed::Walk);
             agents.push_back(agent);
+            bodies.push_back(movement);
         }
         engine.Step(kFrame);
     }
-    void SendOn(engine::NavMeshAgent* agent) {
+    void SendOn(std::size_t i) {
         nextGoal = (nextGoal + 7) % goals.size();
-        agent->SetDestination(goals[nextGoal]);
+        bodies[i]->MoveToPosition(goals[nextGoal]);
     }
 };
 
@@ -75,10 +95,11 @@ void BM_NavMeshBuild(benchmark::State& state) {
 
 void BM_WalkingFrame(benchmark::State& state) {
     Scene scene;
-    for (auto* agent : scene.agents) scene.SendOn(agent);
+    for (std::size_t i = 0; i < scene.bodies.size(); ++i) scene.SendOn(i);
     for (auto _ : state) {
-        for (auto* agent : scene.agents)
-            if (agent->RemainingDistance() < 1.0f) scene.SendOn(agent);
+        for (std::size_t i = 0; i < scene.bodies.size(); ++i)
+            if (scene.bodies[i]->CurrentState() == Kestrune::AnimalMovement::MovementState::IDLE)
+                scene.SendOn(i);
         scene.engine.Step(kFrame);
     }
 }

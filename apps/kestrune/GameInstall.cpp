@@ -4,6 +4,7 @@
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "UICommands.h"
+#include "WorldCommands.h"
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
@@ -50,6 +51,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     InstallBoot(frontEnd);
     InstallUI(frontEnd);
+    InstallWorld(frontEnd);
     InstallBackKey(frontEnd);
 }
 

@@ -16,6 +16,7 @@ InProcessRoomClient::InProcessRoomClient(InProcessRoomService& service, Post pos
 
 InProcessRoomClient::~InProcessRoomClient() {
     *alive_ = false;
+    UnbindViews();
     if (!service_) return;
     if (room_ && !offline_) service_->Leave(*this, *room_, false);
     service_->Detach(this);
@@ -78,6 +79,7 @@ void InProcessRoomClient::Disconnect() {
     if (!connected_) return;
     if (room_ && service_) service_->Leave(*this, *room_, false);
     room_.reset();
+    DropAllCopies();
     connected_ = false;
     inLobby_ = false;
     roomList_.clear();
@@ -101,6 +103,7 @@ bool InProcessRoomClient::CreateRoom(std::string_view name, const RoomOptions& o
         offlineRoom_ = RoomInfo{name.empty() ? OFFLINE_ROOM_NAME : std::string(name), 1, options.maxPlayers,
                                 options.isOpen, options.isVisible};
         room_ = offlineRoom_->name;
+        actor_ = 1;
         Later([this] { JoinedRoom.Raise(); });
         return true;
     }
@@ -135,6 +138,7 @@ bool InProcessRoomClient::LeaveRoom(bool becomeInactive) {
     else if (service_)
         service_->Leave(*this, *room_, becomeInactive);
     room_.reset();
+    DropAllCopies();
     heldMessages_.clear();  // messages of a room left no longer concern the player
     Later([this] { LeftRoom.Raise(); });
     return true;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "platform/RoomClient.h"
 
 namespace platform {
 
 class InProcessRoomService;
+class RoomView;
 
 // A client of the in-process room service. Every callback goes through `post` (the main-thread queue),
 // so results arrive at the next frame as they would from a remote service.
@@ -41,6 +44,14 @@ public:
     void SetLocalPlayerName(std::string_view name) override { playerName_ = std::string(name); }
     std::string LocalPlayerName() const override { return playerName_; }
 
+    int LocalActorNumber() const override { return room_ ? actor_ : 0; }
+    engine::GameObject* Instantiate(std::string_view templateName, const engine::Vector3& position,
+                                    const engine::Quaternion& rotation, int group) override;
+    bool Destroy(engine::GameObject* object) override;
+    bool SendRpc(int viewId, std::string_view method, RpcTarget target, std::vector<RpcValue> args) override;
+    // This client's copy of a networked object, or null.
+    RoomView* FindView(int viewId) const;
+
     const std::string& AppVersion() const { return appVersion_; }
     // Whether the last leave kept a claim on the room.
     bool LastLeaveWasInactive() const { return lastLeaveInactive_; }
@@ -53,6 +64,13 @@ private:
     void Deliver(std::function<void()> message);
     void ServiceRoomsChanged();
     void ServiceGone();
+    // Networked objects (InProcessRoomNetwork.cpp).
+    RoomView* MakeCopy(int viewId, int owner, const std::string& templateName,
+                       const engine::Vector3& position, const engine::Quaternion& rotation);
+    void ReceiveRpc(int viewId, const RpcCall& call);
+    void DropCopy(int viewId);
+    void DropAllCopies();
+    void UnbindViews();
 
     InProcessRoomService* service_;
     Post post_;
@@ -68,6 +86,9 @@ private:
     std::optional<RoomInfo> offlineRoom_;  // the one local room of offline mode
     std::vector<RoomInfo> roomList_;
     std::vector<std::function<void()>> heldMessages_;
+    int actor_ = 0;  // number in the current room
+    int nextOfflineView_ = 1;
+    std::map<int, engine::Ref<RoomView>> views_;
 };
 
 }  // namespace platform

@@ -39,8 +39,13 @@ std::string InProcessRoomService::Create(InProcessRoomClient& client, const std:
     std::string name = requested.empty() ? "Room " + std::to_string(nextRoomNumber_++) : requested;
     Key key{client.appVersion_, name};
     if (rooms_.contains(key)) return "A room with the name '" + name + "' already exists";
-    rooms_[key] = Room{options, {{&client, client.playerName_, true}}};
+    Room room;
+    room.options = options;
+    room.members = {{&client, client.playerName_, true, 1}};
+    rooms_[key] = std::move(room);
+    rooms_[key].nextActor = 2;
     client.room_ = name;
+    client.actor_ = 1;
     RoomsChanged(client.appVersion_);
     return {};
 }
@@ -57,12 +62,16 @@ std::string InProcessRoomService::Join(InProcessRoomClient& client, const std::s
     if (own == room.members.end() && room.options.maxPlayers > 0 &&
         static_cast<int>(room.members.size()) >= room.options.maxPlayers)
         return "The room '" + name + "' is full";
+    // A returning player keeps their number.
+    const int actor = own != room.members.end() ? own->actor : room.nextActor++;
     if (own != room.members.end()) room.members.erase(own);
     for (const auto& m : room.members)
         if (m.active)
             m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerEnteredRoom.Raise(who); });
-    room.members.push_back({&client, client.playerName_, true});
+    room.members.push_back({&client, client.playerName_, true, actor});
     client.room_ = name;
+    client.actor_ = actor;
+    ReplayBuffer(room, client);
     RoomsChanged(client.appVersion_);
     return {};
 }
@@ -78,7 +87,9 @@ void InProcessRoomService::Leave(InProcessRoomClient& client, const std::string&
         self->active = false;
         self->client = nullptr;
     } else {
+        const int actor = self->actor;
         room.members.erase(self);
+        DropActor(room, actor);
     }
     for (const auto& m : room.members)
         if (m.active)

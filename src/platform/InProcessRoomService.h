@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.h"
 #include "platform/RoomInfo.h"
 #include "platform/RoomOptions.h"
+#include "platform/RpcTarget.h"
 
 namespace platform {
 
@@ -34,11 +36,24 @@ private:
         InProcessRoomClient* client;
         std::string name;
         bool active;
+        int actor = 0;
+    };
+    // What the room keeps for players who join later: the objects made and the buffered calls, in order.
+    struct Buffered {
+        int viewId = 0;
+        int owner = 0;
+        std::string templateName;  // empty for a call
+        engine::Vector3 position{0, 0, 0};
+        engine::Quaternion rotation{1, 0, 0, 0};
+        RpcCall call;
     };
     struct Room {
         RoomOptions options;
         std::vector<Member> members;
         RoomInfo Info(const std::string& name) const;
+        int nextActor = 1;
+        std::map<int, int> nextViewOf;  // actor -> count of views made
+        std::vector<Buffered> buffer;
     };
     using Key = std::pair<std::string, std::string>;  // app version, room name
 
@@ -50,6 +65,14 @@ private:
     void Leave(InProcessRoomClient& client, const std::string& name, bool becomeInactive);
     std::optional<RoomInfo> Info(const std::string& appVersion, const std::string& name) const;
     void RoomsChanged(const std::string& appVersion);
+    // Networked objects (InProcessRoomNetwork.cpp).
+    Room* RoomOf(const InProcessRoomClient& client);
+    int Instantiate(InProcessRoomClient& client, const std::string& templateName,
+                    const engine::Vector3& position, const engine::Quaternion& rotation);
+    void Rpc(InProcessRoomClient& client, int viewId, const RpcCall& call, RpcTarget target);
+    void DestroyView(InProcessRoomClient& client, int viewId);
+    void ReplayBuffer(const Room& room, InProcessRoomClient& joiner);
+    void DropActor(Room& room, int actor);
 
     std::map<Key, Room> rooms_;
     std::vector<InProcessRoomClient*> clients_;

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "platform/DisconnectCause.h"
 #include "platform/RoomInfo.h"
 #include "platform/RoomOptions.h"
+#include "platform/RpcTarget.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace platform {
 
@@ -44,6 +50,20 @@ public:
 
     virtual void SetLocalPlayerName(std::string_view name) = 0;
     virtual std::string LocalPlayerName() const = 0;
+
+    // Networked objects and remote calls (see RoomView). This player's number in the current room;
+    // 0 outside a room.
+    virtual int LocalActorNumber() const = 0;
+    // Builds the named template for every player in the room, players who join later included, owned
+    // by this player; returns this player's copy, or null (logged) outside a room or for an unknown
+    // template. A template without a RoomView gets one and a RoomTransformView.
+    virtual engine::GameObject* Instantiate(std::string_view templateName, const engine::Vector3& position,
+                                            const engine::Quaternion& rotation, int group) = 0;
+    // Removes an object this player owns for everybody; false (logged) for any other object.
+    virtual bool Destroy(engine::GameObject* object) = 0;
+    // A call on the object with that view id, sent with this player as the sender.
+    virtual bool SendRpc(int viewId, std::string_view method, RpcTarget target,
+                         std::vector<RpcValue> args) = 0;
 
     engine::Event<> ConnectedToServer;
     engine::Event<> JoinedLobby;

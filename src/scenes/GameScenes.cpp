@@ -1,4 +1,5 @@
 #include "scenes/GameScenes.h"
+#include "scenes/WorldScene.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -213,6 +214,7 @@ void WireEnergy(EnergyContainer* energy, const MainSceneUI& ui) {
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     GameObject* world = engine::CreateObject("World");
+    BuildWalkableWorld(world);
     MainWorld w{};
     w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
     w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();

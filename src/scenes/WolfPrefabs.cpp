@@ -8,7 +8,9 @@
 #include "engine/Prefabs.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
 #include "wolves/AnimalAnimStateMonitor.h"
 #include "wolves/AnimationManager.h"
@@ -23,12 +25,12 @@
 #include "wolves/WolfModelDataLibrary.h"
 #include "wolves/WolfPrefab.h"
 #include "wolves/WolfSpawner.h"
-#include "wolves/neighbours/AnimalMovement.h"
-#include "wolves/neighbours/AnimalMovementSounds.h"
 #include "wolves/neighbours/AttackEndSMB.h"
-#include "wolves/neighbours/FlyingAnimalMovement.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "wolves/neighbours/NavMeshAgent.h"
+#include "world/AnimalMovement.h"
+#include "world/AnimalMovementSounds.h"
+#include "world/FlyingAnimalMovement.h"
+#include "world/NetworkWolfBody.h"
 #include "world/ParticleManager.h"
 
 namespace Kestrune {
@@ -70,6 +72,17 @@ void BuildParts(GameObject& root, WolfBody& body, const std::string& templateNam
     }
 }
 
+// The footstep loops of every wolf; a clip list without them leaves the wolf silent.
+void AssignFootsteps(AnimalMovementSounds& sounds) {
+    const auto& clips = engine::AudioClipLibrary::Shared();
+    const auto clip = [&clips](std::string_view name) { return clips.Has(name) ? clips.Get(name) : nullptr; };
+    sounds.walking = clip("footstepsWalk");
+    sounds.running = clip("footstepsRun");
+    sounds.inWaterWalk = clip("footstepsWaterWalk");
+    sounds.inWaterFast = clip("footstepsWaterRun");
+    sounds.jump = clip("wolfJump");
+}
+
 GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) {
     const std::string name(WolfPrefabName(layout.prefab));
     GameObject* root = engine::CreateObject(name, parent);
@@ -80,12 +93,17 @@ GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) 
     auto* body = root->AddComponent<WolfBody>();
     root->AddComponent<HorseStationaryAnimator>();
     root->AddComponent<AnimationManager>();
-    root->AddComponent<AnimalMovement>();
+    // The winged movement is the walking one as well; a body without wings never lifts off.
     root->AddComponent<FlyingAnimalMovement>();
-    root->AddComponent<AnimalMovementSounds>();
+    auto* footsteps = root->AddComponent<AnimalMovementSounds>();
+    AssignFootsteps(*footsteps);
     root->AddComponent<HorseInteractable>();
+    // Carries the body's looks to the other players when the room builds it for everybody.
+    root->AddComponent<NetworkWolfBody>();
     // Walking bodies switch it on when they are placed.
-    root->AddComponent<NavMeshAgent>()->SetEnabled(false);
+    auto* agent = root->AddComponent<engine::NavMeshAgent>();
+    agent->SetAngularSpeed(360);
+    agent->SetEnabled(false);
     BuildParts(*root, *body, name);
     return root;
 }

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "wolves/HorseStationaryAnimator.h"
-#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "world/FlyingAnimalMovement.h"
 
 namespace Kestrune {
 

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "wolves/neighbours/AnimalMovement.h"
+#include "world/AnimalMovement.h"
 #include "wolves/neighbours/AttackEndSMB.h"
 
 namespace Kestrune {

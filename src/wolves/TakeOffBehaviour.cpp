@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "world/FlyingAnimalMovement.h"
 
 namespace Kestrune {
 

@@ -15,11 +15,11 @@
 #include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfModelDataHolder.h"
-#include "wolves/neighbours/AnimalMovement.h"
-#include "wolves/neighbours/AnimalMovementSounds.h"
-#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "world/AnimalMovement.h"
+#include "world/AnimalMovementSounds.h"
+#include "world/FlyingAnimalMovement.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "wolves/neighbours/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 namespace Kestrune {
 
@@ -69,7 +69,7 @@ WolfBody* WolfSpawner::SpawnLocalWolf(const CharacterModelData& data, engine::Ga
                                       const engine::Vector3& position, const engine::Quaternion& rotation) {
     WolfBody* body = SpawnLocalWolfBody(data, parent, position, rotation);
     if (!body) return nullptr;
-    if (auto* agent = body->Owner().GetComponent<NavMeshAgent>()) {
+    if (auto* agent = body->Owner().GetComponent<engine::NavMeshAgent>()) {
         agent->SetEnabled(true);
         agent->Warp(body->Owner().transform.Position());
     }
@@ -104,7 +104,7 @@ WolfBody* WolfSpawner::SpawnDisplayWolf(const ICharModelDataKey& key, engine::Ga
     WolfBody* body = SpawnLocalWolfBody(holder->CreateCharModelData(key), parent, position, rotation);
     if (!body) return nullptr;
     engine::GameObject& object = body->Owner();
-    SwitchOff<NavMeshAgent>(object);
+    SwitchOff<engine::NavMeshAgent>(object);
     SwitchOff<HorseInteractable>(object);
     SwitchOff<AnimalMovement>(object);
     SwitchOff<AnimalMovementSounds>(object);
@@ -129,7 +129,7 @@ void WolfSpawner::SetIsFlyingAnimal(engine::GameObject& body, bool hasWings) {
 
 void WolfSpawner::DestroyWolfMovementComponents(engine::GameObject& body) {
     if (auto* flying = body.GetComponent<FlyingAnimalMovement>()) engine::Engine::Get().Destroy(flying);
-    if (auto* agent = body.GetComponent<NavMeshAgent>()) engine::Engine::Get().Destroy(agent);
+    if (auto* agent = body.GetComponent<engine::NavMeshAgent>()) engine::Engine::Get().Destroy(agent);
 }
 
 }  // namespace Kestrune

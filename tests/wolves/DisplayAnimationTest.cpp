@@ -15,8 +15,8 @@
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/TriggerCharacterAnimation.h"
 #include "wolves/WolfCharacterAnimDataFactory.h"
-#include "wolves/neighbours/AnimalMovement.h"
-#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "world/AnimalMovement.h"
+#include "world/FlyingAnimalMovement.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST_F(DisplayAnimationTest, EachPersonalityHasItsEmote) {
         EXPECT_EQ(stationary->personalityTrigger, trigger);
         stationary->PersonalityAnimation();
         EXPECT_TRUE(AnimatorOf(body).GetTrigger(trigger)) << trigger;
-        EXPECT_EQ(Movement(body)->movementState, MovementState::Stationary);
+        EXPECT_EQ(Movement(body)->CurrentState(), MovementState::STATIONARY_ANIM);
     }
 }
 
@@ -222,11 +222,11 @@ TEST_F(DisplayAnimationTest, GatedAnimationsDoNothingWhileMovingFlyingOrAlreadyP
         engine::Animator& animator = AnimatorOf(body);
         AnimalMovement* movement = Movement(body);
         stationary->SetPersonalityTrigger(Personality::Omega);
-        if (blocker == Blocker::Moving) movement->movementState = MovementState::Moving;
-        if (blocker == Blocker::Jumping) movement->movementState = MovementState::Jumping;
+        if (blocker == Blocker::Moving) movement->MoveToPosition(movement->OwnerTransform().Position() + engine::Vector3(1, 0, 0));
+        if (blocker == Blocker::Jumping) movement->Jump();
         if (blocker == Blocker::Flying) animator.SetBool("flying", true);
         if (blocker == Blocker::Playing) movement->PerformingStationaryAnim();
-        const MovementState before = movement->movementState;
+        const MovementState before = movement->CurrentState();
         stationary->Howl();
         stationary->BareTeeth();
         stationary->PersonalityAnimation();
@@ -234,7 +234,7 @@ TEST_F(DisplayAnimationTest, GatedAnimationsDoNothingWhileMovingFlyingOrAlreadyP
         for (const char* trigger : {"ranged", "BareTeeth", "SubmitOmega"})
             EXPECT_FALSE(animator.GetTrigger(trigger)) << trigger << " blocker " << static_cast<int>(blocker);
         EXPECT_FALSE(animator.GetBool("lying_down"));
-        EXPECT_EQ(movement->movementState, before);
+        EXPECT_EQ(movement->CurrentState(), before);
     }
     // Flying also keeps a lying wolf down.
     WolfBody* body = Display(0, 30);
@@ -257,9 +257,9 @@ TEST_F(DisplayAnimationTest, TheEndOfTheSpawnJumpFreesTheMovement) {
     Movement(body)->PerformingStationaryAnim();
     Stationary(body)->SpawnJump();
     ASSERT_TRUE(RunUntil([&] { return animator.IsInState("SpawnJump"); }, 1));
-    EXPECT_EQ(Movement(body)->movementState, MovementState::Stationary);
+    EXPECT_EQ(Movement(body)->CurrentState(), MovementState::STATIONARY_ANIM);
     ASSERT_TRUE(RunUntil([&] { return !animator.IsInState("SpawnJump"); }, 5));
-    EXPECT_EQ(Movement(body)->movementState, MovementState::Idle);
+    EXPECT_EQ(Movement(body)->CurrentState(), MovementState::IDLE);
 }
 
 // Leaving idle for an emote must not end the emote: the body stays on the spot for the whole clip.
@@ -271,9 +271,9 @@ TEST_F(DisplayAnimationTest, AnEmoteHoldsTheMovementUntilItsClipEnds) {
     Movement(body)->PerformingStationaryAnim();
     ASSERT_TRUE(RunUntil([&] { return animator.IsInState("BareTeeth"); }, 1));
     RunFrames(5);
-    EXPECT_EQ(Movement(body)->movementState, MovementState::Stationary);
+    EXPECT_EQ(Movement(body)->CurrentState(), MovementState::STATIONARY_ANIM);
     ASSERT_TRUE(RunUntil([&] { return !animator.IsInState("BareTeeth"); }, 5));
-    EXPECT_EQ(Movement(body)->movementState, MovementState::Idle);
+    EXPECT_EQ(Movement(body)->CurrentState(), MovementState::IDLE);
 }
 
 TEST_F(DisplayAnimationTest, AHiddenBodyDoesNotJump) {

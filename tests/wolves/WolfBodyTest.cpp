@@ -11,11 +11,11 @@
 #include "wolves/DisplayHorseAnimator.h"
 #include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfModelDataLibrary.h"
-#include "wolves/neighbours/AnimalMovement.h"
-#include "wolves/neighbours/AnimalMovementSounds.h"
-#include "wolves/neighbours/FlyingAnimalMovement.h"
+#include "world/AnimalMovement.h"
+#include "world/AnimalMovementSounds.h"
+#include "world/FlyingAnimalMovement.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "wolves/neighbours/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST_F(WolfBodyTest, ADisplayWolfStandsStillWithItsIdleAnimatorAndHoversAtAHundr
     WolfBody* body = Display(32, 30);  // Blue Feather grows wings at level 11
     ASSERT_TRUE(body);
     GameObject& object = body->Owner();
-    EXPECT_FALSE(object.GetComponent<NavMeshAgent>()->Enabled());
+    EXPECT_FALSE(object.GetComponent<engine::NavMeshAgent>()->Enabled());
     EXPECT_FALSE(object.GetComponent<HorseInteractable>()->Enabled());
     EXPECT_FALSE(object.GetComponent<AnimalMovement>()->Enabled());
     EXPECT_FALSE(object.GetComponent<AnimalMovementSounds>()->Enabled());
@@ -128,9 +128,9 @@ TEST_F(WolfBodyTest, AQuestWolfWalksWithAnEmptyQuestName) {
     GameObject& object = body->Owner();
     EXPECT_EQ(object.transform.Parent(), &parent->transform);
     EXPECT_EQ(object.transform.LocalPosition(), engine::Vector3(1, 0, 2));
-    auto* agent = object.GetComponent<NavMeshAgent>();
+    auto* agent = object.GetComponent<engine::NavMeshAgent>();
     EXPECT_TRUE(agent->Enabled());
-    EXPECT_EQ(agent->nextPosition, engine::Vector3(11, 0, 2));
+    EXPECT_EQ(object.transform.Position(), engine::Vector3(11, 0, 2));
     auto* interactable = object.GetComponent<HorseInteractable>();
     EXPECT_TRUE(interactable->Enabled());
     EXPECT_TRUE(interactable->isQuestHorse);
@@ -171,8 +171,9 @@ TEST_F(WolfBodyTest, DestroyingMovementLeavesADisplayBodyWithoutFlightOrAgent) {
     WolfSpawner::DestroyWolfMovementComponents(body->Owner());
     RunFrames(1);
     EXPECT_FALSE(body->Owner().GetComponent<FlyingAnimalMovement>());
-    EXPECT_FALSE(body->Owner().GetComponent<NavMeshAgent>());
-    EXPECT_TRUE(body->Owner().GetComponent<AnimalMovement>());
+    EXPECT_FALSE(body->Owner().GetComponent<engine::NavMeshAgent>());
+    // The winged movement was the body's only movement.
+    EXPECT_FALSE(body->Owner().GetComponent<AnimalMovement>());
 }
 
 // ---- The shipped looks ----------------------------------------------------------------------------

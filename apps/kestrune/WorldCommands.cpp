@@ -1,0 +1,110 @@
+#include "WorldCommands.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "FrontEnd.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/UIInput.h"
+#include "scenes/WorldScene.h"
+#include "world/AnimalMovement.h"
+#include "world/MainViewNavigator.h"
+
+namespace kestrune_app {
+
+namespace {
+
+std::optional<float> Number(const std::string& word) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::string Point(const engine::Vector3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    return text;
+}
+
+const char* StateText(Kestrune::AnimalMovement::MovementState state) {
+    switch (state) {
+        case Kestrune::AnimalMovement::MovementState::IDLE:
+            return "IDLE";
+        case Kestrune::AnimalMovement::MovementState::MOVING:
+            return "MOVING";
+        case Kestrune::AnimalMovement::MovementState::JUMPING:
+            return "JUMPING";
+        case Kestrune::AnimalMovement::MovementState::STATIONARY_ANIM:
+            return "STATIONARY_ANIM";
+    }
+    return "?";
+}
+
+Kestrune::MainViewNavigator* Navigator() {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine ? engine->FindObjectOfType<Kestrune::MainViewNavigator>() : nullptr;
+}
+
+// What the world shows under a screen point, for the player to see where the tap went.
+std::string DescribeHit(engine::Vector2 screen) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return "no camera looks at the world";
+    const auto* navigator = Navigator();
+    const int mask = navigator ? navigator->raycastLayerMask : engine::Physics::kDefaultRaycastLayers;
+    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(screen),
+                                              Kestrune::MainViewNavigator::MAX_RAYCAST_DIST, mask, true);
+    if (!hit || !hit->gameObject) return "nothing of the world there";
+    return "'" + hit->gameObject->Name() + "' at " + Point(hit->point);
+}
+
+}  // namespace
+
+std::string DescribePlayerWolf() {
+    const auto* navigator = Navigator();
+    const Kestrune::AnimalMovement* wolf = navigator ? navigator->PlayerHorse() : nullptr;
+    if (!wolf) return {};
+    std::string text =
+        "wolf: " + Point(wolf->OwnerTransform().Position()) + " " + StateText(wolf->CurrentState());
+    const engine::NavMeshAgent* agent = wolf->NavAgent();
+    if (wolf->CurrentState() == Kestrune::AnimalMovement::MovementState::MOVING && agent &&
+        agent->HasPath()) {
+        char speed[32];
+        std::snprintf(speed, sizeof speed, "%.2f", wolf->GetSpeed());
+        text += " to " + Point(agent->Destination()) + " at " + speed;
+    }
+    return text + "\n";
+}
+
+void InstallWorld(FrontEnd& frontEnd) {
+    // The walkable world is editor data the main scene cannot do without.
+    if (!Kestrune::MainWorldGeometry())
+        frontEnd.StopStart("the world in assets/world/MainScene.json could not be read (see the log)");
+    frontEnd.AddLookSection(DescribePlayerWolf);
+    frontEnd.AddCommand("touch", "touch X Y",
+                        "tap the screen at pixel X, Y from the lower left (the world where no widget is)",
+                        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
+                            const auto x = args.size() == 2 ? Number(args[0]) : std::nullopt;
+                            const auto y = args.size() == 2 ? Number(args[1]) : std::nullopt;
+                            if (!x || !y) {
+                                error = "touch needs a screen point, e.g. `touch 640 360`";
+                                return false;
+                            }
+                            const engine::Vector2 point(*x, *y);
+                            const bool onWidget = engine::ui::UIInput::HitTest(point) != nullptr;
+                            const std::string where = onWidget ? "a widget" : DescribeHit(point);
+                            if (!engine::ui::UIInput::TapPoint(point)) {
+                                error = "nothing took the touch at " + args[0] + " " + args[1];
+                                return false;
+                            }
+                            frontEnd.Out() << "touched " << where << "\n";
+                            return true;
+                        });
+}
+
+}  // namespace kestrune_app

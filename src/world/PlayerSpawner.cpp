@@ -1,0 +1,174 @@
+#include "world/PlayerSpawner.h"
+
+#include <algorithm>
+
+#include "app/OversightModel.h"
+#include "core/ComponentExtensions.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "platform/PreferenceStores.h"
+#include "platform/RoomClient.h"
+#include "wolves/CharacterEntity.h"
+#include "wolves/CharacterManager.h"
+#include "world/AnimalMovement.h"
+#include "world/IWolfBodyLooks.h"
+#include "world/MainViewNavigator.h"
+#include "world/NetworkWolfBody.h"
+
+namespace Kestrune {
+
+namespace {
+
+constexpr int TUTORIAL_SPAWN_POINTS = 2;
+
+engine::Ref<PlayerSpawner>& InstanceRef() {
+    static engine::Ref<PlayerSpawner> instance;
+    return instance;
+}
+
+bool InTutorial() {
+    return platform::Prefs::Plain().GetString("Mode") == "Tutorial";
+}
+
+// Failures to reach the service, not a disconnect the game asked for.
+bool ConnectionFailed(platform::DisconnectCause cause) {
+    return cause != platform::DisconnectCause::DisconnectByClientLogic;
+}
+
+}  // namespace
+
+PlayerSpawner* PlayerSpawner::Instance() {
+    return InstanceRef().Get();
+}
+
+void PlayerSpawner::OnCreate() {
+    InstanceRef() = this;
+}
+
+void PlayerSpawner::OnDestroy() {
+    if (InstanceRef().Get() == this) InstanceRef().Reset();
+}
+
+void PlayerSpawner::OnBegin() {
+    oversightModel = OversightModel::Instance();
+    if (engine::Engine* engine = engine::Engine::Current())
+        navigator = engine->FindObjectOfType<MainViewNavigator>();
+    spawnPositions.clear();
+    if (engine::GameObject* parent = spawnPositionsParent.Get())
+        for (engine::Transform* child : parent->transform.Children())
+            spawnPositions.emplace_back(&child->Owner());
+
+    if (!platform::RoomClient::IsInstalled()) {
+        engine::Log::Error("PlayerSpawner: no room client; the player's wolf is not spawned");
+        return;
+    }
+    platform::RoomClient& client = platform::RoomClient::Instance();
+    joinedRoom_ = client.JoinedRoom.Subscribe([this] { SpawnPlayersWolf(); });
+    disconnected_ = client.Disconnected.Subscribe([](platform::DisconnectCause cause) {
+        if (ConnectionFailed(cause)) platform::RoomClient::Instance().SetOfflineMode(true);
+    });
+    // Once every begin step of the scene has run, so the hub has restored the selection.
+    if (client.InRoom())
+        ComponentExtensions::PerformActionAtEndOfFrame(*this, [this] { SpawnPlayersWolf(); });
+}
+
+engine::GameObject* PlayerSpawner::GetRandomSpawnPoint() const {
+    std::vector<engine::GameObject*> points;
+    for (const auto& point : spawnPositions)
+        if (point) points.push_back(point.Get());
+    if (points.empty()) return nullptr;
+    // The tutorial is made for the first two points; a scene with fewer has only those.
+    const int count = static_cast<int>(points.size());
+    const int limit = InTutorial() ? std::min(TUTORIAL_SPAWN_POINTS, count) : count;
+    return points[static_cast<std::size_t>(engine::Random::Shared().Range(0, limit))];
+}
+
+void PlayerSpawner::SpawnAtRandomPoint(const CharEntityID& id) {
+    if (engine::GameObject* point = GetRandomSpawnPoint())
+        SpawnWolf(id, point->transform.Position(), point->transform.Rotation());
+    else
+        SpawnWolf(id, engine::Vector3(0), engine::math::Identity());
+}
+
+void PlayerSpawner::SpawnPlayersWolf() {
+    const OversightModel* hub = oversightModel.Get();
+    if (!hub || !hub->SelectedWolf || !hub->SelectedWolf->ID()) {
+        engine::Log::Warning("PlayerSpawner: no wolf is selected; nothing to spawn");
+        return;
+    }
+    const CharEntityID id = *hub->SelectedWolf->ID();
+    if (!CharacterManager::Instance().HasCharacterWithID(id)) {
+        engine::Log::Warning("PlayerSpawner: the selected wolf " + std::to_string(id.habitatID) + "/" +
+                             std::to_string(id.index) + " is not owned; nothing to spawn");
+        return;
+    }
+    SpawnAtRandomPoint(id);
+}
+
+void PlayerSpawner::ChangeWolf(const CharEntityID& id) {
+    engine::GameObject* body = playerHorse.Get();
+    if (!body) {
+        SpawnAtRandomPoint(id);
+        return;
+    }
+    const engine::Vector3 position = body->transform.Position();
+    const engine::Quaternion rotation = body->transform.Rotation();
+    if (!platform::RoomClient::IsInstalled() || !platform::RoomClient::Instance().Destroy(body))
+        engine::Destroy(body);
+    playerHorse.Reset();
+    SpawnWolf(id, position, rotation);
+}
+
+engine::GameObject* PlayerSpawner::SpawnPlayerWolf(const CharacterEntity& wolf,
+                                                   const engine::Vector3& position,
+                                                   const engine::Quaternion& rotation) {
+    IWolfBodyLooks* looks = FindWolfBodyLooks();
+    if (!looks || !platform::RoomClient::IsInstalled()) {
+        engine::Log::Error(
+            "PlayerSpawner: no wolf body builder or room client; the player's wolf is not spawned");
+        return nullptr;
+    }
+    const std::string name = looks->BodyTemplateName(wolf.CharID(), wolf.Personality(), wolf.Level());
+    engine::GameObject* body = platform::RoomClient::Instance().Instantiate(name, position, rotation, 0);
+    if (!body) return nullptr;
+    NetworkWolfBody* network = body->GetComponent<NetworkWolfBody>();
+    if (!network) {
+        engine::Log::Error("PlayerSpawner: the body template '" + name +
+                           "' cannot carry its looks to the room");
+        network = body->AddComponent<NetworkWolfBody>();
+    }
+    network->SetModelDataNetwork(wolf);
+    if (auto* agent = body->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(true);
+    if (auto* movement = body->GetComponent<AnimalMovement>()) movement->WarpTo(position);
+    body->transform.SetRotation(rotation);
+    return body;
+}
+
+void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
+                              const engine::Quaternion& rotation) {
+    currentCharID = id;
+    const std::shared_ptr<CharacterEntity> wolf = CharacterManager::Instance().GetCharacter(id);
+    if (!wolf) {
+        engine::Log::Warning("PlayerSpawner: no owned wolf " + std::to_string(id.habitatID) + "/" +
+                             std::to_string(id.index) + "; nothing to spawn");
+        return;
+    }
+    engine::GameObject* body = SpawnPlayerWolf(*wolf, position, rotation);
+    if (!body) return;
+    playerHorse = body;
+
+    if (MainViewNavigator* view = navigator.Get()) {
+        view->SetPlayerHorse(body->GetComponent<AnimalMovement>());
+        view->LookAtImmediately(body->transform);
+        view->FollowHorse();
+    }
+    // The movement panel would apply its selected speed here; until it exists, its starting one (Run).
+    if (auto* movement = body->GetComponent<AnimalMovement>()) movement->SetTopSpeed(MovementSpeed::Run);
+    if (OversightModel* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
+    PlayerSpawned.Raise(body->transform);
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "wolves/CharEntityID.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Kestrune {
+
+class CharacterEntity;
+class MainViewNavigator;
+class OversightModel;
+
+// Puts the selected wolf's body into the room (built for every player; in the offline room only
+// here), swaps it when the player picks another wolf, hands it to the camera and the hub, and
+// announces it.
+class PlayerSpawner : public engine::Component {
+public:
+    static PlayerSpawner* Instance();
+
+    // Editor data: its children are the spawn points, in order.
+    engine::Ref<engine::GameObject> spawnPositionsParent;
+
+    engine::GameObject* PlayerHorse() const { return playerHorse.Get(); }
+    const CharEntityID& CurrentCharID() const { return currentCharID; }
+    const std::vector<engine::Ref<engine::GameObject>>& SpawnPositions() const { return spawnPositions; }
+
+    engine::Event<engine::Transform&> PlayerSpawned;
+
+    void SpawnPlayersWolf();
+    // Keeps the old body's place; the others see the old body go and the new one come there.
+    void ChangeWolf(const CharEntityID& id);
+    // In the tutorial only the first two points are drawn.
+    engine::GameObject* GetRandomSpawnPoint() const;
+    void SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
+                   const engine::Quaternion& rotation);
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* SpawnPlayerWolf(const CharacterEntity& wolf, const engine::Vector3& position,
+                                        const engine::Quaternion& rotation);
+    void SpawnAtRandomPoint(const CharEntityID& id);
+
+    engine::Ref<engine::GameObject> playerHorse;
+    CharEntityID currentCharID{-1, -1};
+    std::vector<engine::Ref<engine::GameObject>> spawnPositions;
+    engine::Ref<OversightModel> oversightModel;
+    engine::Ref<MainViewNavigator> navigator;
+    engine::Connection joinedRoom_;
+    engine::Connection disconnected_;
+};
+
+}  // namespace Kestrune
