@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "BackKeyCommand.h"
 #include "FrontEnd.h"
 #include "HabitatCommands.h"
 #include "GameServices.h"
@@ -53,6 +54,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
+    InstallBackKey(frontEnd);
 }
 
 }  // namespace kestrune_app

@@ -5,6 +5,7 @@
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "app/neighbours/PhotonConnector.h"
+#include "core/SettingsController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -38,6 +39,8 @@ void HideChildren(engine::GameObject* group) {
 void Trans::OnCreate() {
     photonConnector = Owner().GetComponent<PhotonConnector>();
     chooseRoomPanel = engine::Engine::Get().FindObjectOfType<ChooseRoomPanel>(true);
+    standardNavigationEnabled = SettingsController::StandardNavigationEnabled();
+    if (!standardNavigationEnabled) SettingsController::ToggleStandardNavigation(true);
 }
 
 void Trans::OnBegin() {
@@ -78,6 +81,7 @@ void Trans::SpawnDisplayWolf() {
 }
 
 void Trans::LoadNextScene() {
+    SettingsController::ToggleStandardNavigation(standardNavigationEnabled);
     if (TransDDOL* loader = transDDOL.Get())
         loader->LoadFromTrans();
     else

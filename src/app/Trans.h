@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::GameObject> loadingParent;
     engine::Ref<engine::GameObject> homeButton;
     bool showingRoomsPanel = false;
+    // The player's navigation style on arrival; the stay here forces tap navigation.
+    bool standardNavigationEnabled = true;
     engine::Ref<WolfSpawner> wolfSpawner;
     engine::Ref<TransDDOL> transDDOL;
     engine::Ref<RandomFacts> randomFacts;

@@ -21,6 +21,7 @@
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
+#include "core/AndroidBackEventManager.h"
 #include "core/CountdownTimerUI.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
@@ -93,6 +94,7 @@ void BuildScriptsDDOL() {
     GameObject* scripts = engine::CreateObject("ScriptsDDOL");
     scripts->SetTag("ScriptsDDOL");
     scripts->AddComponent<TransDDOL>();
+    scripts->AddComponent<AndroidBackEventManager>();
     // The sound service's three sources, in order: effects, music, second music.
     for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
     scripts->AddComponent<SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());

@@ -17,6 +17,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "scenes/MainMenuScreens.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DialogPanel.h"
@@ -120,6 +121,7 @@ UIView* BuildScreen(GameObject* screens, ViewNames name) {
     auto* view = screen->AddComponent<UIView>();
     GameObject* group = Node(screen, "Panels");
     view->uiParents.emplace_back(group->AddComponent<UIParent>());
+    AddReturnToMainButton(view);
     return view;
 }
 
@@ -177,7 +179,7 @@ void BuildPlayerXPDisplay(GameObject* panels) {
 }
 
 UIView* BuildMainView(GameObject* screens, MainSceneUI& ui) {
-    UIView* view = BuildScreen(screens, ViewNames::Main);
+    UIView* view = BuildMainScreen(screens);
     GameObject* panels = &view->uiParents.front()->Owner();
     BuildPlayerXPDisplay(panels);
     ui.energyBar = Bar(panels, "EnergyBar");
@@ -185,10 +187,12 @@ UIView* BuildMainView(GameObject* screens, MainSceneUI& ui) {
     return view;
 }
 UIView* BuildHabitatView(GameObject* screens) {
-    return BuildHabitatScreen(screens);
+    UIView* view = BuildHabitatScreen(screens);
+    AddReturnToMainButton(view);
+    return view;
 }
 UIView* BuildFollowView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Follow);
+    return BuildFollowScreen(screens);
 }
 UIView* BuildBreedView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Breed);
@@ -197,7 +201,7 @@ UIView* BuildShopView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Shop);
 }
 UIView* BuildMainToggleView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::MainToggle);
+    return BuildMainToggleScreen(screens);
 }
 UIView* BuildFollowToggleView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::FollowToggle);
@@ -270,8 +274,11 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     if (!uiRoot->GetComponent<engine::ui::UIRoot>()) uiRoot->AddComponent<engine::ui::UIRoot>();
     BuildFramework(uiRoot);
     MainSceneUI ui;
-    ui.manager = engine::CreateObject("MainUI", uiRoot)->AddComponent<MainSceneUIManager>();
+    GameObject* managerObject = engine::CreateObject("MainUI", uiRoot);
+    BuildWorldOverlays(managerObject, uiRoot);
+    ui.manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(ui, uiRoot);
+    BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
     return ui;

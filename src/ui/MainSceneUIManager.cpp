@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/SettingsController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,14 +23,6 @@ namespace {
 engine::Ref<MainSceneUIManager>& InstanceRef() {
     static engine::Ref<MainSceneUIManager> instance;
     return instance;
-}
-
-// Stands in for the settings' navigation style until the settings land: the tap style unless the
-// player chose the joystick (the stored flag is 0).
-bool StandardNavigationEnabled() {
-    constexpr std::string_view KEY = "standardNavigationActive";
-    auto& plain = platform::Prefs::Plain();
-    return !plain.HasKey(KEY) || plain.GetInt(KEY) == 1;
 }
 
 template <class I>
@@ -194,7 +187,7 @@ void MainSceneUIManager::DisableNavigation() {
 
 void MainSceneUIManager::EnableNavigation() {
     if (auto* navigator = mainViewNavigator.Get()) {
-        navigator->ToggleTouchCam(StandardNavigationEnabled());
+        navigator->ToggleTouchCam(SettingsController::StandardNavigationEnabled());
         mainViewNavigator.Component()->SetEnabled(true);
     }
     SetFreeLookEnabled(true);
@@ -218,7 +211,7 @@ void MainSceneUIManager::EnableViewNavigationAndOverlayUI() {
 
 void MainSceneUIManager::ToggleMobileTouchCamera(bool enabled) {
     if (auto* navigator = mainViewNavigator.Get())
-        navigator->ToggleTouchCam(enabled && StandardNavigationEnabled());
+        navigator->ToggleTouchCam(enabled && SettingsController::StandardNavigationEnabled());
 }
 
 void MainSceneUIManager::ResetUI() {

@@ -1,7 +1,7 @@
 #include "world/MainViewNavigator.h"
 
-#include "app/neighbours/SettingsController.h"
 #include "core/ComponentExtensions.h"
+#include "core/SettingsController.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

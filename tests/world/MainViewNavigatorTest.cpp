@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WalkingFixture.h"
-#include "app/neighbours/SettingsController.h"
+#include "core/SettingsController.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"

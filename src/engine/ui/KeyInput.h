@@ -4,6 +4,8 @@ namespace engine::ui {
 
 enum class Key {
     Space = 0,
+    // The device's back key.
+    Escape = 1,
 };
 
 // Key presses for developer and test components. A press made between frames counts as going

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace Kestrune {
+
+// What the game asks of the running application: whether it runs on Android (the game's target; the
+// terminal front end plays the device) and quitting. The front end installs how to quit.
+class Application {
+public:
+    Application() = delete;
+
+    static bool RunsOnAndroid() { return runsOnAndroid_; }
+    static void SetRunsOnAndroid(bool value) { runsOnAndroid_ = value; }
+
+    static void SetQuitHandler(std::function<void()> handler);
+    // Without an installed handler the request is only logged.
+    static void Quit();
+
+private:
+    static inline bool runsOnAndroid_ = true;
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,229 @@
+#include "scenes/MainMenuScreens.h"
+
+#include <string>
+
+#include "app/neighbours/FollowTargetGenerator.h"
+#include "app/neighbours/FollowView.h"
+#include "core/AndroidBackButton.h"
+#include "core/LanguageSwitcher.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/i18n/Term.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/Widget.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/LabelSwitcher.h"
+#include "ui/MainToggleView.h"
+#include "ui/MainView.h"
+#include "ui/MainViewBottomLeftParent.h"
+#include "ui/MenuUI.h"
+#include "ui/ReturnToMainButton.h"
+#include "ui/TabUI.h"
+#include "ui/UIOverlayDisplayer.h"
+#include "ui/UIParent.h"
+#include "ui/UIParentToggler.h"
+#include "ui/Under13ContentHider.h"
+#include "ui/ViewNames.h"
+
+namespace Kestrune {
+
+namespace {
+
+using engine::GameObject;
+using engine::i18n::Term;
+
+GameObject* Node(GameObject* parent, std::string name) {
+    GameObject* node = engine::CreateObject(std::move(name), parent);
+    node->AddComponent<engine::ui::Widget>();
+    return node;
+}
+
+GameObject* Faded(GameObject* parent, std::string name) {
+    GameObject* node = Node(parent, std::move(name));
+    node->AddComponent<engine::ui::TweenAlpha>();
+    node->GetComponent<engine::ui::Widget>()->SetAlpha(0);
+    node->SetActive(false);
+    return node;
+}
+
+DynamicLocalizedUILabel* TermLabel(GameObject* parent, std::string name, std::string_view term) {
+    GameObject* node = engine::CreateObject(std::move(name), parent);
+    node->AddComponent<engine::ui::Label>();
+    auto* label = node->AddComponent<DynamicLocalizedUILabel>();
+    if (!term.empty()) label->SetTextFromTerm(term);
+    return label;
+}
+
+engine::ui::Button* FadedButton(GameObject* parent, std::string name, std::string_view term) {
+    GameObject* node = Faded(parent, std::move(name));
+    node->AddComponent<engine::ui::Sprite>();
+    node->AddComponent<engine::ui::BoxCollider>();
+    TermLabel(node, "Label", term);
+    return node->AddComponent<engine::ui::Button>();
+}
+
+template <class Handler>
+engine::ui::Button* MenuButton(GameObject* parent, std::string name, std::string_view term, MenuUI* menu,
+                               Handler handler) {
+    engine::ui::Button* button = FadedButton(parent, std::move(name), term);
+    button->onClick.Add([menu, handler] { (menu->*handler)(); });
+    return button;
+}
+
+// A switch of the settings: its caption and, beside it, the on/off state.
+LabelSwitcher* SwitchState(engine::ui::Button* button) {
+    DynamicLocalizedUILabel* state = TermLabel(&button->Owner(), "State", {});
+    return state->Owner().AddComponent<LabelSwitcher>();
+}
+
+void MarkBackButton(engine::ui::Button* button, bool ignoreOtherButtons) {
+    button->Owner().AddComponent<AndroidBackButton>()->ignoreOtherButtons = ignoreOtherButtons;
+}
+
+// A popup whose contents come with the subsystem that owns it: a header and a close button for now.
+PopupWindow* BuildEmptyPopup(GameObject* uiRoot, std::string name, std::string_view headerTerm) {
+    GameObject* root = Node(uiRoot, std::move(name));
+    auto* popup = root->AddComponent<PopupWindow>();
+    TermLabel(Faded(root, "Header"), "Text", headerTerm);
+    engine::ui::Button* close = FadedButton(root, "Close", Term("Close"));
+    close->onClick.Add([popup] { popup->Hide(); });
+    MarkBackButton(close, true);
+    return popup;
+}
+
+UIParent* PanelGroup(UIView* view, GameObject* screen, std::string name) {
+    GameObject* group = Node(screen, std::move(name));
+    auto* parent = group->AddComponent<UIParent>();
+    view->uiParents.emplace_back(parent);
+    return parent;
+}
+
+void BuildSettingsTab(GameObject* tab, MenuUI* menu) {
+    menu->soundOnOffLabel = SwitchState(MenuButton(tab, "Sound", Term("Sound"), menu, &MenuUI::SoundSwitch));
+    menu->musicOnOffLabel = SwitchState(MenuButton(tab, "Music", Term("Music"), menu, &MenuUI::MusicSwitch));
+    menu->onlineOfflineLabel =
+        SwitchState(MenuButton(tab, "Online", Term("Online"), menu, &MenuUI::SwitchOfflinePref));
+    engine::ui::Button* camStyle =
+        MenuButton(tab, "CamStyle", Term("Navigation Style"), menu, &MenuUI::ToggleCamStyle);
+    menu->camStyleLabel =
+        camStyle->Owner().transform.Children().front()->Owner().GetComponent<DynamicLocalizedUILabel>();
+    MenuButton(tab, "ChangeRoom", Term("Change Room"), menu, &MenuUI::ChangeRoom);
+    auto* languages = tab->AddComponent<LanguageSwitcher>();
+    TermLabel(Faded(tab, "Language"), "Text", Term("Language"));
+    FadedButton(tab, "LanguageDown", Term("Previous"))->onClick.Add([languages] {
+        languages->ChangeLanguageDown();
+    });
+    FadedButton(tab, "LanguageUp", Term("Next"))->onClick.Add([languages] { languages->ChangeLanguageUp(); });
+}
+
+void BuildShortcutsTab(GameObject* tab, MenuUI* menu) {
+    MenuButton(tab, "Quests", Term("Quests"), menu, &MenuUI::Quests);
+    MenuButton(tab, "Stables", Term("Stables"), menu, &MenuUI::Stables);
+    MenuButton(tab, "Breeding", Term("Breeding"), menu, &MenuUI::GoToBreedingView);
+    MenuButton(tab, "Evolution", Term("Evolution"), menu, &MenuUI::GoToEvolutionView);
+    MenuButton(tab, "Glossary", Term("Glossary"), menu, &MenuUI::GoToGlossary);
+    MenuButton(tab, "Cutscenes", Term("Cutscenes"), menu, &MenuUI::ShowCutsceneList);
+    // The tab walks fold the holder; the ban switches the entry inside it, so neither undoes the other.
+    GameObject* rateHolder = Faded(tab, "RateUs");
+    GameObject* rate = engine::CreateObject("Button", rateHolder);
+    rate->AddComponent<engine::ui::Widget>();
+    rate->AddComponent<engine::ui::Sprite>();
+    rate->AddComponent<engine::ui::BoxCollider>();
+    TermLabel(rate, "Label", Term("Rate Us"));
+    menu->rateButton = rate->AddComponent<engine::ui::Button>();
+    menu->rateButton->onClick.Add([menu] { menu->RateUs(); });
+    MenuButton(tab, "FreePrize", Term("Free Prize"), menu, &MenuUI::FreePrize);
+}
+
+PopupWindow* BuildSocialMediaLinks(GameObject* uiRoot, MenuUI* menu) {
+    PopupWindow* popup = BuildEmptyPopup(uiRoot, "SocialMediaLinks", Term("Free Prize"));
+    GameObject* links = Faded(&popup->Owner(), "Links");
+    TermLabel(links, "Text", Term("Follow us for a free prize!"));
+    popup->Owner().AddComponent<Under13ContentHider>()->objectsToDeactivate.emplace_back(links);
+    // The popup's own close goes through the menu's handler.
+    auto* close = popup->Owner().transform.Find("Close")->Owner().GetComponent<engine::ui::Button>();
+    close->onClick.Set([menu] { menu->CloseSocialMediaLinks(); });
+    return popup;
+}
+
+}  // namespace
+
+UIView* BuildMainScreen(GameObject* screens) {
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Main)));
+    auto* view = screen->AddComponent<MainView>();
+    UIParent* top = PanelGroup(view, screen, "Panels");
+    FadedButton(&top->Owner(), "MenuButton", Term("Menu"))->onClick.Add([] {
+        if (auto* menu = engine::Engine::Get().FindObjectOfType<MenuUI>(true)) menu->Show();
+    });
+    GameObject* bottomLeftObject = Node(screen, "BottomLeft");
+    auto* bottomLeft = bottomLeftObject->AddComponent<MainViewBottomLeftParent>();
+    bottomLeft->habitatButton = FadedButton(bottomLeftObject, "HabitatButton", Term("Habitats"));
+    bottomLeft->shopButton = FadedButton(bottomLeftObject, "ShopButton", Term("Shop"));
+    view->uiParents.emplace_back(bottomLeft);
+    return view;
+}
+
+UIView* BuildMainToggleScreen(GameObject* screens) {
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::MainToggle)));
+    auto* view = screen->AddComponent<MainToggleView>();
+    PanelGroup(view, screen, "Panels");
+    AddReturnToMainButton(view);
+    return view;
+}
+
+UIView* BuildFollowScreen(GameObject* screens) {
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Follow)));
+    auto* view = screen->AddComponent<FollowView>();
+    PanelGroup(view, screen, "Panels");
+    AddReturnToMainButton(view);
+    return view;
+}
+
+void AddReturnToMainButton(UIView* view) {
+    if (!view || view->uiParents.empty() || !view->uiParents.front()) return;
+    engine::ui::Button* back = FadedButton(&view->uiParents.front()->Owner(), "ReturnToMain", Term("Back"));
+    back->Owner().AddComponent<ReturnToMainButton>();
+    MarkBackButton(back, false);
+}
+
+MenuUI* BuildMainMenu(GameObject* uiRoot) {
+    GameObject* root = Node(uiRoot, "Menu");
+    auto* menu = root->AddComponent<MenuUI>();
+    menu->roomNameLabel = TermLabel(Faded(root, "RoomInfo"), "Text", {});
+
+    GameObject* tabsObject = Node(root, "Tabs");
+    auto* tabs = tabsObject->AddComponent<TabUI>();
+    GameObject* tabButtons = Node(tabsObject, "TabButtons");
+    tabs->tabSwitcherParent = tabButtons;
+    tabs->tabSwitchButtons.emplace_back(FadedButton(tabButtons, "SettingsTab", Term("Settings")));
+    tabs->tabSwitchButtons.emplace_back(FadedButton(tabButtons, "GameTab", Term("Game")));
+    GameObject* settings = Node(tabsObject, "Settings");
+    GameObject* shortcuts = Node(tabsObject, "Game");
+    tabs->tabs = {settings, shortcuts};
+    menu->menuTabs = tabs;
+    BuildSettingsTab(settings, menu);
+    BuildShortcutsTab(shortcuts, menu);
+
+    engine::ui::Button* close = FadedButton(root, "Close", Term("Close"));
+    close->onClick.Add([menu] { menu->Hide(); });
+    MarkBackButton(close, true);
+
+    menu->questsUI = BuildEmptyPopup(uiRoot, "Quests", Term("Quests"));
+    menu->gameInfoPopup = BuildEmptyPopup(uiRoot, "Glossary", Term("Glossary"));
+    menu->watchCutscenesMenu = BuildEmptyPopup(uiRoot, "Cutscenes", Term("Cutscenes"));
+    menu->socialMediaLinksPopup = BuildSocialMediaLinks(uiRoot, menu);
+    return menu;
+}
+
+void BuildWorldOverlays(GameObject* managerObject, GameObject* uiRoot) {
+    auto* generator = managerObject->AddComponent<FollowTargetGenerator>();
+    generator->overlayParent = Node(uiRoot, "Overlays");
+    managerObject->AddComponent<UIOverlayDisplayer>();
+    managerObject->AddComponent<UIParentToggler>();
+}
+
+}  // namespace Kestrune

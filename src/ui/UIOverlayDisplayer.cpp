@@ -1,0 +1,115 @@
+#include "ui/UIOverlayDisplayer.h"
+
+#include <limits>
+
+#include "app/neighbours/DisableOutsideRange.h"
+#include "app/neighbours/FollowTargetGenerator.h"
+#include "app/neighbours/FollowView.h"
+#include "app/neighbours/UIFollowTarget.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIView.h"
+
+namespace Kestrune {
+
+void UIOverlayDisplayer::OnCreate() {
+    mainSceneUI = Owner().GetComponent<MainSceneUIManager>();
+    followTargetGenerator = Owner().GetComponent<FollowTargetGenerator>();
+    uiOverlays.clear();
+    currentGameCamera = engine::Camera::Main();
+    currentYOffset = mainViewOffset;
+}
+
+void UIOverlayDisplayer::OnBegin() {
+    MainSceneUIManager* manager = mainSceneUI.Get();
+    if (!manager) return;
+    if (UIView* main = manager->GetView(ViewNames::Main))
+        viewConnections_.push_back(main->OnViewShown.Subscribe([this] { AdaptTextToCamera(); }));
+    if (auto* follow = dynamic_cast<FollowView*>(manager->GetView(ViewNames::Follow)))
+        viewConnections_.push_back(follow->FollowViewShown.Subscribe(
+            [this](const FollowViewEventArgs& args) { OnFollowViewShown(args); }));
+    for (ViewNames name : {ViewNames::Habitat, ViewNames::Breed, ViewNames::ChaseView}) {
+        UIView* view = manager->GetView(name);
+        if (!view) continue;
+        viewConnections_.push_back(view->OnViewShown.Subscribe([this] { HideUIOverlays(); }));
+        viewConnections_.push_back(view->OnViewHide.Subscribe([this] { ShowUIOverlays(); }));
+    }
+}
+
+UIFollowTarget* UIOverlayDisplayer::SpawnUIOverlayForTransform(engine::GameObject* target,
+                                                               std::string_view uiTemplate, float yOffset) {
+    FollowTargetGenerator* generator = followTargetGenerator.Get();
+    if (!generator) return nullptr;
+    UIFollowTarget* overlay =
+        generator->SpawnUITemplateForTransform(target, uiTemplate, std::numeric_limits<float>::infinity());
+    if (!overlay) return nullptr;
+    overlay->Owner().AddComponent<DisableOutsideRange>();
+    Apply(*overlay);
+    uiOverlays.emplace_back(overlay);
+    // The caller's offset holds until the next camera switch.
+    overlay->ChangeYOffset(yOffset);
+    return overlay;
+}
+
+void UIOverlayDisplayer::Apply(UIFollowTarget& overlay) {
+    overlay.gameCamera = currentGameCamera;
+    overlay.ChangeYOffset(currentYOffset);
+    if (auto* limiter = overlay.Owner().GetComponent<DisableOutsideRange>()) {
+        limiter->POVHorseTransform = povHorseTransform;
+        limiter->SetEnabled(povHorseTransform.Get() != nullptr);
+    }
+}
+
+void UIOverlayDisplayer::ForEachOverlay(const std::function<void(UIFollowTarget&)>& action) {
+    for (std::size_t i = 0; i < uiOverlays.size(); ++i)
+        if (UIFollowTarget* overlay = uiOverlays[i].Get()) action(*overlay);
+    std::erase_if(uiOverlays, [](const engine::Ref<UIFollowTarget>& overlay) { return !overlay; });
+}
+
+void UIOverlayDisplayer::SwitchToGameCamera(engine::Component* newGameCamera,
+                                            engine::GameObject* horseTransform) {
+    currentGameCamera = newGameCamera;
+    currentYOffset = horseTransform ? horseFollowOffset : mainViewOffset;
+    povHorseTransform = horseTransform;
+    ForEachOverlay([this](UIFollowTarget& overlay) { Apply(overlay); });
+}
+
+void UIOverlayDisplayer::AdaptTextToCamera() {
+    UIView* view = mainSceneUI ? mainSceneUI->CurrentView() : nullptr;
+    SwitchToGameCamera(view ? view->viewCamera.Get() : nullptr, nullptr);
+}
+
+void UIOverlayDisplayer::OnFollowViewShown(const FollowViewEventArgs& args) {
+    SwitchToGameCamera(args.followCamera.Get(), args.horse.Get());
+}
+
+void UIOverlayDisplayer::OnMainViewVisibilityChanged(engine::Component* mainCamera, bool visible) {
+    if (visible) SwitchToGameCamera(mainCamera, nullptr);
+}
+
+void UIOverlayDisplayer::OnStableViewVisibilityChanged(bool visible) {
+    visible ? HideUIOverlays() : ShowUIOverlays();
+}
+
+void UIOverlayDisplayer::OnBreedViewVisibilityChanged(bool visible) {
+    visible ? HideUIOverlays() : ShowUIOverlays();
+}
+
+void UIOverlayDisplayer::HideUIOverlays() {
+    ForEachOverlay([](UIFollowTarget& overlay) { overlay.Owner().SetActive(false); });
+}
+
+void UIOverlayDisplayer::ShowUIOverlays() {
+    ForEachOverlay([](UIFollowTarget& overlay) { overlay.Owner().SetActive(true); });
+}
+
+void UIOverlayDisplayer::DestroyUIOverlay(UIFollowTarget* overlay) {
+    if (!overlay) return;
+    std::erase_if(uiOverlays,
+                  [overlay](const engine::Ref<UIFollowTarget>& entry) { return entry.Get() == overlay; });
+    engine::Destroy(&overlay->Owner());
+}
+
+}  // namespace Kestrune
