@@ -36,6 +36,7 @@
 #include "habitats/OversightHabitatHub.h"
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
+#include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/LevelStars.h"
@@ -58,42 +59,8 @@ constexpr const char* CUB_POPUP = "PlayAsWolfCubPopup";
 constexpr float SLOT_SPACING = 12.0f;
 constexpr const char* HUB_PATH = "PlayerModels/Oversight";
 
-GameObject* Node(GameObject* parent, std::string name) {
-    GameObject* node = engine::CreateObject(std::move(name), parent);
-    node->AddComponent<engine::ui::Widget>();
-    return node;
-}
-
-// An element the UI framework moves in and out: it fades, and starts hidden.
-GameObject* Faded(GameObject* parent, std::string name) {
-    GameObject* node = Node(parent, std::move(name));
-    node->AddComponent<engine::ui::TweenAlpha>();
-    node->GetComponent<engine::ui::Widget>()->SetAlpha(0);
-    node->SetActive(false);
-    return node;
-}
-
-DynamicLocalizedUILabel* TermLabel(GameObject* parent, std::string name, std::string_view term) {
-    GameObject* node = engine::CreateObject(std::move(name), parent);
-    node->AddComponent<engine::ui::Label>();
-    auto* label = node->AddComponent<DynamicLocalizedUILabel>();
-    if (!term.empty()) label->SetTextFromTerm(term);
-    return label;
-}
-
 engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
     return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
-}
-
-engine::ui::Button* ButtonOn(GameObject* node, std::string_view term) {
-    node->AddComponent<engine::ui::Sprite>();
-    node->AddComponent<engine::ui::BoxCollider>();
-    TermLabel(node, "Label", term);
-    return node->AddComponent<engine::ui::Button>();
-}
-
-engine::ui::Button* FadedButton(GameObject* parent, std::string name, std::string_view term) {
-    return ButtonOn(Faded(parent, std::move(name)), term);
 }
 
 template <class T>

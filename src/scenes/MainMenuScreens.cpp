@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
+#include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/LabelSwitcher.h"
 #include "ui/MainToggleView.h"
@@ -35,36 +36,6 @@ namespace {
 
 using engine::GameObject;
 using engine::i18n::Term;
-
-GameObject* Node(GameObject* parent, std::string name) {
-    GameObject* node = engine::CreateObject(std::move(name), parent);
-    node->AddComponent<engine::ui::Widget>();
-    return node;
-}
-
-GameObject* Faded(GameObject* parent, std::string name) {
-    GameObject* node = Node(parent, std::move(name));
-    node->AddComponent<engine::ui::TweenAlpha>();
-    node->GetComponent<engine::ui::Widget>()->SetAlpha(0);
-    node->SetActive(false);
-    return node;
-}
-
-DynamicLocalizedUILabel* TermLabel(GameObject* parent, std::string name, std::string_view term) {
-    GameObject* node = engine::CreateObject(std::move(name), parent);
-    node->AddComponent<engine::ui::Label>();
-    auto* label = node->AddComponent<DynamicLocalizedUILabel>();
-    if (!term.empty()) label->SetTextFromTerm(term);
-    return label;
-}
-
-engine::ui::Button* FadedButton(GameObject* parent, std::string name, std::string_view term) {
-    GameObject* node = Faded(parent, std::move(name));
-    node->AddComponent<engine::ui::Sprite>();
-    node->AddComponent<engine::ui::BoxCollider>();
-    TermLabel(node, "Label", term);
-    return node->AddComponent<engine::ui::Button>();
-}
 
 template <class Handler>
 engine::ui::Button* MenuButton(GameObject* parent, std::string name, std::string_view term, MenuUI* menu,

@@ -18,6 +18,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DialogPanel.h"
@@ -41,37 +42,6 @@ using engine::GameObject;
 constexpr const char* DIALOG_TWO_ANSWERS = "Dialog1";
 constexpr const char* DIALOG_SECOND = "Dialog2";
 constexpr const char* DIALOG_NOTICE = "Dialog3";
-
-GameObject* Node(GameObject* parent, std::string name) {
-    GameObject* node = engine::CreateObject(std::move(name), parent);
-    node->AddComponent<engine::ui::Widget>();
-    return node;
-}
-
-// An element that pops in and out: it fades, and starts hidden.
-GameObject* Faded(GameObject* parent, std::string name) {
-    GameObject* node = Node(parent, std::move(name));
-    node->AddComponent<engine::ui::TweenAlpha>();
-    node->GetComponent<engine::ui::Widget>()->SetAlpha(0);
-    node->SetActive(false);
-    return node;
-}
-
-DynamicLocalizedUILabel* TermLabel(GameObject* parent, std::string name, std::string_view term) {
-    GameObject* node = engine::CreateObject(std::move(name), parent);
-    node->AddComponent<engine::ui::Label>();
-    auto* label = node->AddComponent<DynamicLocalizedUILabel>();
-    if (!term.empty()) label->SetTextFromTerm(term);
-    return label;
-}
-
-engine::ui::Button* FadedButton(GameObject* parent, std::string name, std::string_view term) {
-    GameObject* node = Faded(parent, std::move(name));
-    node->AddComponent<engine::ui::Sprite>();
-    node->AddComponent<engine::ui::BoxCollider>();
-    TermLabel(node, "Label", term);
-    return node->AddComponent<engine::ui::Button>();
-}
 
 // ---- Framework ------------------------------------------------------------------------------------
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace Kestrune {
+
+class DynamicLocalizedUILabel;
+
+// Small pieces the screen builders share, as an editor's widget templates would be.
+
+// A plain widget node.
+engine::GameObject* Node(engine::GameObject* parent, std::string name);
+// An element the UI framework moves in and out: it fades, and starts hidden.
+engine::GameObject* Faded(engine::GameObject* parent, std::string name);
+// A label bound to a term (none: the label starts empty).
+DynamicLocalizedUILabel* TermLabel(engine::GameObject* parent, std::string name, std::string_view term);
+// Makes `node` a button whose caption is a term.
+engine::ui::Button* ButtonOn(engine::GameObject* node, std::string_view term);
+// A fading button whose caption is a term.
+engine::ui::Button* FadedButton(engine::GameObject* parent, std::string name, std::string_view term);
+
+}  // namespace Kestrune
