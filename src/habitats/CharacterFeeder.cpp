@@ -25,15 +25,7 @@ void CharacterFeeder::OnBegin() {
 }
 
 IHabitatHub* CharacterFeeder::Hub() {
-    if (!oversightModel) {
-        for (engine::Component* c : Owner().OwnerEngine().FindObjectsOfType<engine::Component>(true)) {
-            if (dynamic_cast<IHabitatHub*>(c)) {
-                oversightModel = c;
-                break;
-            }
-        }
-    }
-    return dynamic_cast<IHabitatHub*>(oversightModel.Get());
+    return FindHabitatHub(oversightModel, Owner().OwnerEngine());
 }
 
 void CharacterFeeder::SetCharacterToFeed(Habitat& habitat) {

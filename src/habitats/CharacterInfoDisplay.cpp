@@ -10,24 +10,6 @@
 
 namespace Kestrune {
 
-namespace {
-std::string_view RarityTerm(Rarity rarity) {
-    switch (rarity) {
-        case Rarity::Common:
-            return "Common";
-        case Rarity::Endangered:
-            return "Endangered";
-        case Rarity::Mighty:
-            return "Mighty";
-        case Rarity::Rare:
-            return "Rare";
-        case Rarity::Hero:
-            return "Hero";
-    }
-    return "Common";
-}
-}  // namespace
-
 void CharacterInfoDisplay::SetDisplayedCharacter(std::shared_ptr<CharacterEntity> character) {
     connections.clear();
     displayedCharacter = std::move(character);
@@ -36,7 +18,7 @@ void CharacterInfoDisplay::SetDisplayedCharacter(std::shared_ptr<CharacterEntity
         [this](CharacterEntity& wolf, bool, bool) { OnLeveledUp(wolf); }));
     const Rarity kindRarity = displayedCharacter->characterData().Rarity();
     if (personality) personality->SetTextFromTerm(PersonalityName(displayedCharacter->Personality()));
-    if (rarity) rarity->SetTextFromTerm(RarityTerm(kindRarity));
+    if (rarity) rarity->SetTextFromTerm(RarityName(kindRarity));
     if (raritySprite)
         raritySprite->spriteName = "icon_rareity_" + std::to_string(static_cast<int>(kindRarity) + 1);
     InitialiseAttributes();

@@ -15,14 +15,8 @@
 namespace Kestrune {
 
 void HabitatCamera::OnCreate() {
-    if (!habitatUI) {
-        for (engine::Component* c : Owner().OwnerEngine().FindObjectsOfType<engine::Component>(true)) {
-            if (dynamic_cast<IHabitatScreen*>(c)) {
-                habitatUI = c;
-                break;
-            }
-        }
-    }
+    if (!habitatUI)
+        habitatUI = dynamic_cast<engine::Component*>(Owner().OwnerEngine().FindObjectOfType<IHabitatScreen>(true));
     const engine::Vector3 camera = OwnerTransform().Position();
     if (engine::GameObject* first = Slot(0)) {
         const engine::Vector3 slot = first->transform.Position();

@@ -26,10 +26,7 @@ namespace Kestrune {
 namespace {
 template <class I>
 engine::Component* FindImplementation(engine::Engine& engine) {
-    for (engine::Component* c : engine.FindObjectsOfType<engine::Component>(true)) {
-        if (dynamic_cast<I*>(c)) return c;
-    }
-    return nullptr;
+    return dynamic_cast<engine::Component*>(engine.FindObjectOfType<I>(true));
 }
 }  // namespace
 

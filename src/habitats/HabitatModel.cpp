@@ -20,22 +20,6 @@ constexpr int FREE_HABITATS = static_cast<int>(DifficultyCurves::HabitatUnlockAt
 constexpr int MAX_ADDED_HABITATS = HabitatModel::MAX_NUM_OF_HABITATS - FREE_HABITATS;
 constexpr int NO_PERSONALITY_LEFT = ToInt(Personality::Beta);
 
-std::string_view RarityName(Rarity rarity) {
-    switch (rarity) {
-        case Rarity::Common:
-            return "Common";
-        case Rarity::Endangered:
-            return "Endangered";
-        case Rarity::Mighty:
-            return "Mighty";
-        case Rarity::Rare:
-            return "Rare";
-        case Rarity::Hero:
-            return "Hero";
-    }
-    return "Common";
-}
-
 std::string Id(int habitatID) {
     return std::to_string(habitatID);
 }

@@ -73,15 +73,7 @@ Habitat* HabitatUI::Nearest() const {
 }
 
 IHabitatHub* HabitatUI::Hub() {
-    if (!oversightModel) {
-        for (engine::Component* c : Owner().OwnerEngine().FindObjectsOfType<engine::Component>(true)) {
-            if (dynamic_cast<IHabitatHub*>(c)) {
-                oversightModel = c;
-                break;
-            }
-        }
-    }
-    return dynamic_cast<IHabitatHub*>(oversightModel.Get());
+    return FindHabitatHub(oversightModel, Owner().OwnerEngine());
 }
 
 void HabitatUI::After(float seconds, std::function<void()> action) {

@@ -5,6 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Object.h"
+
+namespace engine {
+class Component;
+class Engine;
+}  // namespace engine
+
 namespace Kestrune {
 
 class CharEntityID;
@@ -14,6 +21,11 @@ class XPandLevelBank;
 
 // What the habitat code needs of the main-scene hub: the player level, the gold it pays and earns,
 // and the hub's messages. The hub implements it (see OversightHabitatHub); tests give a fake.
+class IHabitatHub;
+
+// The scene's hub, remembered in `cache` once found; none while the scene has none.
+IHabitatHub* FindHabitatHub(engine::Ref<engine::Component>& cache, engine::Engine& engine);
+
 class IHabitatHub {
 public:
     virtual ~IHabitatHub() = default;

@@ -18,15 +18,7 @@ void Show(engine::ui::Label* label, bool show) {
 }  // namespace
 
 IHabitatHub* WolfXPDisplay::Hub() {
-    if (!oversightModel) {
-        for (engine::Component* c : Owner().OwnerEngine().FindObjectsOfType<engine::Component>(true)) {
-            if (dynamic_cast<IHabitatHub*>(c)) {
-                oversightModel = c;
-                break;
-            }
-        }
-    }
-    return dynamic_cast<IHabitatHub*>(oversightModel.Get());
+    return FindHabitatHub(oversightModel, Owner().OwnerEngine());
 }
 
 void WolfXPDisplay::Initialise() {
