@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/AssetFiles.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -19,27 +20,12 @@ Library& Shared() {
     return library;
 }
 
-// Names become file names, so only plain names are taken.
-bool IsPlainName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of("/\\:") == std::string_view::npos && name.find("..") == std::string_view::npos;
-}
-
 std::shared_ptr<const AnimatorController> ReadFile(const std::string& name) {
     const std::string source = "animation/" + name + ".json";
-    std::ifstream file(Shared().directory / (name + ".json"));
-    if (!file) {
-        Log::Error(source + ": animator controller '" + name + "' not found");
-        return nullptr;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        Log::Error(source + ": not valid JSON");
-        return nullptr;
-    }
-    auto controller = AnimatorController::Parse(json, source);
+    const auto json =
+        ReadJsonAsset(Shared().directory / (name + ".json"), source, "animator controller '" + name + "' not found");
+    if (!json) return nullptr;
+    auto controller = AnimatorController::Parse(*json, source);
     if (controller && controller->Name() != name) {
         Log::Error(source + ": name: '" + controller->Name() + "' does not match the file name");
         return nullptr;
@@ -51,7 +37,7 @@ std::shared_ptr<const AnimatorController> ReadFile(const std::string& name) {
 std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(std::string_view name) {
     auto& library = Shared();
     if (const auto it = library.loaded.find(name); it != library.loaded.end()) return it->second;
-    if (!IsPlainName(name)) {
+    if (!IsPlainAssetName(name)) {
         Log::Error("Animator controller name '" + std::string(name) + "' is not a plain asset name");
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/AssetFiles.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,11 +23,6 @@ struct Library {
 Library& Shared() {
     static Library library;
     return library;
-}
-
-bool IsPlainName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of("/\\:") == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
 
 // Reads one effect; the first fault is logged as "<source>: <field>: <problem>".
@@ -89,20 +85,11 @@ private:
 
 std::unique_ptr<ParticleEffectTemplate> ReadFile(const std::string& name) {
     const std::string source = "particles/" + name + ".json";
-    std::ifstream file(Shared().directory / (name + ".json"));
-    if (!file) {
-        Log::Error(source + ": particle effect template '" + name + "' not found");
-        return nullptr;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        Log::Error(source + ": not valid JSON");
-        return nullptr;
-    }
+    const auto json = ReadJsonAsset(Shared().directory / (name + ".json"), source,
+                                    "particle effect template '" + name + "' not found");
+    if (!json) return nullptr;
     auto effect = std::make_unique<ParticleEffectTemplate>();
-    if (!EffectParser(source).Read(json, "", *effect)) return nullptr;
+    if (!EffectParser(source).Read(*json, "", *effect)) return nullptr;
     if (effect->name != name) {
         Log::Error(source + ": name: '" + effect->name + "' does not match the file name");
         return nullptr;
@@ -132,7 +119,7 @@ const ParticleEffectTemplate* ParticleEffectLibrary::Find(std::string_view name)
         if (!it->second) Log::Error("Particle effect template '" + std::string(name) + "' is not available");
         return it->second.get();
     }
-    if (!IsPlainName(name)) {
+    if (!IsPlainAssetName(name)) {
         Log::Error("Particle effect name '" + std::string(name) + "' is not a plain asset name");
         return nullptr;
     }
