@@ -307,10 +307,7 @@ UIView* BuildHabitatScreen(GameObject* screens) {
     auto* view = screen->AddComponent<HabitatView>();
     auto* always = Panel<UIParent>(screen, "Panels");
     view->uiParents.emplace_back(always);
-    FadedButton(&always->Owner(), "Back", engine::i18n::Term("HabitatButton_Back"))->onClick.Add([] {
-        if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
-            manager->ChangeView(ViewNames::Main);
-    });
+    // The way back to Main is the shared back button every screen gets (it also answers the back key).
 
     const WorldParts world = BuildHabitatRow();
     const ScreenParts parts = BuildPanels(screen, world.camera);
