@@ -17,6 +17,10 @@ struct RoutineState;
 //   StartRoutine(Blink());
 // Inside a routine: co_await WaitSeconds(t) (game time), WaitRealSeconds(t), NextFrame(),
 // EndOfFrame(), WaitUntil(predicate), or another Routine (runs it to its end first).
+//
+// g++ 12 releases an init-capture of a lambda written inside a co_await expression once too often
+// (`co_await WaitUntil([p = std::make_shared<T>()] {...})` frees p early). Make such an awaiter a
+// named local first and await the name; plain captures and named predicates are not affected.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

@@ -157,3 +157,31 @@ TEST_F(RoutineTest, RoutineThatStopsItselfFinishesAtItsNextWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// A condition whose predicate owns what it reads: the wait must keep it alive until it holds.
+class RoutineConditionTest : public test::EngineFixture {};
+
+TEST_F(RoutineConditionTest, PredicateThatOwnsItsStateLivesUntilTheWaitEnds) {
+    auto* runner = Create("runner")->AddComponent<Runner>();
+    auto flag = std::make_shared<bool>(false);
+    int done = 0;
+    auto body = [](std::weak_ptr<bool> weakFlag, int& d) -> engine::Routine {
+        // Named first: see the note on init-captures in engine/Routine.h.
+        engine::WaitUntil untilFlag([owned = std::make_shared<int>(7), weakFlag] {
+            auto f = weakFlag.lock();
+            return *owned == 7 && f && *f;
+        });
+        co_await untilFlag;
+        ++d;
+    };
+    runner->StartRoutine(body(flag, done));
+    RunFrames(3);
+    EXPECT_EQ(done, 0);
+    *flag = true;
+    RunFrames(1);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
