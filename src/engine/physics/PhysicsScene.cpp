@@ -167,7 +167,9 @@ void PhysicsScene::Step() {
         return !still;
     });
     std::vector<Contact> enters;
-    for (auto& [a, b] : overlapping) {
+    for (const auto& pair : overlapping) {
+        Collider* a = pair.first;
+        Collider* b = pair.second;
         const bool known =
             std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return same(c, a, b); });
         if (known) continue;
