@@ -1,20 +1,10 @@
 #pragma once
 
-#include "app/State.h"
+#include "app/neighbours/CountingState.h"
 
 namespace Kestrune {
 
-// Stand-in for the open-world subsystem's Hunt state (the chase): it only counts its entries and stays active
-// until another state is asked for.
-class HuntState : public State {
-public:
-    void StartState(StateNames previousState) override {
-        ++timesStarted;
-        lastPreviousState = previousState;
-    }
-
-    int timesStarted = 0;
-    StateNames lastPreviousState = StateNames::Normal;
-};
+// Stand-in for the open-world subsystem's Hunt state (the chase).
+class HuntState : public CountingState {};
 
 }  // namespace Kestrune
