@@ -96,7 +96,7 @@ public:
     void ClearPreferences();
 
     // What the shared experience bars read.
-    CharacterEntity* GetSelectedCharacter() override { return SelectedWolf.get(); }
+    std::shared_ptr<CharacterEntity> GetSelectedCharacter() override { return SelectedWolf; }
     int CalcWolfLevel(const CharacterEntity& character) override;
     float GetWolfXP(const CharacterEntity& character) override;
     float GetLevelLowerXpBound(const CharacterEntity& character) override;

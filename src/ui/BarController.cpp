@@ -46,14 +46,15 @@ void BarController::UpdateHorseXPDisplay(CharacterEntity&) {
 void BarController::RefreshBar() {
     IWolfExperienceSource* source = Source();
     BarDisplay* bar = xpBar.Get();
-    if (!canUpdateDisplay_ || !bar || !source || !currentCharacter) return;
-    const float lower = source->GetLevelLowerXpBound(*currentCharacter);
-    const float upper = source->GetLevelUpperXpBound(*currentCharacter);
-    bar->UpdateDisplay(source->GetWolfXP(*currentCharacter) - lower, upper - lower);
+    const std::shared_ptr<CharacterEntity> wolf = currentCharacter.lock();
+    if (!canUpdateDisplay_ || !bar || !source || !wolf) return;
+    const float lower = source->GetLevelLowerXpBound(*wolf);
+    const float upper = source->GetLevelUpperXpBound(*wolf);
+    bar->UpdateDisplay(source->GetWolfXP(*wolf) - lower, upper - lower);
 }
 
 void BarController::UpdateHorseLevelDisplay(CharacterEntity& character, int newLevel) {
-    if (!canUpdateDisplay_ || &character != currentCharacter) return;
+    if (!canUpdateDisplay_ || &character != currentCharacter.lock().get()) return;
     ShowLevel(newLevel);
 }
 
@@ -61,7 +62,7 @@ void BarController::ShowLevel(int level) {
     if (engine::ui::Label* label = horseLevel.Get()) label->SetText(std::to_string(level));
 }
 
-void BarController::SetCurrentHorse(CharacterEntity* character) {
+void BarController::SetCurrentHorse(const std::shared_ptr<CharacterEntity>& character) {
     currentCharacter = character;
     IWolfExperienceSource* source = Source();
     if (source && character) ShowLevel(source->CalcWolfLevel(*character));

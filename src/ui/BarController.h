@@ -19,14 +19,15 @@ class BarController : public engine::Component {
 public:
     engine::Ref<engine::ui::Label> horseLevel;
     engine::Ref<BarDisplay> xpBar;
-    CharacterEntity* currentCharacter = nullptr;
+    // Weak: a wolf sold while the bar shows it leaves the bar empty, never dangling.
+    std::weak_ptr<CharacterEntity> currentCharacter;
 
     bool CanUpdateDisplay() const { return canUpdateDisplay_; }
     void SetCanUpdateDisplay(bool value);
 
     void UpdateHorseXPDisplay(CharacterEntity& character);
     void UpdateHorseLevelDisplay(CharacterEntity& character, int newLevel);
-    void SetCurrentHorse(CharacterEntity* character);
+    void SetCurrentHorse(const std::shared_ptr<CharacterEntity>& character);
 
     void OnBegin() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Event.h"
 
 namespace Kestrune {
@@ -12,7 +14,7 @@ class IWolfExperienceSource {
 public:
     virtual ~IWolfExperienceSource() = default;
 
-    virtual CharacterEntity* GetSelectedCharacter() = 0;
+    virtual std::shared_ptr<CharacterEntity> GetSelectedCharacter() = 0;
     virtual int GetCurrentHorseLevel() = 0;
     virtual int CalcWolfLevel(const CharacterEntity& character) = 0;
     virtual float GetWolfXP(const CharacterEntity& character) = 0;

@@ -9,28 +9,36 @@
 #include "ui/BarController.h"
 #include "ui/BarDisplay.h"
 #include "ui/IWolfExperienceSource.h"
-
-namespace Kestrune {
-// The wolf record belongs to the wolves subsystem; here it only needs an identity.
-class CharacterEntity {
-public:
-    float xp = 0;
-};
-}  // namespace Kestrune
+#include "wolves/CharacterDataContainer.h"
+#include "wolves/CharacterEntity.h"
 
 using namespace Kestrune;
 
 namespace {
+// A generated wolf: the bar only needs its identity; the fake hub keeps its experience.
+std::shared_ptr<CharacterEntity> MakeWolf() {
+    return std::make_shared<CharacterEntity>(CharacterDataContainer::GetCharacterData(0), Personality::Beta,
+                                             Attributes(1, 1, 1, 1),
+                                             AbilitySet({Abilities::FireRay}, std::nullopt, 30));
+}
+
 // A hub with two wolves; levels are every 100 experience.
 class FakeHub : public engine::Component, public IWolfExperienceSource {
 public:
-    CharacterEntity first{150};
-    CharacterEntity second{420};
+    FakeHub() {
+        xp[firstWolf.get()] = 150;
+        xp[secondWolf.get()] = 420;
+    }
+    std::shared_ptr<CharacterEntity> firstWolf = MakeWolf();
+    std::shared_ptr<CharacterEntity> secondWolf = MakeWolf();
+    CharacterEntity& first = *firstWolf;
+    CharacterEntity& second = *secondWolf;
+    std::map<const CharacterEntity*, float> xp;
 
-    CharacterEntity* GetSelectedCharacter() override { return &first; }
+    std::shared_ptr<CharacterEntity> GetSelectedCharacter() override { return firstWolf; }
     int GetCurrentHorseLevel() override { return CalcWolfLevel(first); }
-    int CalcWolfLevel(const CharacterEntity& c) override { return static_cast<int>(c.xp) / 100 + 1; }
-    float GetWolfXP(const CharacterEntity& c) override { return c.xp; }
+    int CalcWolfLevel(const CharacterEntity& c) override { return static_cast<int>(xp.at(&c)) / 100 + 1; }
+    float GetWolfXP(const CharacterEntity& c) override { return xp.at(&c); }
     float GetLevelLowerXpBound(const CharacterEntity& c) override { return (CalcWolfLevel(c) - 1) * 100.0f; }
     float GetLevelUpperXpBound(const CharacterEntity& c) override { return CalcWolfLevel(c) * 100.0f; }
     engine::Event<CharacterEntity&>& WolfXPValueChanged() override { return xpChanged; }
@@ -74,7 +82,7 @@ TEST_F(BarControllerTest, ShowsTheSelectedWolfAtTheStart) {
 }
 
 TEST_F(BarControllerTest, ExperienceOfAnyWolfRefreshesTheShownOne) {
-    hub->first.xp = 180;
+    hub->xp[&hub->first] = 180;
     hub->xpChanged.Raise(hub->second);
     Settle();
     EXPECT_EQ(bar->fractionLabel->Text(), "80/100");
@@ -86,13 +94,13 @@ TEST_F(BarControllerTest, ExperienceOfAnyWolfRefreshesTheShownOne) {
 }
 
 TEST_F(BarControllerTest, SwitchingWolvesAndPausingUpdates) {
-    controller->SetCurrentHorse(&hub->second);
+    controller->SetCurrentHorse(hub->secondWolf);
     Settle();
     EXPECT_EQ(level->Text(), "5");
     EXPECT_EQ(bar->fractionLabel->Text(), "20/100");
 
     controller->SetCanUpdateDisplay(false);
-    hub->second.xp = 470;
+    hub->xp[&hub->second] = 470;
     hub->xpChanged.Raise(hub->second);
     hub->levelChanged.Raise(hub->second, 6);
     Settle();
@@ -109,4 +117,14 @@ TEST_F(BarControllerTest, MissingHubIsLogged) {
     Create("Lonely")->AddComponent<BarController>();
     RunFrames(1);
     EXPECT_TRUE(log.Has("BarController on 'Lonely' finds no player-model hub"));
+}
+
+TEST_F(BarControllerTest, AWolfGoneWhileShownLeavesTheBarAsItWas) {
+    controller->SetCurrentHorse(hub->secondWolf);
+    Settle();
+    ASSERT_EQ(bar->fractionLabel->Text(), "20/100");
+    hub->secondWolf.reset();  // sold: its last owner lets go
+    hub->xpChanged.Raise(hub->first);
+    Settle();
+    EXPECT_EQ(bar->fractionLabel->Text(), "20/100");
 }
