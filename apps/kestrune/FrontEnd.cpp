@@ -32,13 +32,6 @@ std::vector<std::string> SplitWords(const std::string& line) {
     return words;
 }
 
-bool ParseSeconds(const std::string& text, double& seconds) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, seconds);
-    return ec == std::errc() && ptr == end && std::isfinite(seconds) && seconds >= 0 && seconds <= 1e7;
-}
-
 const char* LevelName(engine::LogLevel level) {
     switch (level) {
         case engine::LogLevel::Warning: return "warning";
@@ -184,12 +177,12 @@ void FrontEnd::AddBuiltInCommands() {
         return true;
     });
     AddCommand("wait", "wait SECONDS", "let the game run for a while", [this](const Args& args, std::string& error) {
-        double seconds = 0;
-        if (args.size() != 1 || !ParseSeconds(args[0], seconds)) {
+        const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+        if (!seconds || *seconds < 0 || *seconds > 1e7) {
             error = "wait needs one number of seconds (0 to 10000000), e.g. `wait 1.5`";
             return false;
         }
-        StepFor(seconds);
+        StepFor(*seconds);
         return true;
     });
     AddCommand("look", "look", "show the scene, state and screen", [this](const Args&, std::string&) {

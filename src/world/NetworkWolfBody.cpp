@@ -24,9 +24,7 @@ std::optional<std::int32_t> IntAt(const platform::RpcCall& call, std::size_t i) 
 IWolfBodyLooks* FindWolfBodyLooks() {
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return nullptr;
-    for (engine::Component* component : engine->FindObjectsOfType<engine::Component>())
-        if (auto* looks = dynamic_cast<IWolfBodyLooks*>(component)) return looks;
-    return nullptr;
+    return engine->FindObjectOfType<IWolfBodyLooks>();
 }
 
 void NetworkWolfBody::OnCreate() {
