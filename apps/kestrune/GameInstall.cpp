@@ -4,6 +4,7 @@
 #include "FrontEnd.h"
 #include "HabitatCommands.h"
 #include "GameServices.h"
+#include "RewardCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
@@ -50,6 +51,7 @@ void InstallGame(FrontEnd& frontEnd) {
     OpenSave(frontEnd);
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
+    InstallRewards(frontEnd);
     InstallBoot(frontEnd);
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);

@@ -21,7 +21,6 @@
 #include "wolves/PlayerXpBank.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"
-#include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 #include "wolves/XPandLevelBank.h"
 
@@ -29,19 +28,6 @@ namespace Kestrune {
 
 namespace {
 OversightModel* instance = nullptr;
-
-Supply& GoldSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
-}
-Supply& GemSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gems ? *container->Gems : SupplyAssets::Gems();
-}
-Supply& MeatSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
-}
 }  // namespace
 
 OversightModel::OversightModel() = default;
@@ -122,6 +108,10 @@ void OversightModel::SetCurrentWolfTransform(engine::GameObject* currentWolf) {
 
 int OversightModel::GetCurrentHorseLevel() {
     return SelectedWolf ? XpAndLevelBank->CalcWolfLevel(*SelectedWolf) : 1;
+}
+
+int OversightModel::PlayerLevel() const {
+    return PlayerXpBank ? PlayerXpBank->PlayerLevel() : 1;
 }
 
 int OversightModel::CalcWolfLevel(const CharacterEntity& character) {
@@ -213,10 +203,10 @@ void OversightModel::RaiseCurrencyBoughtViaPopupEvent(const GemSpendEventArgs& a
 // ---- Rewards ---------------------------------------------------------------------------------------
 
 void OversightModel::AddGold(int amount) {
-    GoldSupply().AddSupply(amount, true);
+    SupplyContainer::GoldSupply().AddSupply(amount, true);
 }
 void OversightModel::AddGems(int amount) {
-    GemSupply().AddSupply(amount, true);
+    SupplyContainer::GemSupply().AddSupply(amount, true);
 }
 
 void OversightModel::GiveReward(int goldToAdd, int gemsToAdd, int globalXpToAdd) {
@@ -281,7 +271,7 @@ void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {
 void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,
                                                   int numFood) {
     GiveReward(numHorseshoes, numGems, numGlobalXP);
-    if (numFood > 0) MeatSupply().AddSupply(numFood, true);
+    if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
 }
 
 void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,

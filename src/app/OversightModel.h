@@ -15,6 +15,7 @@
 #include "engine/i18n/NamedParameter.h"
 #include "ui/IWolfExperienceSource.h"
 #include "wolves/CurrencyName.h"
+#include "wolves/IPlayerLevelSource.h"
 
 namespace engine {
 class GameObject;
@@ -34,7 +35,7 @@ class XPandLevelBank;
 // The main-scene hub through which the game reaches the player's models: it creates and owns the
 // banks, makes sure a starting wolf exists, holds and restores the selected wolf, grants rewards,
 // opens the currency-shortage messages and performs the full reset.
-class OversightModel : public engine::Component, public IWolfExperienceSource {
+class OversightModel : public engine::Component, public IWolfExperienceSource, public IPlayerLevelSource {
 public:
     static constexpr std::string_view SELECTED_HABITAT_KEY = "HabitatSelected";
     static constexpr std::string_view SELECTED_WOLF_KEY = "WolfSelected";
@@ -65,6 +66,8 @@ public:
     void SetSelectedWolf(const CharEntityID& id);
     void SetCurrentWolfTransform(engine::GameObject* currentWolf);
     int GetCurrentHorseLevel() override;
+    // The player level bank's level; 1 before the hub's creation step.
+    int PlayerLevel() const override;
 
     void ShowInfo(std::string_view infoTerm);
     void ShowInfo(const engine::i18n::NamedParameters& paramValues, std::string_view infoTerm);
