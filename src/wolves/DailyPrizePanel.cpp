@@ -11,7 +11,8 @@ namespace Kestrune {
 
 void DailyPrizePanel::SetReward(const DayReward& reward) {
     if (DynamicLocalizedUILabel* day = dayLabel.Get())
-        day->SetTextFromTerm(engine::i18n::NamedParameter{"DAYNUM", std::to_string(reward.DayNum)}, "RewardDay");
+        day->SetTextFromTerm(engine::i18n::NamedParameter{"DAYNUM", std::to_string(reward.DayNum)},
+                             "RewardDay");
     if (reward.Type == DayRewardType::HORSE)
         SetHorseReward(reward);
     else
@@ -40,10 +41,13 @@ void DailyPrizePanel::SetHorseReward(const DayReward& reward) {
 void DailyPrizePanel::SetRewardText(int value, std::string_view rewardNameTerm) {
     DynamicLocalizedUILabel* label = rewardLabel.Get();
     if (!label) return;
-    const std::string name =
-        DynamicLocalizedUILabel::GetTermTranslation(rewardNameTerm).value_or(std::string(rewardNameTerm));
-    label->SetTextFromTerm(engine::i18n::NamedParameters{{"REWARDVALUE", std::to_string(value)}, {"REWARDNAME", name}},
-                           "DailyReward");
+    // A name term missing from the table shows as written, like any label's term.
+    std::string name(rewardNameTerm);
+    if (DynamicLocalizedUILabel::CheckIfTermExists(rewardNameTerm))
+        name = DynamicLocalizedUILabel::GetTermTranslation(rewardNameTerm).value_or(name);
+    label->SetTextFromTerm(
+        engine::i18n::NamedParameters{{"REWARDVALUE", std::to_string(value)}, {"REWARDNAME", name}},
+        "DailyReward");
 }
 
 void DailyPrizePanel::SetSpriteReward(std::string spriteName) {
