@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "ProcessRun.h"
+#include "platform/SqlitePrefsDatabase.h"
+
+namespace {
+
+std::string Kestrune(const test::TempDir& dir, const std::string& args) {
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " " + args;
+}
+
+bool Shows(const std::string& output, const std::string& text) {
+    return output.find(text) != std::string::npos;
+}
+
+TEST(RewardsScriptTest, TheFirstStartOffersTheDailyRewardAndARestartKeepsItsWait) {
+    test::TempDir dir;
+    auto first = test::RunProcess(Kestrune(
+        dir, "--script " + dir.Write("a.txt", "wait 3\nlook\ntap DailyReward/Claim\nwait 2\nlook\n")));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // The second look, after the claim.
+    const std::size_t claimed = first.output.find("scene: ", first.output.find("scene: ") + 1);
+    ASSERT_NE(claimed, std::string::npos) << first.output;
+    EXPECT_TRUE(Shows(first.output, "Daily Reward\n")) << first.output;
+    EXPECT_TRUE(Shows(first.output, "Today\n1 Meat\nDay 2\n2 Gem\n")) << first.output;
+    EXPECT_TRUE(Shows(first.output, "daily drop: due")) << first.output;
+    EXPECT_TRUE(Shows(first.output, "[Free Reward]  (Screens/Main/DailyDrop/DropTimer/ClaimButton)"))
+        << first.output;
+    const std::string after = first.output.substr(claimed);
+    EXPECT_FALSE(Shows(after, "Daily Reward\n")) << after;
+    EXPECT_TRUE(Shows(after, "daily drop: next at")) << after;
+
+    auto second = test::RunProcess(Kestrune(dir, "--script " + dir.Write("b.txt", "wait 3\nlook\n")));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_FALSE(Shows(second.output, "Daily Reward\n")) << second.output;
+    EXPECT_FALSE(Shows(second.output, "[Free Reward]")) << second.output;
+
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("DaysClaimedCount"), 1);
+    EXPECT_EQ(db->Second().GetInt("GoldSupply"), 10100);
+    EXPECT_EQ(db->Second().GetInt("GemSupply"), 21);
+    EXPECT_EQ(db->Second().GetInt("MeatSupply"), 1001);
+    EXPECT_TRUE(Shows(second.output, "daily drop: next at " + db->Second().GetString("DailyRewardTime")))
+        << second.output;
+    EXPECT_TRUE(db->Second().HasKey("LastClaimedDate"));
+}
+
+TEST(RewardsScriptTest, TheExchangeOpensFromTheCurrencyBarAndVipPointsUnlockTheirWolf) {
+    test::TempDir dir;
+    auto result = test::RunProcess(Kestrune(
+        dir, "--script " + dir.Write("s.txt",
+                                     "wait 3\ntap DailyReward/Claim\nwait 1\n"
+                                     "tap Screens/Main/CurrencyBar/ExchangeParent/Exchange\nwait 1\nlook\n"
+                                     "tap SupplyExchange/Offer1/ExchangeButton\ntap SupplyExchange/Close\n"
+                                     "addvip 100\nwait 3\nlook\naddvip -5\n")));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_TRUE(Shows(result.output,
+                      "Exchange\n100\nGold\n1\nGems\n[Exchange]  (SupplyExchange/Offer1/ExchangeButton)"))
+        << result.output;
+    EXPECT_TRUE(Shows(result.output, "vip: level 1 | 100 points")) << result.output;
+    EXPECT_TRUE(Shows(result.output, "VIP\n1\n0/400\n")) << result.output;
+    EXPECT_TRUE(Shows(result.output, "addvip needs a whole number of points")) << result.output;
+
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("GemSupply"), 20);  // 20 + 1 from the drop - 1 for the offer
+    EXPECT_EQ(db->Second().GetInt("GoldSupply"), 10200);
+    EXPECT_EQ(db->Second().GetInt("LoyaltyPoints"), 100);
+    EXPECT_TRUE(db->Second().GetBool("Unlocked_19"));
+}
+
+}  // namespace
