@@ -58,8 +58,8 @@ void BuildLoyaltyBar(UIView* mainView) {
     auto* bar = barObject->AddComponent<BarDisplay>();
     TermLabel(barObject, "Caption", Term("VIP"));
     auto* display = barObject->AddComponent<LoyaltyPointsBar>();
-    display->vipLevelLabel = PlainLabel(barObject, "Level");
-    bar->fractionLabel = PlainLabel(barObject, "Fraction");
+    display->vipLevelLabel = PlainLabel(barObject, "VipLevel");
+    bar->fractionLabel = PlainLabel(barObject, "VipPoints");
 }
 
 // ---- Daily reward ---------------------------------------------------------------------------------
@@ -82,15 +82,17 @@ GameObject* BuildPrizePanel(GameObject* parent, bool withReward) {
 }
 
 void RegisterPrizePanels() {
-    engine::Prefabs::Register(DAILY_PRIZE_PANEL, [](GameObject* parent) { return BuildPrizePanel(parent, true); });
-    engine::Prefabs::Register(DEFAULT_PRIZE_PANEL, [](GameObject* parent) { return BuildPrizePanel(parent, false); });
+    engine::Prefabs::Register(DAILY_PRIZE_PANEL,
+                              [](GameObject* parent) { return BuildPrizePanel(parent, true); });
+    engine::Prefabs::Register(DEFAULT_PRIZE_PANEL,
+                              [](GameObject* parent) { return BuildPrizePanel(parent, false); });
 }
 
 // An amount of the drop with the currency's name before it.
 engine::ui::Label* DropAmount(GameObject* drop, std::string name, std::string_view term) {
     GameObject* node = Node(drop, std::move(name));
     TermLabel(node, "Name", term);
-    return PlainLabel(node, "Amount");
+    return PlainLabel(node, "Value");
 }
 
 DailyRewardDialog* BuildDailyRewardDialog(GameObject* uiRoot) {
@@ -100,7 +102,8 @@ DailyRewardDialog* BuildDailyRewardDialog(GameObject* uiRoot) {
     controller->dailyPrizePanelPrefab = DAILY_PRIZE_PANEL;
     controller->defaultPrizePanelPrefab = DEFAULT_PRIZE_PANEL;
     TermLabel(Faded(root, "Header"), "Text", Term("DailyRewardHeader"));
-    dialog->description = TermLabel(Faded(root, "Description"), "Text", Term("DailyRewardDescription"))->UiLabel();
+    dialog->description =
+        TermLabel(Faded(root, "Description"), "Text", Term("DailyRewardDescription"))->UiLabel();
     GameObject* drop = Faded(root, "Drop");
     dialog->horseshoeAmount = DropAmount(drop, "Gold", Term("Gold"));
     dialog->gemAmount = DropAmount(drop, "Gems", Term("Gems"));
@@ -128,13 +131,15 @@ void BuildDropTimer(UIView* mainView, DailyRewardDialog* dialog) {
 
 // ---- Supply exchange ------------------------------------------------------------------------------
 
-void BuildOffer(GameObject* popupRoot, SupplyExchangeUIHandler* handler, const SupplyExchangeData& offer, int index) {
+void BuildOffer(GameObject* popupRoot, SupplyExchangeUIHandler* handler, const SupplyExchangeData& offer,
+                int index) {
     GameObject* root = Faded(popupRoot, "Offer" + std::to_string(index + 1));
     auto* widget = root->AddComponent<SupplyExchangeUI>();
+    // Each amount with its currency's name after it.
     widget->recievedSupplyLabel = PlainLabel(root, "Receive");
-    TermLabel(root, "ReceiveName", offer.recievedSupply->Name());
+    TermLabel(root, offer.recievedSupply->Name(), offer.recievedSupply->Name());
     widget->givenSupplyLabel = PlainLabel(root, "Price");
-    TermLabel(root, "PriceName", offer.givenSupply->Name());
+    TermLabel(root, offer.givenSupply->Name(), offer.givenSupply->Name());
     widget->exchangeButton = ButtonOn(Node(root, "ExchangeButton"), Term("Exchange"));
     handler->supplyExchangeUIAndExchangeDataList.emplace_back(widget, offer);
 }

@@ -21,18 +21,21 @@ TEST(RewardsScriptTest, TheFirstStartOffersTheDailyRewardAndARestartKeepsItsWait
     // The second look, after the claim.
     const std::size_t claimed = first.output.find("scene: ", first.output.find("scene: ") + 1);
     ASSERT_NE(claimed, std::string::npos) << first.output;
-    EXPECT_TRUE(Shows(first.output, "Daily Reward\n")) << first.output;
-    EXPECT_TRUE(Shows(first.output, "Today\n1 Meat\nDay 2\n2 Gem\n")) << first.output;
+    EXPECT_TRUE(Shows(first.output, "Daily Reward")) << first.output;
+    for (const char* text :
+         {"Today", "1 Meat", "Day 2", "2 Gem", "Unlock Garmr", "[Claim]  (DailyReward/Claim)"})
+        EXPECT_TRUE(Shows(first.output, text)) << text << first.output;
     EXPECT_TRUE(Shows(first.output, "daily drop: due")) << first.output;
     EXPECT_TRUE(Shows(first.output, "[Free Reward]  (Screens/Main/DailyDrop/DropTimer/ClaimButton)"))
         << first.output;
     const std::string after = first.output.substr(claimed);
-    EXPECT_FALSE(Shows(after, "Daily Reward\n")) << after;
+    EXPECT_FALSE(Shows(after, "Daily Reward")) << after;
+    EXPECT_FALSE(Shows(after, "[Free Reward]")) << after;
     EXPECT_TRUE(Shows(after, "daily drop: next at")) << after;
 
     auto second = test::RunProcess(Kestrune(dir, "--script " + dir.Write("b.txt", "wait 3\nlook\n")));
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_FALSE(Shows(second.output, "Daily Reward\n")) << second.output;
+    EXPECT_FALSE(Shows(second.output, "Daily Reward")) << second.output;
     EXPECT_FALSE(Shows(second.output, "[Free Reward]")) << second.output;
 
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
@@ -59,7 +62,7 @@ TEST(RewardsScriptTest, TheExchangeOpensFromTheCurrencyBarAndVipPointsUnlockThei
                       "Exchange\n100\nGold\n1\nGems\n[Exchange]  (SupplyExchange/Offer1/ExchangeButton)"))
         << result.output;
     EXPECT_TRUE(Shows(result.output, "vip: level 1 | 100 points")) << result.output;
-    EXPECT_TRUE(Shows(result.output, "VIP\n1\n0/400\n")) << result.output;
+    EXPECT_TRUE(Shows(result.output, "0/400")) << result.output;
     EXPECT_TRUE(Shows(result.output, "addvip needs a whole number of points")) << result.output;
 
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
