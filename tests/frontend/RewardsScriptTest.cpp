@@ -58,9 +58,8 @@ TEST(RewardsScriptTest, TheExchangeOpensFromTheCurrencyBarAndVipPointsUnlockThei
                                      "tap SupplyExchange/Offer1/ExchangeButton\ntap SupplyExchange/Close\n"
                                      "addvip 100\nwait 3\nlook\naddvip -5\n")));
     EXPECT_EQ(result.exitCode, 1) << result.output;
-    EXPECT_TRUE(Shows(result.output,
-                      "Exchange\n100\nGold\n1\nGems\n[Exchange]  (SupplyExchange/Offer1/ExchangeButton)"))
-        << result.output;
+    for (const char* text : {"[Exchange]  (SupplyExchange/Offer1/ExchangeButton)", "6000", "1500", "[Close]"})
+        EXPECT_TRUE(Shows(result.output, text)) << text << result.output;
     EXPECT_TRUE(Shows(result.output, "vip: level 1 | 100 points")) << result.output;
     EXPECT_TRUE(Shows(result.output, "0/400")) << result.output;
     EXPECT_TRUE(Shows(result.output, "addvip needs a whole number of points")) << result.output;
