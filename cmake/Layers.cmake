@@ -23,7 +23,7 @@ kestrune_layer(kestrune_platform DIRS src/platform
                DEPS kestrune_engine SQLite::SQLite3 OpenSSL::Crypto)
 if(NOT KESTRUNE_FUZZ)
     kestrune_layer(kestrune_game
-                   DIRS src/core src/app src/ui src/wolves src/habitats src/world src/battle src/progression
+                   DIRS src/core src/ui src/qte src/app src/wolves src/habitats src/world src/battle src/progression
                         src/tutorial src/services src/online src/scenes
                    DEPS kestrune_platform)
     target_compile_definitions(kestrune_game PUBLIC KESTRUNE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
