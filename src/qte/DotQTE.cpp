@@ -98,9 +98,9 @@ engine::GameObject* DotQTE::SpawnDot(int index) {
     dot->despawnTime = DotLifetime();
     dot->timeToAppear = timeToAppear;
     object->transform.SetLocalPosition(PointOnScreen());
-    // Each later dot lies under the earlier ones.
+    // Each later dot lies under the earlier ones; numbered so a player can name the one to press.
     object->transform.SetAsFirstSibling();
-    (void)index;
+    object->SetName("Dot" + std::to_string(index + 1));
     if (dot->eventTrigger) {
         engine::Ref<DotHandler> pressed = dot;
         dot->eventTrigger->onPress.Set(WhileAlive([pressed](QuickTimeEventScriptiable& self) {

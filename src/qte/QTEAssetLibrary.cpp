@@ -29,11 +29,18 @@ struct Store {
     std::map<std::string, std::shared_ptr<const QuickTimeEventScriptiable>, std::less<>> events;
     std::map<std::string, std::shared_ptr<const QTEList>, std::less<>> lists;
     std::vector<std::shared_ptr<const AbilityList>> abilityLists;
+    std::string firstFault;
 };
 
 Store& Shared() {
     static Store store;
     return store;
+}
+
+void LogFault(const std::string& text) {
+    Store& store = Shared();
+    if (store.firstFault.empty()) store.firstFault = text;
+    engine::Log::Error(text);
 }
 
 // Reads the fields of one asset, logging the first fault with the file and the field.
@@ -45,7 +52,7 @@ public:
     void Fail(const std::string& field, const std::string& problem) {
         if (!ok_) return;
         ok_ = false;
-        engine::Log::Error(source_ + ": " + field + ": " + problem);
+        LogFault(source_ + ": " + field + ": " + problem);
     }
 
     void Number(const char* field, float& value, float min, float max) {
@@ -103,7 +110,7 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder
     std::vector<std::filesystem::path> files;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        engine::Log::Error("qte/" + label + ": the folder is missing");
+        LogFault("qte/" + label + ": the folder is missing");
         ok = false;
         return files;
     }
@@ -121,11 +128,12 @@ bool ForEachAsset(const std::filesystem::path& root, const std::string& folder, 
         const std::string source = "qte/" + folder + "/" + path.filename().string();
         const auto json = engine::ReadJsonAsset(path, source, "cannot be read");
         if (!json) {
+            if (Shared().firstFault.empty()) Shared().firstFault = source + ": not valid JSON";
             ok = false;
             continue;
         }
         if (!json->is_object()) {
-            engine::Log::Error(source + ": (file): not an object");
+            LogFault(source + ": (file): not an object");
             ok = false;
             continue;
         }
@@ -340,14 +348,14 @@ bool QTEAssetLibrary::LoadAll(const QTEAssetRequirements& requirements) {
          }) && ok;
     for (const std::string& prey : requirements.huntLists) {
         if (store.lists.contains(prey)) continue;
-        engine::Log::Error("qte/lists: " + prey + ": has no hunt list");
+        LogFault("qte/lists: " + prey + ": has no hunt list");
         ok = false;
     }
     for (const std::string& ability : requirements.abilitiesNeedingLists) {
         const bool found = std::any_of(store.abilityLists.begin(), store.abilityLists.end(),
                                        [&](const auto& list) { return list->abilityToUseOn == ability; });
         if (found) continue;
-        engine::Log::Error("qte/AbilityQTELists: " + ability + ": has no ability list");
+        LogFault("qte/AbilityQTELists: " + ability + ": has no ability list");
         ok = false;
     }
     return ok;
@@ -365,7 +373,10 @@ void QTEAssetLibrary::Clear() {
     store.events.clear();
     store.lists.clear();
     store.abilityLists.clear();
+    store.firstFault.clear();
 }
+
+const std::string& QTEAssetLibrary::FirstFault() { return Shared().firstFault; }
 
 std::shared_ptr<const QuickTimeEventScriptiable> QTEAssetLibrary::FindEvent(std::string_view name) {
     const auto& events = Shared().events;

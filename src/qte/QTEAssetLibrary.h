@@ -49,6 +49,8 @@ public:
     // Every ability list, in load order (file names sorted).
     static const std::vector<std::shared_ptr<const AbilityList>>& AbilityLists();
     static std::vector<std::string> ListNames();
+    // The first fault the last LoadAll logged; empty when it found none.
+    static const std::string& FirstFault();
 
     // Why a list cannot serve a hunt; empty when it can.
     static std::string HuntListProblem(const QTEList& list);
