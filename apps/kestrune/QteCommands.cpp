@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "FrontEnd.h"
-#include "battle/Abilities.h"
-#include "battle/Ability.h"
-#include "battle/AbilityResource.h"
+#include "abilities/Abilities.h"
+#include "abilities/Ability.h"
+#include "abilities/AbilityResource.h"
+#include "abilities/PreyType.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -32,12 +34,17 @@ using Kestrune::QTE::QTEHandlerMain;
 using Kestrune::QTE::QuickTimeArgument;
 
 // The prey kinds that are hunted, as their hunt lists are named.
-constexpr std::array<const char*, 4> PREY_NAMES{"Rabbit", "Sheep", "Gazelle", "Giraffe"};
+constexpr std::array<std::pair<Kestrune::PreyType, const char*>, 4> PREY_NAMES{{
+    {Kestrune::PreyType::Rabbit, "Rabbit"},
+    {Kestrune::PreyType::Sheep, "Sheep"},
+    {Kestrune::PreyType::Gazelle, "Gazelle"},
+    {Kestrune::PreyType::Giraffe, "Giraffe"},
+}};
 constexpr const char* BAR_PATH = "QuickTime/Bar/Frame";
 
 Kestrune::QTE::QTEAssetRequirements Requirements() {
     Kestrune::QTE::QTEAssetRequirements requirements;
-    requirements.huntLists.assign(PREY_NAMES.begin(), PREY_NAMES.end());
+    for (const auto& [prey, name] : PREY_NAMES) requirements.huntLists.emplace_back(name);
     for (std::string_view name : Kestrune::ABILITY_NAMES) requirements.abilityNames.emplace_back(name);
     for (const Kestrune::Ability* ability : Kestrune::AbilityResource::AbilityDatabase())
         if (ability && ability->HasQTE())
