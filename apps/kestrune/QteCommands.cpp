@@ -22,8 +22,8 @@
 #include "qte/QTEAssetLibrary.h"
 #include "qte/QTEHandlerMain.h"
 #include "qte/QTEList.h"
-#include "qte/QuickTimeEvent.h"
 #include "qte/QuickTimeArgument.h"
+#include "qte/QuickTimeEvent.h"
 #include "qte/QuickTimeEventScriptiable.h"
 
 namespace kestrune_app {
@@ -53,7 +53,9 @@ Kestrune::QTE::QTEAssetRequirements Requirements() {
     return requirements;
 }
 
-QTEHandlerMain* Handler(engine::Engine& engine) { return engine.FindObjectOfType<QTEHandlerMain>(); }
+QTEHandlerMain* Handler(engine::Engine& engine) {
+    return engine.FindObjectOfType<QTEHandlerMain>();
+}
 
 std::string Fixed(float value) {
     char text[32];
@@ -88,8 +90,8 @@ struct QuickTimePlay {
             out << "quick-time result: " << *lastResult << '\n';
             if (!live) return;
             if (final) {
-                out << "the " << prey << " hunt's final event: " << (result.WasSuccessful ? "caught" : "escaped")
-                    << '\n';
+                out << "the " << prey
+                    << " hunt's final event: " << (result.WasSuccessful ? "caught" : "escaped") << '\n';
                 results.Disconnect();
                 live->StopEventsImmediately();
                 return;
@@ -130,7 +132,8 @@ std::string DescribeDots(const QTEHandlerMain& handler) {
 
 void InstallQuickTime(FrontEnd& frontEnd) {
     if (!Kestrune::QTE::QTEAssetLibrary::LoadAll(Requirements())) {
-        frontEnd.StopStart("the quick-time assets could not be read: " + Kestrune::QTE::QTEAssetLibrary::FirstFault());
+        frontEnd.StopStart("the quick-time assets could not be read: " +
+                           Kestrune::QTE::QTEAssetLibrary::FirstFault());
         return;
     }
     auto play = std::make_shared<QuickTimePlay>();
@@ -172,7 +175,8 @@ void InstallQuickTime(FrontEnd& frontEnd) {
                             return true;
                         });
     frontEnd.AddCommand(
-        "quicktime", "quicktime PREY|stop", "play the quick-time events of a prey's hunt (Rabbit, Sheep, ...)",
+        "quicktime", "quicktime PREY|stop",
+        "play the quick-time events of a prey's hunt (Rabbit, Sheep, ...)",
         [&frontEnd, play](const FrontEnd::Args& args, std::string& error) {
             QTEHandlerMain* handler = Handler(frontEnd.Engine());
             if (args.size() != 1) {

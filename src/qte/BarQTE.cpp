@@ -38,7 +38,8 @@ void BarQTE::SetBarSpritePosition(float position, BarComponent& component) {
     QTEBarUI* bar = barComponents.Get();
     engine::ui::Sprite* sprite = component.sprite.Get();
     if (!bar || !sprite || !bar->widget) return;
-    const engine::Vector3 frame = bar->OwnerTransform().InverseTransformPoint(bar->widget->OwnerTransform().Position());
+    const engine::Vector3 frame =
+        bar->OwnerTransform().InverseTransformPoint(bar->widget->OwnerTransform().Position());
     engine::Vector3 local = sprite->OwnerTransform().LocalPosition();
     local.x = frame.x + (position - 0.5f) * bar->widget->size.x;
     sprite->OwnerTransform().SetLocalPosition(local);
@@ -84,12 +85,14 @@ void BarQTE::PerformOnClickEventEffects(bool wasSuccessful) {
         allowEventInteraction = false;
         BarComponent* target = Target();
         engine::ui::Sprite* targetSprite = target ? target->sprite.Get() : nullptr;
-        const engine::Vector3 at = targetSprite ? targetSprite->OwnerTransform().Position() : engine::Vector3{};
+        const engine::Vector3 at =
+            targetSprite ? targetSprite->OwnerTransform().Position() : engine::Vector3{};
         InstantiateParticleEffect(eventEffects.successParticleTemplate, at);
         InstantiateIncrementalParticleEffect(eventEffects.successIncrementalParticleTemplate, at,
                                              currentSuccessfulLoopedEvents);
         if (needleSprite) {
-            engine::tween::Tweens::Scale(needleSprite->OwnerTransform(), pressedScale, fadeDelay).SetRealTime();
+            engine::tween::Tweens::Scale(needleSprite->OwnerTransform(), pressedScale, fadeDelay)
+                .SetRealTime();
             engine::tween::Tweens::Fade(*needleSprite, 0, fadeDelay).SetRealTime();
         }
         if (targetSprite)
@@ -99,7 +102,8 @@ void BarQTE::PerformOnClickEventEffects(bool wasSuccessful) {
     if (failureAudio) PlayClip(eventEffects.failureAudioClip, failureAudio.Get(), GetAudioVolume(false));
     allowEventInteraction = false;
     if (needleSprite) {
-        InstantiateParticleEffect(eventEffects.failureParticleTemplate, needleSprite->OwnerTransform().Position());
+        InstantiateParticleEffect(eventEffects.failureParticleTemplate,
+                                  needleSprite->OwnerTransform().Position());
         engine::tween::Tweens::Fade(*needleSprite, 0, fadeDelay).SetRealTime();
         engine::tween::Tweens::Scale(needleSprite->OwnerTransform(), pressedScale, fadeDelay)
             .SetRealTime()

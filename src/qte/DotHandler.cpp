@@ -52,7 +52,8 @@ bool DotHandler::Succeed() const {
 void DotHandler::SetupDotHandler() {
     OwnerTransform().SetLocalScale({0, 0, 0});
     engine::tween::Tweens::Scale(OwnerTransform(), {1, 1, 1}, timeToAppear).SetRealTime();
-    if (engine::ui::Sprite* sprite = targetSprite.Get()) TweenExtensions::TweenSpriteAlpha(*sprite, 0, 1, timeToAppear);
+    if (engine::ui::Sprite* sprite = targetSprite.Get())
+        TweenExtensions::TweenSpriteAlpha(*sprite, 0, 1, timeToAppear);
     StartRoutine(SetDestruction(engine::Time::RealTime()));
 }
 

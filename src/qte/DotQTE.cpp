@@ -32,9 +32,13 @@ DotQTE::DotQTE(const DotQTE& other)
       DotTemplate(other.DotTemplate) {}
 
 // The spawner runs on the handler; a dropped event stops it, and its dots stop calling it.
-DotQTE::~DotQTE() { spawner_.Stop(); }
+DotQTE::~DotQTE() {
+    spawner_.Stop();
+}
 
-std::shared_ptr<QuickTimeEventScriptiable> DotQTE::Clone() const { return std::make_shared<DotQTE>(*this); }
+std::shared_ptr<QuickTimeEventScriptiable> DotQTE::Clone() const {
+    return std::make_shared<DotQTE>(*this);
+}
 
 std::string DotQTE::Describe() const {
     char text[160];
@@ -48,9 +52,13 @@ void DotQTE::Initialise(QTEHandler& eventHandler) {
     UpdateScreenSize();
 }
 
-engine::Routine DotQTE::FadeInEvent() { co_return; }
+engine::Routine DotQTE::FadeInEvent() {
+    co_return;
+}
 
-engine::Routine DotQTE::FadeOutEvent() { co_return; }
+engine::Routine DotQTE::FadeOutEvent() {
+    co_return;
+}
 
 float DotQTE::DotLifetime() const {
     if (tutorialMode) return TUTORIAL_DOT_LIFETIME;
@@ -91,7 +99,8 @@ engine::GameObject* DotQTE::SpawnDot(int index) {
     engine::GameObject* object = parent ? engine::Prefabs::Instantiate(DotTemplate, parent) : nullptr;
     DotHandler* dot = object ? object->GetComponent<DotHandler>() : nullptr;
     if (!dot) {
-        engine::Log::Error("Quick-time event '" + name + "': the dot template '" + DotTemplate + "' made no dot");
+        engine::Log::Error("Quick-time event '" + name + "': the dot template '" + DotTemplate +
+                           "' made no dot");
         if (object) engine::Destroy(object);
         return nullptr;
     }
@@ -151,7 +160,8 @@ void DotQTE::DotClicked(DotHandler& dot) {
 }
 
 void DotQTE::RemoveDotAndProcessEvent(DotHandler& dot) {
-    std::erase_if(dots, [&dot](const engine::Ref<DotHandler>& entry) { return !entry || entry.Get() == &dot; });
+    std::erase_if(dots,
+                  [&dot](const engine::Ref<DotHandler>& entry) { return !entry || entry.Get() == &dot; });
     CheckIfDotEventIsDone();
 }
 

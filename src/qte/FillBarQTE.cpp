@@ -17,7 +17,8 @@ std::shared_ptr<QuickTimeEventScriptiable> FillBarQTE::Clone() const {
 
 std::string FillBarQTE::Describe() const {
     char text[160];
-    std::snprintf(text, sizeof text, "%s: fill %.2f, %.1f of %.1f s", KindName(), FillCompletion(), time, duration);
+    std::snprintf(text, sizeof text, "%s: fill %.2f, %.1f of %.1f s", KindName(), FillCompletion(), time,
+                  duration);
     return text;
 }
 
@@ -26,7 +27,9 @@ float FillBarQTE::FillCompletion() const {
     return bar ? bar->fillBar.completion : 0;
 }
 
-float FillBarQTE::FillWidth(float completion, float barWidth) { return std::trunc(completion * barWidth); }
+float FillBarQTE::FillWidth(float completion, float barWidth) {
+    return std::trunc(completion * barWidth);
+}
 
 void FillBarQTE::SetupBar() {
     ShowSprite(Needle(), false);

@@ -249,7 +249,8 @@ std::shared_ptr<QuickTimeEventScriptiable> ReadKind(const std::string& kind, Rea
 
 void ReadEvent(const std::string& name, const Json& json, Reader& reader, Store& store,
                const QTEAssetRequirements& requirements) {
-    if (!json.contains("kind") || !json["kind"].is_string()) return reader.Fail("kind", "missing or not a text");
+    if (!json.contains("kind") || !json["kind"].is_string())
+        return reader.Fail("kind", "missing or not a text");
     auto event = ReadKind(json["kind"].get<std::string>(), reader, requirements);
     if (!event) return;
     ReadCommon(reader, *event, store);
@@ -276,7 +277,8 @@ bool ReadEntries(const Json& json, Reader& reader, const Store& store, QTEList& 
             return false;
         }
         QuickTimeWithWait wait;
-        const std::string event = entry.contains("QTE") && entry["QTE"].is_string() ? entry["QTE"].get<std::string>() : "";
+        const std::string event =
+            entry.contains("QTE") && entry["QTE"].is_string() ? entry["QTE"].get<std::string>() : "";
         const auto found = store.events.find(event);
         if (found == store.events.end()) {
             reader.Fail(field + ".QTE", event.empty() ? "missing or not a text" : "no event '" + event + "'");
@@ -313,7 +315,8 @@ void ReadAbilityList(const std::string& name, const Json& json, Reader& reader, 
     list->name = name;
     list->abilityToUseOn = reader.Name("abilityToUseOn", true);
     const auto& known = requirements.abilityNames;
-    if (reader.Ok() && !known.empty() && std::find(known.begin(), known.end(), list->abilityToUseOn) == known.end())
+    if (reader.Ok() && !known.empty() &&
+        std::find(known.begin(), known.end(), list->abilityToUseOn) == known.end())
         reader.Fail("abilityToUseOn", "no ability '" + list->abilityToUseOn + "'");
     if (!reader.Ok() || !ReadEntries(json, reader, store, *list)) return;
     store.abilityLists.push_back(std::move(list));
@@ -335,17 +338,26 @@ bool QTEAssetLibrary::LoadAll(const QTEAssetRequirements& requirements) {
     const std::filesystem::path root = store.directory;
     Clear();
     bool ok = true;
-    ok = ForEachAsset(root, "rings", [&](const std::string& n, const Json& j, Reader& r) { ReadRing(n, j, r, store); }) && ok;
+    ok = ForEachAsset(root, "rings",
+                      [&](const std::string& n, const Json& j, Reader& r) { ReadRing(n, j, r, store); }) &&
+         ok;
     ok = ForEachAsset(root, "effects",
-                      [&](const std::string& n, const Json&, Reader& r) { ReadEffects(n, r, store); }) && ok;
-    ok = ForEachAsset(root, "events", [&](const std::string& n, const Json& j, Reader& r) {
-             ReadEvent(n, j, r, store, requirements);
-         }) && ok;
-    ok = ForEachAsset(root, "lists",
-                      [&](const std::string& n, const Json& j, Reader& r) { ReadHuntList(n, j, r, store); }) && ok;
-    ok = ForEachAsset(root, "AbilityQTELists", [&](const std::string& n, const Json& j, Reader& r) {
-             ReadAbilityList(n, j, r, store, requirements);
-         }) && ok;
+                      [&](const std::string& n, const Json&, Reader& r) { ReadEffects(n, r, store); }) &&
+         ok;
+    ok = ForEachAsset(root, "events",
+                      [&](const std::string& n, const Json& j, Reader& r) {
+                          ReadEvent(n, j, r, store, requirements);
+                      }) &&
+         ok;
+    ok =
+        ForEachAsset(root, "lists",
+                     [&](const std::string& n, const Json& j, Reader& r) { ReadHuntList(n, j, r, store); }) &&
+        ok;
+    ok = ForEachAsset(root, "AbilityQTELists",
+                      [&](const std::string& n, const Json& j, Reader& r) {
+                          ReadAbilityList(n, j, r, store, requirements);
+                      }) &&
+         ok;
     for (const std::string& prey : requirements.huntLists) {
         if (store.lists.contains(prey)) continue;
         LogFault("qte/lists: " + prey + ": has no hunt list");
@@ -376,7 +388,9 @@ void QTEAssetLibrary::Clear() {
     store.firstFault.clear();
 }
 
-const std::string& QTEAssetLibrary::FirstFault() { return Shared().firstFault; }
+const std::string& QTEAssetLibrary::FirstFault() {
+    return Shared().firstFault;
+}
 
 std::shared_ptr<const QuickTimeEventScriptiable> QTEAssetLibrary::FindEvent(std::string_view name) {
     const auto& events = Shared().events;

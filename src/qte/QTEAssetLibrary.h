@@ -29,9 +29,9 @@ struct QTEAssetRequirements {
 // The quick-time assets of assets/qte, read and checked together at start-up:
 //   rings/NAME.json            ring timings of the dots (despawnTime, timeToPerfect, successDeltaInSeconds)
 //   effects/NAME.json          sounds and particles of a setup
-//   events/NAME.json           one event setup: "kind" Dots, SlideBar, BackAndForth or FillBar and its settings
-//   lists/NAME.json            a hunt's list, named after the prey: a looping chase entry, then the final event
-//   AbilityQTELists/NAME.json  the events a quick-time ability draws from
+//   events/NAME.json           one event setup: "kind" Dots, SlideBar, BackAndForth or FillBar and its
+//   settings lists/NAME.json            a hunt's list, named after the prey: a looping chase entry, then the
+//   final event AbilityQTELists/NAME.json  the events a quick-time ability draws from
 // Every fault is logged as "qte/FOLDER/FILE: FIELD: PROBLEM"; a fault makes LoadAll false.
 class QTEAssetLibrary {
 public:

@@ -87,7 +87,9 @@ void QTEHandler::CleanUp() {
     currentEventLoopCount = 0;
 }
 
-void QTEHandler::EventComplete(const QuickTimeArgument&) { proceed = true; }
+void QTEHandler::EventComplete(const QuickTimeArgument&) {
+    proceed = true;
+}
 
 void QTEHandler::SetupNewQTE(const QuickTimeEventScriptiable& asset) {
     currentQTE = asset.Clone();
@@ -110,7 +112,8 @@ void QTEHandler::OnFrame() {
 
 engine::Routine QTEHandler::ManageEvents() {
     const auto list = currentQTEList;
-    eventComplete_ = eventDone.Subscribe([this](const QuickTimeArgument& argument) { EventComplete(argument); });
+    eventComplete_ =
+        eventDone.Subscribe([this](const QuickTimeArgument& argument) { EventComplete(argument); });
     std::size_t i = 0;
     while (true) {
         if (i >= list->listInOrder.size()) {

@@ -45,11 +45,12 @@ void QuickTimeEventScriptiable::SetAudioPitch(int factor) {
         source->pitch = 1;
         return;
     }
-    source->pitch = std::min(static_cast<float>(factor) * eventEffects.pitchIncrement + 1, eventEffects.pitchMax);
+    source->pitch =
+        std::min(static_cast<float>(factor) * eventEffects.pitchIncrement + 1, eventEffects.pitchMax);
 }
 
-engine::GameObject* QuickTimeEventScriptiable::InstantiateParticleEffect(const std::string& effectTemplate,
-                                                                        const engine::Vector3& worldPosition) {
+engine::GameObject* QuickTimeEventScriptiable::InstantiateParticleEffect(
+    const std::string& effectTemplate, const engine::Vector3& worldPosition) {
     if (effectTemplate.empty()) return nullptr;
     const UIFramework* framework = UIFramework::Instance();
     engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;

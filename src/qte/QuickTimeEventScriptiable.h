@@ -69,7 +69,8 @@ public:
     engine::GameObject* InstantiateParticleEffect(const std::string& effectTemplate,
                                                   const engine::Vector3& worldPosition);
     engine::GameObject* InstantiateIncrementalParticleEffect(const std::string& effectTemplate,
-                                                             const engine::Vector3& worldPosition, int factor);
+                                                             const engine::Vector3& worldPosition,
+                                                             int factor);
 
 protected:
     // Hands a result to the handler's eventDone, when anyone listens. The event stays alive until the

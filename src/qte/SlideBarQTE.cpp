@@ -20,8 +20,8 @@ std::shared_ptr<QuickTimeEventScriptiable> SlideBarQTE::Clone() const {
 
 std::string SlideBarQTE::Describe() const {
     char text[160];
-    std::snprintf(text, sizeof text, "%s: needle %.2f target %.2f (needs %.2f)", KindName(), NeedleCompletion(),
-                  barPosition, SuccessThreshold());
+    std::snprintf(text, sizeof text, "%s: needle %.2f target %.2f (needs %.2f)", KindName(),
+                  NeedleCompletion(), barPosition, SuccessThreshold());
     return text;
 }
 
@@ -39,7 +39,9 @@ float SlideBarQTE::SuccessThreshold() const {
     return percentToSucceed - difficultyMultiplier * (1 - HandlerDifficulty());
 }
 
-bool SlideBarQTE::TappedThisFrame() const { return engine::ui::PointerInput::WentDown(); }
+bool SlideBarQTE::TappedThisFrame() const {
+    return engine::ui::PointerInput::WentDown();
+}
 
 void SlideBarQTE::PlaceNeedle(float completion) {
     if (BarComponent* needle = Needle()) {
@@ -103,13 +105,14 @@ void SlideBarQTE::Run() {
     const float endSize = barComponents ? barComponents->needleEndFadeSize : 1.0f;
     engine::tween::Tweens::Scale(sprite->OwnerTransform(), {endSize, endSize, endSize}, fadeDelay)
         .SetRealTime()
-        .OnComplete(WhileAlive([](QuickTimeEventScriptiable& self) {
-            static_cast<SlideBarQTE&>(self).RestoreNeedle();
-        }));
+        .OnComplete(WhileAlive(
+            [](QuickTimeEventScriptiable& self) { static_cast<SlideBarQTE&>(self).RestoreNeedle(); }));
     engine::tween::Tweens::Fade(*sprite, 0, fadeDelay).SetRealTime();
 }
 
-void SlideBarQTE::SimulateEventSuccessIfSuccesful() { SlidingBarDone(); }
+void SlideBarQTE::SimulateEventSuccessIfSuccesful() {
+    SlidingBarDone();
+}
 
 void SlideBarQTE::SlidingBarDone() {
     allowEventInteraction = false;

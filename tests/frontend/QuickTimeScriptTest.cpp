@@ -28,13 +28,16 @@ TEST(QuickTimeScriptTest, TappingTheBarOnTargetCatchesTheRabbit) {
                             "wait 1.2\nlook\ntap QuickTime/Bar/Frame\nwait 1\nlook\n");
     auto result = test::RunProcess(Kestrune(dir, "save", "--seed 3 --script " + script));
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("quick-time RabbitChase: SlideBar: needle 0.60 target 0.60"), std::string::npos)
+    EXPECT_NE(result.output.find("quick-time RabbitChase: SlideBar: needle 0.60 target 0.60"),
+              std::string::npos)
         << result.output;
     EXPECT_NE(result.output.find("| tap QuickTime/Bar/Frame"), std::string::npos);
     EXPECT_EQ(Count(result.output, "quick-time result: "), 4u) << result.output;
     EXPECT_EQ(Count(result.output, ", failure"), 0u) << result.output;
-    EXPECT_NE(result.output.find("quick-time RabbitFinal: BackAndForth:"), std::string::npos) << result.output;
-    EXPECT_NE(result.output.find("the Rabbit hunt's final event: caught"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("quick-time RabbitFinal: BackAndForth:"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("the Rabbit hunt's final event: caught"), std::string::npos)
+        << result.output;
     // Once over, nothing of it is left to show.
     const std::string last = result.output.substr(result.output.rfind("scene: "));
     EXPECT_EQ(last.find("quick-time Rabbit"), std::string::npos) << last;
@@ -42,7 +45,8 @@ TEST(QuickTimeScriptTest, TappingTheBarOnTargetCatchesTheRabbit) {
 
 TEST(QuickTimeScriptTest, MistimedTapsMissAndTheChaseGoesOn) {
     test::TempDir dir;
-    auto script = dir.Write("s.txt", "wait 3\nquicktime Rabbit\nwait 0.9\ntap QuickTime/Bar/Frame\nwait 1\nlook\n");
+    auto script =
+        dir.Write("s.txt", "wait 3\nquicktime Rabbit\nwait 0.9\ntap QuickTime/Bar/Frame\nwait 1\nlook\n");
     auto result = test::RunProcess(Kestrune(dir, "save", "--seed 3 --script " + script));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find(", failure\n"), std::string::npos) << result.output;
@@ -54,10 +58,12 @@ TEST(QuickTimeScriptTest, MistimedTapsMissAndTheChaseGoesOn) {
 TEST(QuickTimeScriptTest, DotsArePressedWhereLookShowsThem) {
     test::TempDir dir;
     const std::string prefix = "wait 3\nquicktime Sheep\nwait 0.5\n";
-    auto first = test::RunProcess(Kestrune(dir, "a", "--seed 5 --script " + dir.Write("a.txt", prefix + "look\n")));
+    auto first =
+        test::RunProcess(Kestrune(dir, "a", "--seed 5 --script " + dir.Write("a.txt", prefix + "look\n")));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     std::smatch dot;
-    ASSERT_TRUE(std::regex_search(first.output, dot, std::regex(R"(dot QuickTime/Dots/Dot1 at (-?\d+) (-?\d+))")))
+    ASSERT_TRUE(
+        std::regex_search(first.output, dot, std::regex(R"(dot QuickTime/Dots/Dot1 at (-?\d+) (-?\d+))")))
         << first.output;
     const std::string at = dot[1].str() + " " + dot[2].str();
 
@@ -67,7 +73,8 @@ TEST(QuickTimeScriptTest, DotsArePressedWhereLookShowsThem) {
     auto second = test::RunProcess(Kestrune(dir, "b", "--seed 5 --script " + script));
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("Dots: 1 of 4 pressed (goal 3)"), std::string::npos) << second.output;
-    EXPECT_NE(second.output.find("quick-time result: 3.00 of 4.00, success"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("quick-time result: 3.00 of 4.00, success"), std::string::npos)
+        << second.output;
 }
 
 TEST(QuickTimeScriptTest, PointerAndQuickTimeCommandsExplainBadUse) {

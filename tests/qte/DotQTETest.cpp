@@ -1,14 +1,13 @@
-#include "qte/DotQTE.h"
-
 #include <gtest/gtest.h>
 
-#include "support/game/QuickTimeFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Prefabs.h"
 #include "engine/ui/PointerInput.h"
 #include "qte/DotHandler.h"
+#include "qte/DotQTE.h"
 #include "qte/QTEAssetLibrary.h"
 #include "qte/QuickTimeEvent.h"
-#include "engine/Prefabs.h"
+#include "support/game/QuickTimeFixture.h"
 
 namespace {
 
@@ -44,13 +43,15 @@ protected:
 TEST_F(DotQTETest, ThreePressedOfFiveReportThreeOfFiveOnceTheLastIsGone) {
     handler->DisplayEventScreen(ListOf({{Dots(5, 3), false}}));
     int pressed = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        if (Newest() && pressed < 3 && Newest()->OwnerTransform().LocalScale().x > 0.99f) {
-            Press(*Newest());
-            ++pressed;
-        }
-        return !results.empty();
-    }, 10));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Newest() && pressed < 3 && Newest()->OwnerTransform().LocalScale().x > 0.99f) {
+                Press(*Newest());
+                ++pressed;
+            }
+            return !results.empty();
+        },
+        10));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].Successes, 3);
     EXPECT_EQ(results[0].Total, 5);
@@ -99,10 +100,12 @@ TEST_F(DotQTETest, WinningImmediatelyReportsOncePerRun) {
     dots->winImmediately = true;
     dots->fadeDelay = 5;  // the event stays while the later dots are pressed
     handler->DisplayEventScreen(ListOf({{dots, false}}));
-    ASSERT_TRUE(RunUntil([&] {
-        if (Newest() && Newest()->OwnerTransform().LocalScale().x > 0.99f) Press(*Newest());
-        return Running().dotsClicked >= 3;
-    }, 10));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Newest() && Newest()->OwnerTransform().LocalScale().x > 0.99f) Press(*Newest());
+            return Running().dotsClicked >= 3;
+        },
+        10));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].Successes, 1);
     EXPECT_TRUE(results[0].WasSuccessful);

@@ -1,9 +1,8 @@
-#include "qte/FillBarQTE.h"
-
 #include <gtest/gtest.h>
 
-#include "support/game/QuickTimeFixture.h"
 #include "engine/ui/Sprite.h"
+#include "qte/FillBarQTE.h"
+#include "support/game/QuickTimeFixture.h"
 
 namespace {
 

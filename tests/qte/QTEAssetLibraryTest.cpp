@@ -1,5 +1,3 @@
-#include "qte/QTEAssetLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "qte/AbilityList.h"
 #include "qte/DotQTE.h"
+#include "qte/QTEAssetLibrary.h"
 #include "qte/QTEList.h"
 #include "qte/QuickTimeEventScriptiable.h"
 
@@ -26,7 +25,9 @@ QTEAssetRequirements GameRequirements() {
     requirements.huntLists = {"Rabbit", "Sheep", "Gazelle", "Giraffe"};
     requirements.abilityNames = {"ClawAttack", "FireRay", "ThunderRay", "LeaderHowl", "Heal"};
     requirements.abilitiesNeedingLists = {"ClawAttack", "FireRay", "ThunderRay", "LeaderHowl"};
-    requirements.templateExists = [](std::string_view name) { return name == "QTEDot" || name == "QTERingDot"; };
+    requirements.templateExists = [](std::string_view name) {
+        return name == "QTEDot" || name == "QTERingDot";
+    };
     return requirements;
 }
 
@@ -61,7 +62,8 @@ TEST_F(QTEAssetLibraryTest, TheShippedAssetsServeEveryPreyAndQuickTimeAbility) {
     }
     EXPECT_EQ(QTEAssetLibrary::AbilityLists().size(), 4u);
     EXPECT_EQ(QTEAssetLibrary::AbilityLists().front()->abilityToUseOn, "ClawAttack");
-    const auto dots = std::dynamic_pointer_cast<const Kestrune::QTE::DotQTE>(QTEAssetLibrary::FindEvent("SheepChase"));
+    const auto dots =
+        std::dynamic_pointer_cast<const Kestrune::QTE::DotQTE>(QTEAssetLibrary::FindEvent("SheepChase"));
     ASSERT_NE(dots, nullptr);
     EXPECT_EQ(dots->DotTemplate, "QTEDot");
     EXPECT_NE(dots->eventEffects.successAudioClip, nullptr);
@@ -76,7 +78,8 @@ TEST_F(QTEAssetLibraryTest, ABrokenAssetIsRefusedNamingTheFileAndTheField) {
     const Case cases[] = {
         {"lists/Rabbit.json", R"({"listInOrder": [{"QTE": "RabbitChase", "loop": true}]})",
          "qte/lists/Rabbit.json: listInOrder: a hunt list needs one looping chase entry"},
-        {"lists/Sheep.json", R"({"listInOrder": [{"QTE": "SheepChase", "loop": true}, {"QTE": "SheepFinal", "loop": true}]})",
+        {"lists/Sheep.json",
+         R"({"listInOrder": [{"QTE": "SheepChase", "loop": true}, {"QTE": "SheepFinal", "loop": true}]})",
          "qte/lists/Sheep.json: listInOrder: a hunt list needs"},
         {"lists/Gazelle.json", "", "qte/lists: Gazelle: has no hunt list"},
         {"lists/Giraffe.json", R"({"listInOrder": [{"QTE": "Nothing"}]})",
@@ -84,7 +87,8 @@ TEST_F(QTEAssetLibraryTest, ABrokenAssetIsRefusedNamingTheFileAndTheField) {
         {"events/RabbitChase.json", R"({"kind": "Wheel"})", "qte/events/RabbitChase.json: kind: not Dots"},
         {"events/RabbitChase.json", R"({"kind": "SlideBar", "barPosition": 1.5})",
          "qte/events/RabbitChase.json: barPosition: must be from 0 to 1"},
-        {"events/SheepChase.json", R"({"kind": "Dots", "dotTemplate": "QTEDot", "amountToSpawn": 2, "goal": 3})",
+        {"events/SheepChase.json",
+         R"({"kind": "Dots", "dotTemplate": "QTEDot", "amountToSpawn": 2, "goal": 3})",
          "qte/events/SheepChase.json: goal: more than amountToSpawn"},
         {"events/SheepChase.json", R"({"kind": "Dots", "dotTemplate": "Square"})",
          "qte/events/SheepChase.json: dotTemplate: no template 'Square'"},
@@ -92,7 +96,8 @@ TEST_F(QTEAssetLibraryTest, ABrokenAssetIsRefusedNamingTheFileAndTheField) {
          "qte/events/ClawSlide.json: effects: no effects asset 'Loud'"},
         {"effects/BarEffects.json", R"({"successAudioClip": "boom"})",
          "qte/effects/BarEffects.json: successAudioClip: no clip 'boom' in the clip list"},
-        {"AbilityQTELists/FireRay.json", R"({"abilityToUseOn": "Sneeze", "listInOrder": [{"QTE": "RaySweep"}]})",
+        {"AbilityQTELists/FireRay.json",
+         R"({"abilityToUseOn": "Sneeze", "listInOrder": [{"QTE": "RaySweep"}]})",
          "qte/AbilityQTELists/FireRay.json: abilityToUseOn: no ability 'Sneeze'"},
         {"AbilityQTELists/ThunderRay.json", "", "qte/AbilityQTELists: ThunderRay: has no ability list"},
         {"rings/RingDot.json", "{ not json", "qte/rings/RingDot.json: not valid JSON"},

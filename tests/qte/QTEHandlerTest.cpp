@@ -1,11 +1,10 @@
-#include "qte/QTEHandler.h"
-
 #include <gtest/gtest.h>
 
-#include "support/game/QuickTimeFixture.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "qte/QTEHandler.h"
 #include "qte/QuickTimeArgument.h"
+#include "support/game/QuickTimeFixture.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "qte/SlideBarQTE.h"
-
 #include <gtest/gtest.h>
 
-#include "support/game/QuickTimeFixture.h"
 #include "qte/BackFourthQTE.h"
+#include "qte/SlideBarQTE.h"
+#include "support/game/QuickTimeFixture.h"
 
 namespace {
 
@@ -93,7 +92,8 @@ TEST_F(SlideBarQTETest, ListenersOfTheTargetHoldTapsBackUntilTheTutorialJudges) 
 }
 
 TEST_F(SlideBarQTETest, TheBackAndForthNeedleSweepsBetweenTheEnds) {
-    const std::pair<float, float> cases[] = {{1.25f, 0.75f}, {2.25f, 0.25f}, {0.4f, 0.4f}, {1.0f, 1.0f}, {2.0f, 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {1.25f, 0.75f}, {2.25f, 0.25f}, {0.4f, 0.4f}, {1.0f, 1.0f}, {2.0f, 0.0f}};
     for (const auto& [progress, needle] : cases)
         EXPECT_NEAR(Kestrune::QTE::BackFourthQTE::NeedleAt(progress), needle, 1e-5f) << progress;
 

@@ -39,7 +39,9 @@ void PointerInput::OnCreate() {
     frameInput_ = Owner().OwnerEngine().FrameInput.Subscribe([this] { Latch(); });
 }
 
-void PointerInput::OnDestroy() { frameInput_.Disconnect(); }
+void PointerInput::OnDestroy() {
+    frameInput_.Disconnect();
+}
 
 void PointerInput::Latch() {
     wentDown_ = std::exchange(pendingDown_, false);

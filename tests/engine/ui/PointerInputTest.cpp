@@ -1,11 +1,10 @@
-#include "engine/ui/PointerInput.h"
-
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/PressTrigger.h"
 
 namespace {
@@ -17,7 +16,9 @@ struct FrameState {
     bool operator==(const FrameState&) const = default;
 };
 
-FrameState Now() { return {PointerInput::WentDown(), PointerInput::Held(), PointerInput::WentUp()}; }
+FrameState Now() {
+    return {PointerInput::WentDown(), PointerInput::Held(), PointerInput::WentUp()};
+}
 
 class PointerInputTest : public test::UIFixture {
 protected:

@@ -30,7 +30,8 @@ protected:
 
     // A list of the given events, looping or not.
     static Kestrune::QTE::QTEList ListOf(
-        std::vector<std::pair<std::shared_ptr<const Kestrune::QTE::QuickTimeEventScriptiable>, bool>> entries) {
+        std::vector<std::pair<std::shared_ptr<const Kestrune::QTE::QuickTimeEventScriptiable>, bool>>
+            entries) {
         Kestrune::QTE::QTEList list;
         list.name = "test";
         for (auto& [event, loop] : entries) list.listInOrder.push_back({event, 0.2f, loop});
