@@ -34,12 +34,9 @@ std::vector<std::string> SplitWords(const std::string& line) {
 
 const char* LevelName(engine::LogLevel level) {
     switch (level) {
-        case engine::LogLevel::Warning:
-            return "warning";
-        case engine::LogLevel::Error:
-            return "error";
-        default:
-            return "info";
+        case engine::LogLevel::Warning: return "warning";
+        case engine::LogLevel::Error: return "error";
+        default: return "info";
     }
 }
 
@@ -48,8 +45,7 @@ const char* LevelName(engine::LogLevel level) {
 std::optional<float> ParseNumber(const std::string& word) {
     float value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -59,8 +55,7 @@ std::string Usage() {
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
            "Options:\n"
-           "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else "
-           "~/.local/share/kestrune)\n"
+           "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune)\n"
            "  --seed N        seed the random source (a whole number)\n"
            "  --script FILE   run the commands of FILE with a fixed time step and no prompt; the exit\n"
            "                  code is non-zero when a command fails\n"
@@ -119,9 +114,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
     return options;
 }
 
-FrontEndLogSink::FrontEndLogSink(const std::string& filePath) {
-    file_ = std::fopen(filePath.c_str(), "a");
-}
+FrontEndLogSink::FrontEndLogSink(const std::string& filePath) { file_ = std::fopen(filePath.c_str(), "a"); }
 
 FrontEndLogSink::~FrontEndLogSink() {
     if (file_) std::fclose(file_);
@@ -148,8 +141,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
     ::chmod(options_.saveDir.c_str(), 0700);  // the save is the player's alone
     logSink_ = std::make_unique<FrontEndLogSink>(options_.saveDir + "/kestrune.log");
     engine::Log::SetSink(logSink_.get());
-    if (ec)
-        engine::Log::Error("Could not create the save directory " + options_.saveDir + ": " + ec.message());
+    if (ec) engine::Log::Error("Could not create the save directory " + options_.saveDir + ": " + ec.message());
     if (options_.seeded) engine::Random::Shared().Seed(options_.seed);
     AddBuiltInCommands();
     AddLookField("scene", [this]() -> std::optional<std::string> {
@@ -165,13 +157,9 @@ FrontEnd::~FrontEnd() {
     engine::Log::SetSink(nullptr);
 }
 
-void FrontEnd::AddShutdownStep(std::function<void()> step) {
-    shutdownSteps_.push_back(std::move(step));
-}
+void FrontEnd::AddShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
 
-void FrontEnd::Notify(const std::string& message) {
-    out_ << message << '\n';
-}
+void FrontEnd::Notify(const std::string& message) { out_ << message << '\n'; }
 
 void FrontEnd::AddCommand(std::string name, std::string usage, std::string help, Handler handler) {
     commands_[std::move(name)] = Command{std::move(usage), std::move(help), std::move(handler)};
@@ -181,44 +169,36 @@ void FrontEnd::AddLookField(std::string name, std::function<std::optional<std::s
     lookFields_.emplace_back(std::move(name), std::move(provider));
 }
 
-void FrontEnd::AddLookSection(std::function<std::string()> provider) {
-    lookSections_.push_back(std::move(provider));
-}
+void FrontEnd::AddLookSection(std::function<std::string()> provider) { lookSections_.push_back(std::move(provider)); }
 
 void FrontEnd::AddBuiltInCommands() {
     AddCommand("help", "help", "list the commands", [this](const Args&, std::string&) {
-        for (const auto& [name, command] : commands_)
-            out_ << "  " << command.usage << "  -  " << command.help << '\n';
+        for (const auto& [name, command] : commands_) out_ << "  " << command.usage << "  -  " << command.help << '\n';
         return true;
     });
-    AddCommand("wait", "wait SECONDS", "let the game run for a while",
-               [this](const Args& args, std::string& error) {
-                   const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
-                   if (!seconds || *seconds < 0 || *seconds > 1e7) {
-                       error = "wait needs one number of seconds (0 to 10000000), e.g. `wait 1.5`";
-                       return false;
-                   }
-                   StepFor(*seconds);
-                   return true;
-               });
+    AddCommand("wait", "wait SECONDS", "let the game run for a while", [this](const Args& args, std::string& error) {
+        const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+        if (!seconds || *seconds < 0 || *seconds > 1e7) {
+            error = "wait needs one number of seconds (0 to 10000000), e.g. `wait 1.5`";
+            return false;
+        }
+        StepFor(*seconds);
+        return true;
+    });
     AddCommand("look", "look", "show the scene, state and screen", [this](const Args&, std::string&) {
         Look();
         return true;
     });
-    AddCommand("log", "log [COUNT]", "show the last log lines (default 20)",
-               [this](const Args& args, std::string& error) {
-                   std::size_t count = 20;
-                   if (args.size() > 1 ||
-                       (args.size() == 1 &&
-                        (std::from_chars(args[0].data(), args[0].data() + args[0].size(), count).ec !=
-                         std::errc()))) {
-                       error = "log takes at most one whole number of lines, e.g. `log 50`";
-                       return false;
-                   }
-                   for (const auto& line : logSink_->Recent(count))
-                       out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
-                   return true;
-               });
+    AddCommand("log", "log [COUNT]", "show the last log lines (default 20)", [this](const Args& args, std::string& error) {
+        std::size_t count = 20;
+        if (args.size() > 1 || (args.size() == 1 && (std::from_chars(args[0].data(), args[0].data() + args[0].size(),
+                                                                     count).ec != std::errc()))) {
+            error = "log takes at most one whole number of lines, e.g. `log 50`";
+            return false;
+        }
+        for (const auto& line : logSink_->Recent(count)) out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
+        return true;
+    });
     AddCommand("quit", "quit", "save and leave the game", [this](const Args&, std::string&) {
         quit_ = true;
         return true;

@@ -2,8 +2,8 @@
 
 #include "BackKeyCommand.h"
 #include "FrontEnd.h"
-#include "GameServices.h"
 #include "HabitatCommands.h"
+#include "GameServices.h"
 #include "QteCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"

@@ -1,4 +1,5 @@
 #include "scenes/GameScenes.h"
+#include "scenes/WorldScene.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -34,8 +35,6 @@
 #include "engine/ui/Sprite.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
-#include "scenes/WolfPrefabs.h"
-#include "scenes/WorldScene.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -44,6 +43,7 @@
 #include "ui/UIParent.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/SupplyContainer.h"
+#include "scenes/WolfPrefabs.h"
 
 namespace Kestrune {
 
