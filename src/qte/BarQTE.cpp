@@ -45,14 +45,19 @@ void BarQTE::SetBarSpritePosition(float position, BarComponent& component) {
     sprite->OwnerTransform().SetLocalPosition(local);
 }
 
-engine::Routine BarQTE::FadeInEvent() {
+void BarQTE::FadeBackground(float from, float to, float duration) {
     fadingEvent = true;
     QTEBarUI* bar = barComponents.Get();
-    if (bar && bar->backgroundSprite)
-        TweenExtensions::TweenSpriteAlpha(*bar->backgroundSprite, 0, 1, eventFadeInTime)
-            .OnComplete(WhileAlive([](QuickTimeEventScriptiable& self) { self.EndFadingEvent(); }));
-    else
+    if (!bar || !bar->backgroundSprite) {
         EndFadingEvent();
+        return;
+    }
+    TweenExtensions::TweenSpriteAlpha(*bar->backgroundSprite, from, to, duration)
+        .OnComplete(WhileAlive([](QuickTimeEventScriptiable& self) { self.EndFadingEvent(); }));
+}
+
+engine::Routine BarQTE::FadeInEvent() {
+    FadeBackground(0, 1, eventFadeInTime);
     SetupBar();
     while (fadingEvent) {
         allowEventInteraction = false;
@@ -62,13 +67,7 @@ engine::Routine BarQTE::FadeInEvent() {
 }
 
 engine::Routine BarQTE::FadeOutEvent() {
-    fadingEvent = true;
-    QTEBarUI* bar = barComponents.Get();
-    if (bar && bar->backgroundSprite)
-        TweenExtensions::TweenSpriteAlpha(*bar->backgroundSprite, 1, 0, eventFadeOutTime)
-            .OnComplete(WhileAlive([](QuickTimeEventScriptiable& self) { self.EndFadingEvent(); }));
-    else
-        EndFadingEvent();
+    FadeBackground(1, 0, eventFadeOutTime);
     while (fadingEvent) co_await engine::NextFrame();
 }
 

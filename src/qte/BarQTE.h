@@ -29,6 +29,8 @@ protected:
     BarComponent* Target();
     BarComponent* Fill();
     static void ShowSprite(BarComponent* part, bool shown);
+    // Fades the bar's background; the fade is over when `fadingEvent` clears.
+    void FadeBackground(float from, float to, float duration);
 };
 
 }  // namespace Kestrune::QTE
