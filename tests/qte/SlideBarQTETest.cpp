@@ -48,6 +48,15 @@ TEST_F(SlideBarQTETest, ATapIsJudgedByItsClosenessAtTheHandlersDifficulty) {
     }
 }
 
+TEST_F(SlideBarQTETest, AFingerHeldDownIsOneTap) {
+    Start(Slide());
+    engine::ui::PointerInput::Press({10, 10});
+    RunFor(1);  // long past the needle's return after the first result
+    engine::ui::PointerInput::Release();
+    RunFrames(1);
+    EXPECT_EQ(results.size(), 1u);
+}
+
 TEST_F(SlideBarQTETest, TheNeedleMovesInRealTimeAndComesBackAfterRunningOff) {
     engine.SetTimeScale(0);
     Start(Slide());
