@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "qte/BackFourthQTE.h"
 #include "qte/SlideBarQTE.h"
 #include "support/game/QuickTimeFixture.h"
@@ -46,6 +48,22 @@ TEST_F(SlideBarQTETest, ATapIsJudgedByItsClosenessAtTheHandlersDifficulty) {
         EXPECT_EQ(handler->currentSuccessfulLoopedEvents, c.succeeds ? 2 : 1);
         handler->StopEventsImmediately();
     }
+}
+
+TEST_F(SlideBarQTETest, PartsStandAlongTheBarAndSuccessesGrowTheNextEffect) {
+    auto slide = Slide();
+    slide->barPosition = 0.75f;
+    Start(slide);
+    const float length = Bar().widget->size.x;
+    EXPECT_NEAR(Bar().targetPoint.sprite->OwnerTransform().LocalPosition().x, 0.25f * length, 1e-3f);
+    Bar().needle.completion = 0.75f;
+    TapScreen();
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(RunUntilInteractive());
+    EXPECT_EQ(handler->currentQTE->currentSuccessfulLoopedEvents, 2)
+        << "the repeat copies the handler's count";
+    EXPECT_NEAR(Bar().needle.sprite->OwnerTransform().LocalPosition().x,
+                -0.5f * length + Bar().needle.completion * length, 1e-3f);
 }
 
 TEST_F(SlideBarQTETest, AFingerHeldDownIsOneTap) {
