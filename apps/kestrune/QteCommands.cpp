@@ -115,10 +115,10 @@ std::string DescribeDots(const QTEHandlerMain& handler) {
         const engine::Vector3 at = dot->OwnerTransform().Position();
         char line[200];
         std::snprintf(line, sizeof line, "  dot QuickTime/Dots/%s at %.0f %.0f, gone in %.2f s",
-                      dot->Owner().Name().c_str(), at.x, at.y,
-                      std::max(0.0, dot->despawnTime - (now - dot->timeAlive)));
+                      dot->Owner().Name().c_str(), at.x, at.y, dot->SecondsLeft());
         text += line;
-        if (dot->movingIn && dot->QTE) {
+        // A ring starts closing at the dot's first frame.
+        if (dot->movingIn && dot->QTE && dot->timeAlive > 0) {
             std::snprintf(line, sizeof line, ", ring closes in %.2f s (press then, within %.2f s)",
                           dot->PerfectMoment() - (now - dot->timeAlive), dot->QTE->successDeltaInSeconds);
             text += line;

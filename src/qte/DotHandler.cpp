@@ -1,5 +1,6 @@
 #include "qte/DotHandler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/TweenExtensions.h"
@@ -54,7 +55,13 @@ void DotHandler::SetupDotHandler() {
     engine::tween::Tweens::Scale(OwnerTransform(), {1, 1, 1}, timeToAppear).SetRealTime();
     if (engine::ui::Sprite* sprite = targetSprite.Get())
         TweenExtensions::TweenSpriteAlpha(*sprite, 0, 1, timeToAppear);
-    StartRoutine(SetDestruction(engine::Time::RealTime()));
+    setUpAt_ = engine::Time::RealTime();
+    StartRoutine(SetDestruction(*setUpAt_));
+}
+
+double DotHandler::SecondsLeft() const {
+    if (!setUpAt_) return despawnTime;
+    return std::max(0.0, despawnTime - (engine::Time::RealTime() - *setUpAt_));
 }
 
 engine::Routine DotHandler::SetDestruction(double startTime) {

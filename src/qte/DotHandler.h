@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -46,8 +47,13 @@ public:
     engine::Routine SetDestruction(double startTime);
     // Seconds from the dot's start to its ring's perfect moment; none without a ring.
     float PerfectMoment() const;
+    // Seconds until it times out; its whole lifetime before it was set up.
+    double SecondsLeft() const;
 
     void OnBegin() override;
+
+private:
+    std::optional<double> setUpAt_;
 };
 
 }  // namespace Kestrune::QTE
