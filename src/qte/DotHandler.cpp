@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PressTrigger.h"
 #include "engine/ui/Sprite.h"
@@ -15,7 +14,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "qte/QuickTimeEvent.h"
-#include "ui/UIFramework.h"
+#include "qte/QuickTimeEventScriptiable.h"
 
 namespace Kestrune::QTE {
 
@@ -66,11 +65,8 @@ double DotHandler::SecondsLeft() const {
 
 engine::Routine DotHandler::SetDestruction(double startTime) {
     while (engine::Time::RealTime() - startTime < despawnTime - 1e-6) co_await engine::NextFrame();
-    if (!targetTimedOutEffectTemplate.empty()) {
-        const UIFramework* framework = UIFramework::Instance();
-        engine::ParticleEffectLibrary::Spawn(targetTimedOutEffectTemplate, OwnerTransform().Position(),
-                                             framework ? framework->uiRoot.Get() : nullptr);
-    }
+    QuickTimeEventScriptiable::InstantiateParticleEffect(targetTimedOutEffectTemplate,
+                                                         OwnerTransform().Position());
     DestroyDot();
 }
 

@@ -54,7 +54,10 @@ engine::GameObject* QuickTimeEventScriptiable::InstantiateParticleEffect(
     if (effectTemplate.empty()) return nullptr;
     const UIFramework* framework = UIFramework::Instance();
     engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
-    return engine::ParticleEffectLibrary::Spawn(effectTemplate, worldPosition, root);
+    engine::GameObject* effect = engine::ParticleEffectLibrary::Spawn(effectTemplate, worldPosition, root);
+    if (auto* system = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr)
+        system->DestroyAfterDuration();
+    return effect;
 }
 
 engine::GameObject* QuickTimeEventScriptiable::InstantiateIncrementalParticleEffect(

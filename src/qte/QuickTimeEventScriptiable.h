@@ -66,8 +66,9 @@ public:
     void AllowEventInteraction() { allowEventInteraction = true; }
     float GetAudioVolume(bool wasSuccessful) const;
     void SetAudioPitch(int factor);
-    engine::GameObject* InstantiateParticleEffect(const std::string& effectTemplate,
-                                                  const engine::Vector3& worldPosition);
+    // Under the UI framework's root at a world point; removed once its duration is over.
+    static engine::GameObject* InstantiateParticleEffect(const std::string& effectTemplate,
+                                                         const engine::Vector3& worldPosition);
     engine::GameObject* InstantiateIncrementalParticleEffect(const std::string& effectTemplate,
                                                              const engine::Vector3& worldPosition,
                                                              int factor);

@@ -132,3 +132,16 @@ TEST_F(DotQTETest, ARingDotCountsOnlyNearItsPerfectMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DotQTETest, DestroyingTheHandlerMidEventLeavesNothingRunning) {
+    handler->DisplayEventScreen(ListOf({{Dots(5, 3), true}}));
+    ASSERT_TRUE(RunUntil([&] { return Running().dots.size() >= 2; }));
+    engine::Destroy(&handler->Owner());
+    RunFor(3);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(engine.Find("Dot1"), nullptr);
+}
+
+}  // namespace

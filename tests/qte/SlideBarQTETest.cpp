@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "qte/BackFourthQTE.h"
 #include "qte/SlideBarQTE.h"
@@ -64,6 +65,25 @@ TEST_F(SlideBarQTETest, PartsStandAlongTheBarAndSuccessesGrowTheNextEffect) {
         << "the repeat copies the handler's count";
     EXPECT_NEAR(Bar().needle.sprite->OwnerTransform().LocalPosition().x,
                 -0.5f * length + Bar().needle.completion * length, 1e-3f);
+}
+
+TEST_F(SlideBarQTETest, ASuccessShowsItsEffectsAtTheTargetUntilTheyAreOver) {
+    auto slide = Slide();
+    slide->eventEffects.successParticleTemplate = "QTESuccess";
+    slide->eventEffects.successIncrementalParticleTemplate = "QTESuccessStreak";
+    slide->eventEffects.successIncrementalRate = 0.5f;
+    Start(slide);
+    Bar().needle.completion = 0.5f;
+    TapScreen();
+    const engine::GameObject* effect = engine.Find("QTESuccess");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform.Position(), Bar().targetPoint.sprite->OwnerTransform().Position());
+    const auto* streak = engine.Find("QTESuccessStreak");
+    ASSERT_NE(streak, nullptr);
+    EXPECT_FLOAT_EQ(streak->GetComponent<engine::ParticleSystem>()->main.startSizeMultiplier, 0.5f);
+    RunFor(2);
+    EXPECT_EQ(engine.Find("QTESuccess"), nullptr);
+    EXPECT_EQ(engine.Find("QTESuccessStreak"), nullptr);
 }
 
 TEST_F(SlideBarQTETest, AFingerHeldDownIsOneTap) {
