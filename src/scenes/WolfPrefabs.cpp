@@ -31,7 +31,7 @@
 #include "wolves/neighbours/AttackEndSMB.h"
 #include "wolves/neighbours/HorseInteractable.h"
 #include "world/NetworkWolfBody.h"
-#include "world/ParticleManager.h"
+#include "core/ParticleManager.h"
 
 namespace Kestrune {
 
