@@ -1,5 +1,4 @@
 #include "scenes/GameScenes.h"
-#include "scenes/WorldScene.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -35,15 +34,16 @@
 #include "engine/ui/Sprite.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/WolfPrefabs.h"
+#include "scenes/WorldScene.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
-#include "ui/EnergyRefillPopup.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIParent.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
-#include "scenes/WolfPrefabs.h"
 
 namespace Kestrune {
 
