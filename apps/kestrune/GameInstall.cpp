@@ -4,6 +4,7 @@
 #include "FrontEnd.h"
 #include "HabitatCommands.h"
 #include "GameServices.h"
+#include "QteCommands.h"
 #include "RewardCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
@@ -53,6 +54,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     InstallRewards(frontEnd);
     InstallBoot(frontEnd);
+    InstallQuickTime(frontEnd);
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);

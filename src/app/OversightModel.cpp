@@ -5,11 +5,11 @@
 
 #include "abilities/AbilityCardBank.h"
 #include "abilities/Personality.h"
+#include "app/OversightHabitatHub.h"
 #include "core/PreferencesUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/HabitatModel.h"
-#include "habitats/OversightHabitatHub.h"
 #include "platform/PreferenceStores.h"
 #include "ui/UIFramework.h"
 #include "ui/UISounds.h"
@@ -108,10 +108,6 @@ void OversightModel::SetCurrentWolfTransform(engine::GameObject* currentWolf) {
 
 int OversightModel::GetCurrentHorseLevel() {
     return SelectedWolf ? XpAndLevelBank->CalcWolfLevel(*SelectedWolf) : 1;
-}
-
-int OversightModel::PlayerLevel() const {
-    return PlayerXpBank ? PlayerXpBank->PlayerLevel() : 1;
 }
 
 int OversightModel::CalcWolfLevel(const CharacterEntity& character) {

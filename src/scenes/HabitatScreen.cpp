@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/OversightHabitatHub.h"
 #include "core/TimeDelaySpawner.h"
 #include "core/TimeDelayUI.h"
 #include "engine/Engine.h"
@@ -33,7 +34,6 @@
 #include "habitats/HabitatWolfBodies.h"
 #include "habitats/HabitatWolfButton.h"
 #include "habitats/HabitatWolfUIParent.h"
-#include "habitats/OversightHabitatHub.h"
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
 #include "scenes/UiBuilders.h"

@@ -9,6 +9,7 @@
 #include "wolves/DailyRewardController.h"
 #include "wolves/DailyRewardTimer.h"
 #include "wolves/DifficultyCurves.h"
+#include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 
@@ -17,7 +18,7 @@ namespace Kestrune {
 void DailyRewardDialog::OnCreate() {
     UIParent::OnCreate();
     dailyRewards = Owner().GetComponent<DailyRewardController>();
-    if (!oversightModel) oversightModel = Owner().OwnerEngine().FindObjectOfType<IPlayerLevelSource>(true);
+    if (!oversightModel) oversightModel = IOversightHub::Find(Owner().OwnerEngine());
 }
 
 void DailyRewardDialog::ShowChildren() {
@@ -27,8 +28,10 @@ void DailyRewardDialog::ShowChildren() {
 }
 
 int DailyRewardDialog::PlayerLevel() const {
-    if (IPlayerLevelSource* hub = oversightModel.Get()) return hub->PlayerLevel();
-    engine::Log::Error("DailyRewardDialog on '" + Owner().Path() + "' finds no player level; level 1 is used");
+    IOversightHub* hub = oversightModel.Get();
+    if (PlayerXpBank* bank = hub ? hub->GetPlayerXpBank() : nullptr) return bank->PlayerLevel();
+    engine::Log::Error("DailyRewardDialog on '" + Owner().Path() +
+                       "' finds no player level; level 1 is used");
     return 1;
 }
 
@@ -42,7 +45,8 @@ int DailyRewardDialog::GetGemDropAmount() const {
 }
 
 void DailyRewardDialog::SetDropAmounts() {
-    if (engine::ui::Label* gold = horseshoeAmount.Get()) gold->SetText(std::to_string(GetHorseshoeDropAmount()));
+    if (engine::ui::Label* gold = horseshoeAmount.Get())
+        gold->SetText(std::to_string(GetHorseshoeDropAmount()));
     if (engine::ui::Label* gems = gemAmount.Get()) gems->SetText(std::to_string(GetGemDropAmount()));
 }
 
@@ -61,8 +65,10 @@ void DailyRewardDialog::SetDailyRewards() {
 
 std::string DailyRewardDialog::DescriptionText() {
     char hours[16];
-    const auto [end, error] = std::to_chars(hours, hours + sizeof hours, DifficultyCurves::CURRENCY_DROP_WAIT_HOURS);
-    return "Come back every " + std::string(hours, error == std::errc() ? end : hours) + " hours for free currency!";
+    const auto [end, error] =
+        std::to_chars(hours, hours + sizeof hours, DifficultyCurves::CURRENCY_DROP_WAIT_HOURS);
+    return "Come back every " + std::string(hours, error == std::errc() ? end : hours) +
+           " hours for free currency!";
 }
 
 void DailyRewardDialog::SetDescription() {

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "ui/InterfaceRef.h"
 #include "ui/UIParent.h"
-#include "wolves/IPlayerLevelSource.h"
+#include "wolves/IOversightHub.h"
 
 namespace engine::ui {
 class Label;
@@ -21,8 +21,8 @@ class DailyRewardTimer;
 // drop and folds the dialog.
 class DailyRewardDialog : public UIParent {
 public:
-    // The hub; found in the scene at creation when not wired.
-    InterfaceRef<IPlayerLevelSource> oversightModel;
+    // The game's model, whose player level sizes the drop; found in the scene at creation when not wired.
+    InterfaceRef<IOversightHub> oversightModel;
     engine::Ref<DailyRewardTimer> dropTimer;
     engine::Ref<engine::ui::Label> description;
     engine::Ref<engine::ui::Label> horseshoeAmount;
