@@ -50,13 +50,18 @@ std::optional<float> ParseNumber(const std::string& word) {
 }
 
 std::string Usage() {
-    return "Usage: kestrune [--save DIR] [--seed N] [--script FILE] [--help]\n"
+    return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
+           "                [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
            "Options:\n"
-           "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune)\n"
+           "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else "
+           "~/.local/share/kestrune)\n"
            "  --seed N        seed the random source (a whole number)\n"
+           "  --clock \"MM/dd/yyyy HH:mm:ss\"\n"
+           "                  start the game's clocks at this local moment (24-hour), e.g.\n"
+           "                  --clock \"12/31/2026 23:59:00\"; without it they start at the real time\n"
            "  --script FILE   run the commands of FILE with a fixed time step and no prompt; the exit\n"
            "                  code is non-zero when a command fails\n"
            "  --help          print this text\n"
@@ -95,6 +100,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             auto v = value("--script");
             if (!v) return std::nullopt;
             options.scriptFile = *v;
+        } else if (arg == "--clock") {
+            auto v = value("--clock");
+            if (!v) return std::nullopt;
+            options.clock = platform::DateTime::Parse(*v);
+            if (!options.clock) {
+                message =
+                    "kestrune: --clock needs a date and time as \"MM/dd/yyyy HH:mm:ss\", got '" + *v + "'\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
         } else if (arg == "--seed") {
             auto v = value("--seed");
             if (!v) return std::nullopt;
@@ -135,7 +150,13 @@ std::vector<engine::LogLine> FrontEndLogSink::Recent(std::size_t count) const {
 }
 
 FrontEnd::FrontEnd(Options options, std::ostream& out)
-    : options_(std::move(options)), out_(out), engine_(std::make_unique<engine::Engine>()) {
+    : options_(std::move(options)),
+      out_(out),
+      clock_(options_.clock ? platform::FakeDeviceClock::StartingAtLocal(*options_.clock,
+                                                                         platform::DeviceClock::Instance())
+                            : platform::FakeDeviceClock::StartingAt(platform::DeviceClock::Instance())),
+      engine_(std::make_unique<engine::Engine>()) {
+    platform::DeviceClock::Install(&clock_);
     std::error_code ec;
     std::filesystem::create_directories(options_.saveDir, ec);
     ::chmod(options_.saveDir.c_str(), 0700);  // the save is the player's alone
@@ -155,6 +176,7 @@ FrontEnd::~FrontEnd() {
     engine_.reset();  // the scene's OnDestroy steps may still write to the save
     for (auto it = shutdownSteps_.rbegin(); it != shutdownSteps_.rend(); ++it) (*it)();
     engine::Log::SetSink(nullptr);
+    platform::DeviceClock::Install(nullptr);
 }
 
 void FrontEnd::AddShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
@@ -185,6 +207,16 @@ void FrontEnd::AddBuiltInCommands() {
         StepFor(*seconds);
         return true;
     });
+    AddCommand("away", "away SECONDS", "leave the game for a while and come back (returns at once)",
+               [this](const Args& args, std::string& error) {
+                   const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+                   if (!seconds || *seconds < 0 || *seconds > 1e9) {
+                       error = "away needs one number of seconds (0 to 1000000000), e.g. `away 3600`";
+                       return false;
+                   }
+                   Away(*seconds);
+                   return true;
+               });
     AddCommand("look", "look", "show the scene, state and screen", [this](const Args&, std::string&) {
         Look();
         return true;
@@ -243,7 +275,7 @@ void FrontEnd::Look() {
 void FrontEnd::StepFor(double seconds) {
     if (scripted_) {
         const auto frames = static_cast<long long>(std::llround(seconds / kScriptStep));
-        for (long long i = 0; i < frames && !quit_; ++i) engine_->Step(kScriptStep);
+        for (long long i = 0; i < frames && !quit_; ++i) Step(kScriptStep);
         return;
     }
     const double until = WallSeconds() + seconds;
@@ -256,6 +288,17 @@ void FrontEnd::StepFor(double seconds) {
     StepWallClock();
 }
 
+void FrontEnd::Step(double seconds) {
+    clock_.Advance(std::llround(seconds * 1e6));
+    engine_->Step(seconds);
+}
+
+void FrontEnd::Away(double seconds) {
+    engine_->SetApplicationPaused(true);
+    clock_.Advance(std::llround(seconds * 1e6));
+    engine_->SetApplicationPaused(false);
+}
+
 void FrontEnd::StepWallClock() {
     const double now = WallSeconds();
     double elapsed = now - lastWall_;
@@ -263,7 +306,7 @@ void FrontEnd::StepWallClock() {
     // Long pauses (a suspended terminal) are stepped in slices, as a device catching up would.
     while (elapsed > 1e-6) {
         const double slice = std::min(elapsed, 0.1);
-        engine_->Step(slice);
+        Step(slice);
         elapsed -= slice;
     }
 }
@@ -292,7 +335,7 @@ int FrontEnd::RunScript(const std::string& path) {
             out_ << "kestrune: the script stopped at line " << lineNumber << ": " << line << '\n';
             return 1;
         }
-        engine_->Step(kScriptStep);  // every command takes one frame, as a tap would
+        Step(kScriptStep);  // every command takes one frame, as a tap would
     }
     return 0;
 }

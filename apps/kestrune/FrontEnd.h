@@ -10,6 +10,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/DateTime.h"
+#include "platform/FakeDeviceClock.h"
 
 namespace kestrune_app {
 
@@ -18,6 +20,8 @@ struct Options {
     std::optional<std::string> scriptFile;
     std::uint64_t seed = 0;
     bool seeded = false;
+    // --clock: the local moment the device clock starts at (else the real time).
+    std::optional<platform::DateTime> clock;
 };
 
 // Parses the command line. Returns none and fills `message` on --help or a bad argument
@@ -74,6 +78,9 @@ public:
     bool Execute(const std::string& line);
     void Look();
     void StepFor(double seconds);
+    // The player leaves the game for `seconds` and comes back: the application pauses, the clocks
+    // move on, it resumes. No frame runs meanwhile.
+    void Away(double seconds);
     bool QuitRequested() const { return quit_; }
     double FixedStep() const { return kScriptStep; }
 
@@ -89,9 +96,14 @@ private:
     int RunScript(const std::string& path);
     int RunInteractive();
     void StepWallClock();
+    // One frame of `seconds`; the device clock moves with it, so timed rules see the time played.
+    void Step(double seconds);
 
     Options options_;
     std::ostream& out_;
+    // The device clock the game reads: it starts at the real time (or --clock) and advances with the
+    // time the engine is stepped by, so a scripted `wait 600` is 600 s for every timed rule.
+    platform::FakeDeviceClock clock_;
     std::unique_ptr<FrontEndLogSink> logSink_;
     std::vector<std::function<void()>> shutdownSteps_;
     std::unique_ptr<engine::Engine> engine_;
