@@ -191,6 +191,10 @@ void FrontEnd::AddLookField(std::string name, std::function<std::optional<std::s
     lookFields_.emplace_back(std::move(name), std::move(provider));
 }
 
+void FrontEnd::AddBusyCheck(std::function<bool()> busy) {
+    busyChecks_.push_back(std::move(busy));
+}
+
 void FrontEnd::AddLookSection(std::function<std::string()> provider) { lookSections_.push_back(std::move(provider)); }
 
 void FrontEnd::AddBuiltInCommands() {
@@ -299,6 +303,22 @@ void FrontEnd::Away(double seconds) {
     engine_->SetApplicationPaused(false);
 }
 
+void FrontEnd::Settle() {
+    // A command's effect may begin a frame or two late (a tap is taken in the next frame's input).
+    constexpr int MIN_FRAMES = 3;
+    constexpr useconds_t FRAME_MICROS = 1000000 / 60;
+    const double until = WallSeconds() + MAX_SETTLE_SECONDS;
+    const auto busy = [this] {
+        for (const auto& check : busyChecks_)
+            if (check()) return true;
+        return false;
+    };
+    for (int frame = 0; !quit_ && (frame < MIN_FRAMES || busy()) && WallSeconds() < until; ++frame) {
+        ::usleep(FRAME_MICROS);
+        StepWallClock();
+    }
+}
+
 void FrontEnd::StepWallClock() {
     const double now = WallSeconds();
     double elapsed = now - lastWall_;
@@ -358,12 +378,17 @@ int FrontEnd::RunInteractive() {
         for (std::size_t nl; (nl = buffer.find('\n')) != std::string::npos;) {
             std::string line = buffer.substr(0, nl);
             buffer.erase(0, nl + 1);
+            const std::vector<std::string> words = SplitWords(line);
+            // A blank line or a comment does nothing: the prompt again.
+            if (words.empty() || words.front().front() == '#') {
+                out_ << "> " << std::flush;
+                continue;
+            }
             Execute(line);
             if (quit_) break;
-            StepWallClock();
-            if (!line.empty() && SplitWords(line).front() != "look" && SplitWords(line).front() != "help" &&
-                SplitWords(line).front() != "log")
-                Look();
+            Settle();
+            const std::string& command = words.front();
+            if (command != "look" && command != "help" && command != "log") Look();
             out_ << "> " << std::flush;
         }
     }

@@ -66,6 +66,9 @@ public:
     void AddLookField(std::string name, std::function<std::optional<std::string>()> provider);
     // Sections printed after the first line of `look`, in order.
     void AddLookSection(std::function<std::string()> provider);
+    // Whether the screen is still moving (a show or hide walk): after a command in the interactive
+    // mode the frames run until no check says so, for at most MAX_SETTLE_SECONDS.
+    void AddBusyCheck(std::function<bool()> busy);
     // Runs once the engine is torn down, in reverse order of adding (the save closes last).
     void AddShutdownStep(std::function<void()> step);
     // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
@@ -91,11 +94,14 @@ private:
         Handler handler;
     };
     static constexpr double kScriptStep = 0.02;
+    static constexpr double MAX_SETTLE_SECONDS = 1.0;
 
     void AddBuiltInCommands();
     int RunScript(const std::string& path);
     int RunInteractive();
     void StepWallClock();
+    // Runs the frames in real time until the screen settles (see AddBusyCheck).
+    void Settle();
     // One frame of `seconds`; the device clock moves with it, so timed rules see the time played.
     void Step(double seconds);
 
@@ -110,6 +116,7 @@ private:
     std::map<std::string, Command> commands_;
     std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> lookFields_;
     std::vector<std::function<std::string()>> lookSections_;
+    std::vector<std::function<bool()>> busyChecks_;
     std::optional<std::string> startError_;
     bool quit_ = false;
     bool scripted_ = false;
