@@ -1,7 +1,6 @@
 #include "FrontEnd.h"
 
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -95,10 +94,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
         } else if (arg == "--save") {
             auto v = value("--save");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                message = "kestrune: --save needs a directory, got an empty name\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
             options.saveDir = *v;
         } else if (arg == "--script") {
             auto v = value("--script");
             if (!v) return std::nullopt;
+            std::error_code ec;
+            if (std::filesystem::is_directory(*v, ec)) {
+                message = "kestrune: --script needs a file of commands; '" + *v + "' is a directory\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
             options.scriptFile = *v;
         } else if (arg == "--clock") {
             auto v = value("--clock");
@@ -129,7 +139,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
     return options;
 }
 
-FrontEndLogSink::FrontEndLogSink(const std::string& filePath) { file_ = std::fopen(filePath.c_str(), "a"); }
+FrontEndLogSink::FrontEndLogSink(const std::string& filePath) {
+    if (!filePath.empty()) file_ = std::fopen(filePath.c_str(), "a");
+}
 
 FrontEndLogSink::~FrontEndLogSink() {
     if (file_) std::fclose(file_);
@@ -157,12 +169,12 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
                             : platform::FakeDeviceClock::StartingAt(platform::DeviceClock::Instance())),
       engine_(std::make_unique<engine::Engine>()) {
     platform::DeviceClock::Install(&clock_);
-    std::error_code ec;
-    std::filesystem::create_directories(options_.saveDir, ec);
-    ::chmod(options_.saveDir.c_str(), 0700);  // the save is the player's alone
-    logSink_ = std::make_unique<FrontEndLogSink>(options_.saveDir + "/kestrune.log");
+    std::string lockError;
+    saveLock_ = SaveDirectoryLock::Acquire(options_.saveDir, lockError);
+    if (!saveLock_) StopStart(lockError);
+    logSink_ =
+        std::make_unique<FrontEndLogSink>(saveLock_ ? options_.saveDir + "/kestrune.log" : std::string());
     engine::Log::SetSink(logSink_.get());
-    if (ec) engine::Log::Error("Could not create the save directory " + options_.saveDir + ": " + ec.message());
     if (options_.seeded) engine::Random::Shared().Seed(options_.seed);
     AddBuiltInCommands();
     AddLookField("scene", [this]() -> std::optional<std::string> {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SaveDirectoryLock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/DateTime.h"
@@ -36,6 +37,7 @@ std::string DefaultSaveDir();
 // Writes each line to the front end's memory (for `log`) and to the save directory's log file.
 class FrontEndLogSink final : public engine::LogSink {
 public:
+    // An empty path keeps the lines in memory only.
     explicit FrontEndLogSink(const std::string& filePath);
     ~FrontEndLogSink() override;
     void Write(engine::LogLevel level, std::string_view text) override;
@@ -75,6 +77,8 @@ public:
     void Notify(const std::string& message);
     // A broken asset stops the start: Run() prints the message and exits non-zero.
     void StopStart(std::string message) { startError_ = std::move(message); }
+    // The save directory could not be held (or an asset is broken): nothing more should be set up.
+    bool StartStopped() const { return startError_.has_value(); }
 
     int Run();  // script or interactive; the process exit code
     // One command line; false when it failed (the error is printed).
@@ -110,6 +114,8 @@ private:
     // The device clock the game reads: it starts at the real time (or --clock) and advances with the
     // time the engine is stepped by, so a scripted `wait 600` is 600 s for every timed rule.
     platform::FakeDeviceClock clock_;
+    // Held from before the first write to the save until after the last one.
+    std::unique_ptr<SaveDirectoryLock> saveLock_;
     std::unique_ptr<FrontEndLogSink> logSink_;
     std::vector<std::function<void()>> shutdownSteps_;
     std::unique_ptr<engine::Engine> engine_;
