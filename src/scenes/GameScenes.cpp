@@ -34,6 +34,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -194,6 +195,7 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     popup->becomeVIPPanel = vip;
     popup->goToVIPShopButton = AddButton(vip, "GoToVIPShop", "VIP");
     popup->closeButton = AddButton(root, "Close", "X");
+    MarkBackButton(popup->closeButton.Get(), true);
     return root;
 }
 

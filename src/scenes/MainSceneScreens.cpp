@@ -65,6 +65,7 @@ void RegisterDialogTemplate(const char* name, bool twoAnswers) {
         panel->button1 = FadedButton(root, "Button1", {});
         if (twoAnswers) panel->button2 = FadedButton(root, "Button2", {});
         panel->closeButton = FadedButton(root, "Close", engine::i18n::Term("Close"));
+        MarkBackButton(panel->closeButton.Get(), true);
         return root;
     });
 }
@@ -236,6 +237,7 @@ void BuildPlayerLevelUpPanel(GameObject* uiRoot) {
     panel->goldAdded = Plain(Faded(root, "GoldAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->gemsAdded = Plain(Faded(root, "GemsAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->okButton = FadedButton(root, "Ok", {});
+    MarkBackButton(panel->okButton.Get(), true);
 }
 
 }  // namespace
