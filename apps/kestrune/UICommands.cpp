@@ -39,6 +39,7 @@ void InstallUI(FrontEnd& frontEnd) {
     frontEnd.AddLookSection([] {
         engine::ui::RenderTextOptions options;
         options.showPaths = true;
+        options.showNames = true;
         return engine::ui::RenderText(options);
     });
     frontEnd.AddCommand("tap", "tap PATH", "press the widget at PATH (as `look` lists it)",

@@ -121,7 +121,7 @@ UIParent* BuildCurrency(GameObject* bar, CurrencyUIManager* manager, CurrencyNam
     buttonObject->AddComponent<engine::ui::BoxCollider>();
     CurrencyButtonInfo info;
     info.currencyButton = buttonObject->AddComponent<engine::ui::Button>();
-    GameObject* counter = Faded(group, "Amount");
+    GameObject* counter = Faded(group, std::string(name) + "Amount");
     info.currencyLabel = Plain(counter, "Number")->AddComponent<NumberDisplayLabel>();
     manager->currencyButtons.emplace_back(currency, info);
     return parent;
@@ -145,7 +145,7 @@ void BuildCurrencyBar(GameObject* screen, UIView* view, MainSceneUI& ui) {
 void BuildPlayerXPDisplay(GameObject* panels) {
     BarDisplay* bar = Bar(panels, "PlayerXP");
     auto* display = bar->Owner().AddComponent<PlayerXPDisplay>();
-    display->playerLevel = Plain(&bar->Owner(), "Level")->GetComponent<engine::ui::Label>();
+    display->playerLevel = Plain(&bar->Owner(), "PlayerLevel")->GetComponent<engine::ui::Label>();
 }
 
 UIView* BuildMainView(GameObject* screens, MainSceneUI& ui) {
