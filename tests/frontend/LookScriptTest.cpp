@@ -3,39 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "LookScreens.h"
 #include "ProcessRun.h"
 
 namespace {
-
-constexpr const char* OPEN_STABLES =
-    "tap Screens/Main/Panels/MenuButton\nwait 1\n"
-    "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
-    "tap Menu/Tabs/Game/Stables\nwait 2\n";
 
 test::ProcessResult Play(const test::TempDir& dir, const std::string& script) {
     return test::RunProcess(std::string(KESTRUNE_EXE) + " --seed 3 --save " + (dir.Path() / "save").string() +
                             " --script " + dir.Write("s.txt", script));
 }
 
-std::vector<std::string> Screens(const std::string& output) {
-    std::vector<std::string> screens;
-    for (std::size_t at = output.find("scene: "); at != std::string::npos;) {
-        const std::size_t next = output.find("scene: ", at + 1);
-        screens.push_back(output.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return screens;
-}
-
 TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceAndLiveLevel) {
     test::TempDir dir;
-    std::string script = "wait 1\nlook\nwait 2\nlook\n" + std::string(OPEN_STABLES) + "look\n";
+    std::string script = "wait 1\nlook\nwait 2\nlook\n" + std::string(test::OPEN_STABLES_SCRIPT) + "look\n";
     // Feeding takes Midnight from level 5 to 6; the bodies keep the looks they were built with.
     for (int feed = 0; feed < 8; ++feed) script += "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 3\n";
     script += "look\n";
     auto run = Play(dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> screens = Screens(run.output);
+    const std::vector<std::string> screens = test::LookScreens(run.output);
     ASSERT_EQ(screens.size(), 4u) << run.output;
 
     const std::string& loading = screens[0];
@@ -44,9 +30,9 @@ TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceA
 
     const std::string& main = screens[1];
     EXPECT_NE(main.find("view: Main\n"), std::string::npos) << main;
-    for (const char* shown : {"\nPlayerXP |----------| 0/10\n", "\nPlayerLevel: 1\n",
-                              "\nEnergyBar |", "\nGoldAmount: 10000\n", "\nGemsAmount: 20\n",
-                              "  wolf Midnight (Gray Wolf, kind 0) | world | level 5 | Beta"})
+    for (const char* shown :
+         {"\nPlayerXP |----------| 0/10\n", "\nPlayerLevel: 1\n", "\nEnergyBar |", "\nGoldAmount: 10000\n",
+          "\nGemsAmount: 20\n", "  wolf Midnight (Gray Wolf, kind 0) | world | level 5 | Beta"})
         EXPECT_NE(main.find(shown), std::string::npos) << shown << "\n" << main;
 
     const std::string& habitat = screens[2];
