@@ -27,7 +27,7 @@ std::vector<std::string> AfterPrompts(const std::string& output) {
 
 TEST(InteractiveTest, BlankLinesOnlyPromptAgainAndTheScreenShowsACommandsSettledEffect) {
     test::TempDir dir;
-    auto run = PlayTyped(dir, "wait 3\n\n   \n\t \n# a note\ntap Screens/Main/Panels/MenuButton\nback\nquit\n");
+    auto run = PlayTyped(dir, "wait 4\n\n   \n\t \n# a note\ntap Screens/Main/Panels/MenuButton\nback\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
     const std::vector<std::string> parts = AfterPrompts(run.output);
