@@ -71,16 +71,20 @@ TEST(SaveDirectoryTest, ASecondGameOnTheSameSaveIsRefusedWhileTheFirstRuns) {
     // The first game plays interactively and waits for its input.
     FILE* first = ::popen(Kestrune("--save " + save.string() + " > /dev/null 2>&1").c_str(), "w");
     ASSERT_NE(first, nullptr);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!Locked(save) && std::chrono::steady_clock::now() < deadline)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // Its log opens once it holds the save; probing the lock itself could take it from under the game.
+    while (!fs::exists(save / "kestrune.log") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(Locked(save));
-
-    auto second =
-        test::RunProcess(Kestrune("--save " + save.string() + " --script " + dir.Write("s.txt", "quit\n")));
-    EXPECT_EQ(second.exitCode, 1) << second.output;
-    EXPECT_NE(second.output.find("is in use by another running game"), std::string::npos) << second.output;
-
+    const bool held = fs::exists(save / "kestrune.log") && Locked(save);
+    EXPECT_TRUE(held) << "the first game never held its save";
+    if (held) {
+        auto second = test::RunProcess(
+            Kestrune("--save " + save.string() + " --script " + dir.Write("s.txt", "quit\n")));
+        EXPECT_EQ(second.exitCode, 1) << second.output;
+        EXPECT_NE(second.output.find("is in use by another running game"), std::string::npos)
+            << second.output;
+    }
+    // The first game leaves on `quit` (or at the end of its input), whatever happened above.
     std::fputs("quit\n", first);
     EXPECT_EQ(::pclose(first), 0);
     EXPECT_FALSE(Locked(save));
