@@ -152,7 +152,7 @@ UIView* BuildMainView(GameObject* screens, MainSceneUI& ui) {
     UIView* view = BuildMainScreen(screens);
     GameObject* panels = &view->uiParents.front()->Owner();
     BuildPlayerXPDisplay(panels);
-    ui.energyBar = Bar(panels, "EnergyBar");
+    ui.energyBar = Bar(panels, "Energy");
     BuildCurrencyBar(&view->Owner(), view, ui);
     return view;
 }
