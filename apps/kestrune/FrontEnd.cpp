@@ -385,26 +385,34 @@ int FrontEnd::RunInteractive() {
         if (ready <= 0) continue;
         char chunk[512];
         const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (n <= 0) break;  // end of input
+        if (n <= 0) {
+            // End of input: a last line without its newline still counts.
+            if (!buffer.empty()) RunTypedLine(buffer);
+            break;
+        }
         buffer.append(chunk, static_cast<std::size_t>(n));
-        for (std::size_t nl; (nl = buffer.find('\n')) != std::string::npos;) {
-            std::string line = buffer.substr(0, nl);
+        for (std::size_t nl; !quit_ && (nl = buffer.find('\n')) != std::string::npos;) {
+            const std::string line = buffer.substr(0, nl);
             buffer.erase(0, nl + 1);
-            const std::vector<std::string> words = SplitWords(line);
-            // A blank line or a comment does nothing: the prompt again.
-            if (words.empty() || words.front().front() == '#') {
-                out_ << "> " << std::flush;
-                continue;
-            }
-            Execute(line);
-            if (quit_) break;
-            Settle();
-            const std::string& command = words.front();
-            if (command != "look" && command != "help" && command != "log") Look();
-            out_ << "> " << std::flush;
+            RunTypedLine(line);
         }
     }
     return 0;
+}
+
+void FrontEnd::RunTypedLine(const std::string& line) {
+    const std::vector<std::string> words = SplitWords(line);
+    // A blank line or a comment does nothing: the prompt again.
+    if (words.empty() || words.front().front() == '#') {
+        out_ << "> " << std::flush;
+        return;
+    }
+    Execute(line);
+    if (quit_) return;
+    Settle();
+    const std::string& command = words.front();
+    if (command != "look" && command != "help" && command != "log") Look();
+    out_ << "> " << std::flush;
 }
 
 }  // namespace kestrune_app

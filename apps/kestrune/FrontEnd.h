@@ -103,6 +103,8 @@ private:
     void AddBuiltInCommands();
     int RunScript(const std::string& path);
     int RunInteractive();
+    // One line the player typed: run, then the settled screen and the prompt.
+    void RunTypedLine(const std::string& line);
     void StepWallClock();
     // Runs the frames in real time until the screen settles (see AddBusyCheck).
     void Settle();

@@ -41,11 +41,13 @@ TEST(InteractiveTest, BlankLinesOnlyPromptAgainAndTheScreenShowsACommandsSettled
     EXPECT_NE(parts[6].find("view: Main"), std::string::npos) << parts[6];
 }
 
-TEST(InteractiveTest, EndOfInputLeavesTheGameAndKeepsTheSave) {
+TEST(InteractiveTest, EndOfInputRunsAnUnfinishedLastLineAndLeavesTheGame) {
     test::TempDir dir;
-    auto run = PlayTyped(dir, "wait 3\nbogus\n");
+    // The last line has no newline: it still runs.
+    auto run = PlayTyped(dir, "wait 3\nbogus\nview Nowhere");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Unknown command 'bogus'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("there is no screen 'Nowhere'"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "save" / "prefs.db"));
 }
 
