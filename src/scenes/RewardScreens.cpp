@@ -53,13 +53,12 @@ void BuildLoyaltyBar(UIView* mainView) {
     GameObject* group = Node(&mainView->Owner(), "Loyalty");
     auto* parent = group->AddComponent<LoyaltyPointsUIParent>();
     mainView->uiParents.emplace_back(parent);
-    GameObject* barObject = Faded(group, "VipBar");
+    GameObject* barObject = Faded(group, "VipPoints");
     barObject->AddComponent<engine::ui::Slider>();
     auto* bar = barObject->AddComponent<BarDisplay>();
-    TermLabel(barObject, "Caption", Term("VIP"));
+    bar->fractionLabel = PlainLabel(barObject, "Fraction");
     auto* display = barObject->AddComponent<LoyaltyPointsBar>();
     display->vipLevelLabel = PlainLabel(barObject, "VipLevel");
-    bar->fractionLabel = PlainLabel(barObject, "VipPoints");
 }
 
 // ---- Daily reward ---------------------------------------------------------------------------------
@@ -88,13 +87,6 @@ void RegisterPrizePanels() {
                               [](GameObject* parent) { return BuildPrizePanel(parent, false); });
 }
 
-// An amount of the drop with the currency's name before it.
-engine::ui::Label* DropAmount(GameObject* drop, std::string name, std::string_view term) {
-    GameObject* node = Node(drop, std::move(name));
-    TermLabel(node, "Name", term);
-    return PlainLabel(node, "Value");
-}
-
 DailyRewardDialog* BuildDailyRewardDialog(GameObject* uiRoot) {
     GameObject* root = Node(uiRoot, "DailyReward");
     auto* controller = root->AddComponent<DailyRewardController>();
@@ -105,8 +97,8 @@ DailyRewardDialog* BuildDailyRewardDialog(GameObject* uiRoot) {
     dialog->description =
         TermLabel(Faded(root, "Description"), "Text", Term("DailyRewardDescription"))->UiLabel();
     GameObject* drop = Faded(root, "Drop");
-    dialog->horseshoeAmount = DropAmount(drop, "Gold", Term("Gold"));
-    dialog->gemAmount = DropAmount(drop, "Gems", Term("Gems"));
+    dialog->horseshoeAmount = PlainLabel(drop, "Gold");
+    dialog->gemAmount = PlainLabel(drop, "Gems");
     auto* grid = Faded(root, "Calendar")->AddComponent<engine::ui::Grid>();
     grid->maxPerLine = 4;
     controller->dailyRewardGrid = grid;

@@ -72,4 +72,31 @@ TEST(RewardsScriptTest, TheExchangeOpensFromTheCurrencyBarAndVipPointsUnlockThei
     EXPECT_TRUE(db->Second().GetBool("Unlocked_19"));
 }
 
+TEST(RewardsScriptTest, ComingBackTheNextDayClaimsTheNextCalendarDayAndTheSaveHoldsBoth) {
+    test::TempDir dir;
+    const std::string script = dir.Write("s.txt",
+                                         "wait 3\ntap DailyReward/Claim\nwait 2\n"
+                                         "away 86400\nwait 2\nlook\n"
+                                         "tap Screens/Main/DailyDrop/DropTimer/ClaimButton\nwait 2\nlook\n"
+                                         "tap DailyReward/Claim\nwait 2\n");
+    auto run = test::RunProcess(Kestrune(dir, "--clock \"01/02/2030 10:00:00\" --script " + script));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Back the next day the claim control is up again, and the calendar has moved on to day 2.
+    EXPECT_TRUE(Shows(run.output, "daily drop: due")) << run.output;
+    EXPECT_TRUE(Shows(run.output, "Daily Reward")) << run.output;
+    EXPECT_TRUE(Shows(run.output, "2 Gem")) << run.output;
+    EXPECT_FALSE(Shows(run.output, "1 Meat")) << run.output;
+
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("DaysClaimedCount"), 2);
+    EXPECT_EQ(db->Second().GetString("LastClaimedDate"), "01/03/2030 00:00:00");
+    // Two drops of level 1 (100 gold and a gem each), day 1's meat and day 2's two gems.
+    EXPECT_EQ(db->Second().GetInt("GoldSupply"), 10200);
+    EXPECT_EQ(db->Second().GetInt("GemSupply"), 24);
+    EXPECT_EQ(db->Second().GetInt("MeatSupply"), 1001);
+    EXPECT_EQ(db->Second().GetString("DailyRewardTime").rfind("01/03/2030 15:00:", 0), 0u)
+        << db->Second().GetString("DailyRewardTime");
+}
+
 }  // namespace
