@@ -15,7 +15,8 @@ namespace Kestrune {
 
 namespace {
 platform::DateTime Midnight(const platform::DateTime& time) {
-    return platform::DateTime::FromTicks(time.GetTicks() - time.GetTicks() % platform::DateTime::MICROS_PER_DAY);
+    return platform::DateTime::FromTicks(time.GetTicks() -
+                                         time.GetTicks() % platform::DateTime::MICROS_PER_DAY);
 }
 }  // namespace
 

@@ -61,7 +61,8 @@ void LoyaltyPointsBank::SetLoyaltyLevel(int level) {
 }
 
 int LoyaltyPointsBank::CalculateLoyaltyLevel() const {
-    const auto firstAbove = std::upper_bound(loyaltyLevelBounds_.begin(), loyaltyLevelBounds_.end(), loyaltyPoints_);
+    const auto firstAbove =
+        std::upper_bound(loyaltyLevelBounds_.begin(), loyaltyLevelBounds_.end(), loyaltyPoints_);
     if (firstAbove == loyaltyLevelBounds_.end()) return MaxLoyaltyLevel();
     return std::max(0, static_cast<int>(firstAbove - loyaltyLevelBounds_.begin()) - 1);
 }
@@ -75,7 +76,8 @@ int LoyaltyPointsBank::CalcLowerLoyaltyPointBound() const {
 
 int LoyaltyPointsBank::CalcUpperLoyaltyPointBound() const {
     if (loyaltyPoints_ < 0) return 0;
-    const auto firstAbove = std::upper_bound(loyaltyLevelBounds_.begin(), loyaltyLevelBounds_.end(), loyaltyPoints_);
+    const auto firstAbove =
+        std::upper_bound(loyaltyLevelBounds_.begin(), loyaltyLevelBounds_.end(), loyaltyPoints_);
     return firstAbove == loyaltyLevelBounds_.end() ? loyaltyLevelBounds_.back() : *firstAbove;
 }
 

@@ -23,8 +23,8 @@ void LoyaltyPointsBar::OnBegin() {
         engine::Log::Error("LoyaltyPointsBar on '" + Owner().Path() + "' finds no loyalty panel group");
         return;
     }
-    pointsChanged_ =
-        controller->Bank()->LoyaltyPointsChanged.Subscribe([this](LoyaltyPointsBank&) { UpdateVipPointsDisplay(); });
+    pointsChanged_ = controller->Bank()->LoyaltyPointsChanged.Subscribe(
+        [this](LoyaltyPointsBank&) { UpdateVipPointsDisplay(); });
     if (BarDisplay* bar = vipBar.Get()) {
         endOfBar_ = bar->EndOfBarReached.Subscribe([this] { UpdateVipLevelDisplay(); });
         barSettled_ = bar->BarUpdateComplete.Subscribe([this] { UpdateVipLevelDisplay(); });

@@ -8,7 +8,10 @@ class Supply;
 // The supplies are the shared supply assets, which outlive every offer.
 struct SupplyExchangeData {
     SupplyExchangeData(Supply& given, int numGiven, Supply& received, int numReceived)
-        : givenSupply(&given), numGivenSupply(numGiven), recievedSupply(&received), numRecievedSupply(numReceived) {}
+        : givenSupply(&given),
+          numGivenSupply(numGiven),
+          recievedSupply(&received),
+          numRecievedSupply(numReceived) {}
 
     Supply* givenSupply;
     int numGivenSupply;

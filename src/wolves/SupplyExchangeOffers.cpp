@@ -33,7 +33,8 @@ Supply* ReadSupply(const nlohmann::json& entry, const std::string& path, const c
         return nullptr;
     }
     Supply* supply = SupplyAssets::Find(it->get<std::string>());
-    if (!supply) Fail(path + "." + field, "'" + it->get<std::string>() + "' names no supply of supplies.json");
+    if (!supply)
+        Fail(path + "." + field, "'" + it->get<std::string>() + "' names no supply of supplies.json");
     return supply;
 }
 
