@@ -20,6 +20,7 @@
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/IPlayerSpawner.h"
 
 namespace Kestrune {
 
@@ -39,6 +40,7 @@ void HabitatController::OnCreate() {
         }
     }
     if (!wolfBodySpawner) wolfBodySpawner = FindImplementation<IWolfBodySpawner>(engine);
+    if (!playerSpawner) playerSpawner = FindImplementation<IPlayerSpawner>(engine);
     if (!characterFeeder) characterFeeder = engine.FindObjectOfType<CharacterFeeder>(true);
     if (!habitatUI) habitatUI = engine.FindObjectOfType<HabitatUI>(true);
     if (HabitatUI* ui = habitatUI.Get()) {
@@ -96,6 +98,10 @@ IHabitatHub* HabitatController::Hub() const {
 
 IWolfBodySpawner* HabitatController::BodySpawner() const {
     return dynamic_cast<IWolfBodySpawner*>(wolfBodySpawner.Get());
+}
+
+IPlayerSpawner* HabitatController::PlayerSpawner() const {
+    return dynamic_cast<IPlayerSpawner*>(playerSpawner.Get());
 }
 
 CharacterManager& HabitatController::Store() const {
@@ -419,7 +425,8 @@ void HabitatController::SelectWolf(const CharEntityID& charID) {
     IHabitatHub* hub = Hub();
     if (!hub) return;
     hub->SetSelectedWolf(charID);
-    hub->ChangePlayerWolf(charID);
+    // The body in the world follows the choice, also for the wolf selected after a sale.
+    if (IPlayerSpawner* spawner = PlayerSpawner()) spawner->ChangeWolf(charID);
 }
 
 void HabitatController::RemoveWolf(const CharEntityID& id) {

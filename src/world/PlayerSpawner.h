@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "wolves/CharEntityID.h"
+#include "wolves/IPlayerSpawner.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ class OversightModel;
 // Puts the selected wolf's body into the room (built for every player; in the offline room only
 // here), swaps it when the player picks another wolf, hands it to the camera and the hub, and
 // announces it.
-class PlayerSpawner : public engine::Component {
+class PlayerSpawner : public engine::Component, public IPlayerSpawner {
 public:
     static PlayerSpawner* Instance();
 
@@ -38,7 +39,7 @@ public:
 
     void SpawnPlayersWolf();
     // Keeps the old body's place; the others see the old body go and the new one come there.
-    void ChangeWolf(const CharEntityID& id);
+    void ChangeWolf(const CharEntityID& id) override;
     // In the tutorial only the first two points are drawn.
     engine::GameObject* GetRandomSpawnPoint() const;
     void SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
