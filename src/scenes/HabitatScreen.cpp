@@ -228,6 +228,10 @@ ScreenParts BuildPanels(GameObject* screen, HabitatCamera* camera) {
     auto* upgrade = Panel<UIParent>(root, "Upgrade");
     ui->upgradeHabitatParent = upgrade;
     ui->upgradeCostLabel = PlainLabel(Faded(&upgrade->Owner(), "Cost"), "Value");
+    FadedButton(&upgrade->Owner(), "UpgradeButton", engine::i18n::Term("HabitatButton_Upgrade"))
+        ->onClick.Add([uiRef] {
+            if (uiRef) uiRef->UpgradeHabitat();
+        });
     return parts;
 }
 

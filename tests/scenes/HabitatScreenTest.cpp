@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/OversightModel.h"
+#include "core/TimeDelay.h"
 #include "core/TimeProvider.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
@@ -14,6 +15,7 @@
 #include "habitats/Habitat.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatController.h"
+#include "habitats/HabitatModel.h"
 #include "habitats/HabitatUI.h"
 #include "habitats/HabitatView.h"
 #include "habitats/HabitatWolfButton.h"
@@ -227,6 +229,53 @@ TEST_F(HabitatScreenTest, RenamingThroughTheNameField) {
     ASSERT_TRUE(engine::ui::UIInput::Type("UI Root/Screens/Habitat/HabitatUI/Wolf/Name", "Shadow"));
     ASSERT_TRUE(Tap("HabitatUI/Wolf/Rename"));
     EXPECT_EQ(wolf->name(), "Shadow");
+}
+
+TEST_F(HabitatScreenTest, AnUpgradeIsOfferedAndItsTimerSkippedWithGems) {
+    AddWolf(0, TUNDRA, 3);
+    BuildMainScene();
+    Supply& gems = *SupplyContainer::Instance()->Gems;
+    gems.SetAmount(20);
+    ShowHabitat(0);
+    ASSERT_NE(Screen().find("[Upgrade]"), std::string::npos) << Screen();
+    ASSERT_TRUE(Tap("HabitatUI/Upgrade/UpgradeButton"));
+    RunFor(1);
+    TimeDelay* upgrade = controller->UpgradeTimeDelay(0);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(ui->CurrentTimeDelay(), upgrade);
+    EXPECT_EQ(Screen().find("[Upgrade]"), std::string::npos) << Screen();
+    const int cost = upgrade->SkipCost();
+    ASSERT_GT(cost, 0);
+
+    ASSERT_TRUE(Tap("TimeDelay/Skip")) << Screen();
+    RunFor(1);
+    EXPECT_EQ(gems.Amount(), 20 - cost);
+    EXPECT_EQ(controller->Model()->GetHabitatLevel(0), 2);
+    EXPECT_EQ(controller->UpgradeTimeDelay(0), nullptr);
+    EXPECT_EQ(engine.Find("UI Root/Dialog"), nullptr);
+}
+
+TEST_F(HabitatScreenTest, SkippingShortOfGemsOpensTheGemOfferAndTheUpgradeRunsOn) {
+    AddWolf(0, TUNDRA, 3);
+    BuildMainScene();
+    Supply& gems = *SupplyContainer::Instance()->Gems;
+    ShowHabitat(0);
+    ASSERT_TRUE(Tap("HabitatUI/Upgrade/UpgradeButton"));
+    RunFor(1);
+    TimeDelay* upgrade = controller->UpgradeTimeDelay(0);
+    ASSERT_NE(upgrade, nullptr);
+    gems.SetAmount(upgrade->SkipCost() - 3);
+
+    ASSERT_TRUE(Tap("TimeDelay/Skip"));
+    RunFor(1);
+    EXPECT_EQ(gems.Amount(), upgrade->SkipCost() - 3);
+    EXPECT_NE(engine.Find("UI Root/Dialog"), nullptr);
+    EXPECT_NE(Screen().find("You need 3 more gems."), std::string::npos) << Screen();
+    EXPECT_EQ(controller->Model()->GetHabitatLevel(0), 1);
+    EXPECT_EQ(controller->UpgradeTimeDelay(0), upgrade);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button1"));
+    RunFor(3);
+    EXPECT_EQ(engine.Find("UI Root/Dialog"), nullptr);
 }
 
 }  // namespace
