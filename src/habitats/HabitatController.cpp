@@ -264,17 +264,10 @@ void HabitatController::UpgradeHabitatTimerFinished(int h) {
 void HabitatController::AddWolfTimerFinished(int h) {
     arrivalTimeDelays[h] = nullptr;
     if (!habitatModel || !habitatModel->IsWolfBeingAdded(h)) return;
+    // The model keeps only arrivals of a catalogue kind, evolution and personality.
     const int kindID = habitatModel->GetWolfBeingAdded(h);
-    if (!CharacterDataContainer::Contains(kindID)) {
-        engine::Log::Error("HabitatController: arriving kind " + std::to_string(kindID) + " in habitat " +
-                           std::to_string(h) + " is not in the catalogue; it arrives as kind 0");
-    }
-    const int personalityValue = habitatModel->GetPersonalityOfWolfBeingAdded(h);
-    std::optional<Personality> personality = ToPersonality(personalityValue);
-    if (!personality) {
-        engine::Log::Error("HabitatController: arriving personality " + std::to_string(personalityValue) +
-                           " in habitat " + std::to_string(h) + " is unknown; a new one is drawn");
-    }
+    const std::optional<Personality> personality =
+        ToPersonality(habitatModel->GetPersonalityOfWolfBeingAdded(h));
     auto wolf = Store().AddNewCharacter(h, CharacterDataContainer::GetCharacterData(kindID),
                                         habitatModel->GetEvolutionOfWolfBeingAdded(h),
                                         FixedPlayerNames::GetRandomSingleName(), personality, 1);
