@@ -123,7 +123,6 @@ void RegisterStateBehaviours() {
 }  // namespace
 
 void RegisterWolfPrefabs() {
-    WolfModelDataLibrary::InstallRewardsSource();
     RegisterStateBehaviours();
     for (const TemplateLayout& layout : TEMPLATES)
         engine::Prefabs::Register(std::string(WolfPrefabName(layout.prefab)),
