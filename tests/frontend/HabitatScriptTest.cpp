@@ -11,6 +11,12 @@ std::string Kestrune(const test::TempDir& dir, const std::string& script) {
            script;
 }
 
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
 // The text `look` printed last.
 std::string LastLook(const std::string& output) {
     const std::size_t at = output.rfind("scene: ");
@@ -63,18 +69,21 @@ TEST(HabitatScriptTest, AnUpgradeSkippedWithGemsIsDoneAndPaidAcrossARestart) {
 TEST(HabitatScriptTest, PlayingTheWolfFedToAdulthoodRebuildsItsBodyInTheWorldInPlace) {
     test::TempDir dir;
     std::string script = OPEN_STABLES;
-    // Five meals take Midnight from level 5 to 6, an adult.
+    // Five meals take Midnight from level 5 to 6, an adult; the body in the world stays as it was.
     for (int meal = 0; meal < 5; ++meal)
         script += "tap " + std::string(HABITAT_UI) + "Feed/FeedButton\nwait 2\n";
-    script += "wait 2\nlook\ntap " + std::string(HABITAT_UI) + "Wolf/PlayAs\nwait 2\nlook\n";
+    script += "back\nwait 2\nlook\n" + std::string(OPEN_STABLES) + "tap " + HABITAT_UI +
+              "Wolf/PlayAs\nwait 2\nlook\n";
     auto run = test::RunProcess(Kestrune(dir, dir.Write("play.txt", script)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string after = LastLook(run.output);
     const std::string before = LastLook(run.output.substr(0, run.output.size() - after.size()));
-    EXPECT_NE(before.find("view: Habitat"), std::string::npos) << before;
-    EXPECT_EQ(before.find("| level 6 |"), std::string::npos) << "the world still has the cub\n" << before;
-    EXPECT_NE(after.find("view: Main"), std::string::npos) << after;
-    EXPECT_NE(after.find("wolf Gray Wolf (kind 0) | level 6 | Beta"), std::string::npos) << after;
+    ASSERT_NE(before.find("view: Main"), std::string::npos) << before;
+    ASSERT_NE(after.find("view: Main"), std::string::npos) << after;
+    EXPECT_EQ(Count(after, "wolf Gray Wolf (kind 0) | level 6 | Beta"),
+              Count(before, "wolf Gray Wolf (kind 0) | level 6 | Beta") + 1)
+        << "the world's body grew up\n"
+        << before << after;
     ASSERT_FALSE(WorldWolfLine(after).empty()) << after;
     EXPECT_EQ(WorldWolfLine(after), WorldWolfLine(before));
 }

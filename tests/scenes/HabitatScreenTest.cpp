@@ -19,10 +19,13 @@
 #include "habitats/HabitatUI.h"
 #include "habitats/HabitatView.h"
 #include "habitats/HabitatWolfButton.h"
+#include "habitats/LevelUpRewardPanel.h"
 #include "platform/PreferenceStores.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/WolfPrefabs.h"
 #include "support/EngineFixture.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
@@ -30,6 +33,7 @@
 #include "wolves/CharacterManager.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
+#include "wolves/WolfBody.h"
 
 namespace Kestrune {
 namespace {
@@ -51,6 +55,7 @@ protected:
         platform::Prefs::ResetInMemory();
         CharacterManager::Instance().ClearCachedCharacterData();
         TimeProvider::SetInstance(clock);
+        RegisterWolfPrefabs();
         EXPECT_TRUE(engine::i18n::Localization::Shared().LoadTables(
             std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
     }
@@ -69,6 +74,7 @@ protected:
             engine::GameObject* models = Create("PlayerModels");
             Create("Oversight", models)->AddComponent<OversightModel>();
             Create("Supplies", models)->AddComponent<SupplyContainer>();
+            BuildWolfServices();
             engine::GameObject* root = Create("UI Root");
             root->SetTag("UI Root");
             manager = BuildMainSceneScreens(root).manager;
@@ -276,6 +282,28 @@ TEST_F(HabitatScreenTest, SkippingShortOfGemsOpensTheGemOfferAndTheUpgradeRunsOn
     ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button1"));
     RunFor(3);
     EXPECT_EQ(engine.Find("UI Root/Dialog"), nullptr);
+}
+
+TEST_F(HabitatScreenTest, TheWolfInfoListsTheComingRewardsWithBodyPreviews) {
+    AddWolf(0, TUNDRA, 4);
+    BuildMainScene();
+    ShowHabitat(0);
+    const auto panels = engine.FindObjectsOfType<LevelUpRewardPanel>();
+    std::vector<std::string> headings;
+    std::vector<int> previewLevels;
+    for (LevelUpRewardPanel* panel : panels) {
+        headings.push_back(panel->headingLabel->UiLabel()->Text());
+        if (engine::GameObject* body = panel->PreviewBody()) {
+            ASSERT_TRUE(body->GetComponent<WolfBody>()->CharData());
+            previewLevels.push_back(body->GetComponent<WolfBody>()->CharData()->level);
+        }
+    }
+    EXPECT_EQ(headings.size(), 10u);
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(headings.front(), "Level 5");
+    // Level 6 is the adult form for every kind.
+    EXPECT_NE(std::find(previewLevels.begin(), previewLevels.end(), 6), previewLevels.end());
+    EXPECT_NE(Screen().find("Level 5\nLevel 6\n"), std::string::npos) << Screen();
 }
 
 }  // namespace
