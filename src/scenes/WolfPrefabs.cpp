@@ -30,7 +30,6 @@
 #include "wolves/WolfSpawner.h"
 #include "wolves/neighbours/AttackEndSMB.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "world/NetworkWolfBody.h"
 #include "world/ParticleManager.h"
 
 namespace Kestrune {
@@ -98,8 +97,6 @@ GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) 
     auto* footsteps = root->AddComponent<AnimalMovementSounds>();
     AssignFootsteps(*footsteps);
     root->AddComponent<HorseInteractable>();
-    // Carries the body's looks to the other players when the room builds it for everybody.
-    root->AddComponent<NetworkWolfBody>();
     // Walking bodies switch it on when they are placed.
     auto* agent = root->AddComponent<engine::NavMeshAgent>();
     agent->SetAngularSpeed(360);

@@ -20,6 +20,7 @@ namespace Kestrune {
 class CharacterEntity;
 class MainViewNavigator;
 class OversightModel;
+class WolfSpawner;
 
 // Puts the selected wolf's body into the room (built for every player; in the offline room only
 // here), swaps it when the player picks another wolf, hands it to the camera and the hub, and
@@ -50,8 +51,6 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::GameObject* SpawnPlayerWolf(const CharacterEntity& wolf, const engine::Vector3& position,
-                                        const engine::Quaternion& rotation);
     void SpawnAtRandomPoint(const CharEntityID& id);
 
     engine::Ref<engine::GameObject> playerHorse;
@@ -59,6 +58,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> spawnPositions;
     engine::Ref<OversightModel> oversightModel;
     engine::Ref<MainViewNavigator> navigator;
+    engine::Ref<WolfSpawner> wolfSpawner;
     engine::Connection joinedRoom_;
     engine::Connection disconnected_;
 };
