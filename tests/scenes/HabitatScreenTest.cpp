@@ -56,10 +56,14 @@ protected:
         CharacterManager::Instance().ClearCachedCharacterData();
         TimeProvider::SetInstance(clock);
         RegisterWolfPrefabs();
-        EXPECT_TRUE(engine::i18n::Localization::Shared().LoadTables(
-            std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+        auto& localization = engine::i18n::Localization::Shared();
+        EXPECT_TRUE(localization.LoadTables(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+        // The captions are read in English, whatever an earlier test chose.
+        previousLanguage = std::string(localization.CurrentLanguageName());
+        localization.SetLanguage("English");
     }
     ~HabitatScreenTest() override {
+        engine::i18n::Localization::Shared().SetLanguage(previousLanguage);
         TimeProvider::ResetToDefault();
         CharacterManager::Instance().ClearCachedCharacterData();
         platform::Prefs::ResetInMemory();
@@ -105,6 +109,7 @@ protected:
     }
     std::string Screen() const { return engine::ui::RenderText(); }
 
+    std::string previousLanguage;
     std::shared_ptr<HeldClock> clock = std::make_shared<HeldClock>();
     MainSceneUIManager* manager = nullptr;
     HabitatController* controller = nullptr;
