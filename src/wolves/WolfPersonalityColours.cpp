@@ -1,33 +1,27 @@
 #include "wolves/WolfPersonalityColours.h"
 
+#include <array>
+
 namespace Kestrune {
 
+namespace {
+
+// The personality's place in the colour lists; Beta's for a value outside the four.
+std::size_t Slot(Personality personality) {
+    const std::optional<Personality> known = ToPersonality(ToInt(personality));
+    return static_cast<std::size_t>(ToInt(known.value_or(Personality::Beta)));
+}
+
+}  // namespace
+
 engine::Color WolfPersonalityColours::GetTopColourForPersonality(Personality personality) const {
-    switch (personality) {
-        case Personality::Alpha:
-            return alphaColourTop;
-        case Personality::Hunter:
-            return hunterColourTop;
-        case Personality::Omega:
-            return omegaColourTop;
-        case Personality::Beta:
-            break;
-    }
-    return betaColourTop;
+    const std::array tops{alphaColourTop, betaColourTop, hunterColourTop, omegaColourTop};
+    return tops[Slot(personality)];
 }
 
 engine::Color WolfPersonalityColours::GetBottomColourForPersonality(Personality personality) const {
-    switch (personality) {
-        case Personality::Alpha:
-            return alphaColourBottom;
-        case Personality::Hunter:
-            return hunterColourBottom;
-        case Personality::Omega:
-            return omegaColourBottom;
-        case Personality::Beta:
-            break;
-    }
-    return betaColourBottom;
+    const std::array bottoms{alphaColourBottom, betaColourBottom, hunterColourBottom, omegaColourBottom};
+    return bottoms[Slot(personality)];
 }
 
 }  // namespace Kestrune
