@@ -111,6 +111,12 @@ void PlayerSpawner::SpawnPlayersWolf() {
 }
 
 void PlayerSpawner::ChangeWolf(const CharEntityID& id) {
+    // Checked before the old body goes, so a wolf that is not owned leaves the player the one they have.
+    if (!CharacterManager::Instance().HasCharacterWithID(id)) {
+        engine::Log::Warning("PlayerSpawner: no owned wolf " + std::to_string(id.habitatID) + "/" +
+                             std::to_string(id.index) + " to change to; the wolf in the world stays");
+        return;
+    }
     engine::GameObject* body = playerHorse.Get();
     if (!body) {
         SpawnAtRandomPoint(id);

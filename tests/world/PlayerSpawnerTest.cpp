@@ -263,6 +263,11 @@ TEST_F(PlayerSpawnerTest, AWolfTheStoreDoesNotHoldSpawnsNothing) {
     spawner->SpawnWolf({9, 9}, {0, 0, 0}, engine::math::Identity());
     EXPECT_EQ(spawner->PlayerHorse(), body);
     EXPECT_EQ(spawnedBodies.size(), 1u);
+    // Changing to it keeps the body the player has rather than leaving none.
+    spawner->ChangeWolf({9, 9});
+    RunFrames(1);
+    EXPECT_EQ(spawner->PlayerHorse(), body);
+    EXPECT_TRUE(body->GetComponent<WolfBody>()->CharData());
 }
 
 TEST_F(PlayerSpawnerTest, OfflineRoomBodyIsLocalToThisClient) {
