@@ -266,7 +266,7 @@ TEST_F(PlayerSpawnerTest, AWolfTheStoreDoesNotHoldSpawnsNothing) {
     // Changing to it keeps the body the player has rather than leaving none.
     spawner->ChangeWolf({9, 9});
     RunFrames(1);
-    EXPECT_EQ(spawner->PlayerHorse(), body);
+    ASSERT_EQ(spawner->PlayerHorse(), body);
     EXPECT_TRUE(body->GetComponent<WolfBody>()->CharData());
 }
 
