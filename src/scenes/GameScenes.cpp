@@ -1,5 +1,4 @@
 #include "scenes/GameScenes.h"
-#include "scenes/WorldScene.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -34,15 +33,17 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/QuickTimeUI.h"
+#include "scenes/WolfPrefabs.h"
+#include "scenes/WorldScene.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
-#include "ui/EnergyRefillPopup.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIParent.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
-#include "scenes/WolfPrefabs.h"
 
 namespace Kestrune {
 
@@ -198,7 +199,10 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
 }
 
 MainSceneUI BuildMainUi() {
-    return BuildMainSceneScreens(BuildUiRoot());
+    GameObject* root = BuildUiRoot();
+    const MainSceneUI ui = BuildMainSceneScreens(root);
+    BuildQuickTimeUI(root);
+    return ui;
 }
 
 void WireCurrencies(SupplyContainer* supplies, const MainSceneUI& ui) {
@@ -276,6 +280,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterFadeTemplates();
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
     RegisterWolfPrefabs();
+    RegisterQuickTimePrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/OversightHabitatHub.h"
 #include "core/TimeDelaySpawner.h"
 #include "core/TimeDelayUI.h"
 #include "engine/Engine.h"
@@ -36,7 +37,6 @@
 #include "habitats/HabitatWolfUIParent.h"
 #include "habitats/LevelUpRewardPanel.h"
 #include "habitats/LevelUpRewardsDisplay.h"
-#include "habitats/OversightHabitatHub.h"
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
 #include "scenes/UiBuilders.h"

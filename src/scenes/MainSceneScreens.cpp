@@ -25,12 +25,12 @@
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/NumberDisplayLabel.h"
-#include "ui/PlayerLevelUpPanel.h"
-#include "ui/PlayerXPDisplay.h"
 #include "ui/UIFramework.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
+#include "wolves/PlayerLevelUpPanel.h"
+#include "wolves/PlayerXPDisplay.h"
 
 namespace Kestrune {
 

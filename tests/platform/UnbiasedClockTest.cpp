@@ -1,12 +1,12 @@
-#include "platform/UnbiasedClock.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
+#include "platform/UnbiasedClock.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -85,4 +85,21 @@ TEST_F(UnbiasedClockTest, UnreadableSavedBaseStartsFromTheDeviceTime) {
     log.Clear();
     again.Start(dir);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(UnbiasedClockTest, TheBuiltInClockFollowsTheInstalledDeviceClock) {
+    {
+        FakeDeviceClock first;
+        platform::DeviceClock::Install(&first);
+        EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), first.utcMicros);
+        platform::DeviceClock::Install(nullptr);
+    }
+    FakeDeviceClock second;
+    second.utcMicros += 5 * HOUR;
+    platform::DeviceClock::Install(&second);
+    // Read over the first, now gone, it would be a dangling read.
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
+    second.Advance(1000000);
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
+    platform::DeviceClock::Install(nullptr);
 }
