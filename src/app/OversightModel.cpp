@@ -52,7 +52,7 @@ void OversightModel::OnCreate() {
     habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
     // Timed actions are skipped with the scene's gems; short of them, the gem offer for the price opens.
     engine::Ref<OversightModel> self(this);
-    GemPayment::Install([](int gems) { return GemSupply().UseSupply(gems); },
+    GemPayment::Install([](int gems) { return SupplyContainer::GemSupply().UseSupply(gems); },
                         [self](int gemCost) {
                             if (OversightModel* hub = self.Get()) hub->ShowGemIAP(gemCost);
                         });
