@@ -1,4 +1,3 @@
-#include "scenes/GameScenes.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -32,8 +31,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "scenes/GameScenes.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
 #include "ui/BarDisplay.h"
@@ -195,6 +196,7 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     popup->becomeVIPPanel = vip;
     popup->goToVIPShopButton = AddButton(vip, "GoToVIPShop", "VIP");
     popup->closeButton = AddButton(root, "Close", "X");
+    MarkBackButton(popup->closeButton.Get(), true);
     return root;
 }
 

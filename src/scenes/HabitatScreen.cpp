@@ -114,6 +114,7 @@ GameObject* BuildCubPopup(GameObject* parent) {
     popup->yesButton = FadedButton(root, "Yes", engine::i18n::Term("Yes"));
     popup->noButton = FadedButton(root, "No", engine::i18n::Term("No"));
     popup->closeButton = FadedButton(root, "Close", engine::i18n::Term("Close"));
+    MarkBackButton(popup->closeButton.Get(), true);
     return root;
 }
 

@@ -103,3 +103,21 @@ TEST_F(UnbiasedClockTest, TheBuiltInClockFollowsTheInstalledDeviceClock) {
     EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
     platform::DeviceClock::Install(nullptr);
 }
+
+TEST_F(UnbiasedClockTest, StartingFromTheDeviceTimeIgnoresTheSavedBaseAndReplacesIt) {
+    {
+        UnbiasedClock clock(device);
+        clock.Start(dir);
+        device.Advance(HOUR);
+        clock.Save();
+    }
+    device.utcMicros += 30 * 24 * HOUR;  // a run set to a fixed moment, in the same boot
+    UnbiasedClock fixed(device);
+    fixed.Start(dir, UnbiasedClock::Base::DeviceTime);
+    EXPECT_EQ(fixed.UtcMicros(), device.utcMicros);
+    // The next ordinary start continues from the fixed run.
+    device.Advance(HOUR);
+    UnbiasedClock next(device);
+    next.Start(dir);
+    EXPECT_EQ(next.UtcMicros(), device.utcMicros);
+}
