@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SaveDir(const test::TempDir& dir) { return dir.Path() / "save"; }
+fs::path SaveDir(const test::TempDir& dir) {
+    return dir.Path() / "save";
+}
 
 std::string Kestrune(const test::TempDir& dir, const std::string& args) {
     return std::string(KESTRUNE_EXE) + " --save " + SaveDir(dir).string() + " " + args;
@@ -38,8 +40,8 @@ TEST(SaveScriptTest, AReadOnlySaveIsToldAtStartInThePlayersLanguageAndLeftAsItWa
         const auto bytes = test::FileBytes(file);
         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         const auto script = dir.Write("s.txt", "wait 2\nlook\n");
-        const auto result =
-            test::RunProcess(test::WithoutFileAccessOverridePrefix() + Kestrune(dir, "--seed 3 --script " + script));
+        const auto result = test::RunProcess(test::WithoutFileAccessOverridePrefix() +
+                                             Kestrune(dir, "--seed 3 --script " + script));
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_NE(result.output.find(file.string() + " " + told), std::string::npos) << result.output;
         EXPECT_NE(result.output.find("scene: MainScene"), std::string::npos) << result.output;
@@ -51,7 +53,8 @@ TEST(SaveScriptTest, ADamagedSaveIsToldAtStartAndKeptAside) {
     test::TempDir dir;
     fs::create_directories(SaveDir(dir));
     std::ofstream(SaveDir(dir) / "prefs.db", std::ios::binary) << "not a database at all";
-    const auto result = test::RunProcess(Kestrune(dir, "--seed 3 --script " + dir.Write("s.txt", "wait 1\n")));
+    const auto result =
+        test::RunProcess(Kestrune(dir, "--seed 3 --script " + dir.Write("s.txt", "wait 1\n")));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Your saved game could not be read. It was kept as prefs.db.damaged-"),
               std::string::npos)
@@ -68,7 +71,8 @@ TEST(SaveScriptTest, ASaveThatKeepsFailingIsToldWhileThePlayGoesOn) {
     sqlite3* other = nullptr;
     sqlite3_open(file.c_str(), &other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const auto result = test::RunProcess(Kestrune(dir, "--seed 3 --script " + dir.Write("s.txt", "wait 2\nlook\n")));
+    const auto result =
+        test::RunProcess(Kestrune(dir, "--seed 3 --script " + dir.Write("s.txt", "wait 2\nlook\n")));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     ASSERT_EQ(result.exitCode, 0) << result.output;
