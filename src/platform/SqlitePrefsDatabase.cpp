@@ -111,9 +111,8 @@ std::unique_ptr<SqlitePrefsDatabase> SqlitePrefsDatabase::Open(const std::filesy
     std::unique_ptr<SqlitePrefsDatabase> database(new SqlitePrefsDatabase(saveDirectory / FILE_NAME));
     // A passing error (another program's lock, memory) is tried again; it never sets a save aside.
     const auto retrying = [](const auto& step) {
-        Check check = Check::Failed;
         for (int pause : OPEN_PAUSES_MS) {
-            check = step();
+            const Check check = step();
             if (check != Check::Transient) return check;
             std::this_thread::sleep_for(std::chrono::milliseconds(pause));
         }
