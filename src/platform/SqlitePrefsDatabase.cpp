@@ -171,20 +171,40 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckFile() {
     }
     if (!exists) return Check::Absent;
 
-    Connection check;
-    int rc = sqlite3_open_v2(path_.c_str(), &check.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return Classify(check.db, rc, "check");
-    sqlite3_extended_result_codes(check.db, 1);
-    sqlite3_busy_timeout(check.db, CHECK_BUSY_MS);
+    // Reading a file in WAL mode creates an empty -wal and -shm where there were none; they hold
+    // nothing of the player's, and must not be mistaken for the save's own beside a file set aside.
+    std::vector<std::filesystem::path> created;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!std::filesystem::exists(WithSuffix(path_, suffix), ec))
+            created.push_back(WithSuffix(path_, suffix));
+    }
+    Check check = Check::Failed;
+    {
+        Connection connection;
+        const int rc = sqlite3_open_v2(path_.c_str(), &connection.db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        check = rc == SQLITE_OK ? CheckWith(connection.db) : Classify(connection.db, rc, "check");
+    }
+    for (const auto& file : created) {
+        const bool log = file.string().ends_with("-wal");
+        if (!log || std::filesystem::file_size(file, ec) == 0) std::filesystem::remove(file, ec);
+    }
+    return check;
+}
+
+SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckWith(sqlite3* db) const {
+    int rc = SQLITE_OK;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, CHECK_BUSY_MS);
     {
         Statement quick;
-        rc = quick.Prepare(check.db, "PRAGMA quick_check");
+        rc = quick.Prepare(db, "PRAGMA quick_check");
         if (rc == SQLITE_OK) rc = sqlite3_step(quick.handle);
         // A log to replay or a journal to roll back needs a writer: a real database, left to the open.
         if (rc == SQLITE_READONLY_RECOVERY || rc == SQLITE_READONLY_ROLLBACK) return Check::Ok;
-        if (rc != SQLITE_ROW) return Classify(check.db, rc, "check");
+        if (rc != SQLITE_ROW) return Classify(db, rc, "check");
         const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(quick.handle, 0));
-        if (!result) return Classify(check.db, SQLITE_NOMEM, "check");
+        if (!result) return Classify(db, SQLITE_NOMEM, "check");
         if (std::string_view(result) != "ok") {
             engine::Log::Warning("Damage found in " + path_.filename().string() + ": " + result);
             return Check::Damaged;
@@ -195,11 +215,11 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckFile() {
     {
         Statement tables;
         rc = tables.Prepare(
-            check.db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
-        if (rc != SQLITE_OK) return Classify(check.db, rc, "tables");
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+        if (rc != SQLITE_OK) return Classify(db, rc, "tables");
         while ((rc = sqlite3_step(tables.handle)) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.handle, 0));
-            if (!name) return Classify(check.db, SQLITE_NOMEM, "tables");
+            if (!name) return Classify(db, SQLITE_NOMEM, "tables");
             const std::string_view table(name);
             if (table == TABLE_NAMES[0]) {
                 ours[0] = true;
@@ -209,7 +229,7 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckFile() {
                 others = true;
             }
         }
-        if (rc != SQLITE_DONE) return Classify(check.db, rc, "tables");
+        if (rc != SQLITE_DONE) return Classify(db, rc, "tables");
     }
     if (others && !ours[0] && !ours[1]) {
         engine::Log::Warning(path_.filename().string() + " holds another program's tables");
@@ -220,14 +240,14 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckFile() {
         if (!ours[t]) continue;
         for (const char* sql : {SELECT_SQL[t], UPSERT_SQL[t], REMOVE_SQL[t]}) {
             Statement statement;
-            rc = statement.Prepare(check.db, sql);
+            rc = statement.Prepare(db, sql);
             if (rc == SQLITE_OK) continue;
             if ((rc & 0xFF) == SQLITE_ERROR) {
                 engine::Log::Warning(path_.filename().string() + " has a table " + TABLE_NAMES[t] +
-                                     " of another shape: " + sqlite3_errmsg(check.db));
+                                     " of another shape: " + sqlite3_errmsg(db));
                 return Check::Damaged;
             }
-            return Classify(check.db, rc, "tables");
+            return Classify(db, rc, "tables");
         }
     }
     return Check::Ok;

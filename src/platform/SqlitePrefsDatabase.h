@@ -105,6 +105,7 @@ private:
 
     explicit SqlitePrefsDatabase(std::filesystem::path path);
     Check CheckFile();
+    Check CheckWith(sqlite3* db) const;  // the integrity check and the tables, on a read-only connection
     Check OpenFile();
     Check PrepareWrites();
     bool SetAside(std::optional<Notice>* failure);

@@ -333,6 +333,12 @@ TEST_F(SqlitePrefsFaultTest, AnUnreadableSaveIsKeptAsideUntouchedWithItsLog) {
              std::ofstream(f.string() + "-wal", std::ios::binary) << std::string(5000, '\x37');
          },
          true},
+        {"a write-ahead header cut short",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary)
+                 << std::string("SQLite format 3\0\4\0\1\2\0\1\0\x40\x20\x20", 27);
+         },
+         false},
         {"tables of another shape",
          [&](const fs::path& f) {
              raw(f, "CREATE TABLE plain(name TEXT); INSERT INTO plain VALUES('mine');", false);
@@ -383,7 +389,8 @@ TEST_F(SqlitePrefsFaultTest, AnUnreadableSaveIsKeptAsideUntouchedWithItsLog) {
         const auto aside = SetAsideFiles();
         ASSERT_FALSE(aside.empty());
         EXPECT_EQ(test::FileBytes(dir.Path() / aside[0]), bytes);
-        if (c.withLog) EXPECT_EQ(test::FileBytes(dir.Path() / (aside[0] + "-wal")), logBytes);
+        // Only the save's own log goes with it: none is made up for a file that had none.
+        EXPECT_EQ(test::FileBytes(dir.Path() / (aside[0] + "-wal")), logBytes);
         EXPECT_EQ(FileRows(), (Rows{{"plain/Mode", "Game"}}));
     }
 }
