@@ -22,6 +22,8 @@ constexpr int SECOND_BOOL = 1;
 constexpr int SECOND_TEXT = 2;
 
 constexpr const char* TABLE_NAMES[2] = {"plain", "second"};
+// The write-ahead log and its index, beside the file.
+constexpr const char* JOURNALS[2] = {"-wal", "-shm"};
 constexpr const char* CREATE_SQL[2] = {
     "CREATE TABLE IF NOT EXISTS plain(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)",
     "CREATE TABLE IF NOT EXISTS second(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)"};
@@ -171,25 +173,17 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckFile() {
     }
     if (!exists) return Check::Absent;
 
-    // Reading a file in WAL mode creates an empty -wal and -shm where there were none; they hold
-    // nothing of the player's, and must not be mistaken for the save's own beside a file set aside.
-    std::vector<std::filesystem::path> created;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (!std::filesystem::exists(WithSuffix(path_, suffix), ec))
-            created.push_back(WithSuffix(path_, suffix));
+    // Reading a file in WAL mode creates an empty -wal and -shm where there were none: only those found
+    // before the first look are the save's own.
+    if (!journalsFound_) {
+        journalsFound_.emplace();
+        for (int j = 0; j < 2; ++j)
+            (*journalsFound_)[j] = std::filesystem::exists(WithSuffix(path_, JOURNALS[j]), ec);
     }
-    Check check = Check::Failed;
-    {
-        Connection connection;
-        const int rc = sqlite3_open_v2(path_.c_str(), &connection.db,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-        check = rc == SQLITE_OK ? CheckWith(connection.db) : Classify(connection.db, rc, "check");
-    }
-    for (const auto& file : created) {
-        const bool log = file.string().ends_with("-wal");
-        if (!log || std::filesystem::file_size(file, ec) == 0) std::filesystem::remove(file, ec);
-    }
-    return check;
+    Connection connection;
+    const int rc =
+        sqlite3_open_v2(path_.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    return rc == SQLITE_OK ? CheckWith(connection.db) : Classify(connection.db, rc, "check");
 }
 
 SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckWith(sqlite3* db) const {
@@ -270,10 +264,14 @@ bool SqlitePrefsDatabase::SetAside(std::optional<Notice>* failure) {
     std::filesystem::rename(path_, aside, ec);
     if (ec) return cannot(ec.message());
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved = {{path_, aside}};
-    for (const char* suffix : {"-wal", "-shm"}) {
-        const std::filesystem::path from = WithSuffix(path_, suffix);
-        if (!std::filesystem::exists(from, ec)) continue;
-        const std::filesystem::path to = WithSuffix(aside, suffix);
+    for (int j = 0; j < 2; ++j) {
+        const std::filesystem::path from = WithSuffix(path_, JOURNALS[j]);
+        if (!journalsFound_ || !(*journalsFound_)[j]) {
+            // Made by the check and empty: it would only confuse the new save.
+            std::filesystem::remove(from, ec);
+            continue;
+        }
+        const std::filesystem::path to = WithSuffix(aside, JOURNALS[j]);
         std::filesystem::rename(from, to, ec);
         if (ec) {
             // A log left beside a new prefs.db would be replayed into it: put everything back.

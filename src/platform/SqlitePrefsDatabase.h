@@ -128,6 +128,7 @@ private:
     SqlitePlainStore plain_;
     SqliteSecondStore second_;
     std::array<KeptTable, 2> kept_;
+    std::optional<std::array<bool, 2>> journalsFound_;  // -wal, -shm there before the check
     bool syncAsked_ = false;
     bool readOnly_ = false;
     int failedCommits_ = 0;
