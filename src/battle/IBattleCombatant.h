@@ -13,10 +13,11 @@ class ParticleSystem;
 namespace Kestrune {
 
 class ActionParams;
+class BattleTimer;
 class IBattleEntityData;
 class PoisonTicks;
 
-// What an ability asks of a combatant's controller in the arena.
+// What abilities and sides ask of a combatant's controller in the arena.
 class IBattleCombatant {
 public:
     virtual ~IBattleCombatant() = default;
@@ -41,6 +42,15 @@ public:
     virtual void DesubscribeAbilityComplete() = 0;
     virtual void ReplaceActionParams(std::shared_ptr<ActionParams> action) = 0;
     virtual void PerformAction(std::shared_ptr<ActionParams> action) = 0;
+
+    // Its attack countdown, which the controller advances every frame.
+    virtual BattleTimer& AttackTimer() = 0;
+    // Raised once, when the combatant dies.
+    virtual engine::Event<IBattleCombatant&>& Killed() = 0;
+    virtual int CurrentHealth() const = 0;
+    virtual void SetTeamIndex(int teamIndex) = 0;
+    // Ends its part in a battle: turn circle, shield and poison off, body gone.
+    virtual void RemoveFromArena() = 0;
 };
 
 }  // namespace Kestrune

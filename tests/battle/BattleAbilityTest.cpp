@@ -3,7 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "AbilityTestDoubles.h"
+#include "BattleTestDoubles.h"
 #include "abilities/AbilityResource.h"
 #include "battle/BattleAbility.h"
 #include "battle/BattleAbilityResource.h"

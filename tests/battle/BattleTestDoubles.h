@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ActionParams.h"
+#include "battle/BattleTimer.h"
 #include "battle/IAbilityEffects.h"
 #include "battle/IBattleCombatant.h"
 #include "battle/IBattleEntityData.h"
@@ -18,8 +19,8 @@ namespace Kestrune::test {
 class FakeCombatant : public IBattleCombatant, public IBattleEntityData {
 public:
     explicit FakeCombatant(int attack = 10, std::vector<Abilities> abilities = {},
-                           std::vector<int> levels = {1, 0, 0, 0})
-        : abilitySet_(abilities, levels, 1), attributes_(100, attack, 10, 10) {}
+                           std::vector<int> levels = {1, 0, 0, 0}, int speed = 10)
+        : abilitySet_(abilities, levels, 1), attributes_(100, attack, speed, 10) {}
 
     void SetLevels(std::vector<int> levels) { abilitySet_.SetAbilityLevels(std::move(levels)); }
 
@@ -46,6 +47,14 @@ public:
     void PerformAction(std::shared_ptr<ActionParams> action) override {
         performed.push_back(std::move(action));
     }
+    BattleTimer& AttackTimer() override { return timer; }
+    engine::Event<IBattleCombatant&>& Killed() override { return killed; }
+    int CurrentHealth() const override { return health; }
+    void SetTeamIndex(int index) override { teamIndex = index; }
+    void RemoveFromArena() override { ++removedFromArena; }
+
+    // Dies as the controller does: once, telling its side.
+    void Die() { killed.Raise(*this); }
 
     engine::Vector3 position{0, 0, 0};
     engine::Vector3 forward{0, 0, 1};
@@ -59,6 +68,11 @@ public:
     int desubscribed = 0;
     std::vector<std::shared_ptr<ActionParams>> replaced;
     std::vector<std::shared_ptr<ActionParams>> performed;
+    BattleTimer timer;
+    engine::Event<IBattleCombatant&> killed;
+    int health = 100;
+    int teamIndex = -1;
+    int removedFromArena = 0;
 
 private:
     Kestrune::AbilitySet abilitySet_;
