@@ -21,6 +21,7 @@
 #include "platform/RecordingLocalNotifications.h"
 #include "platform/RoomClient.h"
 #include "scenes/GameScenes.h"
+#include "wolves/LevelUpRewardsGenerator.h"
 
 namespace test {
 
@@ -43,6 +44,8 @@ protected:
             engine.SceneLoaded.Subscribe([this](const std::string& scene) { loadedScenes.push_back(scene); });
     }
     ~BootFixture() override {
+        // The scenes' registration installs the shipped body parts for reward lists.
+        Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr);
         platform::RoomClient::Install(nullptr);
         platform::LocalNotifications::Install(nullptr);

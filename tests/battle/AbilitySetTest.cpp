@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/AbilitySet.h"
+#include "support/game/RealRewardsSource.h"
 #include "wolves/LevelUpRewardsGenerator.h"
 
 namespace Kestrune {
@@ -71,9 +72,13 @@ TEST(LevelUpRewardsGeneratorTest, AbilityRewardsAreOneSharedAscendingList) {
         EXPECT_EQ(rewards[i].SubType, slots[i]);
         EXPECT_EQ(rewards[i].Value, values[i]);
     }
+    // The gray wolf's list as a player meets it: the adult look, its two body parts, the twelve abilities.
+    test::RealRewardsSource shippedParts;
     auto map = LevelUpRewardsGenerator::CreateLevelUpRewards(0);
-    EXPECT_EQ(map.size(), 13u);
+    EXPECT_EQ(map.size(), 15u);
     EXPECT_EQ(map.at(6).RewardType, LevelUpRewardType::Adult);
+    EXPECT_EQ(map.at(2).RewardType, LevelUpRewardType::Cosmetic);
+    EXPECT_EQ(map.at(4).RewardType, LevelUpRewardType::Cosmetic);
     EXPECT_FALSE(map.contains(25));
 }
 
