@@ -21,7 +21,7 @@
 #include "platform/RecordingLocalNotifications.h"
 #include "platform/RoomClient.h"
 #include "scenes/GameScenes.h"
-#include "wolves/LevelUpRewardsGenerator.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wolves/LevelUpRewardsGenerator.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "wolves/WolfModelDataLibrary.h"
 
 namespace test {
