@@ -17,6 +17,10 @@ const DeviceClock*& Installed() {
     static const DeviceClock* clock = nullptr;
     return clock;
 }
+std::uint64_t& InstallCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
 }  // namespace
 
 const DeviceClock& DeviceClock::Instance() {
@@ -25,7 +29,12 @@ const DeviceClock& DeviceClock::Instance() {
     return installed ? *installed : system;
 }
 
-void DeviceClock::Install(const DeviceClock* clock) { Installed() = clock; }
+void DeviceClock::Install(const DeviceClock* clock) {
+    Installed() = clock;
+    ++InstallCount();
+}
+
+std::uint64_t DeviceClock::Installs() { return InstallCount(); }
 
 std::int64_t SystemDeviceClock::UtcMicros() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(

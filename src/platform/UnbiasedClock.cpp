@@ -1,6 +1,7 @@
 #include "platform/UnbiasedClock.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -74,9 +75,16 @@ std::int64_t UnbiasedClock::UtcMicros() const { return baseUtc_ + (device_.Monot
 DateTime UnbiasedClock::Now() const { return device_.ToLocal(UtcMicros()); }
 
 const UnbiasedClock& UnbiasedClock::Instance() {
-    static const UnbiasedClock builtIn(DeviceClock::Instance());
-    const UnbiasedClock* installed = Installed();
-    return installed ? *installed : builtIn;
+    if (const UnbiasedClock* installed = Installed()) return *installed;
+    // Built over the device clock in use and made again when another one is installed, so it never
+    // reads a device clock that is gone.
+    static std::unique_ptr<UnbiasedClock> builtIn;
+    static std::uint64_t builtOver = 0;
+    if (!builtIn || builtOver != DeviceClock::Installs()) {
+        builtIn = std::make_unique<UnbiasedClock>(DeviceClock::Instance());
+        builtOver = DeviceClock::Installs();
+    }
+    return *builtIn;
 }
 
 void UnbiasedClock::Install(const UnbiasedClock* clock) { Installed() = clock; }

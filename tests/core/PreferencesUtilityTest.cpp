@@ -12,6 +12,7 @@
 #include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace Kestrune;
 using platform::ArrayPrefs;
@@ -153,11 +154,15 @@ TEST_F(PreferencesUtilityTest, FullResetLeavesOnlyTutorialEnabledAndRunsTheLater
 
 TEST(PreferencesUtilityResetTest, FullResetIsOnDiskAtOnce) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("kestrune-reset-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const test::TempDir scratch;
+    const fs::path dir = scratch.Path() / "save";
     auto db = platform::SqlitePrefsDatabase::Open(dir);
     ASSERT_TRUE(db);
     Prefs::Install(&db->Plain(), &db->Second());
+    // Goes first, so no later test reaches the stores of this database.
+    struct BackToMemory {
+        ~BackToMemory() { Prefs::ResetInMemory(); }
+    } backToMemory;
     db->Plain().SetString("Mode", "Game");
     db->Second().SetInt("GoldSupply", 500);
     db->CommitFrame();
@@ -171,7 +176,4 @@ TEST(PreferencesUtilityResetTest, FullResetIsOnDiskAtOnce) {
         EXPECT_FALSE(reader->Second().HasKey("GoldSupply"));
         EXPECT_EQ(reader->Plain().GetInt("tutorialEnabled"), 1);
     }
-    Prefs::ResetInMemory();
-    db.reset();
-    fs::remove_all(dir);
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using platform::SqlitePrefsDatabase;
@@ -23,12 +24,8 @@ namespace {
 class SqlitePrefsDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() /
-              ("kestrune-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(dir);
+        dir = scratch.Path() / "save";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // What another process would see in the file right now: committed data only.
     std::optional<std::string> ReadCommitted(const char* table, const char* key) const {
@@ -49,6 +46,7 @@ protected:
         return result;
     }
 
+    test::TempDir scratch;
     fs::path dir;
     test::LogCapture log;
 };

@@ -4,13 +4,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 
+#include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using platform::DateTime;
+using platform::DeviceClock;
 using platform::FakeDeviceClock;
 using platform::UnbiasedClock;
 
@@ -20,11 +24,9 @@ constexpr std::int64_t HOUR = DateTime::MICROS_PER_HOUR;
 class UnbiasedClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("kestrune-clock-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch.Path();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    test::TempDir scratch;
     fs::path dir;
     FakeDeviceClock device;
 };
@@ -85,4 +87,24 @@ TEST_F(UnbiasedClockTest, UnreadableSavedBaseStartsFromTheDeviceTime) {
     log.Clear();
     again.Start(dir);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(UnbiasedClockBuiltInTest, FollowsTheDeviceClockInstalledNowAndNeverOneThatIsGone) {
+    auto first = std::make_unique<FakeDeviceClock>();
+    first->utcMicros = 1000 * HOUR;
+    DeviceClock::Install(first.get());
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), 1000 * HOUR);
+    DeviceClock::Install(nullptr);
+    first.reset();
+
+    auto second = std::make_unique<FakeDeviceClock>();
+    second->utcMicros = 2000 * HOUR;
+    second->monotonicMicros = 77;
+    DeviceClock::Install(second.get());
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), 2000 * HOUR);
+    second->Advance(HOUR);
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), 2001 * HOUR);
+    DeviceClock::Install(nullptr);
+    second.reset();
+    EXPECT_GT(UnbiasedClock::Instance().UtcMicros(), 0);
 }

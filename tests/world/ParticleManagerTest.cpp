@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/TempDir.h"
 #include "EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleEffectLibrary.h"
@@ -96,9 +97,8 @@ TEST_F(ParticleManagerTest, APinnedEffectFollowsItsObjectAndStandsUpAsItDoes) {
 }
 
 TEST_F(ParticleManagerTest, AMissingTemplateLogsAndGivesNone) {
-    const auto empty = std::filesystem::temp_directory_path() / "kestrune_no_particles";
-    std::filesystem::create_directories(empty);
-    engine::ParticleEffectLibrary::SetDirectory(empty);
+    const test::TempDir empty;
+    engine::ParticleEffectLibrary::SetDirectory(empty.Path());
     GameObject* target = Create("Wolf");
     EXPECT_EQ(manager->SpawnParticle(ParticleEffects::WolfLevelUp, engine::Vector3(0), 0), nullptr);
     EXPECT_EQ(manager->SpawnStationaryParticle(ParticleEffects::Poison, *target, engine::Vector3(0), true),
@@ -107,8 +107,6 @@ TEST_F(ParticleManagerTest, AMissingTemplateLogsAndGivesNone) {
     EXPECT_TRUE(log.HasSubstring("WolfLevelUp"));
     EXPECT_EQ(manager->Owner().transform.ChildCount(), 0);
     EXPECT_EQ(target->transform.ChildCount(), 0);
-    engine::ParticleEffectLibrary::SetDirectory(KESTRUNE_SOURCE_ASSETS_DIR "/particles");
-    std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "EngineFixture.h"
 #include "engine/animation/AnimationStatus.h"
 #include "engine/animation/Animator.h"
@@ -332,10 +333,8 @@ TEST(AnimatorControllerTest, MalformedControllerNamesTheFieldAndYieldsNothing) {
 }
 
 TEST_F(AnimatorTest, MalformedControllerFileIsReportedByFileAndField) {
-    const auto original = engine::AnimatorControllerLibrary::Directory();
-    const auto directory =
-        std::filesystem::temp_directory_path() / ("kestrune_anim_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
+    const test::TempDir scratch;
+    const auto& directory = scratch.Path();
     std::ofstream(directory / "Truncated.json") << R"({"name": "Truncated", "states": [)";
     std::ofstream(directory / "Renamed.json")
         << R"({"name": "Other", "states": [{"name": "A", "clip": "c", "length": 1}]})";
@@ -344,8 +343,6 @@ TEST_F(AnimatorTest, MalformedControllerFileIsReportedByFileAndField) {
     engine::AnimatorControllerLibrary::SetDirectory(directory);
     for (const char* name : {"Truncated", "Renamed", "NoClip"})
         EXPECT_TRUE(body->AddComponent<Animator>(name)->IsInert()) << name;
-    engine::AnimatorControllerLibrary::SetDirectory(original);
-    std::filesystem::remove_all(directory);
     EXPECT_TRUE(log.Has("animation/Truncated.json: not valid JSON"));
     EXPECT_TRUE(log.Has("animation/Renamed.json: name: 'Other' does not match the file name"));
     EXPECT_TRUE(log.Has("animation/NoClip.json: states[0].clip: missing"));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/TempDir.h"
 #include "EngineFixture.h"
 #include "engine/animation/AnimationStatus.h"
 #include "engine/particles/ParticleEffectLibrary.h"
@@ -148,17 +149,14 @@ TEST_F(ParticleSystemTest, MissingOrMalformedTemplateLogsAndYieldsNothing) {
 }
 
 TEST_F(ParticleSystemTest, MalformedTemplateFileIsReportedByFileAndField) {
-    const auto directory =
-        std::filesystem::temp_directory_path() / ("kestrune_fx_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
+    const test::TempDir scratch;
+    const auto& directory = scratch.Path();
     std::ofstream(directory / "BadChild.json")
         << R"({"name": "BadChild", "duration": 1, "children": [{"name": "Kid", "duration": 0}]})";
     std::ofstream(directory / "BadLoop.json") << R"({"name": "BadLoop", "duration": 1, "looping": "yes"})";
     ParticleEffectLibrary::SetDirectory(directory);
     EXPECT_EQ(ParticleEffectLibrary::Spawn("BadChild", {}), nullptr);
     EXPECT_EQ(ParticleEffectLibrary::Find("BadLoop"), nullptr);
-    ParticleEffectLibrary::SetDirectory(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "particles");
-    std::filesystem::remove_all(directory);
     EXPECT_TRUE(log.Has("particles/BadChild.json: children[0].duration: must be above 0"));
     EXPECT_TRUE(log.Has("particles/BadLoop.json: looping: must be true or false"));
     EXPECT_EQ(engine.ObjectCount(), 0u);
