@@ -14,9 +14,13 @@ Prefabs::Registry& Registered() {
 }
 }  // namespace
 
-void Prefabs::Register(std::string name, Builder builder) { Registered()[std::move(name)] = std::move(builder); }
+void Prefabs::Register(std::string name, Builder builder) {
+    Registered()[std::move(name)] = std::move(builder);
+}
 
-bool Prefabs::Has(std::string_view name) { return Registered().find(name) != Registered().end(); }
+bool Prefabs::Has(std::string_view name) {
+    return Registered().find(name) != Registered().end();
+}
 
 GameObject* Prefabs::Instantiate(std::string_view name, GameObject* parent) {
     auto it = Registered().find(name);
@@ -31,8 +35,12 @@ GameObject* Prefabs::Instantiate(std::string_view name, GameObject* parent) {
     return root;
 }
 
-Prefabs::Registry Prefabs::Snapshot() { return Registered(); }
+Prefabs::Registry Prefabs::Snapshot() {
+    return Registered();
+}
 
-void Prefabs::Restore(Registry registry) { Registered() = std::move(registry); }
+void Prefabs::Restore(Registry registry) {
+    Registered() = std::move(registry);
+}
 
 }  // namespace engine

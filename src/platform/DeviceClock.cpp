@@ -34,7 +34,9 @@ void DeviceClock::Install(const DeviceClock* clock) {
     ++InstallCount();
 }
 
-std::uint64_t DeviceClock::Installs() { return InstallCount(); }
+std::uint64_t DeviceClock::Installs() {
+    return InstallCount();
+}
 
 std::int64_t SystemDeviceClock::UtcMicros() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -65,8 +67,9 @@ DateTime SystemDeviceClock::ToLocal(std::int64_t utcMicros) const {
     const time_t t = static_cast<time_t>(seconds);
     tm local{};
     if (!localtime_r(&t, &local)) return UNIX_EPOCH.AddMicroseconds(utcMicros);
-    const auto date = DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                          local.tm_min, local.tm_sec == 60 ? 59 : local.tm_sec, static_cast<int>(micros));
+    const auto date =
+        DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, local.tm_sec == 60 ? 59 : local.tm_sec, static_cast<int>(micros));
     return date ? *date : UNIX_EPOCH.AddMicroseconds(utcMicros);
 }
 

@@ -34,7 +34,8 @@ void UnbiasedClock::Start(const std::filesystem::path& saveDirectory) {
         int version = 0;
         std::string bootId;
         std::int64_t savedMonotonic = 0, savedUtc = 0, savedDeviceUtc = 0;
-        if (in >> version >> bootId >> savedMonotonic >> savedUtc >> savedDeviceUtc && version == FORMAT_VERSION) {
+        if (in >> version >> bootId >> savedMonotonic >> savedUtc >> savedDeviceUtc &&
+            version == FORMAT_VERSION) {
             if (bootId == device_.BootId() && monotonic >= savedMonotonic) {
                 // Same boot: the monotonic clock bridges the time the game was closed.
                 baseUtc_ = savedUtc + (monotonic - savedMonotonic);
@@ -70,9 +71,13 @@ void UnbiasedClock::Save() const {
     if (ec) engine::Log::Error("Could not save " + file_.string() + ": " + ec.message());
 }
 
-std::int64_t UnbiasedClock::UtcMicros() const { return baseUtc_ + (device_.MonotonicMicros() - baseMonotonic_); }
+std::int64_t UnbiasedClock::UtcMicros() const {
+    return baseUtc_ + (device_.MonotonicMicros() - baseMonotonic_);
+}
 
-DateTime UnbiasedClock::Now() const { return device_.ToLocal(UtcMicros()); }
+DateTime UnbiasedClock::Now() const {
+    return device_.ToLocal(UtcMicros());
+}
 
 const UnbiasedClock& UnbiasedClock::Instance() {
     if (const UnbiasedClock* installed = Installed()) return *installed;
@@ -87,6 +92,8 @@ const UnbiasedClock& UnbiasedClock::Instance() {
     return *builtIn;
 }
 
-void UnbiasedClock::Install(const UnbiasedClock* clock) { Installed() = clock; }
+void UnbiasedClock::Install(const UnbiasedClock* clock) {
+    Installed() = clock;
+}
 
 }  // namespace platform

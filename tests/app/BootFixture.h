@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
+#include "core/PreferencesUtility.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/i18n/Localization.h"
-#include "core/PreferencesUtility.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/InProcessRoomClient.h"
@@ -21,7 +22,6 @@
 #include "platform/RecordingLocalNotifications.h"
 #include "platform/RoomClient.h"
 #include "scenes/GameScenes.h"
-#include "abilities/LevelUpRewardsGenerator.h"
 
 namespace test {
 

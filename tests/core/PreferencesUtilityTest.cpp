@@ -1,11 +1,10 @@
-#include "core/PreferencesUtility.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "core/MockTimeProvider.h"
+#include "core/PreferencesUtility.h"
 #include "core/TimeProvider.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/InMemoryStores.h"
@@ -105,7 +104,8 @@ TEST_F(PreferencesUtilityTest, ArraysGrowToTheWantedLengthAndAreWrittenBack) {
 
     const std::vector<std::string> two{"a", "b"};
     ArrayPrefs::SetStringArray("Times", two);
-    EXPECT_EQ(PreferencesUtility::GetStringArray("Times", "", 4), (std::vector<std::string>{"a", "b", "", ""}));
+    EXPECT_EQ(PreferencesUtility::GetStringArray("Times", "", 4),
+              (std::vector<std::string>{"a", "b", "", ""}));
     EXPECT_EQ(ArrayPrefs::GetStringArray("Times").size(), 4u);
 
     // A corrupt stored array reads as the defaults and is written over with them.

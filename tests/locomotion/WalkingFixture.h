@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -10,7 +11,6 @@
 #include "engine/navigation/WorldGeometry.h"
 #include "locomotion/AnimalMovement.h"
 #include "scenes/WolfPrefabs.h"
-#include "abilities/LevelUpRewardsGenerator.h"
 
 namespace test {
 

@@ -1,5 +1,3 @@
-#include "platform/SqlitePrefsDatabase.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -13,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/SqlitePrefsDatabase.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -23,9 +22,7 @@ namespace {
 
 class SqlitePrefsDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = scratch.Path() / "save";
-    }
+    void SetUp() override { dir = scratch.Path() / "save"; }
 
     // What another process would see in the file right now: committed data only.
     std::optional<std::string> ReadCommitted(const char* table, const char* key) const {
@@ -200,7 +197,8 @@ TEST_F(SqlitePrefsDatabaseTest, ForeignDatabaseIsKeptAsideToo) {
     fs::create_directories(dir);
     sqlite3* raw = nullptr;
     sqlite3_open((dir / "prefs.db").c_str(), &raw);
-    sqlite3_exec(raw, "CREATE TABLE plain(name TEXT); INSERT INTO plain VALUES('mine');", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "CREATE TABLE plain(name TEXT); INSERT INTO plain VALUES('mine');", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(raw);
 
     auto db = SqlitePrefsDatabase::Open(dir);

@@ -1,14 +1,13 @@
-#include "platform/UnbiasedClock.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
+#include "platform/UnbiasedClock.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -23,9 +22,7 @@ constexpr std::int64_t HOUR = DateTime::MICROS_PER_HOUR;
 
 class UnbiasedClockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = scratch.Path();
-    }
+    void SetUp() override { dir = scratch.Path(); }
     test::TempDir scratch;
     fs::path dir;
     FakeDeviceClock device;

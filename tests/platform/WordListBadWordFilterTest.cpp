@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "support/TempDir.h"
 #include "platform/WordListBadWordFilter.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -24,9 +24,7 @@ std::vector<std::string> AllSources() {
 // A scratch assets folder that removes itself.
 class ScratchAssets {
 public:
-    ScratchAssets() {
-        std::filesystem::create_directories(scratch_.Path() / "badwords");
-    }
+    ScratchAssets() { std::filesystem::create_directories(scratch_.Path() / "badwords"); }
     void Write(const std::string& source, const std::string& content) const {
         std::ofstream(WordListBadWordFilter::ListPath(Dir(), source), std::ios::binary) << content;
     }

@@ -52,8 +52,8 @@ inline ProcessResult RunProcess(const std::string& commandLine, int timeLimitSec
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimitSeconds);
     std::array<char, 4096> buffer{};
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             result.timedOut = true;
             break;
@@ -75,7 +75,8 @@ inline ProcessResult RunProcess(const std::string& commandLine, int timeLimitSec
     }
     if (result.timedOut) {
         ADD_FAILURE() << "timed out after " << timeLimitSeconds << " s and was killed: " << commandLine
-                      << "\n" << result.output;
+                      << "\n"
+                      << result.output;
         return result;
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "wolves/SupplyAssets.h"
 
 namespace Kestrune {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/TempDir.h"
 #include "BodyFixture.h"
 #include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -11,6 +10,7 @@
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
 #include "locomotion/FlyingAnimalMovement.h"
+#include "support/TempDir.h"
 #include "wolves/BodyPart.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
@@ -211,7 +211,9 @@ TEST(WolfLooksTest, ABrokenAssetIsNamedWithItsFieldAndTheGoodOnesStay) {
     };
     // Goes last, so the shipped looks are back however the cases end.
     struct ShippedLooks {
-        ~ShippedLooks() { WolfModelDataLibrary::SetDirectory(std::filesystem::path(KESTRUNE_ASSETS_DIR) / "wolves"); }
+        ~ShippedLooks() {
+            WolfModelDataLibrary::SetDirectory(std::filesystem::path(KESTRUNE_ASSETS_DIR) / "wolves");
+        }
     } shippedLooks;
     for (const Case& c : cases) {
         test::LogCapture log;

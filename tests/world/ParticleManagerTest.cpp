@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "support/TempDir.h"
 #include "EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/TempDir.h"
 #include "world/ParticleManager.h"
 
 namespace {

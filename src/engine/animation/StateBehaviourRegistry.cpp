@@ -24,8 +24,12 @@ std::unique_ptr<StateMachineBehaviour> StateBehaviourRegistry::Create(std::strin
     return it == Registered().end() ? nullptr : it->second();
 }
 
-StateBehaviourRegistry::Factories StateBehaviourRegistry::Snapshot() { return Registered(); }
+StateBehaviourRegistry::Factories StateBehaviourRegistry::Snapshot() {
+    return Registered();
+}
 
-void StateBehaviourRegistry::Restore(Factories factories) { Registered() = std::move(factories); }
+void StateBehaviourRegistry::Restore(Factories factories) {
+    Registered() = std::move(factories);
+}
 
 }  // namespace engine

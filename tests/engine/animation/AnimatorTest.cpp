@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "EngineFixture.h"
 #include "engine/animation/AnimationStatus.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/TempDir.h"
 #include "EngineFixture.h"
 #include "engine/animation/AnimationStatus.h"
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/TempDir.h"
 
 namespace {
 
