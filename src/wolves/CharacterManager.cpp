@@ -349,6 +349,10 @@ bool CharacterManager::ChangeCharacterName(const CharEntityID& id, std::string_v
     if (name.empty() || IsBlank(name)) return false;
     auto wolf = GetCharacter(id);
     if (!wolf) return false;
+    if (!platform::utf8::IsWellFormed(name)) {
+        engine::Log::Warning("Wolf name refused: not valid UTF-8 text");
+        return false;
+    }
     if (Utf16Length(name) > static_cast<std::size_t>(MAX_NAME_UNITS)) {
         engine::Log::Warning("Wolf name refused: longer than " + std::to_string(MAX_NAME_UNITS) +
                              " characters");

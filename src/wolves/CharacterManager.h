@@ -101,7 +101,8 @@ public:
     void SaveCharacter(const std::shared_ptr<CharacterEntity>& wolf);
     void SaveHabitatCharacters(int habitatID, const WolfList& list);
     static void SaveAbilityList(const CharacterEntity& wolf);
-    // False, changing nothing, for an empty or blank name, a name too long to save, or an unknown wolf.
+    // False, changing nothing, for an empty or blank name, a name too long to save, text that is not
+    // valid UTF-8, or an unknown wolf.
     bool ChangeCharacterName(const CharEntityID& id, std::string_view name);
     // Removes the wolf and renumbers the rest from 0; the removed wolf's id is left with index -1.
     void RemoveCharacterInHabitat(const CharEntityID& id);

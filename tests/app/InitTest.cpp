@@ -165,7 +165,9 @@ TEST_F(InitTest, EveryBootSchedulesBothRemindersFromTheDeviceClock) {
     EXPECT_EQ(pending[1].id, PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
     EXPECT_EQ(pending[1].due, firstBoot.AddHours(24));
     EXPECT_EQ(pending[1].repeatSeconds, 0);
-    EXPECT_FALSE(pending[1].title.empty());
+    // In the player's language (the fixture boots in German).
+    EXPECT_EQ(pending[1].title, "Dein Rudel vermisst dich!");
+    EXPECT_EQ(pending[0].text, "Deine Wölfe sind bereit für eine neue Jagd.");
 
     // A second boot an hour later schedules both again, replacing the first two.
     clock.Advance(3600LL * 1000000);
