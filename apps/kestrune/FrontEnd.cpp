@@ -242,8 +242,11 @@ void FrontEnd::Look() {
 
 void FrontEnd::StepFor(double seconds) {
     if (scripted_) {
-        const auto frames = static_cast<long long>(std::llround(seconds / kScriptStep));
+        // Whole steps, then what is left as one shorter step, so a script can wait a fraction of a step.
+        const auto frames = static_cast<long long>(std::floor(seconds / kScriptStep + 1e-9));
         for (long long i = 0; i < frames && !quit_; ++i) engine_->Step(kScriptStep);
+        const double rest = seconds - static_cast<double>(frames) * kScriptStep;
+        if (rest > 1e-9 && !quit_) engine_->Step(rest);
         return;
     }
     const double until = WallSeconds() + seconds;

@@ -4,6 +4,7 @@
 #include "FrontEnd.h"
 #include "HabitatCommands.h"
 #include "GameServices.h"
+#include "QteCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
@@ -51,6 +52,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
     InstallBoot(frontEnd);
+    InstallQuickTime(frontEnd);
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);

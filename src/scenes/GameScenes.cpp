@@ -34,6 +34,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/QuickTimeUI.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -198,7 +199,10 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
 }
 
 MainSceneUI BuildMainUi() {
-    return BuildMainSceneScreens(BuildUiRoot());
+    GameObject* root = BuildUiRoot();
+    const MainSceneUI ui = BuildMainSceneScreens(root);
+    BuildQuickTimeUI(root);
+    return ui;
 }
 
 void WireCurrencies(SupplyContainer* supplies, const MainSceneUI& ui) {
@@ -276,6 +280,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterFadeTemplates();
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
     RegisterWolfPrefabs();
+    RegisterQuickTimePrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);
