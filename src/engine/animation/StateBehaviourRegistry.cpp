@@ -1,6 +1,7 @@
 #include "engine/animation/StateBehaviourRegistry.h"
 
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -8,6 +9,10 @@ namespace {
 StateBehaviourRegistry::Factories& Registered() {
     static StateBehaviourRegistry::Factories factories;
     return factories;
+}
+std::set<std::string, std::less<>>& ReportedMissing() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
 }
 }  // namespace
 
@@ -30,6 +35,11 @@ StateBehaviourRegistry::Factories StateBehaviourRegistry::Snapshot() {
 
 void StateBehaviourRegistry::Restore(Factories factories) {
     Registered() = std::move(factories);
+    ReportedMissing().clear();
+}
+
+bool StateBehaviourRegistry::FirstReportOfMissing(std::string_view controller, std::string_view behaviour) {
+    return ReportedMissing().insert(std::string(controller) + "/" + std::string(behaviour)).second;
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     // Null for an unregistered name.
     static std::unique_ptr<StateMachineBehaviour> Create(std::string_view name);
 
+    // True the first time a controller's state names an unregistered behaviour, so each is reported
+    // once; putting registrations back forgets what was reported.
+    static bool FirstReportOfMissing(std::string_view controller, std::string_view behaviour);
+
     // Every registration, and putting them back, so a test or tool leaves the registry as it found it.
     static Factories Snapshot();
     static void Restore(Factories factories);

@@ -301,6 +301,21 @@ TEST_F(AnimatorTest, MissingControllerLeavesTheAnimatorInert) {
     EXPECT_TRUE(log.Has("Animator controller name '../animation/Wolf' is not a plain asset name"));
 }
 
+TEST_F(AnimatorTest, UnregisteredBehaviourIsReportedOnceUntilTheRegistrationsChange) {
+    engine::AnimatorControllerLibrary::Register(engine::AnimatorController::Parse(
+        nlohmann::json::parse(
+            R"({"name": "Haunted", "states": [{"name": "A", "clip": "c", "length": 1, "behaviours": ["Ghost"]}]})"),
+        "Haunted"));
+    const std::string warning = "state behaviour 'Ghost' of state 'A' is not registered";
+    Create("First")->AddComponent<Animator>("Haunted");
+    Create("Second")->AddComponent<Animator>("Haunted");
+    EXPECT_EQ(WarningsContaining(warning), 1);
+    // Registrations put back (as every test's end does): a missing behaviour is news again.
+    engine::StateBehaviourRegistry::Restore(engine::StateBehaviourRegistry::Snapshot());
+    Create("Third")->AddComponent<Animator>("Haunted");
+    EXPECT_EQ(WarningsContaining(warning), 2);
+}
+
 TEST(AnimatorControllerTest, MalformedControllerNamesTheFieldAndYieldsNothing) {
     struct Case {
         const char* json;
