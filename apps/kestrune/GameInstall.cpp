@@ -37,7 +37,9 @@ void OpenSave(FrontEnd& frontEnd) {
     }
 
     auto clock = std::make_shared<platform::UnbiasedClock>(platform::DeviceClock::Instance());
-    clock->Start(dir);
+    // A run on a fixed --clock starts there, not where the saved clock would continue.
+    clock->Start(dir, frontEnd.Settings().clock ? platform::UnbiasedClock::Base::DeviceTime
+                                                : platform::UnbiasedClock::Base::Saved);
     platform::UnbiasedClock::Install(clock.get());
     frontEnd.AddShutdownStep([clock] {
         clock->Save();

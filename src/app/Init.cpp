@@ -2,12 +2,12 @@
 
 #include "app/TransDDOL.h"
 #include "app/neighbours/PushNotificationTextGenerator.h"
+#include "core/FixedPlayerNames.h"
 #include "core/PreferencesUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
-#include "online/FixedPlayerNames.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/DeviceClock.h"
 #include "platform/LocalNotifications.h"

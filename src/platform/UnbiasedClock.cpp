@@ -22,14 +22,15 @@ const UnbiasedClock*& Installed() {
 UnbiasedClock::UnbiasedClock(const DeviceClock& device)
     : device_(device), baseMonotonic_(device.MonotonicMicros()), baseUtc_(device.UtcMicros()) {}
 
-void UnbiasedClock::Start(const std::filesystem::path& saveDirectory) {
+void UnbiasedClock::Start(const std::filesystem::path& saveDirectory, Base base) {
     file_ = saveDirectory / FILE_NAME;
     const std::int64_t monotonic = device_.MonotonicMicros();
     const std::int64_t deviceUtc = device_.UtcMicros();
     baseMonotonic_ = monotonic;
     baseUtc_ = deviceUtc;
 
-    std::ifstream in(file_);
+    std::ifstream in;
+    if (base == Base::Saved) in.open(file_);
     if (in) {
         int version = 0;
         std::string bootId;

@@ -1,5 +1,3 @@
-#include "scenes/GameScenes.h"
-#include "scenes/WorldScene.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -33,17 +31,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "scenes/GameScenes.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/UiBuilders.h"
+#include "scenes/WolfPrefabs.h"
+#include "scenes/WorldScene.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
-#include "ui/EnergyRefillPopup.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIParent.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
-#include "scenes/WolfPrefabs.h"
 
 namespace Kestrune {
 
@@ -195,6 +196,7 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     popup->becomeVIPPanel = vip;
     popup->goToVIPShopButton = AddButton(vip, "GoToVIPShop", "VIP");
     popup->closeButton = AddButton(root, "Close", "X");
+    MarkBackButton(popup->closeButton.Get(), true);
     return root;
 }
 

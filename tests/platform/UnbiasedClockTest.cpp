@@ -86,22 +86,37 @@ TEST_F(UnbiasedClockTest, UnreadableSavedBaseStartsFromTheDeviceTime) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(UnbiasedClockBuiltInTest, FollowsTheDeviceClockInstalledNowAndNeverOneThatIsGone) {
-    auto first = std::make_unique<FakeDeviceClock>();
-    first->utcMicros = 1000 * HOUR;
-    DeviceClock::Install(first.get());
-    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), 1000 * HOUR);
-    DeviceClock::Install(nullptr);
-    first.reset();
+TEST_F(UnbiasedClockTest, TheBuiltInClockFollowsTheInstalledDeviceClock) {
+    {
+        FakeDeviceClock first;
+        platform::DeviceClock::Install(&first);
+        EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), first.utcMicros);
+        platform::DeviceClock::Install(nullptr);
+    }
+    FakeDeviceClock second;
+    second.utcMicros += 5 * HOUR;
+    platform::DeviceClock::Install(&second);
+    // Read over the first, now gone, it would be a dangling read.
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
+    second.Advance(1000000);
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
+    platform::DeviceClock::Install(nullptr);
+}
 
-    auto second = std::make_unique<FakeDeviceClock>();
-    second->utcMicros = 2000 * HOUR;
-    second->monotonicMicros = 77;
-    DeviceClock::Install(second.get());
-    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), 2000 * HOUR);
-    second->Advance(HOUR);
-    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), 2001 * HOUR);
-    DeviceClock::Install(nullptr);
-    second.reset();
-    EXPECT_GT(UnbiasedClock::Instance().UtcMicros(), 0);
+TEST_F(UnbiasedClockTest, StartingFromTheDeviceTimeIgnoresTheSavedBaseAndReplacesIt) {
+    {
+        UnbiasedClock clock(device);
+        clock.Start(dir);
+        device.Advance(HOUR);
+        clock.Save();
+    }
+    device.utcMicros += 30 * 24 * HOUR;  // a run set to a fixed moment, in the same boot
+    UnbiasedClock fixed(device);
+    fixed.Start(dir, UnbiasedClock::Base::DeviceTime);
+    EXPECT_EQ(fixed.UtcMicros(), device.utcMicros);
+    // The next ordinary start continues from the fixed run.
+    device.Advance(HOUR);
+    UnbiasedClock next(device);
+    next.Start(dir);
+    EXPECT_EQ(next.UtcMicros(), device.utcMicros);
 }

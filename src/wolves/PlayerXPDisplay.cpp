@@ -1,8 +1,7 @@
-#include "ui/PlayerXPDisplay.h"
+#include "wolves/PlayerXPDisplay.h"
 
 #include <string>
 
-#include "app/OversightModel.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,17 +12,18 @@
 namespace Kestrune {
 
 void PlayerXPDisplay::OnCreate() {
-    oversightModel = Owner().OwnerEngine().FindObjectOfType<OversightModel>(true);
+    oversightModel = IOversightHub::Find(Owner().OwnerEngine());
     xpBar = Owner().GetComponent<BarDisplay>();
 }
 
 void PlayerXPDisplay::OnBegin() {
-    OversightModel* hub = oversightModel.Get();
-    if (!hub || !hub->PlayerXpBank) {
+    IOversightHub* hub = oversightModel.Get();
+    PlayerXpBank* bank = hub ? hub->GetPlayerXpBank() : nullptr;
+    if (!bank) {
         engine::Log::Error("PlayerXPDisplay on '" + Owner().Path() + "' finds no player-model hub");
         return;
     }
-    xpChanged_ = hub->PlayerXpBank->PlayerXPValueChanged.Subscribe([this] { UpdatePlayerXPDisplay(); });
+    xpChanged_ = bank->PlayerXPValueChanged.Subscribe([this] { UpdatePlayerXPDisplay(); });
     if (BarDisplay* bar = xpBar.Get())
         endOfBar_ = bar->EndOfBarReached.Subscribe([this] { UpdatePlayerLevelDisplay(); });
     UpdatePlayerXPDisplay();
@@ -31,18 +31,20 @@ void PlayerXPDisplay::OnBegin() {
 }
 
 void PlayerXPDisplay::UpdatePlayerXPDisplay() {
-    OversightModel* hub = oversightModel.Get();
+    IOversightHub* hub = oversightModel.Get();
+    PlayerXpBank* bank = hub ? hub->GetPlayerXpBank() : nullptr;
     BarDisplay* bar = xpBar.Get();
-    if (!hub || !hub->PlayerXpBank || !bar) return;
-    bar->UpdateDisplay(static_cast<float>(hub->PlayerXpBank->CurrentXpForLevel),
-                       static_cast<float>(hub->PlayerXpBank->TotalXpForLevel));
+    if (!bank || !bar) return;
+    bar->UpdateDisplay(static_cast<float>(bank->CurrentXpForLevel),
+                       static_cast<float>(bank->TotalXpForLevel));
 }
 
 void PlayerXPDisplay::UpdatePlayerLevelDisplay() {
-    OversightModel* hub = oversightModel.Get();
+    IOversightHub* hub = oversightModel.Get();
+    PlayerXpBank* bank = hub ? hub->GetPlayerXpBank() : nullptr;
     engine::ui::Label* label = playerLevel.Get();
-    if (!hub || !hub->PlayerXpBank || !label) return;
-    label->SetText(std::to_string(hub->PlayerXpBank->PlayerLevel()));
+    if (!bank || !label) return;
+    label->SetText(std::to_string(bank->PlayerLevel()));
 }
 
 }  // namespace Kestrune

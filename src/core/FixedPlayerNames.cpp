@@ -1,4 +1,4 @@
-#include "online/FixedPlayerNames.h"
+#include "core/FixedPlayerNames.h"
 
 #include <algorithm>
 

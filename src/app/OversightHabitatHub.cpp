@@ -1,4 +1,4 @@
-#include "habitats/OversightHabitatHub.h"
+#include "app/OversightHabitatHub.h"
 
 #include "app/OversightModel.h"
 #include "core/CurrencyName.h"

@@ -1,6 +1,5 @@
-#include "ui/EnergyRefillPopup.h"
+#include "wolves/EnergyRefillPopup.h"
 
-#include "app/OversightModel.h"
 #include "core/CountdownTimer.h"
 #include "core/CountdownTimerUI.h"
 #include "core/TimeProvider.h"
@@ -12,6 +11,7 @@
 #include "ui/UISounds.h"
 #include "ui/ViewNames.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/IOversightHub.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyAssets.h"
@@ -65,7 +65,7 @@ std::optional<platform::DateTime> EnergyRefillPopup::CountdownEndTime() const {
 void EnergyRefillPopup::RefillEnergyBar() {
     if (closing_ || !gems || !energy) return;
     if (!gems->UseSupply(REFILL_GEM_COST)) {
-        if (OversightModel* hub = OversightModel::Instance())
+        if (IOversightHub* hub = IOversightHub::Find(Owner().OwnerEngine()))
             hub->ShowGemIAP(REFILL_GEM_COST);
         else
             StoreStandIns::Instance().ShowPackToBuy(REFILL_GEM_COST);

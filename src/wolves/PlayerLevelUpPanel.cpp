@@ -1,8 +1,7 @@
-#include "ui/PlayerLevelUpPanel.h"
+#include "wolves/PlayerLevelUpPanel.h"
 
 #include <string>
 
-#include "app/OversightModel.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,17 +23,17 @@ void PlayerLevelUpPanel::OnCreate() {
 
 void PlayerLevelUpPanel::OnBegin() {
     PopupWindow::OnBegin();
-    oversightModel = Owner().OwnerEngine().FindObjectOfType<OversightModel>(true);
-    OversightModel* hub = oversightModel.Get();
-    if (!hub || !hub->PlayerXpBank) {
+    oversightModel = IOversightHub::Find(Owner().OwnerEngine());
+    IOversightHub* hub = oversightModel.Get();
+    PlayerXpBank* bank = hub ? hub->GetPlayerXpBank() : nullptr;
+    if (!bank) {
         engine::Log::Error("PlayerLevelUpPanel on '" + Owner().Path() + "' finds no player-model hub");
         return;
     }
-    levelChanged_ =
-        hub->PlayerXpBank->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& args) {
-            OnPlayerLevelUp(args.ID);
-            if (!cutsceneEnded) StartSequenceIfLeveledUp();
-        });
+    levelChanged_ = bank->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& args) {
+        OnPlayerLevelUp(args.ID);
+        if (!cutsceneEnded) StartSequenceIfLeveledUp();
+    });
     if (cutsceneEnded) cutsceneEnded_ = cutsceneEnded->Subscribe([this] { StartSequenceIfLeveledUp(); });
 }
 

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "ui/InterfaceRef.h"
+#include "wolves/IOversightHub.h"
 
 namespace engine::ui {
 class Label;
@@ -11,7 +13,6 @@ class Label;
 namespace Kestrune {
 
 class BarDisplay;
-class OversightModel;
 
 // The player's level number and level bar on the main screen. After a level-up the number changes
 // when the bar's glide reaches the end of the bar, not at the moment of the level-up.
@@ -26,7 +27,7 @@ public:
     void OnBegin() override;
 
 private:
-    engine::Ref<OversightModel> oversightModel;
+    InterfaceRef<IOversightHub> oversightModel;
     engine::Ref<BarDisplay> xpBar;
     engine::Connection xpChanged_;
     engine::Connection endOfBar_;

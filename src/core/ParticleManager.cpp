@@ -1,9 +1,10 @@
-#include "world/ParticleManager.h"
+#include "core/ParticleManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "core/SoundManager.h"
+#include "core/StationaryParticle.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
@@ -52,10 +53,9 @@ engine::ParticleSystem* ParticleManager::SpawnParticle(ParticleEffects kind, con
     return system;
 }
 
-engine::ParticleSystem* ParticleManager::SpawnStationaryParticle(ParticleEffects kind,
-                                                                 engine::GameObject& target,
-                                                                 const engine::Vector3& spawnPos,
-                                                                 bool spawnAsChildOfTarget) {
+StationaryParticle* ParticleManager::SpawnStationaryParticle(ParticleEffects kind, engine::GameObject& target,
+                                                             const engine::Vector3& spawnPos,
+                                                             bool spawnAsChildOfTarget) {
     const engine::Vector3 position =
         spawnPos == engine::Vector3(0, 0, 0) ? target.transform.Position() : spawnPos;
     engine::GameObject* parent = spawnAsChildOfTarget ? &target : &Owner();
@@ -67,9 +67,10 @@ engine::ParticleSystem* ParticleManager::SpawnStationaryParticle(ParticleEffects
         effect->transform.SetRotation(target.transform.Rotation());
     else if (kind != ParticleEffects::ArrowAttack && kind != ParticleEffects::FlamingRain)
         effect->transform.SetRotation(UpTo(target.transform.Up()));
-    if (!system->main.loop) system->DestroyAfterDuration();
+    auto* stationary = effect->AddComponent<StationaryParticle>();
+    stationary->SetTarget(target, engine::Vector3(0, 0, 0));
     PlaySound(*effect);
-    return system;
+    return stationary;
 }
 
 void ParticleManager::PlaySound(engine::GameObject& effect) {

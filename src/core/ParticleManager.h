@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/ParticleEffects.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "world/ParticleEffects.h"
 
 namespace engine {
 class GameObject;
@@ -12,6 +12,8 @@ struct ParticleEffectTemplate;
 }  // namespace engine
 
 namespace Kestrune {
+
+class StationaryParticle;
 
 // The main scene's visual effects: creates an effect of the catalogue at a point or pinned to an
 // object, plays its own sound and removes it once it is over. A missing template logs an error and
@@ -30,10 +32,9 @@ public:
     engine::ParticleSystem* SpawnParticle(ParticleEffects kind, const engine::Vector3& point, float duration);
     // On an object: at `spawnPos` unless that is the zero point (then at the object), under the object
     // when asked (else under the manager), standing up as the object does (breaths also face its
-    // way). A one-shot effect removes itself after its duration.
-    engine::ParticleSystem* SpawnStationaryParticle(ParticleEffects kind, engine::GameObject& target,
-                                                    const engine::Vector3& spawnPos,
-                                                    bool spawnAsChildOfTarget);
+    // way). Its StationaryParticle targets the object and removes a one-shot effect once it finished.
+    StationaryParticle* SpawnStationaryParticle(ParticleEffects kind, engine::GameObject& target,
+                                                const engine::Vector3& spawnPos, bool spawnAsChildOfTarget);
 
 private:
     static void PlaySound(engine::GameObject& effect);

@@ -6,8 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "support/UIFixture.h"
 #include "ui/BarDisplay.h"
-#include "ui/PlayerXPDisplay.h"
 #include "wolves/BankTestSupport.h"
+#include "wolves/PlayerXPDisplay.h"
 #include "wolves/PlayerXpBank.h"
 
 namespace Kestrune {

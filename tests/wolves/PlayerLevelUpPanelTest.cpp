@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/UIFixture.h"
-#include "ui/PlayerLevelUpPanel.h"
 #include "wolves/BankTestSupport.h"
+#include "wolves/PlayerLevelUpPanel.h"
 #include "wolves/PlayerXpBank.h"
 
 namespace Kestrune {

@@ -1,4 +1,4 @@
-#include "online/ProfanityCheck.h"
+#include "core/ProfanityCheck.h"
 
 #include <unicode/uchar.h>
 

@@ -7,7 +7,9 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/InterfaceRef.h"
 #include "ui/PopupWindow.h"
+#include "wolves/IOversightHub.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +21,6 @@ class Label;
 
 namespace Kestrune {
 
-class OversightModel;
 class PlayerXpBank;
 
 // Celebrates a new player level with its gold and gem reward. A level-up arms it; it shows 1 s after
@@ -70,7 +71,7 @@ private:
     bool openingProgressChest = false;
     bool leveledUpSinceLastShownPanel = false;
     std::array<engine::Ref<engine::GameObject>, 2> currentParticleEffects;
-    engine::Ref<OversightModel> oversightModel;
+    InterfaceRef<IOversightHub> oversightModel;
     engine::Connection levelChanged_;
     engine::Connection cutsceneEnded_;
     engine::Connection chestOpened_;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FixedPlayerNames.h"
+#include "core/ProfanityCheck.h"
 #include "engine/Random.h"
-#include "online/FixedPlayerNames.h"
-#include "online/ProfanityCheck.h"
 #include "platform/InvariantText.h"
 #include "platform/RecordingBadWordFilter.h"
 #include "support/LogCapture.h"
