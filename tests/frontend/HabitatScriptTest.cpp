@@ -30,8 +30,10 @@ TEST(HabitatScriptTest, InGermanARefusedNameIsToldAndTheFieldShowsTheWolfsNameAg
     EXPECT_NE(screen.find("Diesen Namen kannst du nicht verwenden."), std::string::npos) << screen;
     EXPECT_NE(screen.find("<Midnight>"), std::string::npos) << screen;
     EXPECT_EQ(screen.find(std::string(300, 'a')), std::string::npos) << screen;
+    // `look` names each bare value by its widget; the texts themselves are German.
     for (const char* english : {"Health", "Attack", "Speed"})
-        EXPECT_EQ(screen.find(english), std::string::npos) << english << " in\n" << screen;
+        EXPECT_EQ(screen.find(": " + std::string(english) + "\n"), std::string::npos) << english << " in\n"
+                                                                                      << screen;
     EXPECT_NE(screen.find("Gesundheit"), std::string::npos) << screen;
 }
 
