@@ -76,6 +76,23 @@ void BattleAbility::SetAttackDamage(ActionParams& action) const {
     action.Damage = static_cast<int>(rounded);
 }
 
+void BattleAbility::ForEachTarget(const std::function<void(ActionParams&, IBattleCombatant&)>& step) {
+    // Holding the action keeps it and this ability alive while a landing ends it.
+    auto action = Action();
+    if (!action) return;
+    for (IBattleCombatant* target : action->targets) {
+        if (target) step(*action, *target);
+    }
+}
+
+void BattleAbility::LandBlow(IBattleCombatant& target, const engine::Vector3& hitPoint) {
+    auto action = Action();
+    if (!action) return;
+    target.ApplyDamage(action->Damage);
+    Effects().SpawnHitEffect(hitPoint);
+    RaiseAbilityComplete();
+}
+
 void BattleAbility::RaiseAbilityComplete() {
     if (abilityComplete_) return;
     abilityComplete_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "abilities/Ability.h"
@@ -44,6 +45,10 @@ protected:
     // Null once the action is gone.
     std::shared_ptr<ActionParams> Action() const { return actionParams_.lock(); }
     void SetAttackDamage(ActionParams& action) const;
+    // Runs `step` for each target of the running action, in order.
+    void ForEachTarget(const std::function<void(ActionParams& action, IBattleCombatant& target)>& step);
+    // A blow lands: the damage, a hit effect at `hitPoint`, the completion.
+    void LandBlow(IBattleCombatant& target, const engine::Vector3& hitPoint);
     // A callable that runs `step` on this ability only while it is still alive.
     template <class Self, class Step>
     auto Guarded(Step step) {

@@ -8,25 +8,18 @@ namespace Kestrune {
 
 void BreathAbility::SpawnEffect() {
     BattleAbility::SpawnEffect();
-    auto action = Action();
-    if (!action) return;
     const engine::Vector3 up(0, 1, 0);
-    const engine::Vector3 mouth = action->caster->Position() + action->caster->Forward() + up;
-    for (IBattleCombatant* target : action->targets) {
-        if (!target) continue;
-        Effects().SpawnPinned(Data().EffectType(), *target, mouth, false, target->Position() + up,
-                              Guarded<BreathAbility>([target](BreathAbility& self, engine::ParticleSystem*) {
-                                  self.DamageTarget(*target);
+    ForEachTarget([this, up](ActionParams& action, IBattleCombatant& target) {
+        const engine::Vector3 mouth = action.caster->Position() + action.caster->Forward() + up;
+        Effects().SpawnPinned(Data().EffectType(), target, mouth, false, target.Position() + up,
+                              Guarded<BreathAbility>([&target](BreathAbility& self, engine::ParticleSystem*) {
+                                  self.DamageTarget(target);
                               }));
-    }
+    });
 }
 
 void BreathAbility::DamageTarget(IBattleCombatant& target) {
-    auto action = Action();
-    if (!action) return;
-    target.ApplyDamage(action->Damage);
-    Effects().SpawnHitEffect(HitPoint(target));
-    RaiseAbilityComplete();
+    LandBlow(target, HitPoint(target));
 }
 
 }  // namespace Kestrune

@@ -8,15 +8,12 @@ namespace Kestrune {
 
 void HealAbility::SpawnEffect() {
     BattleAbility::SpawnEffect();
-    auto action = Action();
-    if (!action) return;
-    for (IBattleCombatant* target : action->targets) {
-        if (!target) continue;
-        Effects().SpawnPinned(ParticleEffects::Heal, *target, target->Position(), false, std::nullopt,
-                              Guarded<HealAbility>([target](HealAbility& self, engine::ParticleSystem*) {
-                                  self.HealTarget(*target);
+    ForEachTarget([this](ActionParams&, IBattleCombatant& target) {
+        Effects().SpawnPinned(ParticleEffects::Heal, target, target.Position(), false, std::nullopt,
+                              Guarded<HealAbility>([&target](HealAbility& self, engine::ParticleSystem*) {
+                                  self.HealTarget(target);
                               }));
-    }
+    });
 }
 
 void HealAbility::HealTarget(IBattleCombatant& target) {

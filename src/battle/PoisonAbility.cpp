@@ -12,16 +12,13 @@ namespace Kestrune {
 
 void PoisonAbility::SpawnEffect() {
     BattleAbility::SpawnEffect();
-    auto action = Action();
-    if (!action) return;
-    for (IBattleCombatant* target : action->targets) {
-        if (!target) continue;
-        Effects().SpawnHitEffect(HitPoint(*target));
-        Effects().SpawnPinned(ParticleEffects::Poison, *target, std::nullopt, true, std::nullopt,
-                              Guarded<PoisonAbility>([target](PoisonAbility& self, engine::ParticleSystem*) {
-                                  self.PoisonTarget(*target);
+    ForEachTarget([this](ActionParams&, IBattleCombatant& target) {
+        Effects().SpawnHitEffect(HitPoint(target));
+        Effects().SpawnPinned(ParticleEffects::Poison, target, std::nullopt, true, std::nullopt,
+                              Guarded<PoisonAbility>([&target](PoisonAbility& self, engine::ParticleSystem*) {
+                                  self.PoisonTarget(target);
                               }));
-    }
+    });
 }
 
 void PoisonAbility::PoisonTarget(IBattleCombatant& target) {

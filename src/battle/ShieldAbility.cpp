@@ -8,16 +8,13 @@ namespace Kestrune {
 
 void ShieldAbility::SpawnEffect() {
     BattleAbility::SpawnEffect();
-    auto action = Action();
-    if (!action) return;
-    for (IBattleCombatant* target : action->targets) {
-        if (!target) continue;
+    ForEachTarget([this](ActionParams&, IBattleCombatant& target) {
         Effects().SpawnPinned(
-            ParticleEffects::Shield, *target, std::nullopt, true, std::nullopt,
-            Guarded<ShieldAbility>([target](ShieldAbility& self, engine::ParticleSystem* effect) {
-                self.ShieldTarget(*target, effect);
+            ParticleEffects::Shield, target, std::nullopt, true, std::nullopt,
+            Guarded<ShieldAbility>([&target](ShieldAbility& self, engine::ParticleSystem* effect) {
+                self.ShieldTarget(target, effect);
             }));
-    }
+    });
 }
 
 void ShieldAbility::ShieldTarget(IBattleCombatant& target, engine::ParticleSystem* effect) {
