@@ -16,6 +16,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "scenes/BreedScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/UiBuilders.h"
@@ -165,7 +166,7 @@ UIView* BuildFollowView(GameObject* screens) {
     return BuildFollowScreen(screens);
 }
 UIView* BuildBreedView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Breed);
+    return BuildBreedScreen(screens);
 }
 UIView* BuildShopView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Shop);

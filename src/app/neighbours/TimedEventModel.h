@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Kestrune {
+
+// Stand-in for the limited-time events: none runs yet, so breeding counts toward nothing.
+class TimedEventModel {
+public:
+    static TimedEventModel* Instance() { return nullptr; }
+    void IncrementWolvesBred(int evolution) {}
+};
+
+}  // namespace Kestrune
