@@ -7,7 +7,6 @@
 #include "core/SoundManager.h"
 #include "core/TransformExtensions.h"
 #include "engine/Engine.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
@@ -35,7 +34,8 @@ void ClearPlace(engine::GameObject* place) {
 }
 
 // A display body standing still on the stage, on the stage's layer.
-engine::GameObject* SpawnStageBody(int kindID, Personality personality, int level, engine::GameObject* place) {
+engine::GameObject* SpawnStageBody(int kindID, Personality personality, int level,
+                                   engine::GameObject* place) {
     WolfSpawner* spawner = WolfSpawner::Instance();
     if (!spawner || !place) {
         engine::Log::Warning("BreedController: no wolf spawner or display place; the stage shows no body");
@@ -58,7 +58,8 @@ void BreedController::OnCreate() {
 
 void BreedController::OnBegin() {
     if (!oversightModel)
-        oversightModel = dynamic_cast<engine::Component*>(Owner().OwnerEngine().FindObjectOfType<IHabitatHub>(true));
+        oversightModel =
+            dynamic_cast<engine::Component*>(Owner().OwnerEngine().FindObjectOfType<IHabitatHub>(true));
     if (!breedUI) breedUI = Owner().OwnerEngine().FindObjectOfType<BreedUIParent>(true);
     breedModel = std::make_unique<BreedModel>();
     if (breedModel->HasBredCharacter()) SetBredCharacter(breedModel->NewCharID());
@@ -106,7 +107,8 @@ bool BreedController::BreedCharacters(const CharacterEntity& parent1, const Char
 
 void BreedController::BreedSequence() {
     SetZoomedIn(true);
-    if (SoundManager* sounds = SoundManager::Instance(); sounds && succeedAudio) sounds->PlayOnce(succeedAudio.Get(), 1.0f);
+    if (SoundManager* sounds = SoundManager::Instance(); sounds && succeedAudio)
+        sounds->PlayOnce(succeedAudio.Get(), 1.0f);
     StartBreedSpawnEffects();
     ComponentExtensions::PerformActionAfterRealtimeDelay(
         *this,
@@ -178,7 +180,8 @@ void BreedController::SpawnBreedParticles() {
 
 void BreedController::StartBreedSpawnEffects() {
     // The effect speeds up and its spawn bursts start; without a renderer only its name tells it.
-    if (breedReadyParticleEffect) breedReadyParticleEffect->SetName(std::string(READY_EFFECT) + " (bursting)");
+    if (breedReadyParticleEffect)
+        breedReadyParticleEffect->SetName(std::string(READY_EFFECT) + " (bursting)");
 }
 
 void BreedController::ClearBreedParticles() {

@@ -30,8 +30,8 @@ public:
     };
     // The breeding table, in its order.
     static constexpr std::array<Row, 42> breedComboList = {{
-        {0, 0, 0},   {0, 1, 4},   {0, 2, 1},   {0, 3, 3},   {0, 4, 2},   {1, 1, 1},   {1, 2, 1},
-        {1, 3, 3},   {1, 4, 2},   {2, 2, 2},   {2, 3, 2},   {2, 4, 2},   {3, 3, 3},   {3, 4, 4},
+        {0, 0, 0},    {0, 1, 4},    {0, 2, 1},    {0, 3, 3},    {0, 4, 2},    {1, 1, 1},    {1, 2, 1},
+        {1, 3, 3},    {1, 4, 2},    {2, 2, 2},    {2, 3, 2},    {2, 4, 2},    {3, 3, 3},    {3, 4, 4},
         {13, 18, 11}, {15, 16, 12}, {11, 12, 13}, {16, 19, 13}, {14, 14, 14}, {12, 17, 15}, {12, 13, 16},
         {15, 20, 17}, {16, 17, 18}, {19, 19, 19}, {11, 17, 20}, {23, 24, 21}, {21, 26, 22}, {25, 27, 23},
         {27, 28, 24}, {25, 25, 25}, {22, 24, 26}, {21, 23, 27}, {28, 28, 28}, {36, 37, 31}, {32, 32, 32},
@@ -46,7 +46,8 @@ public:
     // Reads the pending child from its saved keys.
     BreedModel();
 
-    CharacterData& GetChildCharFromParents(const CharacterEntity& parent1, const CharacterEntity& parent2) const;
+    CharacterData& GetChildCharFromParents(const CharacterEntity& parent1,
+                                           const CharacterEntity& parent2) const;
     // The smaller of the parents' evolutions.
     int GetEvolutionOfChild(const CharacterEntity& parent1, const CharacterEntity& parent2) const;
     // Makes and saves the pending child; overwrites one already pending.

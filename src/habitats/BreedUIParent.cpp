@@ -87,10 +87,12 @@ void BreedUIParent::ShowChildren() {
             anotherAdultButton->onClick.Remove({this, "OpenCommonWolfShop"});
             if (HasTwoWolves()) {
                 if (anotherAdultLabel) anotherAdultLabel->SetTextFromTerm("Breed_GrowAnotherWolf");
-                anotherAdultButton->onClick.Add({this, "GoToFirstChildWolf"}, [this] { GoToFirstChildWolf(); });
+                anotherAdultButton->onClick.Add({this, "GoToFirstChildWolf"},
+                                                [this] { GoToFirstChildWolf(); });
             } else {
                 if (anotherAdultLabel) anotherAdultLabel->SetTextFromTerm("Breed_BuyAnotherWolf");
-                anotherAdultButton->onClick.Add({this, "OpenCommonWolfShop"}, [this] { OpenCommonWolfShop(); });
+                anotherAdultButton->onClick.Add({this, "OpenCommonWolfShop"},
+                                                [this] { OpenCommonWolfShop(); });
             }
         }
         MoveIn(Container(anotherAdultButton.Get()));
@@ -329,7 +331,8 @@ void BreedUIParent::SetNewCharacterDetails(const std::string& name, Personality 
     if (personalityLabel) {
         const std::string term(PersonalityName(persona));
         const std::string translated = DynamicLocalizedUILabel::GetTermTranslation(term).value_or(term);
-        personalityLabel->SetTextFromTerm(engine::i18n::NamedParameter{"PERSONALITY", translated}, "Personality:");
+        personalityLabel->SetTextFromTerm(engine::i18n::NamedParameter{"PERSONALITY", translated},
+                                          "Personality:");
     }
     if (addCost) addCost->SetText(std::to_string(cost));
     if (sellValue) sellValue->SetText(std::to_string(value));

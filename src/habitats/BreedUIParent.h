@@ -40,7 +40,7 @@ public:
     engine::Ref<DynamicLocalizedUILabel> personalityLabel;
     engine::Ref<LevelStars> newEvolutionStars;
     engine::Ref<engine::GameObject> returnButton;
-    engine::Ref<DynamicLocalizedUILabel> infoLabel;  // in a container of its own
+    engine::Ref<DynamicLocalizedUILabel> infoLabel;      // in a container of its own
     engine::Ref<engine::ui::Button> anotherAdultButton;  // with its label, in a container of their own
     engine::Ref<DynamicLocalizedUILabel> anotherAdultLabel;
     engine::Ref<BreedController> breedController;

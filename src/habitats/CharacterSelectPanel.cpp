@@ -86,8 +86,7 @@ void CharacterSelectPanel::UpdateColour() {
     }
     if (selectButton) Tint(selectButton->Owner().GetComponent<engine::ui::Sprite>(), button);
     if (selectedSprite) selectedSprite->SetActive(IsSelected);
-    for (auto& sprite : ribbonSprites)
-        Tint(sprite.Get(), ribbon);
+    for (auto& sprite : ribbonSprites) Tint(sprite.Get(), ribbon);
     Tint(levelSprite.Get(), parts);
     Tint(levelLabel.Get(), parts);
     Tint(titleLabel.Get(), parts);

@@ -70,7 +70,9 @@ void CharacterSelectUI::SpawnCharacterPanels(const std::function<bool(const Char
             CharacterSelectPanel* panel = AddPanel(wolf);
             if (!panel) continue;
             relays.push_back(panel->PanelSelected.Subscribe(
-                [this](CharacterSelectPanel&, const PanelSelectedEventArgs& args) { PanelSelected.Raise(*this, args); }));
+                [this](CharacterSelectPanel&, const PanelSelectedEventArgs& args) {
+                    PanelSelected.Raise(*this, args);
+                }));
         } else if (useDisabledPanels) {
             if (CharacterSelectPanel* panel = AddPanel(wolf)) panel->SetIgnoreSelection(true);
         }

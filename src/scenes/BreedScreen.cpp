@@ -133,7 +133,8 @@ UIView* BuildBreedScreen(GameObject* screens) {
     ui->infoLabel = TermLabel(info, "Text", {});
     GameObject* another = Faded(parts, "AnotherAdult");
     ui->anotherAdultButton = ButtonOn(Node(another, "Button"), {});
-    ui->anotherAdultLabel = ui->anotherAdultButton->Owner().GetComponentInChildren<DynamicLocalizedUILabel>(true);
+    ui->anotherAdultLabel =
+        ui->anotherAdultButton->Owner().GetComponentInChildren<DynamicLocalizedUILabel>(true);
 
     engine::ui::Button* back = FadedButton(parts, "Return", engine::i18n::Term("Back"));
     back->onClick.Add(bind(&BreedUIParent::ReturnToMainView));

@@ -59,20 +59,30 @@ TEST(BreedScriptTest, TwoAdultsBreedAChildThatIsAddedAndFoundAfterARestartWithTh
     test::TempDir dir;
     ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoAdults(dir));
     const std::string p = PICKERS;
-    auto run = test::RunProcess(Kestrune(
-        dir, dir.Write("breed.txt", "wait 3\nview Breed\nwait 2\nlook\n"
-                                    "tap " + p + "Left/Picker/List/Grid/Panel1\nwait 1\n"
-                                    "tap " + p + "Right/Picker/List/Grid/Panel2\nwait 2\nlook\n"
-                                    "tap " + p + "Child/Action\nwait 3\nlook\n"
-                                    "tap " + p + "NewWolf/Add\nwait 2\nlook\n")));
+    auto run = test::RunProcess(Kestrune(dir, dir.Write("breed.txt",
+                                                        "wait 3\nview Breed\nwait 2\nlook\n"
+                                                        "tap " +
+                                                            p +
+                                                            "Left/Picker/List/Grid/Panel1\nwait 1\n"
+                                                            "tap " +
+                                                            p +
+                                                            "Right/Picker/List/Grid/Panel2\nwait 2\nlook\n"
+                                                            "tap " +
+                                                            p +
+                                                            "Child/Action\nwait 3\nlook\n"
+                                                            "tap " +
+                                                            p + "NewWolf/Add\nwait 2\nlook\n")));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[Shadow 7]  (" + p + "Right/Picker/List/Grid/Panel2)"), std::string::npos)
         << run.output;
     // Two Gray Wolves give a Gray Wolf at the level-1 price of ten orbs; it shows as a cub.
-    EXPECT_NE(run.output.find("Child: Gray Wolf\n[Breed]  (" + p + "Child/Action)\nCost: 10x"), std::string::npos)
+    EXPECT_NE(run.output.find("Child: Gray Wolf\n[Breed]  (" + p + "Child/Action)\nCost: 10x"),
+              std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("AddCost: 5000\nSellValue: 1000\n[Add to habitat]"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("wolf Gray Wolf (kind 0) | display | level 1 |"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("AddCost: 5000\nSellValue: 1000\n[Add to habitat]"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("wolf Gray Wolf (kind 0) | display | level 1 |"), std::string::npos)
+        << run.output;
     const std::string habitat = LastLook(run.output);
     EXPECT_NE(habitat.find("view: Habitat"), std::string::npos) << habitat;
     EXPECT_NE(habitat.find("Wolves/ArrivingWolf)"), std::string::npos) << habitat;
