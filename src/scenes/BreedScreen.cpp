@@ -45,10 +45,13 @@ GameObject* BuildPickerPanel(GameObject* parent) {
     panel->characterSprite = Node(root, "Icon")->AddComponent<engine::ui::Sprite>();
     panel->evolutionStars = Node(root, "Stars")->AddComponent<LevelStars>();
     GameObject* selected = Node(root, "Selected");
+    PlainLabel(selected, "Mark")->SetText("picked");
     selected->SetActive(false);
     panel->selectedSprite = selected;
     return root;
 }
+
+}  // namespace
 
 ChildrenDisplayPanel* BuildChildPanel(GameObject* parent) {
     GameObject* root = Faded(parent, "Child");
@@ -63,8 +66,6 @@ ChildrenDisplayPanel* BuildChildPanel(GameObject* parent) {
     panel->costLabel = PlainLabel(root, "Cost");
     return panel;
 }
-
-}  // namespace
 
 void RegisterWolfPickerTemplate() {
     if (!engine::Prefabs::Has(PICKER_PANEL)) engine::Prefabs::Register(PICKER_PANEL, BuildPickerPanel);
@@ -112,8 +113,8 @@ UIView* BuildBreedScreen(GameObject* screens) {
         };
     };
 
-    // Everything moves in and out by its own container, so the group's walk only opens this node.
-    GameObject* parts = Node(group, "Parts");
+    // The group's walk moves this one node; everything inside moves by its own container.
+    GameObject* parts = Faded(group, "Parts");
     ui->leftParentSelect = BuildWolfPicker(parts, "Left");
     ui->rightParentSelect = BuildWolfPicker(parts, "Right");
     ui->childrenDisplay = BuildChildPanel(parts);

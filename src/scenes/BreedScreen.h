@@ -14,8 +14,11 @@ UIView* BuildBreedScreen(engine::GameObject* screens);
 
 // The picker's panel template, shared by every screen that picks wolves.
 void RegisterWolfPickerTemplate();
-// A wolf picker in a container of its own that moves in and out as one.
 class CharacterSelectUI;
+class ChildrenDisplayPanel;
+// A wolf picker in a container of its own that moves in and out as one.
 CharacterSelectUI* BuildWolfPicker(engine::GameObject* parent, const char* name);
+// The predicted-child panel with its priced action button.
+ChildrenDisplayPanel* BuildChildPanel(engine::GameObject* parent);
 
 }  // namespace Kestrune

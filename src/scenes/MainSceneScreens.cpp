@@ -17,6 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "scenes/BreedScreen.h"
+#include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/RewardScreens.h"
@@ -185,7 +186,7 @@ UIView* BuildChestContentView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChestContentView);
 }
 UIView* BuildEvolutionView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::EvolutionView);
+    return BuildEvolutionScreen(screens);
 }
 UIView* BuildNewSkillView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::NewSkillView);

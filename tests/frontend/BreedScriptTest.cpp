@@ -27,9 +27,9 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-// A started game whose first habitat holds two adult Gray Wolves: the first wolf and a copy of it named
-// Shadow, both at level 7.
-void MakeSaveWithTwoAdults(const test::TempDir& dir) {
+// A started game whose first habitat holds two Gray Wolves with `xp` each: the first wolf and a copy of
+// it named Shadow (1050 is level 7, 2250 level 10).
+void MakeSaveWithTwoWolves(const test::TempDir& dir, int wolfXp) {
     auto first = test::RunProcess(Kestrune(dir, dir.Write("start.txt", "wait 3\n")));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
@@ -43,7 +43,7 @@ void MakeSaveWithTwoAdults(const test::TempDir& dir) {
         values.push_back(values.front());
         platform::ArrayPrefs::SetIntArray(key, values);
     }
-    const std::vector<int> xp = {1050, 1050};
+    const std::vector<int> xp = {wolfXp, wolfXp};
     platform::ArrayPrefs::SetIntArray("WolfData_0_XP", xp);
     std::vector<std::string> names = platform::ArrayPrefs::GetStringArray("WolfData_0_Name");
     ASSERT_EQ(names.size(), 1u);
@@ -57,7 +57,7 @@ constexpr const char* PICKERS = "Screens/Breed/Panels/Parts/";
 
 TEST(BreedScriptTest, TwoAdultsBreedAChildThatIsAddedAndFoundAfterARestartWithTheOrbsSpent) {
     test::TempDir dir;
-    ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoAdults(dir));
+    ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 1050));
     const std::string p = PICKERS;
     auto run = test::RunProcess(Kestrune(dir, dir.Write("breed.txt",
                                                         "wait 3\nview Breed\nwait 2\nlook\n"
@@ -102,6 +102,43 @@ TEST(BreedScriptTest, TwoAdultsBreedAChildThatIsAddedAndFoundAfterARestartWithTh
     EXPECT_EQ(stables.find("ArrivingWolf"), std::string::npos) << stables;
     EXPECT_EQ(Count(breed, "Left/Picker/List/Grid/Panel"), 2) << "the cub cannot breed yet\n" << breed;
     EXPECT_EQ(breed.find("NewWolf"), std::string::npos) << breed;
+}
+
+TEST(BreedScriptTest, TwoCappedWolvesEvolveIntoOneThatKeepsItsPlaceAcrossARestart) {
+    test::TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 2250));
+    const std::string p = "Screens/EvolutionView/Panels/Parts/";
+    auto run = test::RunProcess(Kestrune(dir, dir.Write("evolve.txt",
+                                                        "wait 3\nview EvolutionView\nwait 2\nlook\n"
+                                                        "tap " +
+                                                            p +
+                                                            "Left/Picker/List/Grid/Panel1\nwait 1\nlook\n"
+                                                            "tap " +
+                                                            p +
+                                                            "Right/Picker/List/Grid/Panel2\nwait 2\nlook\n"
+                                                            "tap " +
+                                                            p + "Child/Action\nwait 6\nlook\n")));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[Shadow 10 picked]  (" + p + "Right/Picker/List/Grid/Panel2)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Child: Gray Wolf\n[Evolve]  (" + p + "Child/Action)\nCost: 10x"),
+              std::string::npos)
+        << run.output;
+    const std::string done = LastLook(run.output);
+    EXPECT_EQ(Count(done, "(Gray Wolf, kind 0) | habitat 0 |"), 1) << "the right wolf is gone\n" << done;
+    EXPECT_NE(done.find("Personality: Beta\n"), std::string::npos) << done;
+    EXPECT_EQ(done.find("Left/Picker"), std::string::npos) << "the pickers left for the scene\n" << done;
+
+    auto again = test::RunProcess(
+        Kestrune(dir, dir.Write("again.txt", "wait 3\nlook\nview EvolutionView\nwait 2\nlook\n")));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("EvolveOrbsAmount: 5\n"), std::string::npos) << again.output;
+    const std::string screen = LastLook(again.output);
+    EXPECT_EQ(Count(screen, "(Gray Wolf, kind 0) | habitat 0 | level 10 |"), 1) << screen;
+    // At evolution 1 the cap is 15, so the survivor no longer qualifies.
+    EXPECT_EQ(screen.find("Left/Picker/List/Grid/Panel"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("No wolf can evolve yet"), std::string::npos) << screen;
 }
 
 }  // namespace
