@@ -20,6 +20,7 @@
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/TransformationScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
@@ -189,13 +190,13 @@ UIView* BuildEvolutionView(GameObject* screens) {
     return BuildEvolutionScreen(screens);
 }
 UIView* BuildNewSkillView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::NewSkillView);
+    return BuildNewSkillScreen(screens);
 }
 UIView* BuildChaseView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChaseView);
 }
 UIView* BuildCharacterTransformationView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::CharacterTransformationView);
+    return BuildCharacterTransformationScreen(screens);
 }
 
 void RegisterScreens(MainSceneUI& ui, GameObject* uiRoot) {
