@@ -5,7 +5,6 @@
 #include "app/neighbours/TimedEventModel.h"
 #include "core/ComponentExtensions.h"
 #include "core/SoundManager.h"
-#include "core/TransformExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,6 +13,7 @@
 #include "habitats/CutsceneLayers.h"
 #include "habitats/HabitatController.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/StageBodies.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -21,31 +21,18 @@
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
-#include "wolves/WolfSpawner.h"
 
 namespace Kestrune {
 
 namespace {
 
-void ClearPlace(engine::GameObject* place) {
-    if (!place) return;
-    std::vector<engine::Transform*> children = place->transform.Children();
-    for (engine::Transform* child : children) engine::Destroy(&child->Owner());
-}
-
-// A display body standing still on the stage, on the stage's layer.
+// A still body on the stage, playing its spawn jump.
 engine::GameObject* SpawnStageBody(int kindID, Personality personality, int level,
                                    engine::GameObject* place) {
-    WolfSpawner* spawner = WolfSpawner::Instance();
-    if (!spawner || !place) {
-        engine::Log::Warning("BreedController: no wolf spawner or display place; the stage shows no body");
-        return nullptr;
-    }
-    engine::GameObject* body = spawner->SpawnDisplayWolf(kindID, personality, level, *place);
-    if (!body) return nullptr;
-    WolfSpawner::DestroyWolfMovementComponents(*body);
-    TransformExtensions::SetLayer(&body->transform, CutsceneLayers::CUTSCENE_CHARACTER);
-    if (auto* stationary = body->GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
+    StageBodies::ClearPlace(place);
+    engine::GameObject* body = StageBodies::Spawn(kindID, personality, level, place);
+    if (body)
+        if (auto* stationary = body->GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
     return body;
 }
 
@@ -140,7 +127,6 @@ void BreedController::SetBredCharacter(int charTypeID) {
 }
 
 void BreedController::SpawnParent(CharacterEntity& wolf, engine::GameObject* place) {
-    ClearPlace(place);
     if (SpawnStageBody(wolf.CharID(), wolf.Personality(), wolf.Level(), place)) ParentSpawned.Raise();
 }
 
@@ -154,22 +140,19 @@ void BreedController::SpawnRightParent(CharacterEntity& charData) {
 
 void BreedController::SpawnBredCharacter() {
     if (!childCharData || !breedModel) return;
-    ClearPlace(bredCharSpawnPos.Get());
     // Level 1: the child always shows as a cub.
     SpawnStageBody(childCharData->ID(), breedModel->NewCharPersonality(), 1, bredCharSpawnPos.Get());
 }
 
 void BreedController::ClearLeftChar() {
-    ClearPlace(leftSpawnPos.Get());
+    StageBodies::ClearPlace(leftSpawnPos.Get());
 }
 
 void BreedController::ClearRightChar() {
-    ClearPlace(rightSpawnPos.Get());
+    StageBodies::ClearPlace(rightSpawnPos.Get());
 }
 
-void BreedController::ClearChildChar() {
-    ClearPlace(bredCharSpawnPos.Get());
-}
+void BreedController::ClearChildChar() {}
 
 void BreedController::SpawnBreedParticles() {
     if (breedReadyParticleEffect || !bredCharSpawnPos) return;

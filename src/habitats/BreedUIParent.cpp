@@ -11,6 +11,7 @@
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/ChildrenDisplayPanel.h"
 #include "habitats/HabitatController.h"
+#include "habitats/PanelMoves.h"
 #include "ui/DialogPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/LevelStars.h"
@@ -46,20 +47,6 @@ void BreedUIParent::OnBegin() {
         if (picker) picker->Setup();
 }
 
-void BreedUIParent::MoveIn(engine::GameObject* object) {
-    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveIn(object);
-}
-
-void BreedUIParent::MoveOut(engine::GameObject* object) {
-    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveOut(object);
-}
-
-engine::GameObject* BreedUIParent::Container(engine::Component* part) const {
-    if (!part) return nullptr;
-    engine::Transform* parent = part->Owner().transform.Parent();
-    return parent ? &parent->Owner() : nullptr;
-}
-
 // ---- Showing and hiding ---------------------------------------------------------------------------
 
 void BreedUIParent::ShowChildren() {
@@ -78,9 +65,9 @@ void BreedUIParent::ShowChildren() {
         return;  // the pending child alone shows until it is added or sold
     }
     ResetState();
-    MoveIn(Container(leftParentSelect.Get()));
-    MoveIn(Container(rightParentSelect.Get()));
-    MoveIn(returnButton.Get());
+    PanelMoves::MoveIn(PanelMoves::Container(leftParentSelect.Get()));
+    PanelMoves::MoveIn(PanelMoves::Container(rightParentSelect.Get()));
+    PanelMoves::MoveIn(returnButton.Get());
     if (!HasTwoAdults()) {
         if (anotherAdultButton) {
             anotherAdultButton->onClick.Remove({this, "GoToFirstChildWolf"});
@@ -95,8 +82,8 @@ void BreedUIParent::ShowChildren() {
                                                 [this] { OpenCommonWolfShop(); });
             }
         }
-        MoveIn(Container(anotherAdultButton.Get()));
-        MoveIn(Container(infoLabel.Get()));
+        PanelMoves::MoveIn(PanelMoves::Container(anotherAdultButton.Get()));
+        PanelMoves::MoveIn(PanelMoves::Container(infoLabel.Get()));
         if (infoLabel) infoLabel->SetTextFromTerm("Breed_NeedAnotherAdult");
     }
 }
@@ -104,12 +91,12 @@ void BreedUIParent::ShowChildren() {
 void BreedUIParent::HideChildren() {
     UIParent::HideChildren();
     pickerConnections.clear();
-    MoveOut(Container(leftParentSelect.Get()));
-    MoveOut(Container(rightParentSelect.Get()));
-    if (childrenDisplay) MoveOut(&childrenDisplay->Owner());
-    MoveOut(returnButton.Get());
-    MoveOut(Container(infoLabel.Get()));
-    MoveOut(Container(anotherAdultButton.Get()));
+    PanelMoves::MoveOut(PanelMoves::Container(leftParentSelect.Get()));
+    PanelMoves::MoveOut(PanelMoves::Container(rightParentSelect.Get()));
+    if (childrenDisplay) PanelMoves::MoveOut(&childrenDisplay->Owner());
+    PanelMoves::MoveOut(returnButton.Get());
+    PanelMoves::MoveOut(PanelMoves::Container(infoLabel.Get()));
+    PanelMoves::MoveOut(PanelMoves::Container(anotherAdultButton.Get()));
     if (anotherAdultButton) {
         anotherAdultButton->onClick.Remove({this, "GoToFirstChildWolf"});
         anotherAdultButton->onClick.Remove({this, "OpenCommonWolfShop"});
@@ -130,7 +117,7 @@ void BreedUIParent::ResetState() {
         breedController->ClearRightChar();
         breedController->ClearBreedParticles();
     }
-    if (childrenDisplay) MoveOut(&childrenDisplay->Owner());
+    if (childrenDisplay) PanelMoves::MoveOut(&childrenDisplay->Owner());
     for (CharacterSelectUI* picker : {leftParentSelect.Get(), rightParentSelect.Get()})
         if (picker) picker->SpawnCharacterPanels(CharacterCanBreed, false);
 }
@@ -232,9 +219,9 @@ void BreedUIParent::UpdateCanBreed() {
         canBreed = can;
         if (childrenDisplay) {
             if (can) {
-                MoveIn(&childrenDisplay->Owner());
+                PanelMoves::MoveIn(&childrenDisplay->Owner());
             } else {
-                MoveOut(&childrenDisplay->Owner());
+                PanelMoves::MoveOut(&childrenDisplay->Owner());
             }
         }
     }
@@ -263,10 +250,10 @@ void BreedUIParent::Breed() {
         return;
     }
     if (!breedController->BreedCharacters(*leftParentChar, *rightParentChar)) return;
-    if (childrenDisplay) MoveOut(&childrenDisplay->Owner());
-    MoveOut(returnButton.Get());
-    MoveOut(Container(leftParentSelect.Get()));
-    MoveOut(Container(rightParentSelect.Get()));
+    if (childrenDisplay) PanelMoves::MoveOut(&childrenDisplay->Owner());
+    PanelMoves::MoveOut(returnButton.Get());
+    PanelMoves::MoveOut(PanelMoves::Container(leftParentSelect.Get()));
+    PanelMoves::MoveOut(PanelMoves::Container(rightParentSelect.Get()));
     for (CharacterSelectUI* picker : {leftParentSelect.Get(), rightParentSelect.Get()})
         if (picker) picker->Hide();
 }
@@ -340,13 +327,13 @@ void BreedUIParent::SetNewCharacterDetails(const std::string& name, Personality 
 }
 
 void BreedUIParent::ShowNewCharUI() {
-    MoveIn(returnButton.Get());
-    MoveIn(newCharacterParent.Get());
+    PanelMoves::MoveIn(returnButton.Get());
+    PanelMoves::MoveIn(newCharacterParent.Get());
 }
 
 void BreedUIParent::HideNewCharUI() {
-    MoveOut(returnButton.Get());
-    MoveOut(newCharacterParent.Get());
+    PanelMoves::MoveOut(returnButton.Get());
+    PanelMoves::MoveOut(newCharacterParent.Get());
 }
 
 }  // namespace Kestrune

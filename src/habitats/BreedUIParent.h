@@ -81,9 +81,6 @@ private:
     void DeselectParent(Side side);
     void SellNewCharConfirmed();
     void CloseSellDialog();
-    void MoveIn(engine::GameObject* object);
-    void MoveOut(engine::GameObject* object);
-    engine::GameObject* Container(engine::Component* part) const;
 
     std::shared_ptr<CharacterEntity> leftParentChar;
     std::shared_ptr<CharacterEntity> rightParentChar;

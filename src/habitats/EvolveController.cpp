@@ -5,7 +5,6 @@
 #include "app/neighbours/TimedEventModel.h"
 #include "core/ComponentExtensions.h"
 #include "core/SoundManager.h"
-#include "core/TransformExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,35 +15,19 @@
 #include "habitats/EvolveUIParent.h"
 #include "habitats/HabitatController.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/StageBodies.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
-#include "wolves/WolfSpawner.h"
 
 namespace Kestrune {
 
 namespace {
 
-void ClearPlace(engine::GameObject* place) {
-    if (!place) return;
-    std::vector<engine::Transform*> children = place->transform.Children();
-    for (engine::Transform* child : children) engine::Destroy(&child->Owner());
-}
-
 engine::GameObject* SpawnStageBody(CharacterEntity& wolf, engine::GameObject* place) {
-    WolfSpawner* spawner = WolfSpawner::Instance();
-    if (!spawner || !place) {
-        engine::Log::Warning("EvolveController: no wolf spawner or display place; the stage shows no body");
-        return nullptr;
-    }
-    ClearPlace(place);
-    engine::GameObject* body =
-        spawner->SpawnDisplayWolf(wolf.CharID(), wolf.Personality(), wolf.Level(), *place);
-    if (!body) return nullptr;
-    WolfSpawner::DestroyWolfMovementComponents(*body);
-    TransformExtensions::SetLayer(&body->transform, CutsceneLayers::CUTSCENE_CHARACTER);
-    return body;
+    StageBodies::ClearPlace(place);
+    return StageBodies::Spawn(wolf.CharID(), wolf.Personality(), wolf.Level(), place);
 }
 
 void Howl(engine::GameObject* body, const engine::AudioClipPtr SoundManager::*clip) {
@@ -185,15 +168,15 @@ void EvolveController::SpawnEvolvedCharacter() {
 }
 
 void EvolveController::ClearLeftChar() {
-    ClearPlace(leftSpawnPos.Get());
+    StageBodies::ClearPlace(leftSpawnPos.Get());
 }
 
 void EvolveController::ClearRightChar() {
-    ClearPlace(rightSpawnPos.Get());
+    StageBodies::ClearPlace(rightSpawnPos.Get());
 }
 
 void EvolveController::ClearChildChar() {
-    ClearPlace(bredCharSpawnPos.Get());
+    StageBodies::ClearPlace(bredCharSpawnPos.Get());
 }
 
 void EvolveController::ClearBreedParticles() {

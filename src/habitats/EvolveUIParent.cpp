@@ -8,6 +8,7 @@
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/ChildrenDisplayPanel.h"
 #include "habitats/EvolveController.h"
+#include "habitats/PanelMoves.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/LevelStars.h"
 #include "ui/MainSceneUIManager.h"
@@ -30,22 +31,8 @@ void EvolveUIParent::OnBegin() {
         if (picker) picker->Setup();
 }
 
-void EvolveUIParent::MoveIn(engine::GameObject* object) {
-    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveIn(object);
-}
-
-void EvolveUIParent::MoveOut(engine::GameObject* object) {
-    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveOut(object);
-}
-
-engine::GameObject* EvolveUIParent::Container(engine::Component* part) const {
-    if (!part) return nullptr;
-    engine::Transform* parent = part->Owner().transform.Parent();
-    return parent ? &parent->Owner() : nullptr;
-}
-
 engine::GameObject* EvolveUIParent::InfoContainer() const {
-    return Container(infoLabel.Get());
+    return PanelMoves::Container(infoLabel.Get());
 }
 
 // ---- Tests ----------------------------------------------------------------------------------------
@@ -82,11 +69,11 @@ void EvolveUIParent::ShowChildren() {
         pickerConnections.push_back(rightParentSelect->PanelSelected.Subscribe(
             [this](CharacterSelectUI&, const PanelSelectedEventArgs& args) { RightParentSelected(args); }));
     ResetState();
-    MoveIn(Container(leftParentSelect.Get()));
-    MoveIn(Container(rightParentSelect.Get()));
-    MoveIn(returnButton.Get());
+    PanelMoves::MoveIn(PanelMoves::Container(leftParentSelect.Get()));
+    PanelMoves::MoveIn(PanelMoves::Container(rightParentSelect.Get()));
+    PanelMoves::MoveIn(returnButton.Get());
     if (!HasEvolvableCharacters()) {
-        MoveIn(InfoContainer());
+        PanelMoves::MoveIn(InfoContainer());
         if (infoLabel) infoLabel->SetTextFromTerm("Evolve_NoEvolvableChar");
     }
 }
@@ -94,12 +81,12 @@ void EvolveUIParent::ShowChildren() {
 void EvolveUIParent::HideChildren() {
     UIParent::HideChildren();
     pickerConnections.clear();
-    MoveOut(Container(leftParentSelect.Get()));
-    MoveOut(Container(rightParentSelect.Get()));
-    if (childrenDisplay) MoveOut(&childrenDisplay->Owner());
-    MoveOut(returnButton.Get());
-    MoveOut(newCharacterParent.Get());
-    MoveOut(InfoContainer());
+    PanelMoves::MoveOut(PanelMoves::Container(leftParentSelect.Get()));
+    PanelMoves::MoveOut(PanelMoves::Container(rightParentSelect.Get()));
+    if (childrenDisplay) PanelMoves::MoveOut(&childrenDisplay->Owner());
+    PanelMoves::MoveOut(returnButton.Get());
+    PanelMoves::MoveOut(newCharacterParent.Get());
+    PanelMoves::MoveOut(InfoContainer());
     for (CharacterSelectUI* picker : {leftParentSelect.Get(), rightParentSelect.Get()})
         if (picker) picker->Hide();
 }
@@ -108,8 +95,8 @@ void EvolveUIParent::ResetState() {
     leftWolfInformation = {};
     rightWolfInformation = {};
     canBreed = false;
-    if (childrenDisplay) MoveOut(&childrenDisplay->Owner());
-    MoveOut(InfoContainer());
+    if (childrenDisplay) PanelMoves::MoveOut(&childrenDisplay->Owner());
+    PanelMoves::MoveOut(InfoContainer());
     if (evolveController) {
         evolveController->ClearLeftChar();
         evolveController->ClearRightChar();
@@ -137,21 +124,21 @@ void EvolveUIParent::ParentSelected(const PanelSelectedEventArgs& args, bool lef
         SelectCharacter(args.character, leftSide);
         UpdateCanBreed();
         if (!canBreed && !matchExistsForLastSelectedChar) {
-            MoveIn(InfoContainer());
+            PanelMoves::MoveIn(InfoContainer());
             if (infoLabel)
                 infoLabel->SetTextFromTerm(
                     engine::i18n::NamedParameters{{"LEVEL", std::to_string(args.character->Level())},
                                                   {"WOLF", args.character->characterData().Name()}},
                     "Evolve_NeedMatchingChar");
         } else if (matchExistsForLastSelectedChar) {
-            MoveOut(InfoContainer());
+            PanelMoves::MoveOut(InfoContainer());
         }
         return;
     }
     DeselectCharacter(args.character, leftSide);
     side = {};
     UpdateCanBreed();
-    MoveOut(InfoContainer());
+    PanelMoves::MoveOut(InfoContainer());
 }
 
 void EvolveUIParent::SelectCharacter(const std::shared_ptr<CharacterEntity>& character, bool leftSide) {
@@ -195,11 +182,11 @@ void EvolveUIParent::UpdateCanBreed() {
         canBreed = can;
         if (childrenDisplay) {
             if (can) {
-                MoveIn(&childrenDisplay->Owner());
+                PanelMoves::MoveIn(&childrenDisplay->Owner());
                 OnEvolveButtonShown.Raise();
             } else {
                 if (childrenDisplay->Owner().ActiveSelf()) OnEvolveButtonHide.Raise();
-                MoveOut(&childrenDisplay->Owner());
+                PanelMoves::MoveOut(&childrenDisplay->Owner());
             }
         }
     }
@@ -247,11 +234,11 @@ void EvolveUIParent::Breed() {
         return;
     }
     if (!evolveController->BreedCharacters(leftWolfInformation, rightWolfInformation)) return;
-    if (childrenDisplay) MoveOut(&childrenDisplay->Owner());
-    MoveOut(returnButton.Get());
-    MoveOut(Container(leftParentSelect.Get()));
-    MoveOut(Container(rightParentSelect.Get()));
-    MoveOut(InfoContainer());
+    if (childrenDisplay) PanelMoves::MoveOut(&childrenDisplay->Owner());
+    PanelMoves::MoveOut(returnButton.Get());
+    PanelMoves::MoveOut(PanelMoves::Container(leftParentSelect.Get()));
+    PanelMoves::MoveOut(PanelMoves::Container(rightParentSelect.Get()));
+    PanelMoves::MoveOut(InfoContainer());
     for (CharacterSelectUI* picker : {leftParentSelect.Get(), rightParentSelect.Get()})
         if (picker) picker->Hide();
 }
@@ -265,8 +252,8 @@ void EvolveUIParent::ShowEvolveOrbInfo() {
 }
 
 void EvolveUIParent::ShowNewCharUI() {
-    MoveIn(returnButton.Get());
-    MoveIn(newCharacterParent.Get());
+    PanelMoves::MoveIn(returnButton.Get());
+    PanelMoves::MoveIn(newCharacterParent.Get());
 }
 
 void EvolveUIParent::SetNewCharacterDetails(const std::string& name, Personality persona, int stars) {

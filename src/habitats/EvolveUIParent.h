@@ -75,10 +75,7 @@ private:
     void ParentSelected(const PanelSelectedEventArgs& args, bool leftSide);
     void SelectCharacter(const std::shared_ptr<CharacterEntity>& character, bool leftSide);
     void DeselectCharacter(const std::shared_ptr<CharacterEntity>& character, bool leftSide);
-    void MoveIn(engine::GameObject* object);
-    void MoveOut(engine::GameObject* object);
     engine::GameObject* InfoContainer() const;
-    engine::GameObject* Container(engine::Component* part) const;
 
     WolfInformation leftWolfInformation;
     WolfInformation rightWolfInformation;

@@ -137,7 +137,7 @@ UIView* BuildBreedScreen(GameObject* screens) {
     ui->anotherAdultLabel =
         ui->anotherAdultButton->Owner().GetComponentInChildren<DynamicLocalizedUILabel>(true);
 
-    engine::ui::Button* back = FadedButton(parts, "Return", engine::i18n::Term("Back"));
+    engine::ui::Button* back = FadedButton(group, "ReturnToMain", engine::i18n::Term("Back"));
     back->onClick.Add(bind(&BreedUIParent::ReturnToMainView));
     MarkBackButton(back, false);
     ui->returnButton = &back->Owner();

@@ -79,7 +79,7 @@ UIView* BuildEvolutionScreen(GameObject* screens) {
     ui->newEvolutionStars = Node(evolved, "Stars")->AddComponent<LevelStars>();
     GameObject* info = Faded(parts, "Info");
     ui->infoLabel = TermLabel(info, "Text", {});
-    engine::ui::Button* back = FadedButton(parts, "Return", engine::i18n::Term("Back"));
+    engine::ui::Button* back = FadedButton(group, "ReturnToMain", engine::i18n::Term("Back"));
     back->onClick.Add(bind(&EvolveUIParent::ReturnToMainView));
     MarkBackButton(back, false);
     ui->returnButton = &back->Owner();

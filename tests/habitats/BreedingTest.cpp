@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "HabitatTestSupport.h"
+#include "PickerTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
@@ -118,27 +119,16 @@ TEST_F(BreedModelTest, ASavedPersonalityOutsideTheEnumReadsAsBeta) {
 
 // ---- The picker -----------------------------------------------------------------------------------
 
-constexpr const char* PANEL_TEMPLATE = "TestPickerPanel";
-
 class PickerTest : public ::test::EngineFixture, public test::HabitatStoreFixture {
 protected:
     PickerTest() {
-        engine::Prefabs::Register(PANEL_TEMPLATE, [](engine::GameObject* parent) {
-            engine::GameObject* root = engine::CreateObject("Panel", parent);
-            auto* panel = root->AddComponent<CharacterSelectPanel>();
-            panel->selectButton = root->AddComponent<engine::ui::Button>();
-            return root;
-        });
+        test::RegisterPickerPanel();
     }
 
     CharacterSelectUI* MakePicker() {
         CharacterSelectUI* picker = nullptr;
         Build([&] {
-            engine::GameObject* object = Create("Picker");
-            picker = object->AddComponent<CharacterSelectUI>();
-            picker->store = &store;
-            picker->characterSelectTemplate = PANEL_TEMPLATE;
-            picker->charGrid = Create("Grid", object)->AddComponent<engine::ui::Grid>();
+            picker = test::AddPicker(Create("Picker"), store);
         });
         RunFrames(1);
         picker->PanelSelected
@@ -251,12 +241,7 @@ TEST_F(PickerTest, MatchingSelectsTheFirstAndIgnoresTheRest) {
 class BreedFlowTest : public ::test::EngineFixture, public test::HabitatStoreFixture {
 protected:
     BreedFlowTest() {
-        engine::Prefabs::Register(PANEL_TEMPLATE, [](engine::GameObject* parent) {
-            engine::GameObject* root = engine::CreateObject("Panel", parent);
-            root->AddComponent<CharacterSelectPanel>()->selectButton =
-                root->AddComponent<engine::ui::Button>();
-            return root;
-        });
+        test::RegisterPickerPanel();
     }
 
     void BuildScene() {
@@ -271,12 +256,7 @@ protected:
             controller->breedUI = ui;
             ui->breedController = controller;
             for (auto* side : {&ui->leftParentSelect, &ui->rightParentSelect}) {
-                engine::GameObject* box = Create("Box", panels);
-                auto* picker = Create("Picker", box)->AddComponent<CharacterSelectUI>();
-                picker->store = &store;
-                picker->characterSelectTemplate = PANEL_TEMPLATE;
-                picker->charGrid = Create("Grid", &picker->Owner())->AddComponent<engine::ui::Grid>();
-                *side = picker;
+                *side = test::AddPicker(Create("Picker", Create("Box", panels)), store);
             }
             ui->childrenDisplay = Create("Child", panels)->AddComponent<ChildrenDisplayPanel>();
             engine::GameObject* another = Create("Another", panels);

@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "HabitatTestSupport.h"
+#include "PickerTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
@@ -26,17 +27,10 @@
 namespace Kestrune {
 namespace {
 
-constexpr const char* PANEL_TEMPLATE = "TestEvolvePickerPanel";
-
 class EvolutionTest : public ::test::EngineFixture, public test::HabitatStoreFixture {
 protected:
     EvolutionTest() {
-        engine::Prefabs::Register(PANEL_TEMPLATE, [](engine::GameObject* parent) {
-            engine::GameObject* root = engine::CreateObject("Panel", parent);
-            root->AddComponent<CharacterSelectPanel>()->selectButton =
-                root->AddComponent<engine::ui::Button>();
-            return root;
-        });
+        test::RegisterPickerPanel();
     }
 
     void BuildScene() {
@@ -54,11 +48,7 @@ protected:
             ui->evolveController = controller;
             controller->evolveUI = ui;
             for (auto* side : {&ui->leftParentSelect, &ui->rightParentSelect}) {
-                auto* picker = Create("Picker", Create("Box", panels))->AddComponent<CharacterSelectUI>();
-                picker->store = &store;
-                picker->characterSelectTemplate = PANEL_TEMPLATE;
-                picker->charGrid = Create("Grid", &picker->Owner())->AddComponent<engine::ui::Grid>();
-                *side = picker;
+                *side = test::AddPicker(Create("Picker", Create("Box", panels)), store);
             }
             ui->childrenDisplay = Create("Child", panels)->AddComponent<ChildrenDisplayPanel>();
         });
