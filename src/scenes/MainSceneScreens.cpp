@@ -16,8 +16,11 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "scenes/BreedScreen.h"
+#include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/TransformationScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
@@ -166,7 +169,7 @@ UIView* BuildFollowView(GameObject* screens) {
     return BuildFollowScreen(screens);
 }
 UIView* BuildBreedView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Breed);
+    return BuildBreedScreen(screens);
 }
 UIView* BuildShopView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Shop);
@@ -184,16 +187,16 @@ UIView* BuildChestContentView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChestContentView);
 }
 UIView* BuildEvolutionView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::EvolutionView);
+    return BuildEvolutionScreen(screens);
 }
 UIView* BuildNewSkillView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::NewSkillView);
+    return BuildNewSkillScreen(screens);
 }
 UIView* BuildChaseView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChaseView);
 }
 UIView* BuildCharacterTransformationView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::CharacterTransformationView);
+    return BuildCharacterTransformationScreen(screens);
 }
 
 void RegisterScreens(MainSceneUI& ui, GameObject* uiRoot) {
