@@ -15,12 +15,10 @@ namespace Kestrune {
 
 namespace {
 Supply& Gold() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
+    return SupplyContainer::GoldInUse();
 }
 Supply& Meat() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
+    return SupplyContainer::MeatInUse();
 }
 }  // namespace
 
@@ -68,6 +66,10 @@ void OversightHabitatHub::ShowNeedMoreGoldDialog(std::function<void()> action, i
 
 void OversightHabitatHub::ShowGoldIAP() {
     if (OversightModel* hub = Hub()) hub->ShowGoldIAP();
+}
+
+void OversightHabitatHub::ShowGemIAP(int gemCost) {
+    if (OversightModel* hub = Hub()) hub->ShowGemIAP(gemCost);
 }
 
 std::shared_ptr<CharacterEntity> OversightHabitatHub::SelectedWolf() const {

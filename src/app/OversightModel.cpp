@@ -31,16 +31,13 @@ namespace {
 OversightModel* instance = nullptr;
 
 Supply& GoldSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
+    return SupplyContainer::GoldInUse();
 }
 Supply& GemSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gems ? *container->Gems : SupplyAssets::Gems();
+    return SupplyContainer::GemsInUse();
 }
 Supply& MeatSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
+    return SupplyContainer::MeatInUse();
 }
 }  // namespace
 

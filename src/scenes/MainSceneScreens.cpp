@@ -18,11 +18,13 @@
 #include "engine/ui/Widget.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/ShopScreen.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DialogPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/GoToViewButton.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/NumberDisplayLabel.h"
 #include "ui/UIFramework.h"
@@ -168,7 +170,7 @@ UIView* BuildBreedView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::Breed);
 }
 UIView* BuildShopView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Shop);
+    return BuildShopScreen(screens);
 }
 UIView* BuildMainToggleView(GameObject* screens) {
     return BuildMainToggleScreen(screens);
@@ -176,8 +178,13 @@ UIView* BuildMainToggleView(GameObject* screens) {
 UIView* BuildFollowToggleView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::FollowToggle);
 }
+// The shop's entry: the way to the wolf pages (the store's own tabs come with the store).
 UIView* BuildShopEntryView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ShopEntry);
+    UIView* view = BuildScreen(screens, ViewNames::ShopEntry);
+    engine::ui::Button* wolves =
+        FadedButton(&view->uiParents.front()->Owner(), "Wolves", engine::i18n::Term("Wolves"));
+    wolves->Owner().AddComponent<GoToViewButton>()->viewToShow = ViewNames::Shop;
+    return view;
 }
 UIView* BuildChestContentView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChestContentView);

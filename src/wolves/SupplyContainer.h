@@ -30,6 +30,10 @@ public:
 
     // None outside the main scene.
     static SupplyContainer* Instance();
+    // The supply the scene's container uses, else the shared asset.
+    static Supply& GoldInUse();
+    static Supply& GemsInUse();
+    static Supply& MeatInUse();
 
     engine::Ref<CurrencyUIManager> currencyUIManager;
     // The shared supply assets; left unset they are taken from SupplyAssets.
