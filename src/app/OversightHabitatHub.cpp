@@ -81,10 +81,6 @@ void OversightHabitatHub::SetSelectedWolf(const CharEntityID& id) {
     if (OversightModel* hub = Hub()) hub->SetSelectedWolf(id);
 }
 
-void OversightHabitatHub::ChangePlayerWolf(const CharEntityID&) {
-    // The player's wolf in the room is rebuilt by the player spawner, which hears the selection itself.
-}
-
 bool OversightHabitatHub::UseMeat(int amount) {
     return Meat().UseSupply(amount);
 }

@@ -6,6 +6,7 @@
 #include "abilities/AbilityCardBank.h"
 #include "abilities/Personality.h"
 #include "app/OversightHabitatHub.h"
+#include "core/GemPayment.h"
 #include "core/PreferencesUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -60,6 +61,12 @@ void OversightModel::OnCreate() {
     if (!habitatHub) habitatHub = Owner().AddComponent<OversightHabitatHub>();
     habitatModel = std::make_unique<HabitatModel>(*habitatHub);
     habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
+    // Timed actions are skipped with the scene's gems; short of them, the gem offer for the price opens.
+    engine::Ref<OversightModel> self(this);
+    GemPayment::Install([](int gems) { return GemSupply().UseSupply(gems); },
+                        [self](int gemCost) {
+                            if (OversightModel* hub = self.Get()) hub->ShowGemIAP(gemCost);
+                        });
 }
 
 void OversightModel::OnBegin() {
@@ -84,7 +91,10 @@ void OversightModel::OnDisable() {
 
 void OversightModel::OnDestroy() {
     PayRemainingRewards();
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        GemPayment::Install({}, {});
+    }
 }
 
 void OversightModel::RestoreSelection() {
