@@ -48,4 +48,38 @@ TEST(ShopScriptTest, AWolfBoughtWithGoldArrivesInItsHabitatAndStaysAfterARestart
     EXPECT_EQ(db->Second().GetInt("GoldSupply"), 10000 - 5000);
 }
 
+// From the Main screen through the menu to the glossary; a locked kind's card is picked and its
+// find-in-chest pressed, which for now only says where it would lead.
+TEST(ShopScriptTest, TheGlossaryListsEveryKindAndShowsThePickedOne) {
+    test::TempDir dir;
+    const std::string script =
+        "wait 3\n"
+        "tap Screens/Main/Panels/MenuButton\nwait 1\n"
+        "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
+        "tap Menu/Tabs/Game/Glossary\nwait 2\nlook\n"
+        "tap Glossary/Tabs/Wolves/Cards/Card 22\nwait 1\nlook\n"
+        "tap Glossary/Tabs/Wolves/Detail/FindInChest\nwait 1\n"
+        "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\nlook\n"
+        "tap Glossary/Close\nwait 2\nlook\nlog 50\n";
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("g.txt", script)));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto screens = test::LookScreens(result.output);
+    ASSERT_EQ(screens.size(), 4u) << result.output;
+    EXPECT_NE(screens[0].find("[Gray Wolf Common Selected]  (Glossary/Tabs/Wolves/Cards/Card 0)"),
+              std::string::npos)
+        << screens[0];
+    EXPECT_NE(screens[0].find("[Emperor Wolf Hero Locked]"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("Card 101"), std::string::npos) << screens[0];  // a quest wolf
+    EXPECT_NE(screens[0].find("Detail: Gray Wolf"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("[Moonstone Wolf Mighty Locked Selected]"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Detail: Moonstone Wolf"), std::string::npos) << screens[1];
+    EXPECT_NE(result.output.find("Find in chest: the chest shop is not available yet (rarity Mighty)"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(screens[2].find("Detail:"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("[Abilities]"), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[3].find("Glossary"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("view: Main"), std::string::npos) << screens[3];
+}
+
 }  // namespace
