@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "habitats/WolfPanel.h"
 #include "habitats/WolfPanelSpawner.h"
+#include "habitats/WolfUnlockedPopup.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -27,6 +28,7 @@ using engine::GameObject;
 using engine::i18n::Term;
 
 constexpr const char* WOLF_PANEL = "WolfPanel";
+constexpr const char* WOLF_UNLOCKED_POPUP = "WolfUnlockedPopup";
 constexpr int PANELS_PER_LINE = 4;
 
 struct Page {
@@ -70,10 +72,22 @@ GameObject* BuildWolfPanel(GameObject* parent) {
     return root;
 }
 
+// The unlock notice the limited-time events show.
+GameObject* BuildWolfUnlockedPopup(GameObject* parent) {
+    GameObject* root = Node(parent, "WolfUnlocked");
+    auto* popup = root->AddComponent<WolfUnlockedPopup>();
+    popup->descLabel = TermLabel(Faded(root, "Desc"), "Text", {});
+    popup->okButton = FadedButton(root, "Ok", Term("Ok"));
+    popup->closeButton = FadedButton(root, "Close", Term("Close"));
+    MarkBackButton(popup->closeButton.Get(), true);
+    return root;
+}
+
 }  // namespace
 
 UIView* BuildShopScreen(GameObject* screens) {
     engine::Prefabs::Register(WOLF_PANEL, BuildWolfPanel);
+    engine::Prefabs::Register(WOLF_UNLOCKED_POPUP, BuildWolfUnlockedPopup);
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Shop)));
     auto* view = screen->AddComponent<UIView>();
     GameObject* panels = Node(screen, "Panels");
