@@ -7,6 +7,7 @@
 #include "HabitatCommands.h"
 #include "GameServices.h"
 #include "QteCommands.h"
+#include "RewardCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
@@ -73,6 +74,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
+    InstallRewards(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

@@ -7,20 +7,10 @@
 #include "habitats/HabitatModel.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
-#include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 #include "wolves/XPandLevelBank.h"
 
 namespace Kestrune {
-
-namespace {
-Supply& Gold() {
-    return SupplyContainer::GoldInUse();
-}
-Supply& Meat() {
-    return SupplyContainer::MeatInUse();
-}
-}  // namespace
 
 void OversightHabitatHub::OnCreate() {
     if (!Hub()) engine::Log::Error("OversightHabitatHub: no OversightModel on " + Owner().Name());
@@ -42,11 +32,11 @@ int OversightHabitatHub::PlayerLevel() const {
 }
 
 bool OversightHabitatHub::UseGold(int amount) {
-    return Gold().UseSupply(amount);
+    return SupplyContainer::GoldSupply().UseSupply(amount);
 }
 
 void OversightHabitatHub::AddGold(int amount, bool updateLabels) {
-    Gold().AddSupply(amount, updateLabels);
+    SupplyContainer::GoldSupply().AddSupply(amount, updateLabels);
 }
 
 void OversightHabitatHub::ShowInfo(std::string_view infoTerm) {
@@ -82,7 +72,7 @@ void OversightHabitatHub::SetSelectedWolf(const CharEntityID& id) {
 }
 
 bool OversightHabitatHub::UseMeat(int amount) {
-    return Meat().UseSupply(amount);
+    return SupplyContainer::MeatSupply().UseSupply(amount);
 }
 
 void OversightHabitatHub::ShowNeedMoreMeatDialog(std::function<void()> action, int cost,

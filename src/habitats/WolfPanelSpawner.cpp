@@ -220,7 +220,7 @@ void WolfPanelSpawner::RaiseChestButtonPressed(ChestType chestType) {
 bool WolfPanelSpawner::BuyWolf(CharacterData& wolfData, int evolution,
                                std::optional<Personality> personality) {
     const int cost = wolfData.BaseGoldCost();
-    Supply& gold = SupplyContainer::GoldInUse();
+    Supply& gold = SupplyContainer::GoldSupply();
     if (gold.Amount() < cost) {
         IHabitatHub* hub = Hub();
         if (!hub) {
@@ -272,8 +272,8 @@ void WolfPanelSpawner::AddWolfFromSpendGemsPopup(CharacterData& wolfData, int go
     if (!TryToAddWolfToHabitat(wolfData, evolution, personality)) {
         const int missing = wolfData.BaseGoldCost() - goldSpent;
         const int gems = missing > 0 ? (missing + GOLD_PER_GEM - 1) / GOLD_PER_GEM : 0;
-        SupplyContainer::GemsInUse().AddSupply(gems, true);
-        SupplyContainer::GoldInUse().AddSupply(goldSpent, true);
+        SupplyContainer::GemSupply().AddSupply(gems, true);
+        SupplyContainer::GoldSupply().AddSupply(goldSpent, true);
         return;
     }
     if (personality) BredWolfBoughtViaPopup.Raise();
@@ -287,7 +287,7 @@ void WolfPanelSpawner::UnlockWolf(int wolfID) {
     }
     CharacterData& kind = CharacterDataContainer::GetCharacterData(wolfID);
     const int gemCost = kind.BaseGemCost();
-    Supply& gems = SupplyContainer::GemsInUse();
+    Supply& gems = SupplyContainer::GemSupply();
     IHabitatHub* hub = Hub();
     if (gems.Amount() < gemCost) {
         if (hub) hub->ShowGemIAP(gemCost);

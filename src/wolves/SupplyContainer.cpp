@@ -20,13 +20,13 @@ SupplyContainer* SupplyContainer::Instance() {
     return instance;
 }
 
-Supply& SupplyContainer::GoldInUse() {
+Supply& SupplyContainer::GoldSupply() {
     return instance && instance->Gold ? *instance->Gold : SupplyAssets::Gold();
 }
-Supply& SupplyContainer::GemsInUse() {
+Supply& SupplyContainer::GemSupply() {
     return instance && instance->Gems ? *instance->Gems : SupplyAssets::Gems();
 }
-Supply& SupplyContainer::MeatInUse() {
+Supply& SupplyContainer::MeatSupply() {
     return instance && instance->Meat ? *instance->Meat : SupplyAssets::Meat();
 }
 

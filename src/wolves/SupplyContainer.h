@@ -30,10 +30,10 @@ public:
 
     // None outside the main scene.
     static SupplyContainer* Instance();
-    // The supply the scene's container uses, else the shared asset.
-    static Supply& GoldInUse();
-    static Supply& GemsInUse();
-    static Supply& MeatInUse();
+    // The scene's currency, or outside the main scene the shared supply asset.
+    static Supply& GoldSupply();
+    static Supply& GemSupply();
+    static Supply& MeatSupply();
 
     engine::Ref<CurrencyUIManager> currencyUIManager;
     // The shared supply assets; left unset they are taken from SupplyAssets.
