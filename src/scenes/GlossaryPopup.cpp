@@ -41,7 +41,7 @@ GameObject* BuildInfoCard(GameObject* parent) {
     card->nameLabel = TermLabel(root, "Name", {});
     card->rarityLabel = TermLabel(root, "Rarity", {});
     card->icon = SpriteNode(root, "Icon");
-    card->bottomLabel = engine::CreateObject("Bottom", root)->AddComponent<engine::ui::Label>();
+    card->bottomLabel = PlainLabel(root, "Bottom");
     // The cover and the frame carry a word, so the text screen shows them.
     card->greyForegroundSprite = SpriteNode(root, "Locked");
     TermLabel(&card->greyForegroundSprite->Owner(), "Text", Term("Locked"));

@@ -45,10 +45,6 @@ constexpr Page PAGES[] = {
     {WolfCategory::HERO, "Hero", Term("Hero")},
 };
 
-engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
-    return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
-}
-
 // A panel: the display wolf's anchor, name and rarity, and the ways to get the kind.
 GameObject* BuildWolfPanel(GameObject* parent) {
     GameObject* root = Node(parent, WOLF_PANEL);
