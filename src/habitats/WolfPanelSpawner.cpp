@@ -95,8 +95,9 @@ void WolfPanelSpawner::FillPages() {
         if (ids == wolfCategoryIDs.end() || ids->second.empty() || !page.wolfCategoryGrid) continue;
         RemovePanelsFromGrid(page);
         for (int id : ids->second) {
+            if (!CharacterDataContainer::Contains(id)) continue;
             CharacterData& kind = CharacterDataContainer::GetCharacterData(id);
-            if (kind.IsQuestWolf() || !CharacterDataContainer::Contains(id)) continue;
+            if (kind.IsQuestWolf()) continue;
             SpawnWolfPanel(kind, page);
         }
         page.wolfCategoryGrid->Reposition();
@@ -254,13 +255,17 @@ bool WolfPanelSpawner::BuyWolf(CharacterData& wolfData, int evolution,
 bool WolfPanelSpawner::TryToAddWolfToHabitat(CharacterData& wolfData, int evolution,
                                              std::optional<Personality> personality) {
     HabitatController* controller = Controller();
+    if (!controller) {
+        engine::Log::Error("WolfPanelSpawner: no habitat controller to place a wolf");
+        return false;
+    }
     IHabitatHub* hub = Hub();
-    const int habitat =
-        controller ? controller->AddWolfToHabitat(wolfData.ID(), evolution, personality, true, true) : -1;
-    if (habitat < 0) {
-        const bool atLimit =
-            controller && controller->GetNumOwnedHabitats() >= HabitatController::MAX_HABITATS;
-        if (hub) hub->ShowInfo(atLimit ? OUT_OF_HABITATS_TERM : NEED_MORE_HABITATS_TERM);
+    if (controller->AddWolfToHabitat(wolfData.ID(), evolution, personality, true, true) < 0) {
+        if (!hub) return false;
+        if (controller->GetNumOwnedHabitats() >= HabitatController::MAX_HABITATS)
+            hub->ShowInfo(OUT_OF_HABITATS_TERM);
+        else  // the term names the rarity the free habitat is for
+            hub->ShowInfo("HABITATLEVEL", RarityName(wolfData.Rarity()), NEED_MORE_HABITATS_TERM);
         return false;
     }
     if (hub) hub->ShowInfo(WOLF_ADDED_TERM);

@@ -157,7 +157,8 @@ TEST_P(WolfPanelSpawnerFullTest, GoldBuyWithEveryHabitatFullPaysNothingAndNamesT
 }
 
 INSTANTIATE_TEST_SUITE_P(BelowAndAtTheLimit, WolfPanelSpawnerFullTest,
-                         ::testing::Values(FullHabitatsCase{3, "InfoLabel_NeedMoreHabitats"},
+                         ::testing::Values(FullHabitatsCase{3,
+                                                            "InfoLabel_NeedMoreHabitats HABITATLEVEL=Common"},
                                            FullHabitatsCase{60, "InfoLabel_OutOfHabitats"}));
 
 TEST_F(WolfPanelSpawnerTest, GemUnlockWithEveryHabitatFullAddsAHabitatUnlocksAndRefreshesBothPanels) {
@@ -213,7 +214,7 @@ TEST_F(WolfPanelSpawnerTest, PopupRefundReturnsWhatThePopupTookWhenGoldChangedMe
 
     EXPECT_EQ(SupplyAssets::Gold().Amount(), 2400);
     EXPECT_EQ(SupplyAssets::Gems().Amount(), 100);
-    EXPECT_EQ(hub->infos.back(), "InfoLabel_NeedMoreHabitats");
+    EXPECT_EQ(hub->infos.back(), "InfoLabel_NeedMoreHabitats HABITATLEVEL=Common");
 }
 
 TEST_F(WolfPanelSpawnerTest, OnlyABredChildBoughtThroughThePopupIsAnnounced) {
