@@ -19,10 +19,11 @@
 namespace Kestrune {
 namespace {
 
-constexpr int GRAY = 0;      // Common, 5000 gold, 30 gems
-constexpr int BLACK = 2;     // Common, also on the POPULAR page, 35 gems
-constexpr int TUNDRA = 4;    // Common, 5000 gold
-constexpr int INFERNO = 51;  // Hero, an event kind
+constexpr int GRAY = 0;             // Common, 5000 gold, 30 gems
+constexpr int BLACK = 2;            // Common, also on the POPULAR page, 35 gems
+constexpr int TUNDRA = 4;           // Common, 5000 gold
+constexpr int MAJESTIC_DEMON = 25;  // Mighty, a loyalty kind of level 4
+constexpr int INFERNO = 51;         // Hero, an event kind
 
 class WolfPanelSpawnerTest : public test::HabitatSceneFixture {
 protected:
@@ -39,6 +40,8 @@ protected:
             panel->gemUnlockButton = button("GemUnlock");
             panel->costToBuyLabel = engine::CreateObject("Cost", root)->AddComponent<engine::ui::Label>();
             panel->gemUnlockCostLabel = engine::CreateObject("Gems", root)->AddComponent<engine::ui::Label>();
+            panel->loyaltyLevelRequired =
+                engine::CreateObject("Level", root)->AddComponent<engine::ui::Label>();
             panel->loyaltyLevelContent = engine::CreateObject("Loyalty", root);
             panel->eventWolfContent = engine::CreateObject("Event", root);
             return root;
@@ -114,16 +117,28 @@ TEST_F(WolfPanelSpawnerTest, PagesHoldTheirKindsInOrderAndLockedKindsOfferGemsOr
     EXPECT_TRUE(black->chestButton->onClick.Empty());
 }
 
-TEST_F(WolfPanelSpawnerTest, EventKindShowsItsNoticeAndNoGemUnlock) {
+TEST_F(WolfPanelSpawnerTest, LockedLoyaltyAndEventKindsShowTheirNoticeAndNoGemUnlock) {
     BuildShop();
-    WolfPanelSpawner& s = *shop;
-    WolfCategoryGrid heroPage{WolfCategory::HERO, s.wolfCategoryGrids[1].wolfCategoryGrid};
-    WolfPanel* panel = s.SpawnWolfPanel(CharacterDataContainer::GetCharacterData(INFERNO), heroPage);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->eventWolfContent->ActiveSelf());
-    EXPECT_FALSE(panel->loyaltyLevelContent->ActiveSelf());
-    EXPECT_FALSE(Shown(panel->gemUnlockButton));
-    EXPECT_FALSE(Shown(panel->buyButton));
+    struct Case {
+        int kind;
+        bool loyaltyNotice, eventNotice;
+    };
+    for (const Case& c : {Case{MAJESTIC_DEMON, true, false}, Case{INFERNO, false, true}}) {
+        SCOPED_TRACE(c.kind);
+        WolfCategoryGrid page{WolfCategory::HERO, shop->wolfCategoryGrids[1].wolfCategoryGrid};
+        WolfPanel* panel = shop->SpawnWolfPanel(CharacterDataContainer::GetCharacterData(c.kind), page);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->loyaltyLevelContent->ActiveSelf(), c.loyaltyNotice);
+        EXPECT_EQ(panel->eventWolfContent->ActiveSelf(), c.eventNotice);
+        EXPECT_FALSE(Shown(panel->gemUnlockButton));
+        EXPECT_FALSE(Shown(panel->buyButton));
+        EXPECT_TRUE(Shown(panel->chestButton));
+        EXPECT_TRUE(panel->chestButton->onClick.Empty());
+    }
+    // A loyalty kind names its level and no gem price.
+    WolfPanel* demon = PanelsOf(MAJESTIC_DEMON).at(0);
+    EXPECT_EQ(demon->loyaltyLevelRequired->Text(), "4");
+    EXPECT_EQ(demon->gemUnlockCostLabel->Text(), "");
 }
 
 TEST_F(WolfPanelSpawnerTest, GoldBuyPlacesTheWolfThenPays) {
