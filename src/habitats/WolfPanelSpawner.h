@@ -52,8 +52,6 @@ public:
     engine::Event<> BredWolfBoughtViaPopup;
     engine::Event<WolfPanelSpawner&, const GemSpendEventArgs&> WolfGemUnlocked;
 
-    const std::map<WolfCategory, std::vector<int>>& WolfCategoryIDs() const { return wolfCategoryIDs; }
-
     void SpawnWolfCategoryPanels();
     // True only when the wolf was placed and paid at once.
     bool BuyWolf(CharacterData& wolfData, int evolution, std::optional<Personality> personality);

@@ -7,11 +7,11 @@
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
+#include "core/PreferencesUtility.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/i18n/Localization.h"
-#include "core/PreferencesUtility.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/InProcessRoomClient.h"
@@ -47,6 +47,8 @@ protected:
         platform::RoomClient::Install(nullptr);
         platform::LocalNotifications::Install(nullptr);
         platform::DeviceClock::Install(nullptr);
+        // The language and tables set above would carry into whatever test runs next.
+        engine::i18n::Localization::Shared().Reset();
     }
 
     void Boot() { engine.LoadScene("Init"); }
