@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
@@ -43,6 +44,8 @@ protected:
             engine.SceneLoaded.Subscribe([this](const std::string& scene) { loadedScenes.push_back(scene); });
     }
     ~BootFixture() override {
+        // The scenes' registration installs the shipped body parts for reward lists.
+        Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr);
         platform::RoomClient::Install(nullptr);
         platform::LocalNotifications::Install(nullptr);
