@@ -22,11 +22,13 @@
 #include "scenes/MainMenuScreens.h"
 #include "scenes/TransformationScreens.h"
 #include "scenes/RewardScreens.h"
+#include "scenes/ShopScreen.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DialogPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/GoToViewButton.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/NumberDisplayLabel.h"
 #include "ui/UIFramework.h"
@@ -172,7 +174,7 @@ UIView* BuildBreedView(GameObject* screens) {
     return BuildBreedScreen(screens);
 }
 UIView* BuildShopView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Shop);
+    return BuildShopScreen(screens);
 }
 UIView* BuildMainToggleView(GameObject* screens) {
     return BuildMainToggleScreen(screens);
@@ -180,8 +182,13 @@ UIView* BuildMainToggleView(GameObject* screens) {
 UIView* BuildFollowToggleView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::FollowToggle);
 }
+// The shop's entry: the way to the wolf pages (the store's own tabs come with the store).
 UIView* BuildShopEntryView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ShopEntry);
+    UIView* view = BuildScreen(screens, ViewNames::ShopEntry);
+    engine::ui::Button* wolves =
+        FadedButton(&view->uiParents.front()->Owner(), "Wolves", engine::i18n::Term("Wolves"));
+    wolves->Owner().AddComponent<GoToViewButton>()->viewToShow = ViewNames::Shop;
+    return view;
 }
 UIView* BuildChestContentView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChestContentView);
