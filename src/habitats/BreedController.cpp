@@ -14,6 +14,7 @@
 #include "habitats/HabitatController.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/StageBodies.h"
+#include "habitats/WolfPanelSpawner.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -48,6 +49,14 @@ void BreedController::OnBegin() {
         oversightModel =
             dynamic_cast<engine::Component*>(Owner().OwnerEngine().FindObjectOfType<IHabitatHub>(true));
     if (!breedUI) breedUI = Owner().OwnerEngine().FindObjectOfType<BreedUIParent>(true);
+    if (!wolfShop) wolfShop = Owner().OwnerEngine().FindObjectOfType<WolfPanelSpawner>(true);
+    // A child paid for through the need-more-gold popup is placed after the press returned.
+    if (WolfPanelSpawner* shop = wolfShop.Get()) {
+        engine::Ref<BreedController> self(this);
+        boughtViaPopup = shop->BredWolfBoughtViaPopup.Subscribe([self] {
+            if (self) self->ClearBredCharacter();
+        });
+    }
     breedModel = std::make_unique<BreedModel>();
     if (breedModel->HasBredCharacter()) SetBredCharacter(breedModel->NewCharID());
 }
@@ -174,18 +183,12 @@ void BreedController::ClearBreedParticles() {
 }
 
 bool BreedController::AddChildToHabitat(const CharacterData& kind, int evolution, Personality personality) {
-    IHabitatHub* hub = Hub();
-    HabitatController* habitats = HabitatController::Instance();
-    if (!hub || !habitats) return false;
-    if (!hub->UseGold(kind.BaseGoldCost())) {
-        hub->ShowGoldIAP();
+    WolfPanelSpawner* shop = wolfShop.Get();
+    if (!shop) {
+        engine::Log::Error("BreedController: no wolf shop to buy the child through; it stays pending");
         return false;
     }
-    if (habitats->AddWolfToHabitat(kind.ID(), evolution, personality) < 0) {
-        hub->AddGold(kind.BaseGoldCost(), true);  // no habitat took it: nothing is paid
-        return false;
-    }
-    return true;
+    return shop->BuyWolf(CharacterDataContainer::GetCharacterData(kind.ID()), evolution, personality);
 }
 
 void BreedController::AddNewCharToHabitat() {

@@ -21,6 +21,7 @@ class BreedUIParent;
 class CharacterData;
 class CharacterEntity;
 class IHabitatHub;
+class WolfPanelSpawner;
 
 // The breeding stage: pays the orbs, makes the pending child, plays the breeding sequence, shows the
 // parents' and the child's bodies and ends the child by adding it to a habitat or selling it.
@@ -38,8 +39,9 @@ public:
     engine::Ref<engine::Animator> breedCameraAnimator;
     engine::Ref<engine::AudioSource> succeedAudio;
     engine::Ref<BreedUIParent> breedUI;
-    // Left unset, the scene's hub.
+    // Left unset, the scene's hub and wolf shop.
     engine::Ref<engine::Component> oversightModel;
+    engine::Ref<WolfPanelSpawner> wolfShop;
 
     engine::Event<const CharacterData&, int> CharacterBred;  // the child's kind and evolution
     engine::Event<> ParentSpawned;
@@ -80,13 +82,14 @@ private:
     void BreedSequence();
     void ShowChildDetails();
     void SetZoomedIn(bool zoomed);
-    // Pays the child's gold price and places it in a habitat; true when placed.
+    // Buys the child through the wolf shop (placed, then paid); true when placed and paid at once.
     bool AddChildToHabitat(const CharacterData& kind, int evolution, Personality personality);
 
     std::unique_ptr<BreedModel> breedModel;
     const CharacterData* childCharData = nullptr;
     engine::Ref<engine::GameObject> breedReadyParticleEffect;
     bool zoomedIn = false;
+    engine::Connection boughtViaPopup;
 
     static inline engine::Ref<BreedController> instance;
 };

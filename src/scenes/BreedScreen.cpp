@@ -30,10 +30,6 @@ using engine::GameObject;
 
 constexpr const char* PICKER_PANEL = "CharacterSelectPanel";
 
-engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
-    return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
-}
-
 GameObject* BuildPickerPanel(GameObject* parent) {
     GameObject* root = Node(parent, "Panel");
     auto* panel = root->AddComponent<CharacterSelectPanel>();

@@ -26,10 +26,6 @@ namespace {
 
 using engine::GameObject;
 
-engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
-    return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
-}
-
 }  // namespace
 
 UIView* BuildEvolutionScreen(GameObject* screens) {
