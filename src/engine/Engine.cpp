@@ -7,13 +7,15 @@
 namespace engine {
 
 namespace {
-Engine* current = nullptr;
 constexpr float kLoadProgressPerFrame = 0.3f;
 constexpr float kLoadHold = 0.9f;
 }  // namespace
 
 Engine::Engine() {
-    if (!current) current = this;
+    if (!current_) {
+        current_ = this;
+        RoutineScheduler::SetCurrent(&routines_);
+    }
 }
 
 Engine::~Engine() {
@@ -23,11 +25,11 @@ Engine::~Engine() {
     ProcessDestroys();
     objects_.clear();
     routines_.StopAll();
-    if (current == this) current = nullptr;
+    if (current_ == this) {
+        current_ = nullptr;
+        RoutineScheduler::SetCurrent(nullptr);
+    }
 }
-
-Engine& Engine::Get() { return *current; }
-Engine* Engine::Current() { return current; }
 
 void Engine::Step(double realDeltaSeconds) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
@@ -36,16 +38,17 @@ void Engine::Step(double realDeltaSeconds) {
     time_.deltaTime = static_cast<float>(realDeltaSeconds * time_.timeScale);
     time_.realTime += realDeltaSeconds;
     time_.gameTime += realDeltaSeconds * time_.timeScale;
+    routines_.BeginFrame(time_.frameCount, time_.gameTime, time_.realTime);
 
     dispatcher_.RunPending();
     FrameInput.Raise();
     RunBegins();
 
     RunFrameList(framers_, false);
-    routines_.ResumeDue(time_.gameTime, time_.realTime, time_.frameCount);
+    routines_.ResumeDue(time_.gameTime, time_.realTime);
     RunFrameList(lateFramers_, true);
 
-    routines_.ResumeEndOfFrame(time_.frameCount);
+    routines_.ResumeEndOfFrame();
     ProcessDestroys();
     FrameEnded.Raise();
     ProcessSceneLoads();

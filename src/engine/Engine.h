@@ -38,8 +38,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static Engine* Current();
+    // Inline: every routine wait asks for the engine.
+    static Engine& Get() { return *current_; }
+    static Engine* Current() { return current_; }
 
     void Step(double realDeltaSeconds);
 
@@ -101,6 +102,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);  // owned by no component: lives until it ends
 
 private:
+    static inline Engine* current_ = nullptr;
+
     friend class GameObject;
     friend class Component;
 

@@ -74,15 +74,19 @@ private:
     Handle handle_;
 };
 
-// Shared bookkeeping of one started routine.
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
+// Shared bookkeeping of one started routine. A routine waits for one thing at a time: `leaf` is
+// the innermost coroutine suspended on it, `waitSequence` the order in which the wait began.
+struct RoutineState {
+    // What a frame's resume reads first, together.
+    Routine::Handle leaf;
     Routine::Handle top;
-    Component* owner = nullptr;
+    std::uint64_t waitSequence = 0;
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
-    std::uint64_t waitToken = 0;
-    std::size_t liveIndex = 0;
+    bool queued = false;
+    Component* owner = nullptr;
+    std::size_t liveIndex = 0;  // in the scheduler's live list (or, once stopped while queued, its keep list)
 };
 
 // A started routine, as the starter sees it. Empty, finished or stopped handles are harmless
@@ -103,11 +107,12 @@ private:
     std::weak_ptr<RoutineState> state_;
 };
 
+// The timed waits are the hot path of many routines: defined inline in RoutineScheduler.h.
 struct WaitSeconds {
     explicit WaitSeconds(double seconds) : seconds(seconds) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    inline void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
@@ -115,7 +120,7 @@ struct WaitRealSeconds {
     explicit WaitRealSeconds(double seconds) : seconds(seconds) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    inline void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
@@ -140,3 +145,6 @@ struct WaitUntil {
 };
 
 }  // namespace engine
+
+// The scheduler defines the inline waits; it includes this header first.
+#include "engine/RoutineScheduler.h"

@@ -9,9 +9,21 @@ namespace engine {
 namespace {
 // Accumulated frame deltas are not exact; a wait due within this margin is due.
 constexpr double kTimeEpsilon = 1e-7;
+// The read part of a run is cut off once it is this long and more than half the run.
+constexpr std::size_t kRunCompactAt = 1024;
+
+struct HeapLater {
+    template <class E>
+    bool operator()(const E& a, const E& b) const {
+        return b.Before(a);
+    }
+};
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+    stoppedQueued_.clear();
+}
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Component* owner) {
     Routine::Handle h = routine.Release();
@@ -23,13 +35,14 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Component
     state->liveIndex = live_.size();
     live_.push_back(state);
     if (owner) {
-        if (!owner->routines_) owner->routines_ = std::make_unique<std::vector<std::shared_ptr<RoutineState>>>();
+        if (!owner->routines_)
+            owner->routines_ = std::make_unique<std::vector<std::shared_ptr<RoutineState>>>();
         owner->routines_->push_back(state);
     }
     state->running = true;
     h.resume();
     state->running = false;
-    if (h.done() || state->stopRequested) Finish(state);
+    if (!state->finished && (h.done() || state->stopRequested)) Finish(state.get());
     return state;
 }
 
@@ -39,7 +52,7 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
         state->stopRequested = true;  // finished once it next suspends
         return;
     }
-    Finish(state);
+    Finish(state.get());
 }
 
 void RoutineScheduler::StopAll() {
@@ -47,111 +60,174 @@ void RoutineScheduler::StopAll() {
     for (auto& state : live) Stop(state);
 }
 
-void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Finish(RoutineState* state) {
     if (state->finished) return;
     state->finished = true;
-    auto keep = state;
-    if (Component* owner = state->owner; owner && owner->routines_) std::erase(*owner->routines_, state);
+    std::shared_ptr<RoutineState> keep;
     const std::size_t index = state->liveIndex;
-    if (index < live_.size() && live_[index] == state) {
-        live_[index] = std::move(live_.back());
-        live_[index]->liveIndex = index;
+    if (index < live_.size() && live_[index].get() == state) {
+        keep = std::move(live_[index]);
+        if (index + 1 < live_.size()) {
+            live_[index] = std::move(live_.back());
+            live_[index]->liveIndex = index;
+        }
         live_.pop_back();
+    }
+    if (Component* owner = state->owner; owner && owner->routines_)
+        std::erase_if(*owner->routines_, [state](const auto& s) { return s.get() == state; });
+    // Its queue entry still points here; the queue lets go when it reaches the entry.
+    if (state->queued) {
+        state->liveIndex = stoppedQueued_.size();
+        stoppedQueued_.push_back(keep);
     }
     if (Routine::Handle top = std::exchange(state->top, {})) top.destroy();
 }
 
-RoutineScheduler::Entry RoutineScheduler::MakeEntry(Routine::Handle leaf, double due) {
-    RoutineState* raw = leaf.promise().state;
-    Entry entry;
-    entry.due = due;
-    entry.sequence = sequence_++;
-    entry.frame = frame_;
-    entry.leaf = leaf;
-    if (raw) {
-        entry.state = raw->shared_from_this();
-        entry.token = ++raw->waitToken;
+void RoutineScheduler::Drop(RoutineState* state) {
+    state->queued = false;
+    if (!state->finished) return;
+    const std::size_t index = state->liveIndex;
+    if (index >= stoppedQueued_.size() || stoppedQueued_[index].get() != state) return;
+    auto release = std::move(stoppedQueued_[index]);
+    if (index + 1 < stoppedQueued_.size()) {
+        stoppedQueued_[index] = std::move(stoppedQueued_.back());
+        stoppedQueued_[index]->liveIndex = index;
     }
-    return entry;
+    stoppedQueued_.pop_back();
 }
 
-void RoutineScheduler::TimeQueue::Push(Entry entry) {
-    if (resuming) {
-        incoming.push_back(std::move(entry));
-        return;
-    }
-    heap.push_back(std::move(entry));
-    std::push_heap(heap.begin(), heap.end(), Later{});
-}
-
-void RoutineScheduler::WaitGame(Routine::Handle leaf, double due) { gameQueue_.Push(MakeEntry(leaf, due)); }
-void RoutineScheduler::WaitReal(Routine::Handle leaf, double due) { realQueue_.Push(MakeEntry(leaf, due)); }
-void RoutineScheduler::WaitNextFrame(Routine::Handle leaf) { nextFrame_.push_back(MakeEntry(leaf, 0)); }
-void RoutineScheduler::WaitEndOfFrame(Routine::Handle leaf) { endOfFrame_.push_back(MakeEntry(leaf, 0)); }
 void RoutineScheduler::WaitCondition(Routine::Handle leaf, std::function<bool()> predicate) {
-    conditions_.push_back(Condition{MakeEntry(leaf, 0), std::move(predicate)});
+    if (RoutineState* state = Suspend(leaf)) conditions_.push_back(Condition{state, std::move(predicate)});
 }
 
-void RoutineScheduler::Resume(const Entry& entry) {
-    RoutineState* state = entry.state.get();
-    if (!state || state->finished || state->waitToken != entry.token) return;
+inline void RoutineScheduler::Resume(RoutineState* state) {
+    if (state->finished) return Drop(state);  // a condition's predicate may have stopped it
+    state->queued = false;
     state->running = true;
-    entry.leaf.resume();
+    state->leaf.resume();
     state->running = false;
-    if (!state->finished && (state->top.done() || state->stopRequested)) Finish(entry.state);
+    if (!state->finished && (state->top.done() || state->stopRequested)) Finish(state);
 }
 
-void RoutineScheduler::ResumeQueue(TimeQueue& queue, double now, std::int64_t frame) {
+void RoutineScheduler::TimeQueue::Push(const Entry& entry) {
+    if (resuming) {
+        if (!incoming.empty() && entry.Before(incomingLast)) incomingInOrder = false;
+        incomingLast = entry;
+        incoming.push_back(entry);
+    } else if (run.empty() || !entry.Before(run.back())) {
+        run.push_back(entry);
+    } else {
+        PushHeap(entry);
+    }
+}
+
+void RoutineScheduler::TimeQueue::PushHeap(const Entry& entry) {
+    heap.push_back(entry);
+    std::push_heap(heap.begin(), heap.end(), HeapLater{});
+}
+
+void RoutineScheduler::TimeQueue::PopHeap() {
+    std::pop_heap(heap.begin(), heap.end(), HeapLater{});
+    heap.pop_back();
+}
+
+void RoutineScheduler::TimeQueue::JoinIncoming() {
+    if (incoming.empty()) return;
+    if (head == run.size() && incomingInOrder) {
+        run.swap(incoming);
+        head = 0;
+    } else {
+        for (const Entry& entry : incoming) Push(entry);
+    }
+    incoming.clear();
+    incomingInOrder = true;
+}
+
+void RoutineScheduler::ResumeQueue(TimeQueue& queue, double now) {
+    // Nothing but this pass takes from the run or the heap while it lasts (new waits go to
+    // `incoming`), so the run is read in place.
     queue.resuming = true;
+    const double limit = now + kTimeEpsilon;
+    auto& run = queue.run;
     auto& heap = queue.heap;
-    while (!heap.empty() && heap.front().due <= now + kTimeEpsilon) {
-        std::pop_heap(heap.begin(), heap.end(), Later{});
-        Entry entry = std::move(heap.back());
-        heap.pop_back();
-        if (entry.frame >= frame) queue.incoming.push_back(std::move(entry));  // started waiting this frame
-        else Resume(entry);
+    std::size_t next = queue.head;
+    while (true) {
+        const bool runDue = next < run.size() && run[next].due <= limit;
+        const bool heapDue = !heap.empty() && heap.front().due <= limit;
+        Entry entry;
+        if (runDue && (!heapDue || !heap.front().Before(run[next]))) {
+            entry = run[next++];
+        } else if (heapDue) {
+            entry = heap.front();
+            queue.PopHeap();
+        } else {
+            break;
+        }
+        RoutineState* state = entry.state;
+        if (state->finished)
+            Drop(state);
+        else if (BeganThisFrame(state))
+            queue.Push(entry);
+        else
+            Resume(state);
     }
+    if (next == run.size()) {
+        run.clear();
+        next = 0;
+    } else if (next >= kRunCompactAt && next * 2 > run.size()) {
+        run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(next));
+        next = 0;
+    }
+    queue.head = next;
     queue.resuming = false;
-    for (auto& entry : queue.incoming) {
-        heap.push_back(std::move(entry));
-        std::push_heap(heap.begin(), heap.end(), Later{});
-    }
-    queue.incoming.clear();
+    queue.JoinIncoming();
 }
 
-void RoutineScheduler::ResumeDue(double gameTime, double realTime, std::int64_t frame) {
-    frame_ = frame;
-    ResumeQueue(gameQueue_, gameTime, frame);
-    ResumeQueue(realQueue_, realTime, frame);
+void RoutineScheduler::ResumeDue(double gameTime, double realTime) {
+    ResumeQueue(gameQueue_, gameTime);
+    ResumeQueue(realQueue_, realTime);
 
     if (!nextFrame_.empty()) {
-        std::vector<Entry> next;
-        next.swap(nextFrame_);
-        for (auto& entry : next) {
-            if (entry.frame >= frame) nextFrame_.push_back(std::move(entry));
-            else Resume(entry);
+        spareStates_.swap(nextFrame_);
+        for (RoutineState* state : spareStates_) {
+            if (state->finished)
+                Drop(state);
+            else if (BeganThisFrame(state))
+                nextFrame_.push_back(state);
+            else
+                Resume(state);
         }
+        spareStates_.clear();
     }
 
     if (!conditions_.empty()) {
-        std::vector<Condition> conditions;
-        conditions.swap(conditions_);
-        for (auto& c : conditions) {
-            if (!c.entry.state || c.entry.state->finished) continue;
-            if (c.entry.frame < frame && c.predicate()) Resume(c.entry);
-            else conditions_.push_back(std::move(c));
+        spareConditions_.swap(conditions_);
+        for (auto& c : spareConditions_) {
+            if (c.state->finished)
+                Drop(c.state);
+            else if (!BeganThisFrame(c.state) && c.predicate())
+                Resume(c.state);
+            else
+                conditions_.push_back(std::move(c));
         }
+        spareConditions_.clear();
     }
 }
 
-void RoutineScheduler::ResumeEndOfFrame(std::int64_t frame) {
-    frame_ = frame;
+void RoutineScheduler::ResumeEndOfFrame() {
     if (endOfFrame_.empty()) return;
-    std::vector<Entry> due;
-    due.swap(endOfFrame_);
-    for (auto& entry : due) Resume(entry);
+    spareStates_.swap(endOfFrame_);
+    for (RoutineState* state : spareStates_) {
+        if (state->finished)
+            Drop(state);
+        else
+            Resume(state);
+    }
+    spareStates_.clear();
 }
 
-std::size_t RoutineScheduler::WaitingCount() const { return live_.size(); }
+std::size_t RoutineScheduler::WaitingCount() const {
+    return live_.size();
+}
 
 }  // namespace engine
