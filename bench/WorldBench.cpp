@@ -15,7 +15,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
-#include "world/AnimalMovement.h"
+#include "locomotion/AnimalMovement.h"
 #include "world/WorldLayers.h"
 
 namespace {

@@ -1,5 +1,5 @@
 # One library per layer; sources are picked up by folder so adding a class needs no edit here.
-# engine <- platform <- game (subsystems and scenes) <- apps
+# engine <- platform <- game (subsystems and scenes) <- apps; docs/ARCHITECTURE.md gives the game's own order.
 function(kestrune_layer name)
     cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
     set(sources)
@@ -23,8 +23,9 @@ kestrune_layer(kestrune_platform DIRS src/platform
                DEPS kestrune_engine SQLite::SQLite3 OpenSSL::Crypto)
 if(NOT KESTRUNE_FUZZ)
     kestrune_layer(kestrune_game
-                   DIRS src/core src/app src/ui src/wolves src/habitats src/world src/battle src/progression
-                        src/tutorial src/services src/online src/scenes
+                   # The game's folders, lowest layer first (scripts/check-layers keeps the order).
+                   DIRS src/core src/ui src/abilities src/locomotion src/wolves src/habitats src/world src/battle
+                        src/progression src/tutorial src/services src/online src/app src/scenes
                    DEPS kestrune_platform)
     target_compile_definitions(kestrune_game PUBLIC KESTRUNE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 endif()

@@ -11,8 +11,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UIInput.h"
+#include "locomotion/AnimalMovement.h"
 #include "scenes/WorldScene.h"
-#include "world/AnimalMovement.h"
 #include "world/MainViewNavigator.h"
 
 namespace kestrune_app {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/AbilityCardBank.h"
+#include "abilities/AbilityCardBank.h"
+#include "abilities/Personality.h"
 #include "core/PreferencesUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,7 +18,6 @@
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
 #include "wolves/DifficultyCurves.h"
-#include "wolves/Personality.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"

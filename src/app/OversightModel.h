@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CurrencyName.h"
 #include "core/GemSpendEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -14,7 +15,6 @@
 #include "engine/Routine.h"
 #include "engine/i18n/NamedParameter.h"
 #include "ui/IWolfExperienceSource.h"
-#include "wolves/CurrencyName.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StateNames.h"
+#include "core/StateNames.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/State.h"
-#include "app/StateNames.h"
+#include "core/StateNames.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 

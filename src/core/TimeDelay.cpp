@@ -2,10 +2,10 @@
 
 #include "core/CountdownText.h"
 #include "core/GemPayment.h"
+#include "core/GemSkipCost.h"
 #include "core/TimeProvider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "wolves/DifficultyCurves.h"
 
 namespace Kestrune {
 
@@ -14,7 +14,7 @@ void TimeDelay::Initialise(std::string descriptionTerm, platform::DateTime timeT
     descriptionTerm_ = std::move(descriptionTerm);
     completionTime_ = timeToReach;
     totalTimeToWait_ = totalTimerMins;
-    skipCost_ = DifficultyCurves::CalcGemSkipCost(totalTimerMins);
+    skipCost_ = GemSkipCost::ForMinutes(totalTimerMins);
 }
 
 void TimeDelay::StartTimerForAction(std::function<void()> action) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/Abilities.h"
+#include "abilities/Abilities.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"

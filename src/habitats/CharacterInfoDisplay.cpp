@@ -4,8 +4,8 @@
 
 #include "engine/ui/Sprite.h"
 #include "habitats/AttributeDisplay.h"
+#include "habitats/LevelUpRewardsDisplay.h"
 #include "ui/DynamicLocalizedUILabel.h"
-#include "ui/LevelUpRewardsDisplay.h"
 #include "wolves/CharacterEntity.h"
 
 namespace Kestrune {

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/Abilities.h"
+#include "abilities/Abilities.h"
+#include "abilities/Personality.h"
 #include "core/IntIdEventArgs.h"
 #include "core/TimerEventArgs.h"
 #include "engine/Component.h"
@@ -16,7 +17,6 @@
 #include "engine/i18n/Term.h"
 #include "habitats/WolfHabitatInfo.h"
 #include "wolves/CharEntityID.h"
-#include "wolves/Personality.h"
 
 namespace engine {
 class GameObject;

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "abilities/Personality.h"
 #include "core/IntIdEventArgs.h"
 #include "core/TimerEventArgs.h"
 #include "engine/Event.h"
 #include "platform/DateTime.h"
 #include "wolves/CharEntityID.h"
-#include "wolves/Personality.h"
 
 namespace Kestrune {
 

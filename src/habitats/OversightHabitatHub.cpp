@@ -1,10 +1,10 @@
 #include "habitats/OversightHabitatHub.h"
 
 #include "app/OversightModel.h"
+#include "core/CurrencyName.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/HabitatModel.h"
-#include "wolves/CurrencyName.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyAssets.h"

@@ -1,9 +1,8 @@
 #include "scenes/MainSceneScreens.h"
 
-#include "scenes/HabitatScreen.h"
-
 #include <string>
 
+#include "core/CurrencyName.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
@@ -31,7 +31,6 @@
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
-#include "wolves/CurrencyName.h"
 
 namespace Kestrune {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/CurrencyName.h"
 #include "engine/Component.h"
 #include "ui/CurrencyButtonInfo.h"
-#include "wolves/CurrencyName.h"
 
 namespace Kestrune {
 

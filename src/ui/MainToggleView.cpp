@@ -1,7 +1,7 @@
 #include "ui/MainToggleView.h"
 
 #include "app/StateMachine.h"
-#include "app/StateNames.h"
+#include "core/StateNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/TweenPosition.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "ui/MainViewInteractable.h"
 #include "ui/ViewNames.h"
-#include "world/MainViewInteractable.h"
 
 namespace Kestrune {
 

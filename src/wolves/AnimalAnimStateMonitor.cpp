@@ -3,8 +3,8 @@
 #include "app/OversightModel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "locomotion/FlyingAnimalMovement.h"
 #include "wolves/HorseStationaryAnimator.h"
-#include "world/FlyingAnimalMovement.h"
 
 namespace Kestrune {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Log.h"
 #include "online/FixedPlayerNames.h"
 #include "wolves/DifficultyCurves.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 
 namespace Kestrune {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/Abilities.h"
-#include "battle/AbilitySet.h"
+#include "abilities/Abilities.h"
+#include "abilities/AbilitySet.h"
+#include "abilities/Personality.h"
 #include "engine/Event.h"
 #include "wolves/Attributes.h"
 #include "wolves/CharEntityID.h"
 #include "wolves/CharacterData.h"
 #include "wolves/ICharModelDataKey.h"
-#include "wolves/Personality.h"
 
 namespace Kestrune {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "battle/AbilityResource.h"
+#include "abilities/AbilityResource.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/ArrayPrefs.h"

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/AbilitySet.h"
+#include "abilities/AbilitySet.h"
+#include "abilities/Personality.h"
 #include "wolves/Attributes.h"
 #include "wolves/CharEntityID.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterEntity.h"
-#include "wolves/Personality.h"
 
 namespace Kestrune {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "abilities/LevelUpReward.h"
+#include "abilities/Personality.h"
 #include "wolves/BodyPartMaterialDictionary.h"
-#include "wolves/LevelUpReward.h"
-#include "wolves/Personality.h"
 #include "wolves/WolfPrefab.h"
 
 namespace Kestrune {

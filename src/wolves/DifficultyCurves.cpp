@@ -1,9 +1,16 @@
 #include "wolves/DifficultyCurves.h"
 
-#include <cfloat>
 #include <cmath>
 
+#include "abilities/LevelUpRewardsGenerator.h"
+#include "core/GemSkipCost.h"
+
 namespace Kestrune {
+
+// Every level-up reward lies within the levels a wolf can reach.
+static_assert(LevelUpRewardsGenerator::levelsForAbilityRewards.back() <= DifficultyCurves::MAX_WOLF_LEVEL);
+static_assert(LevelUpRewardsGenerator::levelsForCosmeticRewards.back() <= DifficultyCurves::MAX_WOLF_LEVEL);
+static_assert(LevelUpRewardsGenerator::LEVEL_FOR_ADULT_REWARD <= DifficultyCurves::MAX_WOLF_LEVEL);
 
 std::optional<DifficultyCurves::MeatRange> DifficultyCurves::GetHuntMeatReward(PreyType prey) {
     for (const PreyMeatReward& entry : HuntMeatRewards) {
@@ -58,15 +65,7 @@ float DifficultyCurves::TimeToUpgradeHabitatFromXtoY(int startLevel, int finishL
 }
 
 int DifficultyCurves::CalcGemSkipCost(float time) {
-    // Single-precision square, double-precision logarithm rounded back to single precision: prices
-    // already shown to players depend on exactly this rounding.
-    float square = time * time;
-    if (!(square > 0.0f)) return 1;  // zero, and a broken (NaN) duration, cost the least
-    if (std::isinf(square)) square = FLT_MAX;
-    const float logarithm = static_cast<float>(std::log(static_cast<double>(square)) / std::log(3.0));
-    const float price = std::ceil(logarithm);
-    if (price < 1.0f) return 1;
-    return static_cast<int>(price);
+    return GemSkipCost::ForMinutes(time);
 }
 
 }  // namespace Kestrune

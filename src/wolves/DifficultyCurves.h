@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "world/PreyType.h"
+#include "abilities/PreyType.h"
 
 namespace Kestrune {
 

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
-#include "world/AnimalMovement.h"
+#include "locomotion/AnimalMovement.h"
 #include "wolves/neighbours/AttackEndSMB.h"
 
 namespace Kestrune {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "abilities/Personality.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "wolves/Personality.h"
 
 namespace engine {
 class Animator;

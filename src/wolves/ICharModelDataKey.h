@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wolves/Personality.h"
+#include "abilities/Personality.h"
 
 namespace Kestrune {
 

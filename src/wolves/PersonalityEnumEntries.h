@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "abilities/Personality.h"
 #include "core/EnumUtility.h"
-#include "wolves/Personality.h"
 
 namespace Kestrune {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "app/StateNames.h"
-#include "ui/ViewNames.h"
+#include "core/StateNames.h"
 #include "engine/audio/AudioClip.h"
+#include "ui/ViewNames.h"
 
 namespace Kestrune {
 

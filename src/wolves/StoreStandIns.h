@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/CurrencyName.h"
 #include "core/GemSpendEventArgs.h"
-#include "wolves/CurrencyName.h"
 
 namespace engine {
 class GameObject;

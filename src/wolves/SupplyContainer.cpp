@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/CurrencyName.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/NumberDisplayLabel.h"
 #include "ui/UISounds.h"
-#include "wolves/CurrencyName.h"
 #include "wolves/SupplyAssets.h"
 
 namespace Kestrune {

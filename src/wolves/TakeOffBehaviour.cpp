@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "world/FlyingAnimalMovement.h"
+#include "locomotion/FlyingAnimalMovement.h"
 
 namespace Kestrune {
 

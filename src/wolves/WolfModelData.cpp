@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Log.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 
 namespace Kestrune {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Log.h"
 #include "wolves/ICharModelDataKey.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfModelDataLibrary.h"
 
 namespace Kestrune {

@@ -5,10 +5,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Log.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 
 namespace Kestrune {
 

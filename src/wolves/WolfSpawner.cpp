@@ -2,24 +2,24 @@
 
 #include <string>
 
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "locomotion/AnimalMovement.h"
+#include "locomotion/AnimalMovementSounds.h"
+#include "locomotion/FlyingAnimalMovement.h"
 #include "wolves/CharModelDataKey.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterModelData.h"
 #include "wolves/DisplayHorseAnimator.h"
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/ICharModelDataKey.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfModelDataHolder.h"
-#include "world/AnimalMovement.h"
-#include "world/AnimalMovementSounds.h"
-#include "world/FlyingAnimalMovement.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "engine/navigation/NavMeshAgent.h"
 
 namespace Kestrune {
 

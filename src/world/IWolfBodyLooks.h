@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "wolves/Personality.h"
+#include "abilities/Personality.h"
 
 namespace engine {
 class GameObject;

@@ -12,8 +12,8 @@
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UIInput.h"
-#include "world/AnimalMovement.h"
-#include "world/MainViewInteractable.h"
+#include "locomotion/AnimalMovement.h"
+#include "ui/MainViewInteractable.h"
 
 namespace Kestrune {
 

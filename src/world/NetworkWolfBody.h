@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "abilities/Personality.h"
 #include "engine/Component.h"
 #include "platform/RpcTarget.h"
-#include "wolves/Personality.h"
 
 namespace Kestrune {
 

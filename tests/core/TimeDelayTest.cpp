@@ -5,6 +5,7 @@
 #include "core/CountdownTimer.h"
 #include "core/CountdownTimerUI.h"
 #include "core/GemPayment.h"
+#include "core/GemSkipCost.h"
 #include "core/GemSpendEventArgs.h"
 #include "core/TimeDelay.h"
 #include "core/TimeDelaySpawner.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Sprite.h"
 #include "support/UIFixture.h"
 #include "ui/DynamicLocalizedUILabel.h"
-#include "wolves/DifficultyCurves.h"
 
 using namespace Kestrune;
 using platform::DateTime;
@@ -67,7 +67,7 @@ TEST_F(TimeDelayTest, AnOverdueTimerFiresAtTheFirstPollOnceAndIsRemovedLater) {
     TimeDelay* delay = Spawn(-5, 10);
     ASSERT_NE(delay, nullptr);
     EXPECT_EQ(&delay->Owner().transform.Parent()->Owner(), &spawner->Owner());
-    EXPECT_EQ(delay->SkipCost(), DifficultyCurves::CalcGemSkipCost(10));
+    EXPECT_EQ(delay->SkipCost(), GemSkipCost::ForMinutes(10));
     engine::Ref<engine::GameObject> object = &delay->Owner();
     int fired = 0;
     delay->StartTimerForAction([&] { ++fired; });

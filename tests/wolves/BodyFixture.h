@@ -1,12 +1,12 @@
 #pragma once
 
 #include "EngineFixture.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/animation/Animator.h"
 #include "scenes/WolfPrefabs.h"
 #include "wolves/CharModelDataKey.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfModelDataHolder.h"
 #include "wolves/WolfSpawner.h"

@@ -4,14 +4,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "battle/AbilityResource.h"
+#include "abilities/AbilityResource.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Random.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharEntityID.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/DifficultyCurves.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 
 namespace Kestrune {
 namespace {

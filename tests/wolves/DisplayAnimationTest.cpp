@@ -8,6 +8,8 @@
 #include "BodyFixture.h"
 #include "engine/Time.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "locomotion/AnimalMovement.h"
+#include "locomotion/FlyingAnimalMovement.h"
 #include "wolves/AnimalAnimStateMonitor.h"
 #include "wolves/AnimationManager.h"
 #include "wolves/DisplayHorseAnimator.h"
@@ -15,8 +17,6 @@
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/TriggerCharacterAnimation.h"
 #include "wolves/WolfCharacterAnimDataFactory.h"
-#include "world/AnimalMovement.h"
-#include "world/FlyingAnimalMovement.h"
 
 namespace {
 
@@ -222,7 +222,8 @@ TEST_F(DisplayAnimationTest, GatedAnimationsDoNothingWhileMovingFlyingOrAlreadyP
         engine::Animator& animator = AnimatorOf(body);
         AnimalMovement* movement = Movement(body);
         stationary->SetPersonalityTrigger(Personality::Omega);
-        if (blocker == Blocker::Moving) movement->MoveToPosition(movement->OwnerTransform().Position() + engine::Vector3(1, 0, 0));
+        if (blocker == Blocker::Moving)
+            movement->MoveToPosition(movement->OwnerTransform().Position() + engine::Vector3(1, 0, 0));
         if (blocker == Blocker::Jumping) movement->Jump();
         if (blocker == Blocker::Flying) animator.SetBool("flying", true);
         if (blocker == Blocker::Playing) movement->PerformingStationaryAnim();

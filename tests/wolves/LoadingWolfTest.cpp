@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "app/BootFixture.h"
 #include "app/OversightModel.h"
 #include "app/Trans.h"
@@ -10,7 +11,6 @@
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/DisplayHorseAnimator.h"
 #include "wolves/HorseStationaryAnimator.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfBodyStatus.h"
 #include "wolves/WolfModelDataHolder.h"

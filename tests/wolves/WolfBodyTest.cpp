@@ -4,18 +4,18 @@
 #include <fstream>
 
 #include "BodyFixture.h"
+#include "abilities/LevelUpRewardsGenerator.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
+#include "locomotion/AnimalMovement.h"
+#include "locomotion/AnimalMovementSounds.h"
+#include "locomotion/FlyingAnimalMovement.h"
 #include "wolves/BodyPart.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/DisplayHorseAnimator.h"
-#include "wolves/LevelUpRewardsGenerator.h"
 #include "wolves/WolfModelDataLibrary.h"
-#include "world/AnimalMovement.h"
-#include "world/AnimalMovementSounds.h"
-#include "world/FlyingAnimalMovement.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "engine/navigation/NavMeshAgent.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "WalkingFixture.h"
 #include "core/SettingsController.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
@@ -8,8 +7,9 @@
 #include "engine/camera/TouchCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UIInput.h"
+#include "locomotion/WalkingFixture.h"
 #include "platform/PreferenceStores.h"
-#include "world/MainViewInteractable.h"
+#include "ui/MainViewInteractable.h"
 #include "world/MainViewNavigator.h"
 
 namespace {

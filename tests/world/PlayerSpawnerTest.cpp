@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "WalkingFixture.h"
 #include "app/OversightModel.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
+#include "locomotion/WalkingFixture.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomClient.h"

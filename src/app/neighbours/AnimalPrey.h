@@ -1,7 +1,7 @@
 #pragma once
 
+#include "abilities/PreyType.h"
 #include "engine/Component.h"
-#include "world/PreyType.h"
 
 namespace Kestrune {
 

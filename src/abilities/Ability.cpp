@@ -1,0 +1,33 @@
+#include "abilities/Ability.h"
+
+#include "engine/Log.h"
+
+namespace Kestrune {
+
+Ability::Ability(AbilityClass abilityClass, std::string_view name, std::pair<float, float> baseDamageRange,
+                 bool isRanged, std::string_view attackTrigger, bool hasQTE, Abilities key,
+                 std::optional<std::vector<int>> numOfTargets)
+    : class_(abilityClass),
+      name_(name),
+      baseDamageRange_(baseDamageRange),
+      isRanged_(isRanged),
+      hasQTE_(hasQTE),
+      spriteName_(AbilityName(key)),
+      attackTrigger_(attackTrigger),
+      abilityKey_(key),
+      numOfTargets_(std::move(numOfTargets)) {}
+
+int Ability::GetNumOfTargets(int level) const {
+    if (!numOfTargets_) {
+        engine::Log::Error("NUM OF TARGETS IS NULL");
+        return 1;
+    }
+    const auto& targets = *numOfTargets_;
+    if (level >= 1 && static_cast<std::size_t>(level) <= targets.size()) {
+        return targets[static_cast<std::size_t>(level - 1)];
+    }
+    if (!targets.empty()) return targets.back();
+    return 1;
+}
+
+}  // namespace Kestrune
