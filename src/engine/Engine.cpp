@@ -44,9 +44,9 @@ void Engine::Step(double realDeltaSeconds) {
     FrameInput.Raise();
     RunBegins();
 
-    RunFrameList(framers_, false);
+    for (auto& [order, lists] : frameLists_) RunFrameList(lists.frame, false);
     routines_.ResumeDue(time_.gameTime, time_.realTime);
-    RunFrameList(lateFramers_, true);
+    for (auto& [order, lists] : frameLists_) RunFrameList(lists.late, true);
 
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
@@ -119,21 +119,24 @@ void Engine::CompactFrameLists() {
     if (!framersDirty_) return;
     framersDirty_ = false;
     // Runs before destroyed components are freed, so their flags can still be read here.
-    std::erase_if(framers_, [](Component* c) {
-        const bool leave = c->destroyed_ || c->noFrame_;
-        if (leave) c->inFrameList_ = false;
-        return leave;
-    });
-    std::erase_if(lateFramers_, [](Component* c) {
-        const bool leave = c->destroyed_ || c->noLateFrame_;
-        if (leave) c->inLateList_ = false;
-        return leave;
-    });
+    for (auto& [order, lists] : frameLists_) {
+        std::erase_if(lists.frame, [](Component* c) {
+            const bool leave = c->destroyed_ || c->noFrame_;
+            if (leave) c->inFrameList_ = false;
+            return leave;
+        });
+        std::erase_if(lists.late, [](Component* c) {
+            const bool leave = c->destroyed_ || c->noLateFrame_;
+            if (leave) c->inLateList_ = false;
+            return leave;
+        });
+    }
 }
 
 void Engine::Register(Component* component) {
-    framers_.push_back(component);
-    lateFramers_.push_back(component);
+    FrameLists& lists = frameLists_[component->executionOrder_];
+    lists.frame.push_back(component);
+    lists.late.push_back(component);
     component->inFrameList_ = component->inLateList_ = true;
 
     if (batchDepth_ > 0) batchCreated_.push_back(component);
