@@ -1,5 +1,4 @@
 #include "scenes/GameScenes.h"
-#include "scenes/WorldScene.h"
 
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
@@ -29,20 +28,24 @@
 #include "engine/Prefabs.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/WolfPrefabs.h"
+#include "scenes/WorldScene.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/EnergyRefillPopup.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIParent.h"
+#include "ui/UIView.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/SupplyContainer.h"
-#include "scenes/WolfPrefabs.h"
+#include "world/MainViewNavigator.h"
 
 namespace Kestrune {
 
@@ -159,6 +162,7 @@ struct MainWorld {
     ProgressQuestController* progressQuests;
     EnergyContainer* energy;
     MainSceneUIManager* mainUI;
+    engine::Camera* mainCamera;
 };
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
@@ -214,8 +218,9 @@ void WireEnergy(EnergyContainer* energy, const MainSceneUI& ui) {
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     GameObject* world = engine::CreateObject("World");
-    BuildWalkableWorld(world);
+    MainViewNavigator* rig = BuildWalkableWorld(world);
     MainWorld w{};
+    w.mainCamera = rig ? rig->Owner().GetComponent<engine::Camera>() : nullptr;
     w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
     w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();
     w.areaUnlock = Child(world, "Areas")->AddComponent<AreaUnlockController>();
@@ -261,6 +266,8 @@ void BuildMainScene() {
     WireCurrencies(supplies, ui);
     const MainWorld world = BuildWorld(ui.manager);
     WireEnergy(world.energy, ui);
+    // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
+    if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
     BuildGameStates(world);
 }
 
