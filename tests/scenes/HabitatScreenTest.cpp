@@ -51,6 +51,8 @@ protected:
         TimeProvider::SetInstance(clock);
         EXPECT_TRUE(engine::i18n::Localization::Shared().LoadTables(
             std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+        // The screen is read in English, whatever language an earlier test left.
+        EXPECT_TRUE(engine::i18n::Localization::Shared().SetLanguage("English"));
     }
     ~HabitatScreenTest() override {
         TimeProvider::ResetToDefault();
