@@ -3,10 +3,26 @@
 #include <string>
 
 #include "FrontEnd.h"
+#include "engine/GameObject.h"
+#include "habitats/Habitat.h"
+#include "wolves/DisplayHorseAnimator.h"
+#include "wolves/WolfBody.h"
 #include "wolves/WolfBodyStatus.h"
 #include "wolves/WolfModelDataLibrary.h"
 
 namespace kestrune_app {
+
+namespace {
+
+// Where a body stands: in a habitat of the habitat screen, on show in a screen, or in the world.
+std::string PlaceOf(const Kestrune::WolfBody& body) {
+    if (const auto* habitat = body.Owner().GetComponentInParent<Kestrune::Habitat>())
+        return "habitat " + std::to_string(habitat->ID);
+    if (body.Owner().GetComponent<Kestrune::DisplayHorseAnimator>()) return "display";
+    return "world";
+}
+
+}  // namespace
 
 bool InstallWolfLooks(FrontEnd& frontEnd) {
     if (Kestrune::WolfModelDataLibrary::LoadAll()) return true;
@@ -17,7 +33,7 @@ bool InstallWolfLooks(FrontEnd& frontEnd) {
 void AddBodyLook(FrontEnd& frontEnd) {
     frontEnd.AddLookSection([&frontEnd] {
         std::string text;
-        for (const std::string& line : Kestrune::WolfBodyStatusLines(frontEnd.Engine()))
+        for (const std::string& line : Kestrune::WolfBodyStatusLines(frontEnd.Engine(), PlaceOf))
             text += "  " + line + "\n";
         return text;
     });

@@ -1,7 +1,6 @@
 #include "FrontEnd.h"
 
 #include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -50,13 +49,18 @@ std::optional<float> ParseNumber(const std::string& word) {
 }
 
 std::string Usage() {
-    return "Usage: kestrune [--save DIR] [--seed N] [--script FILE] [--help]\n"
+    return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
+           "                [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
            "Options:\n"
-           "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else ~/.local/share/kestrune)\n"
+           "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else\n"
+           "                  ~/.local/share/kestrune); one running game at a time per directory\n"
            "  --seed N        seed the random source (a whole number)\n"
+           "  --clock \"MM/dd/yyyy HH:mm:ss\"\n"
+           "                  start the game's clocks at this local moment (24-hour), e.g.\n"
+           "                  --clock \"12/31/2026 23:59:00\"; without it they start at the real time\n"
            "  --script FILE   run the commands of FILE with a fixed time step and no prompt; the exit\n"
            "                  code is non-zero when a command fails\n"
            "  --help          print this text\n"
@@ -90,11 +94,32 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
         } else if (arg == "--save") {
             auto v = value("--save");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                message = "kestrune: --save needs a directory, got an empty name\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
             options.saveDir = *v;
         } else if (arg == "--script") {
             auto v = value("--script");
             if (!v) return std::nullopt;
+            std::error_code ec;
+            if (std::filesystem::is_directory(*v, ec)) {
+                message = "kestrune: --script needs a file of commands; '" + *v + "' is a directory\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
             options.scriptFile = *v;
+        } else if (arg == "--clock") {
+            auto v = value("--clock");
+            if (!v) return std::nullopt;
+            options.clock = platform::DateTime::Parse(*v);
+            if (!options.clock) {
+                message =
+                    "kestrune: --clock needs a date and time as \"MM/dd/yyyy HH:mm:ss\", got '" + *v + "'\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
         } else if (arg == "--seed") {
             auto v = value("--seed");
             if (!v) return std::nullopt;
@@ -114,7 +139,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
     return options;
 }
 
-FrontEndLogSink::FrontEndLogSink(const std::string& filePath) { file_ = std::fopen(filePath.c_str(), "a"); }
+FrontEndLogSink::FrontEndLogSink(const std::string& filePath) {
+    if (!filePath.empty()) file_ = std::fopen(filePath.c_str(), "a");
+}
 
 FrontEndLogSink::~FrontEndLogSink() {
     if (file_) std::fclose(file_);
@@ -135,13 +162,19 @@ std::vector<engine::LogLine> FrontEndLogSink::Recent(std::size_t count) const {
 }
 
 FrontEnd::FrontEnd(Options options, std::ostream& out)
-    : options_(std::move(options)), out_(out), engine_(std::make_unique<engine::Engine>()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options_.saveDir, ec);
-    ::chmod(options_.saveDir.c_str(), 0700);  // the save is the player's alone
-    logSink_ = std::make_unique<FrontEndLogSink>(options_.saveDir + "/kestrune.log");
+    : options_(std::move(options)),
+      out_(out),
+      clock_(options_.clock ? platform::FakeDeviceClock::StartingAtLocal(*options_.clock,
+                                                                         platform::DeviceClock::Instance())
+                            : platform::FakeDeviceClock::StartingAt(platform::DeviceClock::Instance())),
+      engine_(std::make_unique<engine::Engine>()) {
+    platform::DeviceClock::Install(&clock_);
+    std::string lockError;
+    saveLock_ = SaveDirectoryLock::Acquire(options_.saveDir, lockError);
+    if (!saveLock_) StopStart(lockError);
+    logSink_ =
+        std::make_unique<FrontEndLogSink>(saveLock_ ? options_.saveDir + "/kestrune.log" : std::string());
     engine::Log::SetSink(logSink_.get());
-    if (ec) engine::Log::Error("Could not create the save directory " + options_.saveDir + ": " + ec.message());
     if (options_.seeded) engine::Random::Shared().Seed(options_.seed);
     AddBuiltInCommands();
     AddLookField("scene", [this]() -> std::optional<std::string> {
@@ -155,6 +188,7 @@ FrontEnd::~FrontEnd() {
     engine_.reset();  // the scene's OnDestroy steps may still write to the save
     for (auto it = shutdownSteps_.rbegin(); it != shutdownSteps_.rend(); ++it) (*it)();
     engine::Log::SetSink(nullptr);
+    platform::DeviceClock::Install(nullptr);
 }
 
 void FrontEnd::AddShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
@@ -167,6 +201,10 @@ void FrontEnd::AddCommand(std::string name, std::string usage, std::string help,
 
 void FrontEnd::AddLookField(std::string name, std::function<std::optional<std::string>()> provider) {
     lookFields_.emplace_back(std::move(name), std::move(provider));
+}
+
+void FrontEnd::AddBusyCheck(std::function<bool()> busy) {
+    busyChecks_.push_back(std::move(busy));
 }
 
 void FrontEnd::AddLookSection(std::function<std::string()> provider) { lookSections_.push_back(std::move(provider)); }
@@ -185,6 +223,16 @@ void FrontEnd::AddBuiltInCommands() {
         StepFor(*seconds);
         return true;
     });
+    AddCommand("away", "away SECONDS", "leave the game for a while and come back (returns at once)",
+               [this](const Args& args, std::string& error) {
+                   const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+                   if (!seconds || *seconds < 0 || *seconds > 1e9) {
+                       error = "away needs one number of seconds (0 to 1000000000), e.g. `away 3600`";
+                       return false;
+                   }
+                   Away(*seconds);
+                   return true;
+               });
     AddCommand("look", "look", "show the scene, state and screen", [this](const Args&, std::string&) {
         Look();
         return true;
@@ -242,8 +290,11 @@ void FrontEnd::Look() {
 
 void FrontEnd::StepFor(double seconds) {
     if (scripted_) {
-        const auto frames = static_cast<long long>(std::llround(seconds / kScriptStep));
-        for (long long i = 0; i < frames && !quit_; ++i) engine_->Step(kScriptStep);
+        // Whole steps, then what is left as one shorter step, so a script can wait a fraction of a step.
+        const auto frames = static_cast<long long>(std::floor(seconds / kScriptStep + 1e-9));
+        for (long long i = 0; i < frames && !quit_; ++i) Step(kScriptStep);
+        const double rest = seconds - static_cast<double>(frames) * kScriptStep;
+        if (rest > 1e-9 && !quit_) Step(rest);
         return;
     }
     const double until = WallSeconds() + seconds;
@@ -256,6 +307,33 @@ void FrontEnd::StepFor(double seconds) {
     StepWallClock();
 }
 
+void FrontEnd::Step(double seconds) {
+    clock_.Advance(std::llround(seconds * 1e6));
+    engine_->Step(seconds);
+}
+
+void FrontEnd::Away(double seconds) {
+    engine_->SetApplicationPaused(true);
+    clock_.Advance(std::llround(seconds * 1e6));
+    engine_->SetApplicationPaused(false);
+}
+
+void FrontEnd::Settle() {
+    // A command's effect may begin a frame or two late (a tap is taken in the next frame's input).
+    constexpr int MIN_FRAMES = 3;
+    constexpr useconds_t FRAME_MICROS = 1000000 / 60;
+    const double until = WallSeconds() + MAX_SETTLE_SECONDS;
+    const auto busy = [this] {
+        for (const auto& check : busyChecks_)
+            if (check()) return true;
+        return false;
+    };
+    for (int frame = 0; !quit_ && (frame < MIN_FRAMES || busy()) && WallSeconds() < until; ++frame) {
+        ::usleep(FRAME_MICROS);
+        StepWallClock();
+    }
+}
+
 void FrontEnd::StepWallClock() {
     const double now = WallSeconds();
     double elapsed = now - lastWall_;
@@ -263,7 +341,7 @@ void FrontEnd::StepWallClock() {
     // Long pauses (a suspended terminal) are stepped in slices, as a device catching up would.
     while (elapsed > 1e-6) {
         const double slice = std::min(elapsed, 0.1);
-        engine_->Step(slice);
+        Step(slice);
         elapsed -= slice;
     }
 }
@@ -292,7 +370,7 @@ int FrontEnd::RunScript(const std::string& path) {
             out_ << "kestrune: the script stopped at line " << lineNumber << ": " << line << '\n';
             return 1;
         }
-        engine_->Step(kScriptStep);  // every command takes one frame, as a tap would
+        Step(kScriptStep);  // every command takes one frame, as a tap would
     }
     return 0;
 }
@@ -310,21 +388,34 @@ int FrontEnd::RunInteractive() {
         if (ready <= 0) continue;
         char chunk[512];
         const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (n <= 0) break;  // end of input
+        if (n <= 0) {
+            // End of input: a last line without its newline still counts.
+            if (!buffer.empty()) RunTypedLine(buffer);
+            break;
+        }
         buffer.append(chunk, static_cast<std::size_t>(n));
-        for (std::size_t nl; (nl = buffer.find('\n')) != std::string::npos;) {
-            std::string line = buffer.substr(0, nl);
+        for (std::size_t nl; !quit_ && (nl = buffer.find('\n')) != std::string::npos;) {
+            const std::string line = buffer.substr(0, nl);
             buffer.erase(0, nl + 1);
-            Execute(line);
-            if (quit_) break;
-            StepWallClock();
-            if (!line.empty() && SplitWords(line).front() != "look" && SplitWords(line).front() != "help" &&
-                SplitWords(line).front() != "log")
-                Look();
-            out_ << "> " << std::flush;
+            RunTypedLine(line);
         }
     }
     return 0;
+}
+
+void FrontEnd::RunTypedLine(const std::string& line) {
+    const std::vector<std::string> words = SplitWords(line);
+    // A blank line or a comment does nothing: the prompt again.
+    if (words.empty() || words.front().front() == '#') {
+        out_ << "> " << std::flush;
+        return;
+    }
+    Execute(line);
+    if (quit_) return;
+    Settle();
+    const std::string& command = words.front();
+    if (command != "look" && command != "help" && command != "log") Look();
+    out_ << "> " << std::flush;
 }
 
 }  // namespace kestrune_app

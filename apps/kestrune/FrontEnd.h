@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "SaveDirectoryLock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/DateTime.h"
+#include "platform/FakeDeviceClock.h"
 
 namespace kestrune_app {
 
@@ -18,6 +21,8 @@ struct Options {
     std::optional<std::string> scriptFile;
     std::uint64_t seed = 0;
     bool seeded = false;
+    // --clock: the local moment the device clock starts at (else the real time).
+    std::optional<platform::DateTime> clock;
 };
 
 // Parses the command line. Returns none and fills `message` on --help or a bad argument
@@ -32,6 +37,7 @@ std::string DefaultSaveDir();
 // Writes each line to the front end's memory (for `log`) and to the save directory's log file.
 class FrontEndLogSink final : public engine::LogSink {
 public:
+    // An empty path keeps the lines in memory only.
     explicit FrontEndLogSink(const std::string& filePath);
     ~FrontEndLogSink() override;
     void Write(engine::LogLevel level, std::string_view text) override;
@@ -62,18 +68,26 @@ public:
     void AddLookField(std::string name, std::function<std::optional<std::string>()> provider);
     // Sections printed after the first line of `look`, in order.
     void AddLookSection(std::function<std::string()> provider);
+    // Whether the screen is still moving (a show or hide walk): after a command in the interactive
+    // mode the frames run until no check says so, for at most MAX_SETTLE_SECONDS.
+    void AddBusyCheck(std::function<bool()> busy);
     // Runs once the engine is torn down, in reverse order of adding (the save closes last).
     void AddShutdownStep(std::function<void()> step);
     // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
     void Notify(const std::string& message);
     // A broken asset stops the start: Run() prints the message and exits non-zero.
     void StopStart(std::string message) { startError_ = std::move(message); }
+    // The save directory could not be held (or an asset is broken): nothing more should be set up.
+    bool StartStopped() const { return startError_.has_value(); }
 
     int Run();  // script or interactive; the process exit code
     // One command line; false when it failed (the error is printed).
     bool Execute(const std::string& line);
     void Look();
     void StepFor(double seconds);
+    // The player leaves the game for `seconds` and comes back: the application pauses, the clocks
+    // move on, it resumes. No frame runs meanwhile.
+    void Away(double seconds);
     bool QuitRequested() const { return quit_; }
     double FixedStep() const { return kScriptStep; }
 
@@ -84,20 +98,33 @@ private:
         Handler handler;
     };
     static constexpr double kScriptStep = 0.02;
+    static constexpr double MAX_SETTLE_SECONDS = 1.0;
 
     void AddBuiltInCommands();
     int RunScript(const std::string& path);
     int RunInteractive();
+    // One line the player typed: run, then the settled screen and the prompt.
+    void RunTypedLine(const std::string& line);
     void StepWallClock();
+    // Runs the frames in real time until the screen settles (see AddBusyCheck).
+    void Settle();
+    // One frame of `seconds`; the device clock moves with it, so timed rules see the time played.
+    void Step(double seconds);
 
     Options options_;
     std::ostream& out_;
+    // The device clock the game reads: it starts at the real time (or --clock) and advances with the
+    // time the engine is stepped by, so a scripted `wait 600` is 600 s for every timed rule.
+    platform::FakeDeviceClock clock_;
+    // Held from before the first write to the save until after the last one.
+    std::unique_ptr<SaveDirectoryLock> saveLock_;
     std::unique_ptr<FrontEndLogSink> logSink_;
     std::vector<std::function<void()>> shutdownSteps_;
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::string, Command> commands_;
     std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> lookFields_;
     std::vector<std::function<std::string()>> lookSections_;
+    std::vector<std::function<bool()>> busyChecks_;
     std::optional<std::string> startError_;
     bool quit_ = false;
     bool scripted_ = false;

@@ -4,6 +4,7 @@
 #include "FrontEnd.h"
 #include "HabitatCommands.h"
 #include "GameServices.h"
+#include "QteCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
@@ -36,7 +37,9 @@ void OpenSave(FrontEnd& frontEnd) {
     }
 
     auto clock = std::make_shared<platform::UnbiasedClock>(platform::DeviceClock::Instance());
-    clock->Start(dir);
+    // A run on a fixed --clock starts there, not where the saved clock would continue.
+    clock->Start(dir, frontEnd.Settings().clock ? platform::UnbiasedClock::Base::DeviceTime
+                                                : platform::UnbiasedClock::Base::Saved);
     platform::UnbiasedClock::Install(clock.get());
     frontEnd.AddShutdownStep([clock] {
         clock->Save();
@@ -51,6 +54,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
     InstallBoot(frontEnd);
+    InstallQuickTime(frontEnd);
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);

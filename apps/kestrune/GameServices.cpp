@@ -6,21 +6,21 @@
 
 #include "BodyLook.h"
 #include "FrontEnd.h"
+#include "SoundCommands.h"
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
 #include "core/PreferencesUtility.h"
+#include "core/ProfanityCheck.h"
+#include "core/TimeDelaySpawner.h"
 #include "engine/Log.h"
-#include "online/ProfanityCheck.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/i18n/Localization.h"
 #include "platform/FileLocalNotifications.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
-#include "platform/RoomClient.h"
-#include "SoundCommands.h"
-#include "core/TimeDelaySpawner.h"
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/i18n/Localization.h"
 #include "platform/PreferenceStores.h"
+#include "platform/RoomClient.h"
 #include "scenes/GameScenes.h"
 #include "wolves/CharacterManager.h"
 
@@ -79,11 +79,13 @@ void InstallContent(FrontEnd& frontEnd) {
     const std::filesystem::path assets = KESTRUNE_ASSETS_DIR;
     auto& localization = engine::i18n::Localization::Shared();
     if (!localization.LoadTables(assets / "i18n")) {
-        frontEnd.StopStart("the term tables in " + (assets / "i18n").string() + " could not be read (see the log)");
+        frontEnd.StopStart("the term tables in " + (assets / "i18n").string() +
+                           " could not be read (see the log)");
         return;
     }
     if (!engine::AudioClipLibrary::Shared().LoadShippedClips()) {
-        frontEnd.StopStart("the clip list in " + (assets / "audio").string() + " could not be read (see the log)");
+        frontEnd.StopStart("the clip list in " + (assets / "audio").string() +
+                           " could not be read (see the log)");
         return;
     }
     // The chosen language is remembered across runs; an unknown saved one falls back to English.
@@ -107,7 +109,8 @@ void InstallBoot(FrontEnd& frontEnd) {
     engine::Engine& engine = frontEnd.Engine();
     Kestrune::RegisterScenes(engine);
     Kestrune::PreferencesUtility::SetResetSteps(
-        [] { Kestrune::CharacterManager::Instance().ClearCachedCharacterData(); }, &Kestrune::TransDDOL::ReloadInit);
+        [] { Kestrune::CharacterManager::Instance().ClearCachedCharacterData(); },
+        &Kestrune::TransDDOL::ReloadInit);
     frontEnd.AddShutdownStep([] { Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr); });
 
     frontEnd.AddLookField("state", []() -> std::optional<std::string> {

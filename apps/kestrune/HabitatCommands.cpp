@@ -26,6 +26,16 @@ std::optional<Kestrune::ViewNames> ViewByName(const std::string& name) {
     return std::nullopt;
 }
 
+// "Main, Habitat, ...": every screen `view` takes.
+std::string ViewNameList() {
+    std::string list;
+    for (int i = 0; i < Kestrune::VIEW_NAMES_COUNT; ++i) {
+        if (!list.empty()) list += ", ";
+        list += Kestrune::ViewNamesText(*Kestrune::ToViewNames(i));
+    }
+    return list;
+}
+
 engine::TouchCamera* EnabledTouchCamera(engine::Engine& engine) {
     for (engine::TouchCamera* camera : engine.FindObjectsOfType<engine::TouchCamera>()) {
         if (camera->Enabled()) return camera;
@@ -41,7 +51,9 @@ void InstallHabitatCommands(FrontEnd& frontEnd) {
                             auto* manager = Kestrune::MainSceneUIManager::Instance();
                             const auto view = args.size() == 1 ? ViewByName(args[0]) : std::nullopt;
                             if (!view) {
-                                error = "view needs a screen name, e.g. `view Habitat`";
+                                error = (args.size() == 1 ? "there is no screen '" + args[0] + "'; "
+                                                          : std::string("view needs one screen name; ")) +
+                                        "the screens are " + ViewNameList();
                                 return false;
                             }
                             if (!manager) {

@@ -7,6 +7,7 @@
 #include "engine/ui/RenderText.h"
 #include "engine/ui/UIInput.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIFramework.h"
 #include "ui/ViewNames.h"
 
 namespace kestrune_app {
@@ -31,9 +32,14 @@ void InstallUI(FrontEnd& frontEnd) {
         if (!manager || !manager->CurrentViewName()) return std::nullopt;
         return std::string(Kestrune::ViewNamesText(*manager->CurrentViewName()));
     });
+    frontEnd.AddBusyCheck([] {
+        const Kestrune::UIFramework* framework = Kestrune::UIFramework::Instance();
+        return framework && framework->WalksRunning();
+    });
     frontEnd.AddLookSection([] {
         engine::ui::RenderTextOptions options;
         options.showPaths = true;
+        options.showNames = true;
         return engine::ui::RenderText(options);
     });
     frontEnd.AddCommand("tap", "tap PATH", "press the widget at PATH (as `look` lists it)",

@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     kestrune_app::FrontEnd frontEnd(std::move(*options), std::cout);
-    kestrune_app::InstallGame(frontEnd);
+    if (!frontEnd.StartStopped()) kestrune_app::InstallGame(frontEnd);
     return frontEnd.Run();
 }

@@ -6,7 +6,7 @@ namespace Kestrune {
 
 Ability::Ability(AbilityClass abilityClass, std::string_view name, std::pair<float, float> baseDamageRange,
                  bool isRanged, std::string_view attackTrigger, bool hasQTE, Abilities key,
-                 std::optional<std::vector<int>> numOfTargets)
+                 ParticleEffects effectType, std::optional<std::vector<int>> numOfTargets)
     : class_(abilityClass),
       name_(name),
       baseDamageRange_(baseDamageRange),
@@ -15,6 +15,7 @@ Ability::Ability(AbilityClass abilityClass, std::string_view name, std::pair<flo
       spriteName_(AbilityName(key)),
       attackTrigger_(attackTrigger),
       abilityKey_(key),
+      effectType_(effectType),
       numOfTargets_(std::move(numOfTargets)) {}
 
 int Ability::GetNumOfTargets(int level) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "abilities/Abilities.h"
+#include "core/ParticleEffects.h"
 
 namespace Kestrune {
 
@@ -27,7 +28,7 @@ class Ability {
 public:
     Ability(AbilityClass abilityClass, std::string_view name, std::pair<float, float> baseDamageRange,
             bool isRanged, std::string_view attackTrigger, bool hasQTE, Abilities key,
-            std::optional<std::vector<int>> numOfTargets = std::nullopt);
+            ParticleEffects effectType, std::optional<std::vector<int>> numOfTargets = std::nullopt);
 
     AbilityClass Class() const { return class_; }
     const std::string& Name() const { return name_; }
@@ -37,6 +38,8 @@ public:
     const std::string& SpriteName() const { return spriteName_; }
     const std::string& AttackTrigger() const { return attackTrigger_; }
     Abilities AbilityKey() const { return abilityKey_; }
+    // The visual effect the ability spawns.
+    ParticleEffects EffectType() const { return effectType_; }
     const std::optional<std::vector<int>>& NumOfTargets() const { return numOfTargets_; }
     int Level() const { return level_; }
     void SetLevel(int level) { level_ = level; }
@@ -53,6 +56,7 @@ private:
     std::string spriteName_;
     std::string attackTrigger_;
     Abilities abilityKey_;
+    ParticleEffects effectType_;
     std::optional<std::vector<int>> numOfTargets_;
     int level_ = 0;
 };

@@ -20,6 +20,8 @@ constexpr auto HEAL = AbilityClass::Heal;
 constexpr auto SHIELD = AbilityClass::Shield;
 constexpr auto POISON = AbilityClass::Poison;
 
+using FX = ParticleEffects;
+
 constexpr bool QTE = true;
 constexpr bool NO_QTE = false;
 
@@ -27,33 +29,34 @@ struct AbilityRow {
     Abilities key;
     AbilityClass abilityClass;
     std::string_view name;
+    ParticleEffects effect;
     float minDamage;
     float maxDamage;
     bool qte;
     std::string_view trigger;
 };
 
-// Catalogue order; the effect of every ability is the effect named like its key.
+// Catalogue order (the order screens list them in).
 // clang-format off
 constexpr std::array<AbilityRow, ABILITY_KIND_COUNT> ABILITY_TABLE{{
-    // Key             Class    Name                 Range    QTE      Trigger
-    {ClawAttack,      MELEE,   "Claw Attack",       5,  10,  QTE,     "attack2"},
-    {Heal,            HEAL,    "Heal",              20, 40,  NO_QTE,  "ranged"},
-    {Shield,          SHIELD,  "Protect",           20, 40,  NO_QTE,  "ranged"},
-    {LeaderHowl,      LEADER,  "Flanking Attack",   10, 20,  QTE,     "ranged"},
-    {Poison,          POISON,  "Poison Attack",     10, 20,  NO_QTE,  "attack2"},
-    {ThunderRay,      RAY,     "Thunder Ray",       10, 40,  QTE,     "ranged"},
-    {EarthBlast,      RANGED,  "Earth Blast",       20, 30,  NO_QTE,  "ranged"},
-    {FireRay,         RAY,     "Fire Ray",          15, 35,  QTE,     "ranged"},
-    {ArrowAttack,     RANGED,  "Raining Arrows",    30, 40,  NO_QTE,  "ranged"},
-    {FireBreath,      BREATH,  "Fire Breath",       20, 50,  NO_QTE,  "ranged"},
-    {FlamingRain,     RANGED,  "Fiery Rain",        30, 60,  NO_QTE,  "ranged"},
-    {RockAttack,      RANGED,  "Rock attack",       40, 50,  NO_QTE,  "ranged"},
-    {FrostBreath,     BREATH,  "Cold Breath",       20, 70,  NO_QTE,  "ranged"},
-    {BlueFire,        RANGED,  "Blue Fire Attack",  50, 60,  NO_QTE,  "ranged"},
-    {IceCrystalBlast, RANGED,  "Crystal Ice Blast", 40, 70,  NO_QTE,  "ranged"},
-    {ThunderBlast,    RANGED,  "Thunder Blast",     60, 70,  NO_QTE,  "ranged"},
-    {VolcanoBlast,    RANGED,  "Volcano Blast",     50, 80,  NO_QTE,  "ranged"},
+    // Key             Class    Name                 Effect                  Range    QTE      Trigger
+    {ClawAttack,      MELEE,   "Claw Attack",       FX::ClawAttack,         5,  10,  QTE,     "attack2"},
+    {Heal,            HEAL,    "Heal",              FX::Heal,               20, 40,  NO_QTE,  "ranged"},
+    {Shield,          SHIELD,  "Protect",           FX::Shield,             20, 40,  NO_QTE,  "ranged"},
+    {LeaderHowl,      LEADER,  "Flanking Attack",   FX::LeaderHowl,         10, 20,  QTE,     "ranged"},
+    {Poison,          POISON,  "Poison Attack",     FX::Poison,             10, 20,  NO_QTE,  "attack2"},
+    {ThunderRay,      RAY,     "Thunder Ray",       FX::ThunderRay,         10, 40,  QTE,     "ranged"},
+    {EarthBlast,      RANGED,  "Earth Blast",       FX::EarthBlast,         20, 30,  NO_QTE,  "ranged"},
+    {FireRay,         RAY,     "Fire Ray",          FX::FireRay,            15, 35,  QTE,     "ranged"},
+    {ArrowAttack,     RANGED,  "Raining Arrows",    FX::ArrowAttack,        30, 40,  NO_QTE,  "ranged"},
+    {FireBreath,      BREATH,  "Fire Breath",       FX::FireBreath,         20, 50,  NO_QTE,  "ranged"},
+    {FlamingRain,     RANGED,  "Fiery Rain",        FX::FlamingRain,        30, 60,  NO_QTE,  "ranged"},
+    {RockAttack,      RANGED,  "Rock attack",       FX::RockAttack,         40, 50,  NO_QTE,  "ranged"},
+    {FrostBreath,     BREATH,  "Cold Breath",       FX::FrostBreath,        20, 70,  NO_QTE,  "ranged"},
+    {BlueFire,        RANGED,  "Blue Fire Attack",  FX::BlueFire,           50, 60,  NO_QTE,  "ranged"},
+    {IceCrystalBlast, RANGED,  "Crystal Ice Blast", FX::IceCrystalBlast,    40, 70,  NO_QTE,  "ranged"},
+    {ThunderBlast,    RANGED,  "Thunder Blast",     FX::ThunderBlast,       60, 70,  NO_QTE,  "ranged"},
+    {VolcanoBlast,    RANGED,  "Volcano Blast",     FX::VolcanoBlast,       50, 80,  NO_QTE,  "ranged"},
 }};
 
 struct WolfAbilityRow {
@@ -140,7 +143,7 @@ struct Catalogue {
                           row.abilityClass == HEAL || row.abilityClass == SHIELD;
             prototypes.push_back(
                 std::make_unique<Ability>(row.abilityClass, row.name, std::pair{row.minDamage, row.maxDamage},
-                                          ranged, row.trigger, row.qte, row.key, std::move(targets)));
+                                          ranged, row.trigger, row.qte, row.key, row.effect, std::move(targets)));
             database.push_back(prototypes.back().get());
         }
         for (const auto& row : PERSONALITY_ABILITY_TABLE)

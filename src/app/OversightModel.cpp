@@ -5,11 +5,11 @@
 
 #include "abilities/AbilityCardBank.h"
 #include "abilities/Personality.h"
+#include "app/OversightHabitatHub.h"
 #include "core/PreferencesUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/HabitatModel.h"
-#include "habitats/OversightHabitatHub.h"
 #include "platform/PreferenceStores.h"
 #include "ui/UIFramework.h"
 #include "ui/UISounds.h"

@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/i18n/NamedParameter.h"
 #include "ui/IWolfExperienceSource.h"
+#include "wolves/IOversightHub.h"
 
 namespace engine {
 class GameObject;
@@ -34,7 +35,7 @@ class XPandLevelBank;
 // The main-scene hub through which the game reaches the player's models: it creates and owns the
 // banks, makes sure a starting wolf exists, holds and restores the selected wolf, grants rewards,
 // opens the currency-shortage messages and performs the full reset.
-class OversightModel : public engine::Component, public IWolfExperienceSource {
+class OversightModel : public engine::Component, public IWolfExperienceSource, public IOversightHub {
 public:
     static constexpr std::string_view SELECTED_HABITAT_KEY = "HabitatSelected";
     static constexpr std::string_view SELECTED_WOLF_KEY = "WolfSelected";
@@ -64,6 +65,8 @@ public:
     // Selects and saves; an id naming no owned wolf is refused (logged) and changes nothing.
     void SetSelectedWolf(const CharEntityID& id);
     void SetCurrentWolfTransform(engine::GameObject* currentWolf);
+    Kestrune::PlayerXpBank* GetPlayerXpBank() override { return PlayerXpBank.get(); }
+    engine::Event<engine::Transform&>& CurrentWolfChanged() override { return CurrentCharacterChanged; }
     int GetCurrentHorseLevel() override;
 
     void ShowInfo(std::string_view infoTerm);
@@ -76,7 +79,7 @@ public:
     void ShowMeatIAP();
     void ShowGoldIAP();
     void ShowGemIAP();
-    void ShowGemIAP(int gemCost);
+    void ShowGemIAP(int gemCost) override;
     // resource is Meat for meat; any other currency means gold.
     void ShowNeedMoreCurrencyDialog(std::function<void()> actionToPerform, CurrencyName resource, int cost,
                                     const std::string& bodyTerm);

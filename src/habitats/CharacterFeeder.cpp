@@ -15,7 +15,7 @@
 #include "wolves/CharacterEntity.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/XPandLevelBank.h"
-#include "world/ParticleManager.h"
+#include "core/ParticleManager.h"
 
 namespace Kestrune {
 

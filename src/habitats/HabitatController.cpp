@@ -1,5 +1,7 @@
 #include "habitats/HabitatController.h"
 
+#include "core/FixedPlayerNames.h"
+#include "core/ProfanityCheck.h"
 #include "core/SoundManager.h"
 #include "core/TimeDelay.h"
 #include "core/TimeDelaySpawner.h"
@@ -15,8 +17,6 @@
 #include "habitats/HabitatUI.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/IWolfBodySpawner.h"
-#include "online/FixedPlayerNames.h"
-#include "online/ProfanityCheck.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "wolves/CharacterEntity.h"
+#include "wolves/WolfBody.h"
 #include "wolves/WolfSpawner.h"
 
 namespace Kestrune {
@@ -16,7 +17,9 @@ engine::GameObject* HabitatWolfBodies::SpawnDisplayWolf(CharacterEntity& wolf, e
     }
     engine::GameObject* body =
         spawner->SpawnDisplayWolf(wolf.CharID(), wolf.Personality(), wolf.Level(), parent);
-    if (body) WolfSpawner::DestroyWolfMovementComponents(*body);
+    if (!body) return nullptr;
+    WolfSpawner::DestroyWolfMovementComponents(*body);
+    if (auto* wolfBody = body->GetComponent<WolfBody>()) wolfBody->SetOwnedWolf(wolf.weak_from_this());
     return body;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Terrain.h"
 #include "platform/RoomTransformView.h"
 #include "platform/RoomView.h"
 
@@ -205,10 +206,16 @@ void AnimalMovement::PushVelocity() {
 }
 
 Vector3 AnimalMovement::GetNormal() {
-    static const int mask = GroundMask();
-    const engine::Ray down(OwnerTransform().Position() + Vector3(0, 0.5f, 0), Vector3(0, -1, 0));
-    const auto hit = engine::Physics::Raycast(down, GROUND_RAY_LENGTH, mask, false);
-    return hit ? hit->normal : Vector3(0, 1, 0);
+    // The mask is read at each cast: the scene names its "terrain" layer when it builds the world.
+    const engine::Vector3 position = OwnerTransform().Position();
+    const engine::Ray down(position + Vector3(0, 0.5f, 0), Vector3(0, -1, 0));
+    const auto hit = engine::Physics::Raycast(down, GROUND_RAY_LENGTH, GroundMask(), false);
+    if (!hit) return Vector3(0, 1, 0);
+    if (const auto* terrain = hit->gameObject ? hit->gameObject->GetComponent<engine::Terrain>() : nullptr) {
+        const Vector3 local = position - terrain->OwnerTransform().Position();
+        return terrain->GetInterpolatedNormal(local.x / terrain->size.x, local.z / terrain->size.z);
+    }
+    return hit->normal;
 }
 
 void AnimalMovement::Tilt() {

@@ -65,4 +65,23 @@ DateTime FakeDeviceClock::ToLocal(std::int64_t utc) const {
     return UNIX_EPOCH.AddMicroseconds(utc + localOffsetMicros);
 }
 
+FakeDeviceClock FakeDeviceClock::StartingAt(const DeviceClock& from) {
+    FakeDeviceClock clock;
+    clock.utcMicros = from.UtcMicros();
+    clock.monotonicMicros = from.MonotonicMicros();
+    clock.bootId = from.BootId();
+    clock.localOffsetMicros =
+        (from.ToLocal(clock.utcMicros) - UNIX_EPOCH.AddMicroseconds(clock.utcMicros)).count();
+    return clock;
+}
+
+FakeDeviceClock FakeDeviceClock::StartingAtLocal(const DateTime& local, const DeviceClock& from) {
+    FakeDeviceClock clock;
+    clock.utcMicros = (local - UNIX_EPOCH).count();
+    clock.monotonicMicros = from.MonotonicMicros();
+    clock.bootId = from.BootId();
+    clock.localOffsetMicros = 0;
+    return clock;
+}
+
 }  // namespace platform

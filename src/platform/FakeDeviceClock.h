@@ -4,9 +4,17 @@
 
 namespace platform {
 
-// A device clock for tests: every reading is set by hand; local time is UTC plus a fixed offset.
+// A device clock moved by hand (tests, and the front end's scripted runs): every reading is set or
+// advanced by its owner; local time is UTC plus a fixed offset.
 class FakeDeviceClock final : public DeviceClock {
 public:
+    FakeDeviceClock() = default;
+    // Starts at the readings of `from` (its boot id, and its local offset at that instant).
+    static FakeDeviceClock StartingAt(const DeviceClock& from);
+    // Starts at the local moment `local` with no zone offset, so its local time reads the same in
+    // every time zone; the monotonic clock and boot id still come from `from`.
+    static FakeDeviceClock StartingAtLocal(const DateTime& local, const DeviceClock& from);
+
     std::int64_t UtcMicros() const override { return utcMicros; }
     std::int64_t MonotonicMicros() const override { return monotonicMicros; }
     std::string BootId() const override { return bootId; }

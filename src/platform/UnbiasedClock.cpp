@@ -1,6 +1,7 @@
 #include "platform/UnbiasedClock.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -21,19 +22,21 @@ const UnbiasedClock*& Installed() {
 UnbiasedClock::UnbiasedClock(const DeviceClock& device)
     : device_(device), baseMonotonic_(device.MonotonicMicros()), baseUtc_(device.UtcMicros()) {}
 
-void UnbiasedClock::Start(const std::filesystem::path& saveDirectory) {
+void UnbiasedClock::Start(const std::filesystem::path& saveDirectory, Base base) {
     file_ = saveDirectory / FILE_NAME;
     const std::int64_t monotonic = device_.MonotonicMicros();
     const std::int64_t deviceUtc = device_.UtcMicros();
     baseMonotonic_ = monotonic;
     baseUtc_ = deviceUtc;
 
-    std::ifstream in(file_);
+    std::ifstream in;
+    if (base == Base::Saved) in.open(file_);
     if (in) {
         int version = 0;
         std::string bootId;
         std::int64_t savedMonotonic = 0, savedUtc = 0, savedDeviceUtc = 0;
-        if (in >> version >> bootId >> savedMonotonic >> savedUtc >> savedDeviceUtc && version == FORMAT_VERSION) {
+        if (in >> version >> bootId >> savedMonotonic >> savedUtc >> savedDeviceUtc &&
+            version == FORMAT_VERSION) {
             if (bootId == device_.BootId() && monotonic >= savedMonotonic) {
                 // Same boot: the monotonic clock bridges the time the game was closed.
                 baseUtc_ = savedUtc + (monotonic - savedMonotonic);
@@ -69,16 +72,26 @@ void UnbiasedClock::Save() const {
     if (ec) engine::Log::Error("Could not save " + file_.string() + ": " + ec.message());
 }
 
-std::int64_t UnbiasedClock::UtcMicros() const { return baseUtc_ + (device_.MonotonicMicros() - baseMonotonic_); }
-
-DateTime UnbiasedClock::Now() const { return device_.ToLocal(UtcMicros()); }
-
-const UnbiasedClock& UnbiasedClock::Instance() {
-    static const UnbiasedClock builtIn(DeviceClock::Instance());
-    const UnbiasedClock* installed = Installed();
-    return installed ? *installed : builtIn;
+std::int64_t UnbiasedClock::UtcMicros() const {
+    return baseUtc_ + (device_.MonotonicMicros() - baseMonotonic_);
 }
 
-void UnbiasedClock::Install(const UnbiasedClock* clock) { Installed() = clock; }
+DateTime UnbiasedClock::Now() const {
+    return device_.ToLocal(UtcMicros());
+}
+
+const UnbiasedClock& UnbiasedClock::Instance() {
+    if (const UnbiasedClock* installed = Installed()) return *installed;
+    // The built-in clock runs over whichever device clock is installed now; one made over a device
+    // clock since replaced (and perhaps gone) is made again.
+    static std::optional<UnbiasedClock> builtIn;
+    const DeviceClock& device = DeviceClock::Instance();
+    if (!builtIn || &builtIn->device_ != &device) builtIn.emplace(device);
+    return *builtIn;
+}
+
+void UnbiasedClock::Install(const UnbiasedClock* clock) {
+    Installed() = clock;
+}
 
 }  // namespace platform

@@ -19,8 +19,11 @@ public:
     // Until Start(), the base is the device time at construction.
     explicit UnbiasedClock(const DeviceClock& device);
 
+    enum class Base { Saved = 0, DeviceTime = 1 };
     // Loads the saved base (a missing or unreadable one starts from the device time) and saves it back.
-    void Start(const std::filesystem::path& saveDirectory);
+    // With `Base::DeviceTime` the saved base is not read: the clock starts at the device time (a run
+    // that sets the device clock on purpose, and must be reproducible).
+    void Start(const std::filesystem::path& saveDirectory, Base base = Base::Saved);
     // Writes the base with the current correction; call at pause and shutdown.
     void Save() const;
 

@@ -1,5 +1,3 @@
-#include "scenes/GameScenes.h"
-
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
@@ -33,18 +31,21 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
+#include "scenes/GameScenes.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/QuickTimeUI.h"
+#include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
-#include "ui/EnergyRefillPopup.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFramework.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
 #include "world/MainViewNavigator.h"
 
@@ -208,11 +209,15 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     popup->becomeVIPPanel = vip;
     popup->goToVIPShopButton = AddButton(vip, "GoToVIPShop", "VIP");
     popup->closeButton = AddButton(root, "Close", "X");
+    MarkBackButton(popup->closeButton.Get(), true);
     return root;
 }
 
 MainSceneUI BuildMainUi() {
-    return BuildMainSceneScreens(BuildUiRoot());
+    GameObject* root = BuildUiRoot();
+    const MainSceneUI ui = BuildMainSceneScreens(root);
+    BuildQuickTimeUI(root);
+    return ui;
 }
 
 void WireCurrencies(SupplyContainer* supplies, const MainSceneUI& ui) {
@@ -293,6 +298,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterFadeTemplates();
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
     RegisterWolfPrefabs();
+    RegisterQuickTimePrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

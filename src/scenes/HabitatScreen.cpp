@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/OversightHabitatHub.h"
 #include "core/TimeDelaySpawner.h"
 #include "core/TimeDelayUI.h"
 #include "engine/Engine.h"
@@ -33,7 +34,6 @@
 #include "habitats/HabitatWolfBodies.h"
 #include "habitats/HabitatWolfButton.h"
 #include "habitats/HabitatWolfUIParent.h"
-#include "habitats/OversightHabitatHub.h"
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
 #include "scenes/UiBuilders.h"
@@ -114,6 +114,7 @@ GameObject* BuildCubPopup(GameObject* parent) {
     popup->yesButton = FadedButton(root, "Yes", engine::i18n::Term("Yes"));
     popup->noButton = FadedButton(root, "No", engine::i18n::Term("No"));
     popup->closeButton = FadedButton(root, "Close", engine::i18n::Term("Close"));
+    MarkBackButton(popup->closeButton.Get(), true);
     return root;
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/neighbours/FollowTargetGenerator.h"
 #include "app/neighbours/FollowView.h"
-#include "core/AndroidBackButton.h"
 #include "core/LanguageSwitcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -49,10 +48,6 @@ engine::ui::Button* MenuButton(GameObject* parent, std::string name, std::string
 LabelSwitcher* SwitchState(engine::ui::Button* button) {
     DynamicLocalizedUILabel* state = TermLabel(&button->Owner(), "State", {});
     return state->Owner().AddComponent<LabelSwitcher>();
-}
-
-void MarkBackButton(engine::ui::Button* button, bool ignoreOtherButtons) {
-    button->Owner().AddComponent<AndroidBackButton>()->ignoreOtherButtons = ignoreOtherButtons;
 }
 
 // A popup whose contents come with the subsystem that owns it: a header and a close button for now.

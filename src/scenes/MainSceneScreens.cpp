@@ -25,12 +25,12 @@
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/NumberDisplayLabel.h"
-#include "ui/PlayerLevelUpPanel.h"
-#include "ui/PlayerXPDisplay.h"
 #include "ui/UIFramework.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
+#include "wolves/PlayerLevelUpPanel.h"
+#include "wolves/PlayerXPDisplay.h"
 
 namespace Kestrune {
 
@@ -64,6 +64,7 @@ void RegisterDialogTemplate(const char* name, bool twoAnswers) {
         panel->button1 = FadedButton(root, "Button1", {});
         if (twoAnswers) panel->button2 = FadedButton(root, "Button2", {});
         panel->closeButton = FadedButton(root, "Close", engine::i18n::Term("Close"));
+        MarkBackButton(panel->closeButton.Get(), true);
         return root;
     });
 }
@@ -120,7 +121,7 @@ UIParent* BuildCurrency(GameObject* bar, CurrencyUIManager* manager, CurrencyNam
     buttonObject->AddComponent<engine::ui::BoxCollider>();
     CurrencyButtonInfo info;
     info.currencyButton = buttonObject->AddComponent<engine::ui::Button>();
-    GameObject* counter = Faded(group, "Amount");
+    GameObject* counter = Faded(group, std::string(name) + "Amount");
     info.currencyLabel = Plain(counter, "Number")->AddComponent<NumberDisplayLabel>();
     manager->currencyButtons.emplace_back(currency, info);
     return parent;
@@ -144,14 +145,14 @@ void BuildCurrencyBar(GameObject* screen, UIView* view, MainSceneUI& ui) {
 void BuildPlayerXPDisplay(GameObject* panels) {
     BarDisplay* bar = Bar(panels, "PlayerXP");
     auto* display = bar->Owner().AddComponent<PlayerXPDisplay>();
-    display->playerLevel = Plain(&bar->Owner(), "Level")->GetComponent<engine::ui::Label>();
+    display->playerLevel = Plain(&bar->Owner(), "PlayerLevel")->GetComponent<engine::ui::Label>();
 }
 
 UIView* BuildMainView(GameObject* screens, MainSceneUI& ui) {
     UIView* view = BuildMainScreen(screens);
     GameObject* panels = &view->uiParents.front()->Owner();
     BuildPlayerXPDisplay(panels);
-    ui.energyBar = Bar(panels, "EnergyBar");
+    ui.energyBar = Bar(panels, "Energy");
     BuildCurrencyBar(&view->Owner(), view, ui);
     return view;
 }
@@ -235,6 +236,7 @@ void BuildPlayerLevelUpPanel(GameObject* uiRoot) {
     panel->goldAdded = Plain(Faded(root, "GoldAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->gemsAdded = Plain(Faded(root, "GemsAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->okButton = FadedButton(root, "Ok", {});
+    MarkBackButton(panel->okButton.Get(), true);
 }
 
 }  // namespace

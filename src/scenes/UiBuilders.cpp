@@ -1,5 +1,6 @@
 #include "scenes/UiBuilders.h"
 
+#include "core/AndroidBackButton.h"
 #include "engine/Engine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,11 @@ engine::ui::Button* ButtonOn(GameObject* node, std::string_view term) {
 
 engine::ui::Button* FadedButton(GameObject* parent, std::string name, std::string_view term) {
     return ButtonOn(Faded(parent, std::move(name)), term);
+}
+
+void MarkBackButton(engine::ui::Button* button, bool ignoreOtherButtons) {
+    if (!button) return;
+    button->Owner().AddComponent<AndroidBackButton>()->ignoreOtherButtons = ignoreOtherButtons;
 }
 
 }  // namespace Kestrune

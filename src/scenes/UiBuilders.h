@@ -26,5 +26,8 @@ DynamicLocalizedUILabel* TermLabel(engine::GameObject* parent, std::string name,
 engine::ui::Button* ButtonOn(engine::GameObject* node, std::string_view term);
 // A fading button whose caption is a term.
 engine::ui::Button* FadedButton(engine::GameObject* parent, std::string name, std::string_view term);
+// Lets the device's back key press `button` while it shows; with `ignoreOtherButtons` it alone (a
+// popup's or dialog's close, so the back key closes it before anything behind it).
+void MarkBackButton(engine::ui::Button* button, bool ignoreOtherButtons);
 
 }  // namespace Kestrune

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LoopSoundBehaviour.h"
+#include "core/ParticleManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAreas.h"
 #include "engine/render/Renderer.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
@@ -32,7 +34,6 @@
 #include "wolves/neighbours/AttackEndSMB.h"
 #include "wolves/neighbours/HorseInteractable.h"
 #include "world/NetworkWolfBody.h"
-#include "world/ParticleManager.h"
 
 namespace Kestrune {
 
@@ -104,6 +105,8 @@ GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) 
     // Walking bodies switch it on when they are placed.
     auto* agent = root->AddComponent<engine::NavMeshAgent>();
     agent->SetAngularSpeed(360);
+    // Walkers keep off the flyers' areas; a lift-off adds them (FlyingAnimalMovement).
+    agent->SetAreaMask(engine::NavMeshAreas::kWalkerAreas);
     agent->SetEnabled(false);
     BuildParts(*root, *body, name);
     return root;

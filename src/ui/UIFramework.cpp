@@ -82,17 +82,24 @@ void UIFramework::OnDestroy() {
 
 engine::RoutineHandle UIFramework::MoveInChildren(engine::GameObject* parent, float delay,
                                                   const ObjectList& ignoreChildren) {
-    return StartRoutine(ShowChildren(parent, delay, ignoreChildren));
+    return StartWalk(ShowChildren(parent, delay, ignoreChildren));
 }
 
 engine::RoutineHandle UIFramework::MoveOutChildren(engine::GameObject* parent,
                                                    std::optional<ObjectList> ignoreChildren) {
-    return StartRoutine(HideChildren(parent, true, std::move(ignoreChildren)));
+    return StartWalk(HideChildren(parent, true, std::move(ignoreChildren)));
 }
 
 engine::RoutineHandle UIFramework::MoveOutChildrenNoDelay(engine::GameObject* parent,
                                                           std::optional<ObjectList> ignoreChildren) {
-    return StartRoutine(HideChildren(parent, false, std::move(ignoreChildren)));
+    return StartWalk(HideChildren(parent, false, std::move(ignoreChildren)));
+}
+
+engine::RoutineHandle UIFramework::StartWalk(engine::Routine walk) {
+    std::erase_if(walks_, [](const engine::RoutineHandle& handle) { return !handle.IsRunning(); });
+    engine::RoutineHandle handle = StartRoutine(std::move(walk));
+    walks_.push_back(handle);
+    return handle;
 }
 
 void UIFramework::MoveInGroup(const std::vector<engine::GameObject*>& groups, float delay,
@@ -249,6 +256,14 @@ void UIFramework::CancelPendingDeactivation(const engine::GameObject& object) {
 bool UIFramework::HasPendingDeactivation(const engine::GameObject* object) const {
     auto it = tweenRoutinesByUIObject.find(object);
     return it != tweenRoutinesByUIObject.end() && it->second.routine.IsRunning();
+}
+
+bool UIFramework::WalksRunning() const {
+    for (const auto& walk : walks_)
+        if (walk.IsRunning()) return true;
+    for (const auto& [object, pending] : tweenRoutinesByUIObject)
+        if (pending.routine.IsRunning()) return true;
+    return false;
 }
 
 bool UIFramework::OpenInfo(const std::function<void(DynamicLocalizedUILabel&)>& setLabel) {

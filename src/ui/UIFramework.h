@@ -99,6 +99,9 @@ public:
 
     // Whether a deactivation of the object is waiting (tests and the walks).
     bool HasPendingDeactivation(const engine::GameObject* object) const;
+    // Whether a show or hide walk, or the deactivation of a folded object, is still under way: the
+    // screen has not settled yet.
+    bool WalksRunning() const;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -111,6 +114,7 @@ private:
     engine::Routine DeactivateAfter(engine::Ref<engine::GameObject> object, double seconds, std::uint64_t id);
     engine::Routine CloseInfoAfter(double seconds);
     engine::Routine EnableColliderAfter(engine::Ref<engine::Component> collider, double seconds);
+    engine::RoutineHandle StartWalk(engine::Routine walk);
 
     bool Show(engine::GameObject& object, const ObjectList& ignoreChildren);
     bool Hide(engine::GameObject& object, const ObjectList* ignoreChildren);
@@ -127,6 +131,7 @@ private:
     bool canChangeGUI_ = true;
     std::unordered_map<const engine::GameObject*, PendingDeactivation> tweenRoutinesByUIObject;
     std::uint64_t nextDeactivationId_ = 1;
+    std::vector<engine::RoutineHandle> walks_;
 };
 
 }  // namespace Kestrune

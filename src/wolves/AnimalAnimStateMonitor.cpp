@@ -1,21 +1,21 @@
 #include "wolves/AnimalAnimStateMonitor.h"
 
-#include "app/OversightModel.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "locomotion/FlyingAnimalMovement.h"
 #include "wolves/HorseStationaryAnimator.h"
+#include "wolves/IOversightHub.h"
 
 namespace Kestrune {
 
 void AnimalAnimStateMonitor::OnCreate() {
-    OversightModel* hub = OversightModel::Instance();
+    IOversightHub* hub = IOversightHub::Find(Owner().OwnerEngine());
     if (!hub) {
         engine::Log::Warning(
             "AnimalAnimStateMonitor: no OversightModel in the scene; the player's wolf is not followed");
         return;
     }
-    hubConnection_ = hub->CurrentCharacterChanged.Subscribe(
+    hubConnection_ = hub->CurrentWolfChanged().Subscribe(
         [this](engine::Transform& wolf) { OnCurrentCharacterChanged(wolf); });
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "abilities/LevelUpRewardsGenerator.h"
+#include "core/FixedPlayerNames.h"
 #include "engine/Log.h"
-#include "online/FixedPlayerNames.h"
 #include "wolves/DifficultyCurves.h"
 
 namespace Kestrune {

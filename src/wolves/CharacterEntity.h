@@ -16,8 +16,9 @@
 namespace Kestrune {
 
 // One wolf: an owned one (with a key) or a generated battle opponent (without). Its level is never
-// stored; it follows from its experience.
-class CharacterEntity : public ICharModelDataKey {
+// stored; it follows from its experience. Bodies showing an owned wolf hold it weakly (through
+// `weak_from_this`), so a sold wolf is never read through its body.
+class CharacterEntity : public ICharModelDataKey, public std::enable_shared_from_this<CharacterEntity> {
 public:
     static constexpr int MAX_EVOLUTION_LEVEL = 3;
 

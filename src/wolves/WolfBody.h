@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/Component.h"
@@ -15,6 +16,7 @@ class Animator;
 namespace Kestrune {
 
 class BodyPart;
+class CharacterEntity;
 
 // On every body template: applies a body's looks (parts and their materials) and its personality,
 // which the animator reads as the float "personality".
@@ -36,6 +38,9 @@ public:
     void UpdatePersonality(Personality personality);
 
     const std::optional<CharacterModelData>& CharData() const { return charData_; }
+    // The owned wolf this body shows, if it shows one: its name and live level for the front end.
+    void SetOwnedWolf(std::weak_ptr<const CharacterEntity> wolf) { ownedWolf_ = std::move(wolf); }
+    std::shared_ptr<const CharacterEntity> OwnedWolf() const { return ownedWolf_.lock(); }
     engine::Animator* BodyAnimator() const;
 
     // The template's switchable parts (editor data).
@@ -45,6 +50,7 @@ private:
     void ApplyPersonality(Personality personality);
 
     std::optional<CharacterModelData> charData_;
+    std::weak_ptr<const CharacterEntity> ownedWolf_;
 };
 
 }  // namespace Kestrune

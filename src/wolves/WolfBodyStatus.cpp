@@ -5,21 +5,33 @@
 #include "engine/animation/Animator.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
+#include "wolves/CharacterEntity.h"
 #include "wolves/WolfBody.h"
 
 namespace Kestrune {
 
-std::vector<std::string> WolfBodyStatusLines(const engine::Engine& engine) {
+std::vector<std::string> WolfBodyStatusLines(const engine::Engine& engine,
+                                             const std::function<std::string(const WolfBody&)>& placeOf) {
     std::vector<std::string> lines;
     for (const WolfBody* body : engine.FindObjectsOfType<WolfBody>()) {
         const auto& data = body->CharData();
         if (!data) continue;
+        const std::string kind = CharacterDataContainer::Contains(data->charID)
+                                     ? CharacterDataContainer::GetCharacterData(data->charID).Name()
+                                     : std::string("unknown");
+        // An owned wolf is read as it is now; the body keeps the looks it was built with.
+        const std::shared_ptr<const CharacterEntity> wolf = body->OwnedWolf();
         std::string line = "wolf ";
-        line += CharacterDataContainer::Contains(data->charID)
-                    ? CharacterDataContainer::GetCharacterData(data->charID).Name()
-                    : std::string("unknown");
-        line += " (kind " + std::to_string(data->charID) + ") | level " + std::to_string(data->level) +
-                " | " + std::string(PersonalityName(data->personality));
+        if (wolf)
+            line += wolf->name() + " (" + kind + ", kind " + std::to_string(data->charID) + ")";
+        else
+            line += kind + " (kind " + std::to_string(data->charID) + ")";
+        if (placeOf) {
+            const std::string place = placeOf(*body);
+            if (!place.empty()) line += " | " + place;
+        }
+        line += " | level " + std::to_string(wolf ? wolf->Level() : data->level) + " | " +
+                std::string(PersonalityName(wolf ? wolf->Personality() : data->personality));
         const engine::Animator* animator = body->BodyAnimator();
         if (animator && !animator->CurrentStateName().empty())
             line += " | plays " + animator->CurrentStateName();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,14 @@ class Engine;
 
 namespace Kestrune {
 
-// What the front end shows of the wolf bodies in the scene, one line each:
-// "wolf Gray Wolf (kind 0) | level 30 | Alpha | plays Idle".
-std::vector<std::string> WolfBodyStatusLines(const engine::Engine& engine);
+class WolfBody;
+
+// What the front end shows of the wolf bodies in the scene, one line each: an owned wolf by its name
+// with its live level, "wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 5 | Beta | plays Idle",
+// any other by its kind, "wolf Black King (kind 19) | display | level 30 | Hunter | plays SpawnJump".
+// `placeOf` says where a body is (the layers above know the habitats); none or an empty text leaves the
+// place out.
+std::vector<std::string> WolfBodyStatusLines(const engine::Engine& engine,
+                                             const std::function<std::string(const WolfBody&)>& placeOf = {});
 
 }  // namespace Kestrune

@@ -83,7 +83,9 @@ WolfBody* WolfSpawner::SpawnLocalPlayerWolf(const CharacterEntity& wolf, engine:
     if (!holder) return nullptr;
     CharacterModelData data(holder->GetWolfModelData(wolf.CharID()),
                             LevelUpRewardsGenerator::CreateLevelUpRewards(wolf.CharID()), wolf);
-    return SpawnLocalWolf(data, parent, position, rotation);
+    WolfBody* body = SpawnLocalWolf(data, parent, position, rotation);
+    if (body) body->SetOwnedWolf(wolf.weak_from_this());
+    return body;
 }
 
 WolfBody* WolfSpawner::SpawnNPCWolf(const ICharModelDataKey& key, engine::GameObject* parent,

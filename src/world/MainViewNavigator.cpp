@@ -1,6 +1,7 @@
 #include "world/MainViewNavigator.h"
 
 #include "core/ComponentExtensions.h"
+#include "core/EffectsUtiliity.h"
 #include "core/SettingsController.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
@@ -33,21 +34,6 @@ MainViewInteractable* InteractableOn(engine::GameObject& object) {
             if (auto* interactable = dynamic_cast<MainViewInteractable*>(component.get()))
                 return interactable;
     return nullptr;
-}
-
-// Lays an effect on the ground below it: its up turned onto the ground's normal.
-void LayOnGround(engine::Transform& effect) {
-    const engine::Ray down(effect.Position(), Vector3(0, -1, 0));
-    const auto hit = engine::Physics::Raycast(down, 100, engine::Physics::kDefaultRaycastLayers, false);
-    const Vector3 normal = hit ? hit->normal : Vector3(0, 1, 0);
-    const Vector3 up = effect.Up();
-    const Vector3 forward = effect.Forward();
-    const engine::Quaternion base = math::Euler(Vector3(-90, 0, 0));
-    if (glm::length(up) > 0.1f && glm::length(normal) > 0.1f)
-        effect.SetRotation(glm::rotation(forward, glm::normalize(normal)) * math::LookRotation(up, forward) *
-                           base);
-    else
-        effect.SetRotation(base);
 }
 
 }  // namespace
@@ -224,7 +210,7 @@ void MainViewNavigator::DropMarker(const Vector3& point) {
         if (engine::GameObject* marker = engine::ParticleEffectLibrary::Spawn(
                 moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0))) {
             marker->transform.SetRotation(math::Identity());
-            LayOnGround(marker->transform);
+            EffectsUtiliity::UpdateEffectRotation(marker->transform);
             engine::Destroy(marker, MARKER_LIFETIME);
         }
     }

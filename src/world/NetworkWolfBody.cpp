@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "platform/RoomView.h"
 #include "wolves/CharacterEntity.h"
+#include "wolves/WolfBody.h"
 #include "world/IWolfBodyLooks.h"
 
 namespace Kestrune {
@@ -49,6 +50,7 @@ bool NetworkWolfBody::Apply(int kindId, Personality personality, int level) {
 
 bool NetworkWolfBody::SetModelDataNetwork(const CharacterEntity& wolf) {
     if (!Apply(wolf.CharID(), wolf.Personality(), wolf.Level())) return false;
+    if (auto* body = Owner().GetComponent<WolfBody>()) body->SetOwnedWolf(wolf.weak_from_this());
     auto* view = Owner().GetComponent<platform::RoomView>();
     if (!view) {
         engine::Log::Error("'" + Owner().Name() + "' is not in the room; its looks stay here");

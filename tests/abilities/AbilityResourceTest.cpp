@@ -19,6 +19,8 @@ TEST(AbilityResourceTest, DatabaseHoldsEveryAbilityInCatalogueOrder) {
     for (const Ability* ability : database) {
         keys.insert(ability->AbilityKey());
         EXPECT_EQ(ability->SpriteName(), AbilityName(ability->AbilityKey()));
+        // Every ability's effect is the effect of its own name.
+        EXPECT_EQ(ParticleEffectName(ability->EffectType()), AbilityName(ability->AbilityKey()));
     }
     EXPECT_EQ(keys.size(), 17u);
 

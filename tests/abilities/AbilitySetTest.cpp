@@ -60,6 +60,7 @@ TEST(AbilitySetTest, OnlyAbilityRewardsChangeLevels) {
 }
 
 TEST(LevelUpRewardsGeneratorTest, AbilityRewardsAreOneSharedAscendingList) {
+    LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);  // no body parts: no cosmetic rewards
     const auto& rewards = LevelUpRewardsGenerator::GetAbilityLevelUpRewards();
     EXPECT_EQ(&rewards, &LevelUpRewardsGenerator::GetAbilityLevelUpRewards());
     ASSERT_EQ(rewards.size(), 12u);

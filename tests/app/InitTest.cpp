@@ -6,7 +6,7 @@
 
 #include "BootFixture.h"
 #include "app/neighbours/PushNotificationTextGenerator.h"
-#include "online/FixedPlayerNames.h"
+#include "core/FixedPlayerNames.h"
 #include "platform/ArrayPrefs.h"
 
 namespace {

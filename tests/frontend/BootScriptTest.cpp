@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ProcessRun.h"
-#include "online/FixedPlayerNames.h"
+#include "core/FixedPlayerNames.h"
 #include "platform/SqlitePrefsDatabase.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/FixedPlayerNames.h"
+#include "core/ProfanityCheck.h"
 #include "core/TimeDelay.h"
 #include "habitats/HabitatSceneFixture.h"
-#include "online/FixedPlayerNames.h"
-#include "online/ProfanityCheck.h"
 #include "wolves/CharacterEntity.h"
 
 namespace Kestrune {

@@ -117,6 +117,7 @@ TEST_F(LevelUpRewardsDisplayTest, ANewListReplacesTheOldInTheSameFrame) {
 }
 
 TEST(LevelUpRewardsGeneratorTest, UpcomingRewardsStopAtTheTopLevel) {
+    LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);  // no body parts: no cosmetic rewards
     EXPECT_TRUE(LevelUpRewardsGenerator::GetUpcomingRewards(0, 30, 10).empty());
     EXPECT_TRUE(LevelUpRewardsGenerator::GetUpcomingRewards(0, 24, 10).empty());
     EXPECT_EQ(LevelUpRewardsGenerator::GetUpcomingRewards(0, 0, 100).size(), 13u);

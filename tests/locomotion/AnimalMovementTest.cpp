@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "WalkingFixture.h"
 #include "engine/navigation/NavMeshAreas.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Terrain.h"
 #include "locomotion/FlyingAnimalMovement.h"
 #include "platform/RoomTransformView.h"
 #include "platform/RoomView.h"
@@ -175,6 +180,33 @@ TEST_F(AnimalMovementTest, BodyOverNothingLevelsOutADegreeAFrame) {
     EXPECT_NEAR(wolf->OwnerTransform().EulerAngles().x, 0, 0.05f);
 }
 
+// Ground on the "terrain" layer that carries a terrain rising 10 degrees along x: the tilt follows
+// the terrain's own normal, not its collider's flat top, and finds the layer named after it started.
+TEST_F(AnimalMovementTest, TheTiltReadsATerrainsNormalOnTheGroundLayerNamedWhenItCasts) {
+    const int layer =
+        engine::LayerMask::NameToLayer("terrain") >= 0 ? engine::LayerMask::NameToLayer("terrain") : 8;
+    engine::LayerMask::SetLayerName(layer, "");
+    engine::GameObject* ground = Create("Ground");
+    ground->SetLayer(layer);
+    ground->transform.SetPosition({-10, -0.5f, -10});
+    auto* box = ground->AddComponent<engine::BoxCollider>();
+    box->SetCenter(Vector3(10, 0, 10));
+    box->SetSize({20, 1, 20});
+    auto* terrain = ground->AddComponent<engine::Terrain>();
+    terrain->size = Vector3(20, 20 * std::tan(glm::radians(10.0f)), 20);
+    ASSERT_TRUE(terrain->SetHeights(3, {0, 0.5f, 1, 0, 0.5f, 1, 0, 0.5f, 1}));
+    const Vector3 slope = glm::normalize(Vector3(-std::tan(glm::radians(10.0f)), 1, 0));
+    EXPECT_LT(glm::distance(terrain->GetInterpolatedNormal(0.3f, 0.7f), slope), 1e-5f);
+
+    AnimalMovement* wolf = Wolf({0, 0, 0});
+    RunFrames(20);
+    EXPECT_LT(glm::distance(wolf->OwnerTransform().Up(), Vector3(0, 1, 0)), 1e-4f) << "no ground layer yet";
+
+    engine::LayerMask::SetLayerName(layer, "terrain");
+    RunFrames(20);
+    EXPECT_LT(glm::distance(wolf->OwnerTransform().Up(), slope), 1e-3f);
+}
+
 TEST_F(AnimalMovementTest, PausedFrameKeepsTheVelocity) {
     AnimalMovement* wolf = Wolf({-20, 0, 0});
     RunFrames(1);
@@ -208,8 +240,10 @@ TEST_F(AnimalMovementTest, FlightRequestsAreIgnoredUntilTheHeightChangeEnds) {
     auto* wolf = Wolf<Kestrune::FlyingAnimalMovement>({0, 0, 0});
     wolf->isFlyingAnimal = true;
     RunFrames(1);
-    int lifts = 0;
-    auto connection = wolf->OnFlyingStateChanged.Subscribe([&](bool up) { lifts += up ? 1 : -10; });
+    // The take-off state of the wolves' controller may lift off as well, once its behaviour is
+    // registered; what counts here is the requests.
+    int lifts = 0, landings = 0;
+    auto connection = wolf->OnFlyingStateChanged.Subscribe([&](bool up) { ++(up ? lifts : landings); });
     wolf->SwitchFlyingOnOff();
     EXPECT_TRUE(wolf->Anim()->GetBool("flying"));
     EXPECT_TRUE(wolf->Switching());
@@ -225,7 +259,7 @@ TEST_F(AnimalMovementTest, FlightRequestsAreIgnoredUntilTheHeightChangeEnds) {
     EXPECT_FALSE(wolf->Anim()->GetBool("climbingOrDescending"));
 
     wolf->SwitchFlyingOnOff();
-    EXPECT_EQ(lifts, -9);
+    EXPECT_EQ(landings, 1);
     EXPECT_FALSE(wolf->NavAgent()->AreaMask() & (1 << engine::NavMeshAreas::kFlyOver));
     ASSERT_TRUE(RunUntil([&] { return !wolf->Switching(); }, 20));
     EXPECT_EQ(wolf->NavAgent()->BaseOffset(), 0);

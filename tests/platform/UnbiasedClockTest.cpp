@@ -1,12 +1,12 @@
-#include "platform/UnbiasedClock.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
+#include "platform/UnbiasedClock.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -85,4 +85,39 @@ TEST_F(UnbiasedClockTest, UnreadableSavedBaseStartsFromTheDeviceTime) {
     log.Clear();
     again.Start(dir);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(UnbiasedClockTest, TheBuiltInClockFollowsTheInstalledDeviceClock) {
+    {
+        FakeDeviceClock first;
+        platform::DeviceClock::Install(&first);
+        EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), first.utcMicros);
+        platform::DeviceClock::Install(nullptr);
+    }
+    FakeDeviceClock second;
+    second.utcMicros += 5 * HOUR;
+    platform::DeviceClock::Install(&second);
+    // Read over the first, now gone, it would be a dangling read.
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
+    second.Advance(1000000);
+    EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
+    platform::DeviceClock::Install(nullptr);
+}
+
+TEST_F(UnbiasedClockTest, StartingFromTheDeviceTimeIgnoresTheSavedBaseAndReplacesIt) {
+    {
+        UnbiasedClock clock(device);
+        clock.Start(dir);
+        device.Advance(HOUR);
+        clock.Save();
+    }
+    device.utcMicros += 30 * 24 * HOUR;  // a run set to a fixed moment, in the same boot
+    UnbiasedClock fixed(device);
+    fixed.Start(dir, UnbiasedClock::Base::DeviceTime);
+    EXPECT_EQ(fixed.UtcMicros(), device.utcMicros);
+    // The next ordinary start continues from the fixed run.
+    device.Advance(HOUR);
+    UnbiasedClock next(device);
+    next.Start(dir);
+    EXPECT_EQ(next.UtcMicros(), device.utcMicros);
 }

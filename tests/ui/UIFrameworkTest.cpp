@@ -378,3 +378,27 @@ TEST_F(UIFrameworkTest, FirstFrameworkOfTheSceneStaysTheInstance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIFrameworkTest, WalksRunningUntilAShowOrAHideIsOver) {
+    GameObject* panel = Container("Panel", 3);
+    auto items = Children(panel);
+    Deactivate(items);
+    EXPECT_FALSE(framework->WalksRunning());
+    framework->MoveInChildren(panel, UIFramework::standardMoveInDelay);
+    EXPECT_TRUE(framework->WalksRunning());
+    RunFor(0.3);  // the delay is over, the last item not yet shown
+    EXPECT_TRUE(framework->WalksRunning());
+    RunFor(0.3);
+    EXPECT_FALSE(framework->WalksRunning());
+
+    framework->MoveOutChildren(panel);
+    RunFor(0.5);  // folded, the final deactivation still to come
+    EXPECT_TRUE(framework->WalksRunning());
+    RunFor(0.2);
+    EXPECT_FALSE(framework->WalksRunning());
+    EXPECT_EQ(ActiveCount(items), 0);
+}
+
+}  // namespace

@@ -12,9 +12,9 @@
 #include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
-#include "ui/EnergyRefillPopup.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyAssets.h"
 
 namespace Kestrune {

@@ -15,7 +15,7 @@
 #include "wolves/WolfBodyStatus.h"
 #include "wolves/WolfModelDataHolder.h"
 #include "wolves/WolfSpawner.h"
-#include "world/ParticleManager.h"
+#include "core/ParticleManager.h"
 
 namespace {
 

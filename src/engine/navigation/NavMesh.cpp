@@ -230,8 +230,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
                          {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
         linkRadii.push_back(link.radius);
         linkDirs.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
-        linkAreas.push_back(NavMeshAreas::kJump);
-        linkFlags.push_back(1u << NavMeshAreas::kJump);
+        linkAreas.push_back(static_cast<unsigned char>(link.area));
+        linkFlags.push_back(static_cast<unsigned short>(1u << link.area));
         linkIds.push_back(static_cast<unsigned int>(i));
     }
 

@@ -73,7 +73,7 @@ void NavMeshAgent::Place() {
     NavigationWorld* world = world_.Get();
     NavMesh* mesh = world ? world->Mesh() : nullptr;
     if (!mesh) return;
-    const Vector3 at = OwnerTransform().Position() - Vector3(0, baseOffset_, 0);
+    const Vector3 at = OwnerTransform().Position() - Offset();
     const float point[3] = {at.x, at.y, at.z};
     dtPolyRef ref = 0;
     float nearest[3];
@@ -184,7 +184,7 @@ void NavMeshAgent::UpdateCorners() {
 void NavMeshAgent::SetNextPosition(const Vector3& position) {
     NavMesh* mesh = world_ ? world_->Mesh() : nullptr;
     if (!mesh || !onMesh_ || onLink_) return;
-    const Vector3 at = position - Vector3(0, baseOffset_, 0);
+    const Vector3 at = position - Offset();
     const float p[3] = {at.x, at.y, at.z};
     nav_->corridor.movePosition(p, &mesh->Query(), &nav_->filter);
     position_ = ToVector(nav_->corridor.getPos());
@@ -218,6 +218,10 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     return true;
 }
 
+Vector3 NavMeshAgent::Offset() const {
+    return Vector3(0, baseOffset_ * OwnerTransform().LossyScale().y, 0);
+}
+
 void NavMeshAgent::EnterLink() {
     NavMesh* mesh = world_->Mesh();
     dtPolyRef refs[2];
@@ -225,7 +229,12 @@ void NavMeshAgent::EnterLink() {
     const dtPolyRef linkRef = nav_->polys[nav_->count - 1];
     if (!nav_->corridor.moveOverOffmeshConnection(linkRef, refs, start, end, &mesh->Query())) return;
     onLink_ = true;
-    link_ = {true, ToVector(start), ToVector(end), NavMeshAreas::kJump};
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    const int area = dtStatusSucceed(mesh->Detour().getTileAndPolyByRef(linkRef, &tile, &poly))
+                         ? poly->getArea()
+                         : NavMeshAreas::kWalkable;
+    link_ = {true, ToVector(start), ToVector(end), area};
     linkFrom_ = position_;
     linkProgress_ = 0;
     OffMeshLinkReached.Raise(*this, link_);

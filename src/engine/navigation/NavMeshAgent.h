@@ -44,7 +44,7 @@ public:
     void SetRadius(float radius) { radius_ = std::max(0.0f, radius); }
     float Height() const { return height_; }
     void SetHeight(float height) { height_ = std::max(0.0f, height); }
-    // How far above the mesh the object stands.
+    // How far above the mesh the object stands, in its own units: scaled by the object's height scale.
     float BaseOffset() const { return baseOffset_; }
     void SetBaseOffset(float offset) { baseOffset_ = offset; }
     // NavMeshAreas bits the agent may cross; a change replans the current path.
@@ -72,7 +72,7 @@ public:
     Vector3 SteeringTarget() const { return steeringTarget_; }
     Vector3 Velocity() const { return velocity_; }
     Vector3 DesiredVelocity() const { return desiredVelocity_; }
-    Vector3 NextPosition() const { return position_ + Vector3(0, baseOffset_, 0); }
+    Vector3 NextPosition() const { return position_ + Offset(); }
     // Moves the simulated position over the mesh towards the point (it cannot leave the mesh).
     void SetNextPosition(const Vector3& position);
     bool IsStopped() const { return stopped_; }
@@ -103,6 +103,7 @@ private:
     void Step(float dt);
     void EnterLink();
     void ApplyTransform(float dt);
+    Vector3 Offset() const;
 
     std::unique_ptr<Detour> nav_;
     Ref<NavigationWorld> world_;

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// The navigation areas by number. An agent's area mask holds one bit per area it may cross;
-// walkers leave out "FlyOver" (ground only flyers cross), and jump links lie in "Jump".
+// The navigation areas by number. An agent's area mask holds one bit per area it may cross.
+// Walkers leave out "FlyOver" (ground only flyers cross) and "Jump" (links only flyers take); the
+// links walkers jump lie in "Walkable", so a flyer that lands keeps them.
 class NavMeshAreas {
 public:
     static constexpr int kWalkable = 0;
@@ -16,6 +17,7 @@ public:
     static constexpr int kFlyOver = 3;
     static constexpr std::array<std::string_view, 4> kNames = {"Walkable", "Not Walkable", "Jump", "FlyOver"};
     static constexpr int kAllAreas = ~0;
+    static constexpr int kWalkerAreas = kAllAreas & ~(1 << kJump | 1 << kFlyOver);
 
     // -1 for an unknown name.
     static constexpr int GetAreaFromName(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/navigation/NavMeshAreas.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ struct NavMeshSource {
         Vector3 end;
         float radius = 1;
         bool bidirectional = true;
+        int area = NavMeshAreas::kWalkable;  // the agents whose mask holds it may cross
     };
 
     std::vector<Vector3> vertices;

@@ -258,6 +258,10 @@ std::optional<WorldGeometry> WorldGeometry::FromJson(const json& j, std::string_
         link.end = r.Vector<3>(l, path, "end");
         link.radius = r.Number(l, path, "radius", 1.0f);
         link.bidirectional = r.Flag(l, path, "bidirectional", true);
+        const std::string navArea = r.OptionalText(l, path, "navArea", "Walkable");
+        link.navArea = NavMeshAreas::GetAreaFromName(navArea);
+        if (!r.Failed() && (link.navArea < 0 || link.navArea == NavMeshAreas::kNotWalkable))
+            r.Fail(path + ".navArea", "names no navigation area a link can lie in: '" + navArea + "'");
         if (!r.Failed() && link.radius <= 0) r.Fail(path + ".radius", "must be positive");
         knownArea(link.area, path);
         world.jumpLinks.push_back(std::move(link));
@@ -289,7 +293,8 @@ NavMeshSource WorldGeometry::ToNavMeshSource() const {
     for (const auto& obstacle : obstacles) source.obstacles.push_back(ToVolume(obstacle));
     for (const auto& blockade : blockades) source.blockades.push_back(ToVolume(blockade));
     for (const auto& link : jumpLinks)
-        source.links.push_back({link.name, link.start, link.end, link.radius, link.bidirectional});
+        source.links.push_back(
+            {link.name, link.start, link.end, link.radius, link.bidirectional, link.navArea});
     return source;
 }
 

@@ -64,6 +64,7 @@ struct WorldGeometry {
         Vector3 end{0, 0, 0};
         float radius = 1;
         bool bidirectional = true;
+        int navArea = 0;  // NavMeshAreas number; walkers cross "Walkable" links
     };
 
     std::string name;

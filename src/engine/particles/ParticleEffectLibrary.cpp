@@ -11,6 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace engine {
@@ -44,6 +46,11 @@ public:
         if (!Number(j, "emissionRate", at, out.emissionRate, false, true)) return false;
         if (!Flag(j, "looping", at, out.looping) || !Flag(j, "playOnAwake", at, out.playOnAwake))
             return false;
+        if (const auto sound = j.find("sound"); sound != j.end()) {
+            if (!sound->is_string() || sound->get_ref<const std::string&>().empty())
+                return Fail(at + "sound", "must be a non-empty string");
+            out.sound = sound->get<std::string>();
+        }
         if (const auto children = j.find("children"); children != j.end()) {
             if (!children->is_array()) return Fail(at + "children", "must be an array");
             for (std::size_t i = 0; i < children->size(); ++i) {
@@ -108,6 +115,10 @@ GameObject* Build(Engine& engine, const ParticleEffectTemplate& effect, GameObje
     system->main.startLifetime = effect.startLifetime;
     system->main.playOnAwake = effect.playOnAwake;
     system->emission.rateOverTime = effect.emissionRate;
+    if (!effect.sound.empty()) {
+        // Resolved when built, so the clip list may be loaded after the template.
+        object->AddComponent<AudioSource>()->clip = AudioClipLibrary::Shared().Get(effect.sound);
+    }
     for (const auto& child : effect.children) Build(engine, child, object);
     return object;
 }

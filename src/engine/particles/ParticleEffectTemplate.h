@@ -15,6 +15,7 @@ struct ParticleEffectTemplate {
     float startLifetime = 1;  // seconds a particle lives
     float emissionRate = 10;  // particles per second
     bool playOnAwake = true;
+    std::string sound;  // the clip its sound source carries (played by whoever spawns it); empty: none
     std::vector<ParticleEffectTemplate> children;
 };
 

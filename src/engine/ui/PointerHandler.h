@@ -11,6 +11,8 @@ namespace engine::ui {
 struct PointerEvent {
     Vector2 point{0, 0};  // screen point in UI pixels
     Vector2 delta{0, 0};  // movement since the last drag step
+    // A tap that ends a press already delivered to the same object (press, then release over it).
+    bool afterPress = false;
 };
 
 // Implemented by components that answer taps, presses and drags on their object. The UI input

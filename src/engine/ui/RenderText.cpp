@@ -1,6 +1,8 @@
 #include "engine/ui/RenderText.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -16,6 +18,25 @@ namespace engine::ui {
 
 namespace {
 constexpr int BAR_CELLS = 10;
+// Names the screen builders give a widget's parts; they say nothing without their owner's name.
+constexpr std::array<std::string_view, 5> PART_NAMES = {"Text", "Label", "Value", "Number", "Name"};
+
+bool IsPartName(std::string_view name) {
+    for (std::string_view part : PART_NAMES)
+        if (name == part) return true;
+    return false;
+}
+
+// The first visible label among the direct children: a slider's caption.
+const Label* CaptionLabel(const GameObject& object) {
+    for (const Transform* child : object.transform.Children()) {
+        const GameObject& owner = child->Owner();
+        if (!owner.ActiveInHierarchy()) continue;
+        const Label* label = owner.GetComponent<Label>();
+        if (label && label->IsVisible() && !label->VisibleText().empty()) return label;
+    }
+    return nullptr;
+}
 
 bool AnyVisible(const GameObject& object) {
     for (const Widget* widget : object.GetComponentsInChildren<Widget>())
@@ -52,21 +73,42 @@ public:
             if (AnyVisible(object)) Line("<" + input->ShownText() + ">", &object);
             return;
         }
+        const Label* caption = nullptr;
         if (const Slider* slider = object.GetComponent<Slider>(); slider && slider->IsActiveAndEnabled()) {
             if (AnyVisible(object)) {
                 const int filled = static_cast<int>(std::lround(slider->Value() * BAR_CELLS));
-                Line("|" + std::string(filled, '#') + std::string(BAR_CELLS - filled, '-') + "|", nullptr);
+                std::string bar = "|" + std::string(filled, '#') + std::string(BAR_CELLS - filled, '-') + "|";
+                if (options_.showNames) {
+                    caption = CaptionLabel(object);
+                    bar = ShownName(object) + " " + bar + (caption ? " " + caption->VisibleText() : "");
+                }
+                Line(bar, nullptr);
             }
         } else if (const Label* label = object.GetComponent<Label>(); label && label->IsVisible()) {
             const std::string text = label->VisibleText();
-            if (!text.empty()) Line(text, nullptr);
+            if (!text.empty()) Line(Named(object, text), nullptr);
         }
-        for (const Transform* child : object.transform.Children()) Object(child->Owner());
+        for (const Transform* child : object.transform.Children()) {
+            if (caption && &child->Owner() == &caption->Owner()) continue;
+            Object(child->Owner());
+        }
     }
 
     std::string out;
 
 private:
+    std::string ShownName(const GameObject& object) const {
+        for (const Transform* t = &object.transform; t && &t->Owner() != &root_; t = t->Parent())
+            if (!IsPartName(t->Owner().Name())) return t->Owner().Name();
+        return object.Name();
+    }
+
+    std::string Named(const GameObject& object, const std::string& text) const {
+        if (!options_.showNames) return text;
+        const std::string name = ShownName(object);
+        return text == name ? text : name + ": " + text;
+    }
+
     void Line(const std::string& text, const GameObject* pathOf) {
         out += text;
         if (options_.showPaths && pathOf) out += "  (" + RelativePath(*pathOf) + ")";

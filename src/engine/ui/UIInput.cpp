@@ -8,6 +8,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/DragDropItem.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
@@ -26,15 +27,6 @@ bool CamerasOn(const UIRoot& root) {
     for (const UICamera* camera : cameras)
         if (camera->IsActiveAndEnabled()) return true;
     return false;
-}
-
-std::vector<PointerHandler*> HandlersOf(GameObject& object) {
-    std::vector<PointerHandler*> handlers;
-    for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) handlers.push_back(handler);
-    }
-    return handlers;
 }
 
 bool TakesTaps(const GameObject& object) {
@@ -92,6 +84,15 @@ GameObject* UIInput::HitTest(Vector2 point, const GameObject* ignore) {
     return hit;
 }
 
+std::vector<PointerHandler*> UIInput::HandlersOf(GameObject& object) {
+    std::vector<PointerHandler*> handlers;
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) handlers.push_back(handler);
+    }
+    return handlers;
+}
+
 void UIInput::DeliverTap(GameObject& target, Vector2 point) {
     const PointerEvent event{point, {0, 0}};
     for (PointerHandler* handler : HandlersOf(target)) handler->OnTap(event);
@@ -114,11 +115,13 @@ bool UIInput::TapPath(std::string_view path) {
         return false;
     }
     const Rect rect = target->GetComponent<BoxCollider>()->ScreenRect();
+    PointerInput::RecordTap(rect.Centre());
     DeliverTap(*target, rect.Centre());
     return true;
 }
 
 bool UIInput::TapPoint(Vector2 point) {
+    PointerInput::RecordTap(point);
     GameObject* target = HitTest(point);
     if (!target) target = FallThrough();
     if (!target) return false;

@@ -13,11 +13,13 @@ class GameObject;
 
 namespace engine::ui {
 
+class PointerHandler;
 class UIRoot;
 
 // Taps, drags and typing as a player's finger delivers them, by widget path ("Shop/Tabs/BuyButton",
 // relative to a UI root) or by screen point. Only objects with an enabled BoxCollider take them; a
-// point on no such object goes to the one fall-through receiver (the world).
+// point on no such object goes to the one fall-through receiver (the world). Every tap is also a
+// down and an up of the frame's pointer (PointerInput).
 class UIInput {
 public:
     static void SetFallThrough(GameObject* receiver);
@@ -40,6 +42,8 @@ public:
 
     // Delivers a tap to an object's handlers, as a hit would.
     static void DeliverTap(GameObject& target, Vector2 point);
+    // The enabled components of the object that take pointer input.
+    static std::vector<PointerHandler*> HandlersOf(GameObject& object);
 };
 
 }  // namespace engine::ui

@@ -13,7 +13,8 @@ using engine::Vector3;
 using nlohmann::json;
 
 // A 40 by 20 yard split by a wall with a way round at its north end; a raised rock in the east
-// reached by a jump link; a fenced field in the west whose gate is a blockade.
+// reached by a jump link only flyers' masks hold ("Jump"); a fenced field in the west whose gate is a
+// blockade.
 const char* kYard = R"({
   "name": "Yard",
   "areas": [
@@ -28,7 +29,7 @@ const char* kYard = R"({
     {"name": "Fence_2", "center": [-20, 6], "size": [1, 8], "height": 3}
   ],
   "blockades": [{"name": "Gate", "area": "Field", "center": [-20, 0], "size": [2, 4], "height": 3}],
-  "jumpLinks": [{"name": "Jump", "start": [14, 0, -0.5], "end": [14, 1.6, -4], "radius": 1}]
+  "jumpLinks": [{"name": "Jump", "start": [14, 0, -0.5], "end": [14, 1.6, -4], "radius": 1, "navArea": "Jump"}]
 })";
 
 class NavigationTest : public test::EngineFixture {
@@ -132,6 +133,7 @@ TEST_F(NavigationTest, JumpLinkIsReportedHeldAndCompletedByTheCaller) {
     EXPECT_NEAR(seen.endPos.y, 1.6f, 0.3f);
     EXPECT_LT(Flat(seen.endPos, {14, 0, -4}), 1.0f);
     EXPECT_EQ(agent->CurrentOffMeshLinkData().endPos, seen.endPos);
+    EXPECT_EQ(seen.area, engine::NavMeshAreas::kJump) << "the link's own area";
 
     // It waits on the link for the caller's jump; a new destination waits for the landing.
     const Vector3 held = agent->OwnerTransform().Position();

@@ -30,7 +30,7 @@ TEST_F(WorldGeometryTest, MainWorldOpensTerritoryByTerritoryAsBlockadesLift) {
     ASSERT_TRUE(mesh);
     EXPECT_EQ(mesh->BlockadeNames().size(), 10u);
 
-    const int walkers = engine::NavMeshAreas::Mask({"Walkable", "Jump"});
+    const int walkers = engine::NavMeshAreas::kWalkerAreas;
     const Vector3 spawn = world->playerSpawnPoints[0].position;
     for (const auto& point : world->playerSpawnPoints)
         EXPECT_TRUE(mesh->SamplePosition(point.position, 0.5f, walkers)) << point.name;
@@ -54,13 +54,13 @@ TEST_F(WorldGeometryTest, MainWorldOpensTerritoryByTerritoryAsBlockadesLift) {
     const Vector3 lake(50, 0, 0);
     EXPECT_FALSE(mesh->SamplePosition(lake, 0.5f, walkers));
     EXPECT_TRUE(mesh->SamplePosition(lake, 0.5f, engine::NavMeshAreas::kAllAreas));
-    // Every rock top is reached by its jump link.
+    // Every rock top is reached by its jump link, which lies where walkers go.
+    ASSERT_EQ(world->jumpLinks.size(), world->rocks.size());
+    for (const auto& link : world->jumpLinks)
+        EXPECT_EQ(link.navArea, engine::NavMeshAreas::kWalkable) << link.name;
     for (const auto& rock : world->rocks) {
         const Vector3 top(rock.center.x, rock.height, rock.center.y);
         EXPECT_EQ(mesh->CalculatePath(spawn, top, walkers).status, engine::NavMeshPathStatus::PathComplete)
-            << rock.name;
-        EXPECT_NE(mesh->CalculatePath(spawn, top, engine::NavMeshAreas::Mask({"Walkable"})).status,
-                  engine::NavMeshPathStatus::PathComplete)
             << rock.name;
     }
 }
@@ -87,6 +87,10 @@ TEST_F(WorldGeometryTest, MalformedAssetNamesTheFileAndField) {
         {"/playerSpawnPoints", "none", "field 'playerSpawnPoints' must be a list"},
         {"/grounds", json::array({{{"name", "G"}, {"min", {0, 0}}, {"max", {1, 1}}, {"navArea", "Lava"}}}),
          "field 'grounds[0].navArea' names no navigation area: 'Lava'"},
+        {"/jumpLinks",
+         json::array(
+             {{{"name", "L"}, {"start", {1, 0, 1}}, {"end", {2, 0, 2}}, {"navArea", "Not Walkable"}}}),
+         "field 'jumpLinks[0].navArea' names no navigation area a link can lie in: 'Not Walkable'"},
     };
     for (const Case& c : cases) {
         json broken = good;

@@ -6,6 +6,8 @@
 
 #include "EngineFixture.h"
 #include "engine/animation/AnimationStatus.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -154,14 +156,42 @@ TEST_F(ParticleSystemTest, MalformedTemplateFileIsReportedByFileAndField) {
     std::ofstream(directory / "BadChild.json")
         << R"({"name": "BadChild", "duration": 1, "children": [{"name": "Kid", "duration": 0}]})";
     std::ofstream(directory / "BadLoop.json") << R"({"name": "BadLoop", "duration": 1, "looping": "yes"})";
+    std::ofstream(directory / "BadSound.json") << R"({"name": "BadSound", "duration": 1, "sound": ""})";
     ParticleEffectLibrary::SetDirectory(directory);
     EXPECT_EQ(ParticleEffectLibrary::Spawn("BadChild", {}), nullptr);
     EXPECT_EQ(ParticleEffectLibrary::Find("BadLoop"), nullptr);
+    EXPECT_EQ(ParticleEffectLibrary::Find("BadSound"), nullptr);
     ParticleEffectLibrary::SetDirectory(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "particles");
     std::filesystem::remove_all(directory);
     EXPECT_TRUE(log.Has("particles/BadChild.json: children[0].duration: must be above 0"));
     EXPECT_TRUE(log.Has("particles/BadLoop.json: looping: must be true or false"));
+    EXPECT_TRUE(log.Has("particles/BadSound.json: sound: must be a non-empty string"));
     EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST_F(ParticleSystemTest, ATemplatesSoundBecomesASourceOfItsRootWithThatClip) {
+    engine::AudioClipLibrary::Shared().Add("testBoom", 0.5f);
+    ParticleEffectTemplate boom = Effect("TestBoom", 1.0f, false);
+    boom.sound = "testBoom";
+    boom.children = {Effect("Smoke", 1.0f, false)};
+    ParticleEffectLibrary::Register(boom);
+    ParticleEffectTemplate muffled = Effect("TestMuffled", 1.0f, false);
+    muffled.sound = "noSuchClip";
+    ParticleEffectLibrary::Register(muffled);
+
+    engine::GameObject* effect = ParticleEffectLibrary::Spawn("TestBoom", {});
+    ASSERT_TRUE(effect);
+    auto* source = effect->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source && source->clip);
+    EXPECT_EQ(source->clip->name, "testBoom");
+    EXPECT_FALSE(source->IsPlaying()) << "whoever spawns it decides to play it";
+    EXPECT_EQ(effect->transform.Child(0)->Owner().GetComponent<engine::AudioSource>(), nullptr);
+    EXPECT_EQ(ParticleEffectLibrary::Spawn("TestBurst", {})->GetComponent<engine::AudioSource>(), nullptr);
+
+    engine::GameObject* quiet = ParticleEffectLibrary::Spawn("TestMuffled", {});
+    ASSERT_TRUE(quiet) << "an unknown clip costs the sound, not the effect";
+    EXPECT_FALSE(quiet->GetComponent<engine::AudioSource>()->clip);
+    EXPECT_TRUE(log.HasSubstring("noSuchClip"));
 }
 
 TEST_F(ParticleSystemTest, EveryShippedTemplateLoads) {

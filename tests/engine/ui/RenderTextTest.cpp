@@ -80,3 +80,31 @@ TEST_F(RenderTextTest, InputLabelShowsTypedTextLiterally) {
     EXPECT_EQ(input->Value(), "[ff0");
     EXPECT_EQ(label->PlainText(), "[ff0");
 }
+
+TEST_F(RenderTextTest, NamesSayWhatEachBareValueIs) {
+    auto* panel = AddWidget("Panel");
+    AddLabel("PlayerLevel", "1", panel);
+    // A part name stands for its owner's name; a label reading its name is the owner's caption.
+    auto* health = AddWidget("Health", panel);
+    AddLabel("Name", "Health", health);
+    AddLabel("Value", "67", health);
+    auto* header = AddWidget("Header", panel);
+    AddLabel("Text", "Sell Midnight?", AddWidget("Label", header));
+    AddButton("Ok", "OK", panel);
+    auto* bar = Create("EnergyBar", panel);
+    bar->AddComponent<engine::ui::Sprite>();
+    bar->AddComponent<Slider>()->SetValue(0.7f);
+    AddLabel("Fraction", "", bar);  // empty: not the caption
+    AddLabel("Count", "73/100", bar);
+    AddLabel("Note", "full soon", bar);
+    auto* plain = Create("Plain", panel);
+    plain->AddComponent<engine::ui::Sprite>();
+    plain->AddComponent<Slider>()->SetValue(0.2f);
+
+    EXPECT_EQ(RenderText({.showNames = true}),
+              "PlayerLevel: 1\nHealth\nHealth: 67\nHeader: Sell Midnight?\n[OK]\n"
+              "EnergyBar |#######---| 73/100\nNote: full soon\nPlain |##--------|\n");
+    // Without names, the same screen reads as before.
+    EXPECT_EQ(Screen(),
+              "1\nHealth\n67\nSell Midnight?\n[OK]\n|#######---|\n73/100\nfull soon\n|##--------|\n");
+}

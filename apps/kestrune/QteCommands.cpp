@@ -1,0 +1,206 @@
+#include "QteCommands.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "FrontEnd.h"
+#include "abilities/Abilities.h"
+#include "abilities/Ability.h"
+#include "abilities/AbilityResource.h"
+#include "abilities/PreyType.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+#include "engine/Time.h"
+#include "engine/ui/PointerInput.h"
+#include "qte/DotHandler.h"
+#include "qte/DotQTE.h"
+#include "qte/QTEAssetLibrary.h"
+#include "qte/QTEHandlerMain.h"
+#include "qte/QTEList.h"
+#include "qte/QuickTimeArgument.h"
+#include "qte/QuickTimeEvent.h"
+#include "qte/QuickTimeEventScriptiable.h"
+
+namespace kestrune_app {
+
+namespace {
+
+using Kestrune::QTE::QTEHandlerMain;
+using Kestrune::QTE::QuickTimeArgument;
+
+// The prey kinds that are hunted, as their hunt lists are named.
+constexpr std::array<std::pair<Kestrune::PreyType, const char*>, 4> PREY_NAMES{{
+    {Kestrune::PreyType::Rabbit, "Rabbit"},
+    {Kestrune::PreyType::Sheep, "Sheep"},
+    {Kestrune::PreyType::Gazelle, "Gazelle"},
+    {Kestrune::PreyType::Giraffe, "Giraffe"},
+}};
+constexpr const char* BAR_PATH = "QuickTime/Bar/Frame";
+
+Kestrune::QTE::QTEAssetRequirements Requirements() {
+    Kestrune::QTE::QTEAssetRequirements requirements;
+    for (const auto& [prey, name] : PREY_NAMES) requirements.huntLists.emplace_back(name);
+    for (std::string_view name : Kestrune::ABILITY_NAMES) requirements.abilityNames.emplace_back(name);
+    for (const Kestrune::Ability* ability : Kestrune::AbilityResource::AbilityDatabase())
+        if (ability && ability->HasQTE())
+            requirements.abilitiesNeedingLists.emplace_back(Kestrune::AbilityName(ability->AbilityKey()));
+    requirements.templateExists = [](std::string_view name) { return engine::Prefabs::Has(name); };
+    return requirements;
+}
+
+QTEHandlerMain* Handler(engine::Engine& engine) {
+    return engine.FindObjectOfType<QTEHandlerMain>();
+}
+
+std::string Fixed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string ResultText(const QuickTimeArgument& result) {
+    return Fixed(result.Successes) + " of " + Fixed(result.Total) + ", " +
+           (result.WasSuccessful ? "success" : "failure");
+}
+
+// Plays a prey's hunt list the way the hunt will: every successful chase result counts, and once the
+// chase event's required successes are in, its loop stops and the final event decides.
+struct QuickTimePlay {
+    std::string prey;
+    int successes = 0;
+    bool final = false;
+    std::optional<std::string> lastResult;
+    engine::Connection results;
+
+    void Start(QTEHandlerMain& handler, const Kestrune::QTE::QTEList& list, std::ostream& out) {
+        results.Disconnect();
+        handler.StopEventsImmediately();
+        successes = 0;
+        final = false;
+        lastResult.reset();
+        const int required = list.listInOrder.front().QTE->successfulTapsRequired;
+        engine::Ref<QTEHandlerMain> live = &handler;
+        results = handler.eventDone.Subscribe([this, live, required, &out](const QuickTimeArgument& result) {
+            lastResult = ResultText(result);
+            out << "quick-time result: " << *lastResult << '\n';
+            if (!live) return;
+            if (final) {
+                out << "the " << prey
+                    << " hunt's final event: " << (result.WasSuccessful ? "caught" : "escaped") << '\n';
+                results.Disconnect();
+                live->StopEventsImmediately();
+                return;
+            }
+            if (!result.WasSuccessful || ++successes < required) return;
+            final = true;
+            live->StopCurrentEventLoop();
+        });
+        handler.DisplayEventScreen(list);
+    }
+};
+
+std::string DescribeDots(const QTEHandlerMain& handler) {
+    std::string text;
+    const auto* dots = dynamic_cast<const Kestrune::QTE::DotQTE*>(handler.currentQTE.get());
+    if (!dots) return text;
+    const double now = engine::Time::RealTime();
+    for (const auto& ref : dots->dots) {
+        const Kestrune::QTE::DotHandler* dot = ref.Get();
+        if (!dot) continue;
+        const engine::Vector3 at = dot->OwnerTransform().Position();
+        char line[200];
+        std::snprintf(line, sizeof line, "  dot QuickTime/Dots/%s at %.0f %.0f, gone in %.2f s",
+                      dot->Owner().Name().c_str(), at.x, at.y, dot->SecondsLeft());
+        text += line;
+        // A ring starts closing at the dot's first frame.
+        if (dot->movingIn && dot->QTE && dot->timeAlive > 0) {
+            std::snprintf(line, sizeof line, ", ring closes in %.2f s (press then, within %.2f s)",
+                          dot->PerfectMoment() - (now - dot->timeAlive), dot->QTE->successDeltaInSeconds);
+            text += line;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace
+
+void InstallQuickTime(FrontEnd& frontEnd) {
+    if (!Kestrune::QTE::QTEAssetLibrary::LoadAll(Requirements())) {
+        frontEnd.StopStart("the quick-time assets could not be read: " +
+                           Kestrune::QTE::QTEAssetLibrary::FirstFault());
+        return;
+    }
+    auto play = std::make_shared<QuickTimePlay>();
+    frontEnd.AddShutdownStep([play] { play->results.Disconnect(); });
+
+    frontEnd.AddLookSection([&frontEnd, play]() -> std::string {
+        const QTEHandlerMain* handler = Handler(frontEnd.Engine());
+        if (!handler || !handler->currentQTE) return {};
+        const auto& event = *handler->currentQTE;
+        std::string text = "quick-time " + event.name + ": " + event.Describe() + " | taps " +
+                           (event.allowEventInteraction ? "on" : "off");
+        if (std::string_view(event.KindName()) != "Dots") text += std::string(" | tap ") + BAR_PATH;
+        text += '\n' + DescribeDots(*handler);
+        if (play->lastResult) text += "  last result: " + *play->lastResult + '\n';
+        return text;
+    });
+    frontEnd.AddCommand("press", "press X Y", "put a finger down at screen pixel X, Y and keep it there",
+                        [](const FrontEnd::Args& args, std::string& error) {
+                            const auto x = args.size() == 2 ? ParseNumber(args[0]) : std::nullopt;
+                            const auto y = args.size() == 2 ? ParseNumber(args[1]) : std::nullopt;
+                            if (!x || !y) {
+                                error = "press needs a screen point, e.g. `press 640 360`";
+                                return false;
+                            }
+                            engine::ui::PointerInput::Press({*x, *y});
+                            return true;
+                        });
+    frontEnd.AddCommand("release", "release", "lift the finger that `press` put down",
+                        [](const FrontEnd::Args& args, std::string& error) {
+                            if (!args.empty()) {
+                                error = "release takes no arguments";
+                                return false;
+                            }
+                            if (!engine::ui::PointerInput::Held()) {
+                                error = "no finger is down (see `press`)";
+                                return false;
+                            }
+                            engine::ui::PointerInput::Release();
+                            return true;
+                        });
+    frontEnd.AddCommand(
+        "quicktime", "quicktime PREY|stop",
+        "play the quick-time events of a prey's hunt (Rabbit, Sheep, ...)",
+        [&frontEnd, play](const FrontEnd::Args& args, std::string& error) {
+            QTEHandlerMain* handler = Handler(frontEnd.Engine());
+            if (args.size() != 1) {
+                error = "quicktime needs a prey, e.g. `quicktime Rabbit`, or `quicktime stop`";
+                return false;
+            }
+            if (!handler) {
+                error = "there are no quick-time events in this scene";
+                return false;
+            }
+            if (args[0] == "stop") {
+                play->results.Disconnect();
+                handler->StopEventsImmediately();
+                return true;
+            }
+            const auto list = Kestrune::QTE::QTEAssetLibrary::FindList(args[0]);
+            if (!list) {
+                error = "no prey '" + args[0] + "' has quick-time events (Rabbit, Sheep, Gazelle, Giraffe)";
+                return false;
+            }
+            play->prey = args[0];
+            play->Start(*handler, *list, frontEnd.Out());
+            return true;
+        });
+}
+
+}  // namespace kestrune_app
