@@ -123,10 +123,11 @@ void BM_EmptyFrame(benchmark::State& state) {
 
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareResume)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResumeRoutines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WaitingRoutines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+// The resume figures are a ratio of two short runs; repeated, the quickest of each counts.
+BENCHMARK(BM_BareResume)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ResumeRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_WaitingRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
