@@ -34,6 +34,7 @@ public:
 
     struct promise_type {
         RoutineState* state = nullptr;
+        std::uint32_t slot = 0;  // the routine's place in its scheduler; 0 outside any
         std::coroutine_handle<> continuation;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -63,6 +64,7 @@ public:
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept {
         handle_.promise().state = parent.promise().state;
+        handle_.promise().slot = parent.promise().slot;
         handle_.promise().continuation = parent;
         return handle_;
     }
@@ -74,19 +76,14 @@ private:
     Handle handle_;
 };
 
-// Shared bookkeeping of one started routine. A routine waits for one thing at a time: `leaf` is
-// the innermost coroutine suspended on it, `waitSequence` the order in which the wait began.
+// Shared bookkeeping of one started routine. What a frame reads while resuming (the wait, the
+// running and stop marks) lives in the scheduler's slot of the routine, not here.
 struct RoutineState {
-    // What a frame's resume reads first, together.
-    Routine::Handle leaf;
     Routine::Handle top;
-    std::uint64_t waitSequence = 0;
-    bool running = false;
-    bool stopRequested = false;
-    bool finished = false;
-    bool queued = false;
     Component* owner = nullptr;
-    std::size_t liveIndex = 0;  // in the scheduler's live list (or, once stopped while queued, its keep list)
+    std::size_t liveIndex = 0;
+    std::uint32_t slot = 0;
+    bool finished = false;
 };
 
 // A started routine, as the starter sees it. Empty, finished or stopped handles are harmless

@@ -20,9 +20,14 @@ struct HeapLater {
 };
 }  // namespace
 
+RoutineScheduler::RoutineScheduler() {
+    marks_.push_back(0);
+    tops_.emplace_back();
+    records_.push_back(nullptr);
+}
+
 RoutineScheduler::~RoutineScheduler() {
     StopAll();
-    stoppedQueued_.clear();
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Component* owner) {
@@ -31,7 +36,22 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Component
     auto state = std::make_shared<RoutineState>();
     state->top = h;
     state->owner = owner;
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(marks_.size());
+        marks_.push_back(0);
+        tops_.emplace_back();
+        records_.push_back(nullptr);
+    }
+    marks_[slot] = LIVE;
+    tops_[slot] = h;
+    records_[slot] = state.get();
+    state->slot = slot;
     h.promise().state = state.get();
+    h.promise().slot = slot;
     state->liveIndex = live_.size();
     live_.push_back(state);
     if (owner) {
@@ -39,17 +59,17 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, Component
             owner->routines_ = std::make_unique<std::vector<std::shared_ptr<RoutineState>>>();
         owner->routines_->push_back(state);
     }
-    state->running = true;
+    marks_[slot] |= RUNNING;
     h.resume();
-    state->running = false;
-    if (!state->finished && (h.done() || state->stopRequested)) Finish(state.get());
+    marks_[slot] &= ~RUNNING;
+    if (!state->finished && (h.done() || (marks_[slot] & STOP_ASKED))) Finish(state.get());
     return state;
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->finished) return;
-    if (state->running) {
-        state->stopRequested = true;  // finished once it next suspends
+    if (marks_[state->slot] & RUNNING) {
+        marks_[state->slot] |= STOP_ASKED;  // finished once it next suspends
         return;
     }
     Finish(state.get());
@@ -75,44 +95,49 @@ void RoutineScheduler::Finish(RoutineState* state) {
     }
     if (Component* owner = state->owner; owner && owner->routines_)
         std::erase_if(*owner->routines_, [state](const auto& s) { return s.get() == state; });
-    // Its queue entry still points here; the queue lets go when it reaches the entry.
-    if (state->queued) {
-        state->liveIndex = stoppedQueued_.size();
-        stoppedQueued_.push_back(keep);
-    }
-    if (Routine::Handle top = std::exchange(state->top, {})) top.destroy();
+    // A routine that has not ended is suspended on a wait: the slot stays taken until the queue drops it.
+    const std::uint32_t slot = state->slot;
+    Routine::Handle top = std::exchange(state->top, {});
+    if (top && top.done())
+        FreeSlot(slot);
+    else
+        marks_[slot] = STOPPED;
+    tops_[slot] = {};
+    records_[slot] = nullptr;
+    if (top) top.destroy();
 }
 
-void RoutineScheduler::Drop(RoutineState* state) {
-    state->queued = false;
-    if (!state->finished) return;
-    const std::size_t index = state->liveIndex;
-    if (index >= stoppedQueued_.size() || stoppedQueued_[index].get() != state) return;
-    auto release = std::move(stoppedQueued_[index]);
-    if (index + 1 < stoppedQueued_.size()) {
-        stoppedQueued_[index] = std::move(stoppedQueued_.back());
-        stoppedQueued_[index]->liveIndex = index;
-    }
-    stoppedQueued_.pop_back();
+void RoutineScheduler::FreeSlot(std::uint32_t slot) {
+    marks_[slot] = 0;
+    tops_[slot] = {};
+    records_[slot] = nullptr;
+    freeSlots_.push_back(slot);
+}
+
+void RoutineScheduler::Drop(std::uint32_t slot) {
+    if (marks_[slot] == STOPPED) FreeSlot(slot);
 }
 
 void RoutineScheduler::WaitCondition(Routine::Handle leaf, std::function<bool()> predicate) {
-    if (RoutineState* state = Suspend(leaf)) conditions_.push_back(Condition{state, std::move(predicate)});
+    if (const std::uint32_t slot = leaf.promise().slot)
+        conditions_.push_back(Condition{Entry{0, sequence_++, leaf, slot}, std::move(predicate)});
 }
 
-inline void RoutineScheduler::Resume(RoutineState* state) {
-    if (state->finished) return Drop(state);  // a condition's predicate may have stopped it
-    state->queued = false;
-    state->running = true;
-    state->leaf.resume();
-    state->running = false;
-    if (!state->finished && (state->top.done() || state->stopRequested)) Finish(state);
+inline void RoutineScheduler::Resume(const Entry& entry) {
+    const std::uint32_t slot = entry.slot;
+    const Routine::Handle leaf = entry.leaf;
+    if (!(marks_[slot] & LIVE)) return Drop(slot);  // a condition's predicate may have stopped it
+    marks_[slot] |= RUNNING;
+    leaf.resume();
+    // Indexed again: routines started meanwhile may have grown the tables.
+    marks_[slot] &= ~RUNNING;
+    if ((marks_[slot] & STOP_ASKED) || tops_[slot].done()) Finish(records_[slot]);
 }
 
 void RoutineScheduler::TimeQueue::Push(const Entry& entry) {
     if (resuming) {
-        if (!incoming.empty() && entry.Before(incomingLast)) incomingInOrder = false;
-        incomingLast = entry;
+        if (!incoming.empty() && entry.Before(incoming.back())) incomingInOrder = false;
+        incomingLastDue = entry.due;
         incoming.push_back(entry);
     } else if (run.empty() || !entry.Before(run.back())) {
         run.push_back(entry);
@@ -154,22 +179,25 @@ void RoutineScheduler::ResumeQueue(TimeQueue& queue, double now) {
     while (true) {
         const bool runDue = next < run.size() && run[next].due <= limit;
         const bool heapDue = !heap.empty() && heap.front().due <= limit;
-        Entry entry;
+        // Run entries are read in place (the run does not change during the pass); a copy of the
+        // whole entry costs a store-to-load stall per resume.
+        const Entry* entry;
+        Entry popped;
         if (runDue && (!heapDue || !heap.front().Before(run[next]))) {
-            entry = run[next++];
+            entry = &run[next++];
         } else if (heapDue) {
-            entry = heap.front();
+            popped = heap.front();
             queue.PopHeap();
+            entry = &popped;
         } else {
             break;
         }
-        RoutineState* state = entry.state;
-        if (state->finished)
-            Drop(state);
-        else if (BeganThisFrame(state))
-            queue.Push(entry);
+        if (!(marks_[entry->slot] & LIVE))
+            Drop(entry->slot);
+        else if (BeganThisFrame(*entry))
+            queue.Push(*entry);
         else
-            Resume(state);
+            Resume(*entry);
     }
     if (next == run.size()) {
         run.clear();
@@ -188,25 +216,25 @@ void RoutineScheduler::ResumeDue(double gameTime, double realTime) {
     ResumeQueue(realQueue_, realTime);
 
     if (!nextFrame_.empty()) {
-        spareStates_.swap(nextFrame_);
-        for (RoutineState* state : spareStates_) {
-            if (state->finished)
-                Drop(state);
-            else if (BeganThisFrame(state))
-                nextFrame_.push_back(state);
+        spareEntries_.swap(nextFrame_);
+        for (const Entry& entry : spareEntries_) {
+            if (!(marks_[entry.slot] & LIVE))
+                Drop(entry.slot);
+            else if (BeganThisFrame(entry))
+                nextFrame_.push_back(entry);
             else
-                Resume(state);
+                Resume(entry);
         }
-        spareStates_.clear();
+        spareEntries_.clear();
     }
 
     if (!conditions_.empty()) {
         spareConditions_.swap(conditions_);
         for (auto& c : spareConditions_) {
-            if (c.state->finished)
-                Drop(c.state);
-            else if (!BeganThisFrame(c.state) && c.predicate())
-                Resume(c.state);
+            if (!(marks_[c.entry.slot] & LIVE))
+                Drop(c.entry.slot);
+            else if (!BeganThisFrame(c.entry) && c.predicate())
+                Resume(c.entry);
             else
                 conditions_.push_back(std::move(c));
         }
@@ -216,14 +244,14 @@ void RoutineScheduler::ResumeDue(double gameTime, double realTime) {
 
 void RoutineScheduler::ResumeEndOfFrame() {
     if (endOfFrame_.empty()) return;
-    spareStates_.swap(endOfFrame_);
-    for (RoutineState* state : spareStates_) {
-        if (state->finished)
-            Drop(state);
+    spareEntries_.swap(endOfFrame_);
+    for (const Entry& entry : spareEntries_) {
+        if (!(marks_[entry.slot] & LIVE))
+            Drop(entry.slot);
         else
-            Resume(state);
+            Resume(entry);
     }
-    spareStates_.clear();
+    spareEntries_.clear();
 }
 
 std::size_t RoutineScheduler::WaitingCount() const {

@@ -12,10 +12,12 @@ namespace engine {
 // Keeps every suspended routine with what it waits for and resumes it at its place in the frame.
 // A routine never resumes in the frame in which it started waiting, except for EndOfFrame.
 // Timed waits sit in queues ordered by wake time (equal times in the order the waits began), so a
-// frame costs nothing for the routines that are not due yet.
+// frame costs nothing for the routines that are not due yet. Each started routine has a slot: one
+// byte of marks (live, running, asked to stop) and its outermost coroutine in dense tables, so
+// resuming reads the queue entry, those and the coroutine's own frame, and nothing else.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -44,33 +46,44 @@ public:
 
     std::size_t WaitingCount() const;
 
-    // Registration, used by the awaitables.
+    // Registration, used by the awaitables. A coroutine outside any routine (slot 0) never resumes.
     void WaitGame(Routine::Handle leaf, double due) {
-        if (RoutineState* state = Suspend(leaf)) gameQueue_.PushNewest(due, state);
+        if (const std::uint32_t slot = leaf.promise().slot)
+            gameQueue_.PushNewest(due, sequence_++, leaf, slot);
     }
     void WaitReal(Routine::Handle leaf, double due) {
-        if (RoutineState* state = Suspend(leaf)) realQueue_.PushNewest(due, state);
+        if (const std::uint32_t slot = leaf.promise().slot)
+            realQueue_.PushNewest(due, sequence_++, leaf, slot);
     }
     void WaitNextFrame(Routine::Handle leaf) {
-        if (RoutineState* state = Suspend(leaf)) nextFrame_.push_back(state);
+        if (const std::uint32_t slot = leaf.promise().slot)
+            nextFrame_.push_back(Entry{0, sequence_++, leaf, slot});
     }
     void WaitEndOfFrame(Routine::Handle leaf) {
-        if (RoutineState* state = Suspend(leaf)) endOfFrame_.push_back(state);
+        if (const std::uint32_t slot = leaf.promise().slot)
+            endOfFrame_.push_back(Entry{0, sequence_++, leaf, slot});
     }
     void WaitCondition(Routine::Handle leaf, std::function<bool()> predicate);
 
 private:
-    // Equal wake times keep the order the waits began in (the state's waitSequence). A queued
-    // state lives until its entry is dropped, so comparing through it is safe.
+    enum Mark : std::uint8_t {
+        LIVE = 1,
+        RUNNING = 2,
+        STOP_ASKED = 4,  // asked while running: stops once it next suspends
+        STOPPED = 8,     // stopped while waiting: the slot is free once the queue drops the wait
+    };
+    // Equal wake times keep the order the waits began in.
     struct Entry {
         double due = 0;
-        RoutineState* state = nullptr;
+        std::uint64_t sequence = 0;
+        Routine::Handle leaf;
+        std::uint32_t slot = 0;
         bool Before(const Entry& other) const {
-            return due != other.due ? due < other.due : state->waitSequence < other.state->waitSequence;
+            return due != other.due ? due < other.due : sequence < other.sequence;
         }
     };
     struct Condition {
-        RoutineState* state = nullptr;
+        Entry entry;
         std::function<bool()> predicate;
     };
     // Waits in wake order: `run` takes every wait that comes in order (the common case: equal
@@ -82,22 +95,21 @@ private:
         std::size_t head = 0;
         std::vector<Entry> heap;
         std::vector<Entry> incoming;
-        Entry incomingLast;
+        double incomingLastDue = 0;
         bool incomingInOrder = true;
         bool resuming = false;
 
         // A wait that has just begun: it is the newest, so only its wake time decides. (Taken as
-        // two values, not an Entry in memory: a store and reload of the pair stalls the hot path.)
-        void PushNewest(double due, RoutineState* state) {
+        // values, not an Entry in memory: a store and reload of the entry stalls the hot path.)
+        void PushNewest(double due, std::uint64_t sequence, Routine::Handle leaf, std::uint32_t slot) {
             if (resuming) {
-                if (!incoming.empty() && due < incomingLast.due) incomingInOrder = false;
-                incomingLast.due = due;
-                incomingLast.state = state;
-                incoming.emplace_back(due, state);
+                if (!incoming.empty() && due < incomingLastDue) incomingInOrder = false;
+                incomingLastDue = due;
+                incoming.emplace_back(due, sequence, leaf, slot);
             } else if (run.empty() || due >= run.back().due) {
-                run.emplace_back(due, state);
+                run.emplace_back(due, sequence, leaf, slot);
             } else {
-                PushHeap(Entry{due, state});
+                PushHeap(Entry{due, sequence, leaf, slot});
             }
         }
         void Push(const Entry& entry);
@@ -106,35 +118,28 @@ private:
         void JoinIncoming();
     };
 
-    // Marks the routine of `leaf` as waiting and returns its record (null for a bare coroutine).
-    RoutineState* Suspend(Routine::Handle leaf) {
-        RoutineState* state = leaf.promise().state;
-        if (state) {
-            state->leaf = leaf;
-            state->waitSequence = sequence_++;
-            state->queued = true;
-        }
-        return state;
-    }
-    void Resume(RoutineState* state);
-    // A queue gives up its entry: a stopped routine's record may go now.
-    void Drop(RoutineState* state);
-    bool BeganThisFrame(const RoutineState* state) const {
-        return state->waitSequence >= frameFirstSequence_;
-    }
+    void Resume(const Entry& entry);
+    // A queue gives up a wait of a routine that was stopped meanwhile: its slot is free again.
+    void Drop(std::uint32_t slot);
+    bool BeganThisFrame(const Entry& entry) const { return entry.sequence >= frameFirstSequence_; }
     void Finish(RoutineState* state);
+    void FreeSlot(std::uint32_t slot);
     void ResumeQueue(TimeQueue& queue, double now);
 
     std::vector<std::shared_ptr<RoutineState>> live_;
-    // Stopped routines whose wait is still queued: their records live until the queue drops them.
-    std::vector<std::shared_ptr<RoutineState>> stoppedQueued_;
+    // By slot: the marks, the outermost coroutine and the record of each started routine (slot 0 is
+    // never used).
+    std::vector<std::uint8_t> marks_;
+    std::vector<Routine::Handle> tops_;
+    std::vector<RoutineState*> records_;
+    std::vector<std::uint32_t> freeSlots_;
     TimeQueue gameQueue_;
     TimeQueue realQueue_;
-    std::vector<RoutineState*> nextFrame_;
-    std::vector<RoutineState*> endOfFrame_;
+    std::vector<Entry> nextFrame_;
+    std::vector<Entry> endOfFrame_;
     std::vector<Condition> conditions_;
     // Spares swapped in while a list is resumed, so a frame allocates nothing.
-    std::vector<RoutineState*> spareStates_;
+    std::vector<Entry> spareEntries_;
     std::vector<Condition> spareConditions_;
     std::uint64_t sequence_ = 0;
     std::int64_t frame_ = 0;

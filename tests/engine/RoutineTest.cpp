@@ -250,6 +250,22 @@ TEST_F(RoutineQueueTest, RoutineStoppedWhileQueuedNeverResumes) {
     EXPECT_EQ(engine.Routines().WaitingCount(), 0u);
 }
 
+TEST_F(RoutineQueueTest, AStoppedRoutinesPlaceIsNotReusedWhileItsWaitIsStillQueued) {
+    int stopped = 0, others = 0;
+    auto handle = runner->StartRoutine(WaitGame(0.2, stopped));
+    handle.Stop();
+    // Started while the stopped one's wait is queued, and due after it: none may take its place.
+    for (int i = 0; i < 3; ++i) runner->StartRoutine(WaitGame(0.5, others));
+    RunFor(0.3);
+    EXPECT_EQ(stopped, 0);
+    EXPECT_EQ(others, 0);
+    runner->StartRoutine(WaitGame(0.1, others));  // its wait is gone now
+    RunFor(0.5);
+    EXPECT_EQ(stopped, 0);
+    EXPECT_EQ(others, 4);
+    EXPECT_EQ(engine.Routines().WaitingCount(), 0u);
+}
+
 TEST_F(RoutineQueueTest, AtTimeScaleZeroAZeroWaitResumesOncePerFrameAndLongerWaitsHold) {
     int ticks = 0, done = 0;
     auto ticker = [](int& t) -> engine::Routine {
