@@ -1,9 +1,16 @@
 #include "wolves/StoreStandIns.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/i18n/Localization.h"
+#include "engine/i18n/NamedParameter.h"
+#include "ui/DialogPanel.h"
+#include "ui/UIFramework.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyContainer.h"
 
 namespace Kestrune {
 
@@ -20,11 +27,29 @@ void StoreStandIns::Install(StoreStandIns* services) {
 }
 
 std::pair<std::string, std::string> StoreStandIns::GetEnergyFullNotificationPair() {
-    return {"Your Energy is Refilled!", "Your wolves are rested and ready to hunt."};
+    const auto& terms = engine::i18n::Localization::Shared();
+    return {terms.Render("Notification_EnergyFullTitle"), terms.Render("Notification_EnergyFullText")};
 }
 
 void StoreStandIns::ShowPackToBuy(int gemCost) {
-    engine::Log::Warning("The gem pack offer is not available (" + std::to_string(gemCost) + " gems)");
+    // Until the store sells packs, the offer only tells how many gems are missing.
+    const Supply& gems = SupplyContainer::GemSupply();
+    const int missing = std::max(0, gemCost - gems.Amount());
+    UIFramework* framework = UIFramework::Instance();
+    DialogPanel* dialog =
+        framework ? framework->SpawnDialog(framework->dialog3, PACK_OFFER_HEADER, PACK_OFFER_BODY, "GemIcon",
+                                           "Close", "", std::nullopt,
+                                           engine::i18n::NamedParameter{"QUANTITY", std::to_string(missing)})
+                  : nullptr;
+    if (!dialog) {
+        engine::Log::Warning("The gem pack offer is not available (" + std::to_string(gemCost) + " gems)");
+        return;
+    }
+    engine::Ref<DialogPanel> ref = dialog;
+    dialog->AddCallbackToButton1([ref] {
+        if (ref) ref->Hide();
+    });
+    dialog->Show();
 }
 
 bool StoreStandIns::ShowCurrencyWindow(CurrencyName) {

@@ -10,6 +10,7 @@
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
 #include "locomotion/FlyingAnimalMovement.h"
+#include "support/TempDir.h"
 #include "wolves/BodyPart.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
@@ -208,11 +209,16 @@ TEST(WolfLooksTest, ABrokenAssetIsNamedWithItsFieldAndTheGoodOnesStay) {
          "wolves/Bad.json: extraParts[1].part: 'Horns' is listed twice"},
         {"{not json", "wolves/Bad.json: (file): not valid JSON"},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "kestrune_wolf_looks_test";
+    // Goes last, so the shipped looks are back however the cases end.
+    struct ShippedLooks {
+        ~ShippedLooks() {
+            WolfModelDataLibrary::SetDirectory(std::filesystem::path(KESTRUNE_ASSETS_DIR) / "wolves");
+        }
+    } shippedLooks;
     for (const Case& c : cases) {
         test::LogCapture log;
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        const test::TempDir scratch;
+        const auto& dir = scratch.Path();
         std::ofstream(dir / "Bad.json") << c.text;
         std::ofstream(dir / "Good.json") << R"({"kind": 1, "bodyMaterial": "B1", "eyesMaterial": "E1"})";
         WolfModelDataLibrary::SetDirectory(dir);
@@ -222,8 +228,6 @@ TEST(WolfLooksTest, ABrokenAssetIsNamedWithItsFieldAndTheGoodOnesStay) {
         ASSERT_TRUE(WolfModelDataLibrary::Find(1));
         EXPECT_EQ(WolfModelDataLibrary::Find(1)->bodyMaterial.name, "B1");
     }
-    std::filesystem::remove_all(dir);
-    WolfModelDataLibrary::SetDirectory(std::filesystem::path(KESTRUNE_ASSETS_DIR) / "wolves");
 }
 
 }  // namespace
@@ -246,6 +250,50 @@ TEST_F(RewardPreviewTest, APreviewIsAJumpingDisplayWolfAtTheParentsOrigin) {
     EXPECT_EQ(body->CharData()->personality, Personality::Omega);
     EXPECT_TRUE(body->CharData()->bodyParts.Contains(BodyPartNames::Fangs1));
     EXPECT_TRUE(body->BodyAnimator()->GetBool("SpawnJump"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Kestrune;
+
+// Only a looks holder with authored looks: no body templates registered.
+class RewardLooksTest : public test::EngineFixture {};
+
+TEST_F(RewardLooksTest, CosmeticRewardsFollowTheScenesHolderWithKindZerosLooksForAKindWithout) {
+    WolfModelDataHolder* holder = nullptr;
+    Build([&] {
+        holder = Create("WolfServices")->AddComponent<WolfModelDataHolder>();
+        WolfModelData gray;
+        gray.extraParts.Set(BodyPartNames::Horns, engine::Material{"Gray_Horns"});
+        gray.extraParts.Set(BodyPartNames::Wings, engine::Material{"Gray_Wings"});
+        WolfModelData timber;
+        timber.kindId = 12;
+        timber.extraParts.Set(BodyPartNames::Antlers, engine::Material{"Timber_Antlers"});
+        holder->wolfModelDataDictionary.emplace(0, gray);
+        holder->wolfModelDataDictionary.emplace(12, timber);
+    });
+    struct Case {
+        int kind;
+        std::vector<int> cosmetic;  // the parts at levels 2, 4, ...
+    };
+    const Case cases[] = {
+        {12, {static_cast<int>(BodyPartNames::Antlers)}},
+        {3, {static_cast<int>(BodyPartNames::Horns), static_cast<int>(BodyPartNames::Wings)}},
+        {999, {static_cast<int>(BodyPartNames::Horns), static_cast<int>(BodyPartNames::Wings)}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> cosmetic;
+        for (const auto& [level, reward] : LevelUpRewardsGenerator::CreateLevelUpRewards(c.kind))
+            if (reward.RewardType == LevelUpRewardType::Cosmetic) cosmetic.push_back(reward.SubType);
+        EXPECT_EQ(cosmetic, c.cosmetic) << "kind " << c.kind;
+    }
+
+    engine::Destroy(&holder->Owner());
+    RunFrames(1);
+    for (const auto& [level, reward] : LevelUpRewardsGenerator::CreateLevelUpRewards(12))
+        EXPECT_NE(reward.RewardType, LevelUpRewardType::Cosmetic) << "no looks, no parts: level " << level;
 }
 
 }  // namespace
