@@ -5,7 +5,6 @@
 #include "app/StateMachine.h"
 #include "app/neighbours/AnimalPrey.h"
 #include "app/neighbours/AreaPreyActivityController.h"
-#include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "core/SoundManager.h"
@@ -13,6 +12,7 @@
 #include "ui/MainSceneUIManager.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/EnergyContainer.h"
+#include "world/AreaUnlockController.h"
 
 namespace Kestrune {
 

@@ -1,4 +1,6 @@
 
+#include "scenes/GameScenes.h"
+
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
@@ -10,7 +12,6 @@
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/AreaPreyActivityController.h"
-#include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/HuntState.h"
@@ -19,6 +20,7 @@
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
+#include "app/neighbours/VIPSubscriptionController.h"
 #include "core/AndroidBackEventManager.h"
 #include "core/CountdownTimerUI.h"
 #include "core/SoundManager.h"
@@ -27,11 +29,12 @@
 #include "engine/Prefabs.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/WorldGeometry.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "scenes/GameScenes.h"
+#include "scenes/AreaScene.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
@@ -41,10 +44,12 @@
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIOverlayDisplayer.h"
 #include "ui/UIParent.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
+#include "world/AreaUnlockController.h"
 
 namespace Kestrune {
 
@@ -224,8 +229,10 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     MainWorld w{};
     w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
     w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();
-    w.areaUnlock = Child(world, "Areas")->AddComponent<AreaUnlockController>();
+    if (const engine::WorldGeometry* geometry = MainWorldGeometry())
+        w.areaUnlock = BuildAreas(world, *geometry, mainUI->Owner().GetComponent<UIOverlayDisplayer>());
     GameObject* services = engine::CreateObject("Services");
+    Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.mainUI = mainUI;
@@ -283,6 +290,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
     RegisterWolfPrefabs();
     RegisterQuickTimePrefabs();
+    RegisterAreaPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

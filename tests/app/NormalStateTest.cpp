@@ -4,11 +4,11 @@
 #include "app/NormalState.h"
 #include "app/neighbours/AnimalPrey.h"
 #include "app/neighbours/AreaPreyActivityController.h"
-#include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "ui/MainSceneUIManager.h"
 #include "wolves/EnergyContainer.h"
+#include "world/AreaUnlockController.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
     auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
     EXPECT_EQ(ui->CurrentViewName(), ViewNames::Main);
     EXPECT_TRUE(engine.FindObjectOfType<AreaPreyActivityController>()->preyActive);
-    EXPECT_EQ(engine.FindObjectOfType<AreaUnlockController>()->refreshCount, 1);
+    EXPECT_TRUE(engine.FindObjectOfType<AreaUnlockController>()->IsInitialized());
     EXPECT_EQ(monitor->showOverlaysCalls, 1);
     EXPECT_TRUE(MainMusicPlaying());
 }
