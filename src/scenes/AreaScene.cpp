@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "scenes/CreaturePrefabs.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/UIOverlayDisplayer.h"
@@ -84,6 +85,8 @@ AreaUnlockController* BuildAreas(GameObject* world, const engine::WorldGeometry&
         node->transform.SetPosition({blockade.center.x, 0, blockade.center.y});
         node->AddComponent<AreaBlockade>();
     }
+
+    BuildCreatureRoutes(root, *area, geometry);
 
     auto* data = root->AddComponent<AreaUnlockData>();
     auto* spawner = root->AddComponent<AreaLockOverlaySpawner>();

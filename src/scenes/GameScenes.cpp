@@ -11,13 +11,11 @@
 #include "app/StateMachine.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/AreaPreyActivityController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/HuntState.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
-#include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "app/neighbours/VIPSubscriptionController.h"
@@ -35,6 +33,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/AreaScene.h"
+#include "scenes/CreaturePrefabs.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
@@ -49,7 +48,9 @@
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
+#include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"
+#include "world/PreyMonitor.h"
 
 namespace Kestrune {
 
@@ -227,10 +228,12 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     GameObject* world = engine::CreateObject("World");
     BuildWalkableWorld(world);
     MainWorld w{};
-    w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
-    w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();
-    if (const engine::WorldGeometry* geometry = MainWorldGeometry())
-        w.areaUnlock = BuildAreas(world, *geometry, mainUI->Owner().GetComponent<UIOverlayDisplayer>());
+    auto* overlays = mainUI->Owner().GetComponent<UIOverlayDisplayer>();
+    if (const engine::WorldGeometry* geometry = MainWorldGeometry()) {
+        w.areaUnlock = BuildAreas(world, *geometry, overlays);
+        w.preySpawner = BuildCreatureSpawning(world, *w.areaUnlock, overlays);
+        w.preyMonitor = w.preySpawner->preyMonitor.Get();
+    }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
@@ -291,6 +294,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWolfPrefabs();
     RegisterQuickTimePrefabs();
     RegisterAreaPrefabs();
+    RegisterCreaturePrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/FollowTargetGenerator.h"
 #include "app/neighbours/FollowView.h"
 #include "core/LanguageSwitcher.h"
 #include "engine/Engine.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/FollowTargetGenerator.h"
 #include "ui/LabelSwitcher.h"
 #include "ui/MainToggleView.h"
 #include "ui/MainView.h"
@@ -187,7 +187,7 @@ MenuUI* BuildMainMenu(GameObject* uiRoot) {
 
 void BuildWorldOverlays(GameObject* managerObject, GameObject* uiRoot) {
     auto* generator = managerObject->AddComponent<FollowTargetGenerator>();
-    generator->overlayParent = Node(uiRoot, "Overlays");
+    generator->followTargetParent = Node(uiRoot, "Overlays");
     managerObject->AddComponent<UIOverlayDisplayer>();
     managerObject->AddComponent<UIParentToggler>();
 }

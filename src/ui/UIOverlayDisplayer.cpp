@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "app/neighbours/DisableOutsideRange.h"
-#include "app/neighbours/FollowTargetGenerator.h"
 #include "app/neighbours/FollowView.h"
-#include "app/neighbours/UIFollowTarget.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "ui/DisableOutsideRange.h"
+#include "ui/FollowTargetGenerator.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/UIView.h"
 
 namespace Kestrune {

@@ -1,8 +1,8 @@
 #include "world/AreaLockOverlaySpawner.h"
 
-#include "app/neighbours/UIFollowTarget.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/UIOverlayDisplayer.h"
 #include "world/Area.h"
 #include "world/AreaLockedOverlay.h"
