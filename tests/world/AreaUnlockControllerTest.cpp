@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/BootFixture.h"
+#include "game/MainSceneFixture.h"
 #include "app/OversightModel.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "core/IntIdEventArgs.h"
@@ -22,15 +22,10 @@ using namespace Kestrune;
 using Change = std::pair<EnvironmentArea, bool>;
 
 // The main scene as the game builds it, started on whatever the second store holds.
-class AreaUnlockControllerTest : public test::BootFixture {
+class AreaUnlockControllerTest : public test::MainSceneFixture {
 protected:
     void Start() {
-        auto* scripts = Create("ScriptsDDOL");
-        for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
-        scripts->AddComponent<SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
-        engine.LoadScene("MainScene");
-        ASSERT_TRUE(RunUntilNormal());
-        RunFrames(1);
+        ASSERT_TRUE(StartMainScene());
         controller = engine.FindObjectOfType<AreaUnlockController>();
         data = engine.FindObjectOfType<AreaUnlockData>();
         ASSERT_TRUE(controller && data);
