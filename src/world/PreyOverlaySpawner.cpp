@@ -27,6 +27,8 @@ void PreyOverlaySpawner::SpawnPreyOverlay(AnimalPrey& creature) {
         engine::Log::Error("Overlay template " + name + " has no PreyOverlay");
         return;
     }
+    // Named as its creature, so a tap can find it by path.
+    overlay->Owner().SetName(creature.Owner().Name());
     overlay->SetPrey(creature);
     OverlaySpawned.Raise(*overlay);
 }

@@ -91,8 +91,8 @@ TEST_F(AnimalPreyTest, TheEscapePointFarthestInBearingFromTheWolfWinsAndTiesGoTo
     };
     const Vector3 at{0, 0, -12};
     const Case cases[] = {
-        {{{5, 0, -12}, {-5, 0, -12}}, 0},              // both at 90 degrees from the wolf ahead
-        {{{5, 0, -12}, {0, 0, -17}}, 1},               // behind beats beside
+        {{{5, 0, -12}, {-5, 0, -12}}, 0},  // both at 90 degrees from the wolf ahead
+        {{{5, 0, -12}, {0, 0, -17}}, 1},   // behind beats beside
         {{{0, 0, -17}, {5, 0, -12}, {-5, 0, -12}}, 0},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,8 @@ TEST_F(AnimalPreyTest, AHomeRabbitFleesShowsItsWarningAndEscapesBeforeItIsRemove
     bool existedThen = false;
     auto c = rabbit->Escaped.Subscribe([&](AnimalPrey& sender, const AnimalPreyEventArgs& args) {
         escaped = true;
-        existedThen = args.animalPrey.Get() == &sender && args.preyActivityRoute.Get() == rabbit->ActivityRoute();
+        existedThen =
+            args.animalPrey.Get() == &sender && args.preyActivityRoute.Get() == rabbit->ActivityRoute();
     });
     engine::Ref<AnimalPrey> held(rabbit);
     rabbit->StartFleeing();

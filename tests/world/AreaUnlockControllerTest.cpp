@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/MainSceneFixture.h"
 #include "app/OversightModel.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "core/IntIdEventArgs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/ui/Label.h"
+#include "game/MainSceneFixture.h"
 #include "wolves/PlayerXpBank.h"
 #include "world/Area.h"
 #include "world/AreaLockedOverlay.h"
