@@ -6,6 +6,7 @@
 #include "GameServices.h"
 #include "QteCommands.h"
 #include "UICommands.h"
+#include "CreatureCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
@@ -58,6 +59,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
+    InstallCreatures(frontEnd);
     InstallBackKey(frontEnd);
 }
 
