@@ -17,6 +17,8 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
             const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
             microseconds_[run.run_name.function_name] = seconds * 1e6;
+            for (const auto& [counter, value] : run.counters)
+                counters_[run.run_name.function_name + "/" + counter] = value.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -25,8 +27,15 @@ public:
         return it == microseconds_.end() ? 0.0 : it->second;
     }
 
+    // A counter the benchmark set on its state; 0 when it set none.
+    double Counter(const std::string& name, const std::string& counter) const {
+        auto it = counters_.find(name + "/" + counter);
+        return it == counters_.end() ? 0.0 : it->second;
+    }
+
 private:
     std::map<std::string, double> microseconds_;
+    std::map<std::string, double> counters_;
 };
 
 inline bool Run(int argc, char** argv, Report& report) {

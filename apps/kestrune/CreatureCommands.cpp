@@ -50,19 +50,21 @@ std::string DescribeCreatures() {
     };
     std::vector<Near> near;
     for (Kestrune::AnimalPrey* creature : monitor->Preys()) {
-        const float distance = glm::length(creature->OwnerTransform().Position() - wolf->transform.Position());
+        const float distance =
+            glm::length(creature->OwnerTransform().Position() - wolf->transform.Position());
         if (distance > NEAR_DISTANCE) continue;
         char text[200];
         std::snprintf(text, sizeof text, "  %s %s %s %.1f m, %s", creature->Owner().Name().c_str(),
                       KindOf(*creature).c_str(),
-                      std::string(Kestrune::EnumUtility::GetEnumName(creature->CurrentPreyState())).c_str(), distance,
-                      OverlayPath(*creature).c_str());
+                      std::string(Kestrune::EnumUtility::GetEnumName(creature->CurrentPreyState())).c_str(),
+                      distance, OverlayPath(*creature).c_str());
         near.push_back({distance, text});
     }
     std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
     std::string out = "creatures near your wolf:" + std::string(near.empty() ? " none\n" : "\n");
     for (const Near& entry : near) out += entry.line + "\n";
-    if (const Kestrune::AnimalPrey* target = monitor->TargetPrey()) out += "target: " + target->Owner().Name() + "\n";
+    if (const Kestrune::AnimalPrey* target = monitor->TargetPrey())
+        out += "target: " + target->Owner().Name() + "\n";
     return out;
 }
 
@@ -73,8 +75,8 @@ std::string DescribeLockedAreas() {
     std::string locked;
     for (const Kestrune::AreaRow& row : Kestrune::Area::AREA_TABLE) {
         if (data->IsAreaAccessible(row.area)) continue;
-        locked += (locked.empty() ? " " : ", ") + std::string(Kestrune::EnvironmentAreaName(row.area)) + " (level " +
-                  std::to_string(row.levelRequirement) + ")";
+        locked += (locked.empty() ? " " : ", ") + std::string(Kestrune::EnvironmentAreaName(row.area)) +
+                  " (level " + std::to_string(row.levelRequirement) + ")";
     }
     return "locked areas:" + (locked.empty() ? std::string(" none") : locked) + "\n";
 }
