@@ -44,6 +44,7 @@ void FillSave(platform::SqlitePrefsDatabase& db, int keys) {
         }
     }
     db.Flush();
+    db.CommitFrame();
 }
 
 // (a) One frame of 30 writes into the file-backed store, with that frame's commit.

@@ -1,14 +1,18 @@
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "BackKeyCommand.h"
 #include "FrontEnd.h"
 #include "HabitatCommands.h"
 #include "GameServices.h"
 #include "QteCommands.h"
+#include "RewardCommands.h"
 #include "UICommands.h"
 #include "CreatureCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
+#include "engine/i18n/Localization.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
@@ -18,23 +22,38 @@ namespace kestrune_app {
 
 namespace {
 
+using SaveNotice = platform::SqlitePrefsDatabase::Notice;
+
+void TellSaveNotice(FrontEnd& frontEnd, const SaveNotice& notice) {
+    frontEnd.Notify(engine::i18n::Localization::Shared().Render(notice.term, notice.parameters));
+}
+
 // The save: both preference stores in prefs.db, committed at the end of every frame, and the
-// unbiased clock's base beside it.
-void OpenSave(FrontEnd& frontEnd) {
+// unbiased clock's base beside it. Returns what the player must be told about the save, once the
+// term tables are loaded.
+std::optional<SaveNotice> OpenSave(FrontEnd& frontEnd) {
     const std::string& dir = frontEnd.Settings().saveDir;
-    std::shared_ptr<platform::SqlitePrefsDatabase> db = platform::SqlitePrefsDatabase::Open(dir);
+    std::optional<SaveNotice> notice;
+    std::shared_ptr<platform::SqlitePrefsDatabase> db = platform::SqlitePrefsDatabase::Open(dir, &notice);
     if (db) {
         platform::Prefs::Install(&db->Plain(), &db->Second());
-        if (db->StartupNotice()) frontEnd.Notify(*db->StartupNotice());
+        notice = db->StartupNotice();
         auto commit = std::make_shared<engine::Connection>(
             frontEnd.Engine().FrameEnded.Subscribe([raw = db.get()] { raw->CommitFrame(); }));
-        frontEnd.AddShutdownStep([db, commit] {
+        // A save that keeps failing, and one that works again, is told as it happens.
+        auto failing =
+            std::make_shared<engine::Connection>(db->SaveFailingChanged.Subscribe([&frontEnd](bool failing) {
+                using Database = platform::SqlitePrefsDatabase;
+                TellSaveNotice(
+                    frontEnd,
+                    {std::string(failing ? Database::FAILING_TERM : Database::SAVING_AGAIN_TERM), {}});
+            }));
+        frontEnd.AddShutdownStep([db, commit, failing] {
             commit->Disconnect();
             db->Close();
+            failing->Disconnect();
             platform::Prefs::Install(nullptr, nullptr);
         });
-    } else {
-        frontEnd.Notify("The save in " + dir + " could not be opened; this game will not be saved.");
     }
 
     auto clock = std::make_shared<platform::UnbiasedClock>(platform::DeviceClock::Instance());
@@ -46,14 +65,17 @@ void OpenSave(FrontEnd& frontEnd) {
         clock->Save();
         platform::UnbiasedClock::Install(nullptr);
     });
+    return notice;
 }
 
 }  // namespace
 
 void InstallGame(FrontEnd& frontEnd) {
-    OpenSave(frontEnd);
+    const std::optional<SaveNotice> saveNotice = OpenSave(frontEnd);
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
+    if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
+    InstallRewards(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

@@ -24,8 +24,8 @@ public:
     // of them; nothing at the top level.
     static std::vector<LevelUpReward> GetUpcomingRewards(int kindId, int currentLevel, std::size_t maxCount);
 
-    // The extra body parts of a kind, in its body data's order. The body builder installs it; until
-    // then kinds have no body parts and so no cosmetic rewards.
+    // The extra body parts of a kind, in its looks' order. The scene's looks holder installs it while
+    // it exists; without one, kinds have no body parts and so no cosmetic rewards.
     using BodyPartsSource = std::function<std::vector<int>(int kindId)>;
     static void SetBodyPartsSource(BodyPartsSource source);
 };

@@ -30,7 +30,6 @@ public:
     HabitatModel* Habitats() override;
     std::shared_ptr<CharacterEntity> SelectedWolf() const override;
     void SetSelectedWolf(const CharEntityID& id) override;
-    void ChangePlayerWolf(const CharEntityID& id) override;
     bool UseMeat(int amount) override;
     void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) override;
     XPandLevelBank* WolfXpBank() override;

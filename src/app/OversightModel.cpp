@@ -6,6 +6,7 @@
 #include "abilities/AbilityCardBank.h"
 #include "abilities/Personality.h"
 #include "app/OversightHabitatHub.h"
+#include "core/GemPayment.h"
 #include "core/PreferencesUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,7 +22,6 @@
 #include "wolves/PlayerXpBank.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"
-#include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 #include "wolves/XPandLevelBank.h"
 
@@ -29,19 +29,6 @@ namespace Kestrune {
 
 namespace {
 OversightModel* instance = nullptr;
-
-Supply& GoldSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
-}
-Supply& GemSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gems ? *container->Gems : SupplyAssets::Gems();
-}
-Supply& MeatSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
-}
 }  // namespace
 
 OversightModel::OversightModel() = default;
@@ -63,6 +50,12 @@ void OversightModel::OnCreate() {
     if (!habitatHub) habitatHub = Owner().AddComponent<OversightHabitatHub>();
     habitatModel = std::make_unique<HabitatModel>(*habitatHub);
     habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
+    // Timed actions are skipped with the scene's gems; short of them, the gem offer for the price opens.
+    engine::Ref<OversightModel> self(this);
+    GemPayment::Install([](int gems) { return SupplyContainer::GemSupply().UseSupply(gems); },
+                        [self](int gemCost) {
+                            if (OversightModel* hub = self.Get()) hub->ShowGemIAP(gemCost);
+                        });
 }
 
 void OversightModel::OnBegin() {
@@ -87,7 +80,10 @@ void OversightModel::OnDisable() {
 
 void OversightModel::OnDestroy() {
     PayRemainingRewards();
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        GemPayment::Install({}, {});
+    }
 }
 
 void OversightModel::RestoreSelection() {
@@ -213,10 +209,10 @@ void OversightModel::RaiseCurrencyBoughtViaPopupEvent(const GemSpendEventArgs& a
 // ---- Rewards ---------------------------------------------------------------------------------------
 
 void OversightModel::AddGold(int amount) {
-    GoldSupply().AddSupply(amount, true);
+    SupplyContainer::GoldSupply().AddSupply(amount, true);
 }
 void OversightModel::AddGems(int amount) {
-    GemSupply().AddSupply(amount, true);
+    SupplyContainer::GemSupply().AddSupply(amount, true);
 }
 
 void OversightModel::GiveReward(int goldToAdd, int gemsToAdd, int globalXpToAdd) {
@@ -281,7 +277,7 @@ void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {
 void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,
                                                   int numFood) {
     GiveReward(numHorseshoes, numGems, numGlobalXP);
-    if (numFood > 0) MeatSupply().AddSupply(numFood, true);
+    if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
 }
 
 void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,

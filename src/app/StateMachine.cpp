@@ -32,6 +32,10 @@ void StateMachine::GoToState(StateNames newState) {
     next->StartState(previousActiveStateIndice);
 }
 
+engine::Component* StateMachine::StateComponent(StateNames state) const {
+    return GetState(state);
+}
+
 State* StateMachine::GetState(StateNames stateIndex) const {
     auto it = states.find(stateIndex);
     return it == states.end() ? nullptr : it->second.Get();

@@ -16,7 +16,8 @@ namespace Kestrune {
 
 void HabitatCamera::OnCreate() {
     if (!habitatUI)
-        habitatUI = dynamic_cast<engine::Component*>(Owner().OwnerEngine().FindObjectOfType<IHabitatScreen>(true));
+        habitatUI =
+            dynamic_cast<engine::Component*>(Owner().OwnerEngine().FindObjectOfType<IHabitatScreen>(true));
     const engine::Vector3 camera = OwnerTransform().Position();
     if (engine::GameObject* first = Slot(0)) {
         const engine::Vector3 slot = first->transform.Position();
@@ -82,7 +83,8 @@ void HabitatCamera::TakeSlot(int index) {
         return;
     }
     screen->HideBuyHabitatButton();
-    if (!habitat->IsAddingWolf) screen->HideTimeDelay();
+    // An arrival or an upgrade keeps its timer in the bar.
+    if (!habitat->IsAddingWolf && !habitat->IsUpgrading) screen->HideTimeDelay();
     if (!habitat->HasWolf()) screen->HideWolfSelectButtons();
 }
 

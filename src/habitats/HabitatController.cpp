@@ -20,6 +20,7 @@
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/IPlayerSpawner.h"
 
 namespace Kestrune {
 
@@ -39,6 +40,7 @@ void HabitatController::OnCreate() {
         }
     }
     if (!wolfBodySpawner) wolfBodySpawner = FindImplementation<IWolfBodySpawner>(engine);
+    if (!playerSpawner) playerSpawner = FindImplementation<IPlayerSpawner>(engine);
     if (!characterFeeder) characterFeeder = engine.FindObjectOfType<CharacterFeeder>(true);
     if (!habitatUI) habitatUI = engine.FindObjectOfType<HabitatUI>(true);
     if (HabitatUI* ui = habitatUI.Get()) {
@@ -96,6 +98,10 @@ IHabitatHub* HabitatController::Hub() const {
 
 IWolfBodySpawner* HabitatController::BodySpawner() const {
     return dynamic_cast<IWolfBodySpawner*>(wolfBodySpawner.Get());
+}
+
+IPlayerSpawner* HabitatController::PlayerSpawner() const {
+    return dynamic_cast<IPlayerSpawner*>(playerSpawner.Get());
 }
 
 CharacterManager& HabitatController::Store() const {
@@ -258,17 +264,10 @@ void HabitatController::UpgradeHabitatTimerFinished(int h) {
 void HabitatController::AddWolfTimerFinished(int h) {
     arrivalTimeDelays[h] = nullptr;
     if (!habitatModel || !habitatModel->IsWolfBeingAdded(h)) return;
+    // The model keeps only arrivals of a catalogue kind, evolution and personality.
     const int kindID = habitatModel->GetWolfBeingAdded(h);
-    if (!CharacterDataContainer::Contains(kindID)) {
-        engine::Log::Error("HabitatController: arriving kind " + std::to_string(kindID) + " in habitat " +
-                           std::to_string(h) + " is not in the catalogue; it arrives as kind 0");
-    }
-    const int personalityValue = habitatModel->GetPersonalityOfWolfBeingAdded(h);
-    std::optional<Personality> personality = ToPersonality(personalityValue);
-    if (!personality) {
-        engine::Log::Error("HabitatController: arriving personality " + std::to_string(personalityValue) +
-                           " in habitat " + std::to_string(h) + " is unknown; a new one is drawn");
-    }
+    const std::optional<Personality> personality =
+        ToPersonality(habitatModel->GetPersonalityOfWolfBeingAdded(h));
     auto wolf = Store().AddNewCharacter(h, CharacterDataContainer::GetCharacterData(kindID),
                                         habitatModel->GetEvolutionOfWolfBeingAdded(h),
                                         FixedPlayerNames::GetRandomSingleName(), personality, 1);
@@ -419,7 +418,8 @@ void HabitatController::SelectWolf(const CharEntityID& charID) {
     IHabitatHub* hub = Hub();
     if (!hub) return;
     hub->SetSelectedWolf(charID);
-    hub->ChangePlayerWolf(charID);
+    // The body in the world follows the choice, also for the wolf selected after a sale.
+    if (IPlayerSpawner* spawner = PlayerSpawner()) spawner->ChangeWolf(charID);
 }
 
 void HabitatController::RemoveWolf(const CharEntityID& id) {

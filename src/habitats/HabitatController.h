@@ -32,6 +32,7 @@ class HabitatCamera;
 class HabitatModel;
 class HabitatUI;
 class IHabitatHub;
+class IPlayerSpawner;
 class IWolfBodySpawner;
 class TimeDelay;
 
@@ -55,6 +56,8 @@ public:
     engine::Ref<engine::Component> wolfBodySpawner;
     engine::Ref<HabitatUI> habitatUI;
     engine::Ref<CharacterFeeder> characterFeeder;
+    // The player's wolf in the room (an IPlayerSpawner).
+    engine::Ref<engine::Component> playerSpawner;
     // The owned-wolf store; the game's own unless a test gives another.
     CharacterManager* store = nullptr;
 
@@ -100,6 +103,7 @@ public:
 private:
     IHabitatHub* Hub() const;
     IWolfBodySpawner* BodySpawner() const;
+    IPlayerSpawner* PlayerSpawner() const;
     CharacterManager& Store() const;
     bool ValidHabitat(int habitatID) const;
     void ChangeToHabitatView();

@@ -9,6 +9,7 @@
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterDataContainer.h"
+#include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
 #include "wolves/DifficultyCurves.h"
 
@@ -60,6 +61,32 @@ HabitatModel::HabitatModel(IHabitatHub& oversightModel, CharacterManager& store)
             level = std::clamp(level, 1, TopLevel());
         }
     }
+    // An arrival no wolf can come out of would hold its habitat for ever: it is dropped, and only it.
+    for (int h = 0; h < MAX_NUM_OF_HABITATS; ++h) {
+        if (!IsWolfBeingAdded(h)) continue;
+        const auto fault =
+            ArrivalFault(wolvesBeingAdded[h], wolfAddingEvolutions[h], wolfAddingPersonalities[h]);
+        if (!fault) continue;
+        engine::Log::Error("HabitatModel: the saved arrival in habitat " + Id(h) + " is dropped: " + *fault);
+        ClearArrival(h);
+    }
+}
+
+std::optional<std::string> HabitatModel::ArrivalFault(int wolfID, int evolution, int personality) {
+    if (!CharacterDataContainer::Contains(wolfID))
+        return "kind " + std::to_string(wolfID) + " is not in the catalogue";
+    if (evolution < 0 || evolution > CharacterEntity::MAX_EVOLUTION_LEVEL)
+        return "evolution " + std::to_string(evolution) + " is outside 0.." +
+               std::to_string(CharacterEntity::MAX_EVOLUTION_LEVEL);
+    if (!ToPersonality(personality)) return "personality " + std::to_string(personality) + " is unknown";
+    return std::nullopt;
+}
+
+void HabitatModel::ClearArrival(int habitatID) {
+    SetTextEntry(addWolfFinishTimes, ADD_WOLF_FINISH_TIMES, habitatID, "");
+    SetIntEntry(wolvesBeingAdded, WOLVES_ADDING_KEY, habitatID, HABITAT_EMPTY);
+    SetIntEntry(wolfAddingEvolutions, EVOLUTION_KEY, habitatID, 0);
+    SetIntEntry(wolfAddingPersonalities, PERSONALITY_KEY, habitatID, NO_PERSONALITY_LEFT);
 }
 
 int HabitatModel::TopLevel() {
@@ -109,6 +136,10 @@ void HabitatModel::SetTextEntry(std::vector<std::string>& array, std::string_vie
 }
 
 CharEntityID HabitatModel::StartAddingWolfToHabitat(int wolfID, int evolution, Personality personality) {
+    if (const auto fault = ArrivalFault(wolfID, evolution, ToInt(personality))) {
+        engine::Log::Error("HabitatModel: no wolf can arrive: " + *fault);
+        return CharEntityID(-1, -1);
+    }
     CharacterData& kind = CharacterDataContainer::GetCharacterData(wolfID);
     const int h = ChooseHabitat(wolfID);
     if (h < 0) {
@@ -138,10 +169,7 @@ CharEntityID HabitatModel::AddWolfInstantly(int wolfID) {
 
 void HabitatModel::FinishAddingWolf(int habitatID) {
     if (!ValidHabitat(habitatID)) return;
-    SetTextEntry(addWolfFinishTimes, ADD_WOLF_FINISH_TIMES, habitatID, "");
-    SetIntEntry(wolvesBeingAdded, WOLVES_ADDING_KEY, habitatID, HABITAT_EMPTY);
-    SetIntEntry(wolfAddingEvolutions, EVOLUTION_KEY, habitatID, 0);
-    SetIntEntry(wolfAddingPersonalities, PERSONALITY_KEY, habitatID, NO_PERSONALITY_LEFT);
+    ClearArrival(habitatID);
     OnHabitatChanged.Raise(*this, IntIdEventArgs(habitatID));
 }
 

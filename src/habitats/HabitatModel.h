@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ public:
     int boughtHabitatsCount() const { return boughtHabitats; }
 
     bool CanAddWolfToHabitat(int wolfID, int habitatID) const;
-    // (h, -1) for the habitat that waits for the wolf; (-1, -1) with a toast when none can take it.
+    // (h, -1) for the habitat that waits for the wolf; (-1, -1) with a toast when none can take it, and
+    // (-1, -1), logged, for a kind, evolution or personality that no wolf can have.
     CharEntityID StartAddingWolfToHabitat(int wolfID, int evolution, Personality personality);
     // The new wolf's id, or (-1, -1) without a message.
     CharEntityID AddWolfInstantly(int wolfID);
@@ -91,6 +93,10 @@ public:
     engine::Event<HabitatModel&> OnHabitatCountChanged;
 
 private:
+    // Why no wolf could arrive with these, or nothing when one can.
+    static std::optional<std::string> ArrivalFault(int wolfID, int evolution, int personality);
+    // Empties a habitat's arrival entries, saved, without telling anyone.
+    void ClearArrival(int habitatID);
     int ChooseHabitat(int wolfID);
     bool ValidHabitat(int habitatID) const;
     // The stored time, or now (logged) for a text that does not read, so the timer ends rather than hangs.

@@ -159,7 +159,9 @@ void HabitatUI::ShowWolfUI() {
         return;
     }
     if (wolfUIGroupMovedIn) {
-        if (!idOfLastShownWolf || !(*idOfLastShownWolf == h->SelectedWolfID())) UpdateWolfUI();
+        // A habitat rebuilt after its model changed (an upgrade started or ended) is shown afresh.
+        if (!idOfLastShownWolf || !(*idOfLastShownWolf == h->SelectedWolfID()) || shownHabitat.Get() != h)
+            UpdateWolfUI();
     } else {
         wolfUIGroupMovedIn = true;
         UpdateWolfUI();
@@ -175,6 +177,7 @@ void HabitatUI::HideWolfUI(bool keepWolfSelectButtons) {
 }
 
 void HabitatUI::HideWolfUIKeepReturnLabel(bool keepWolfSelectButtons) {
+    HideUpgradeHabitatButton();
     if (!wolfUIGroupMovedIn) return;
     MoveWolfGroup(false);
     if (feedButtonParent) feedButtonParent->Hide();
@@ -204,11 +207,18 @@ void HabitatUI::UpdateWolfUI() {
         });
         return;
     }
+    shownHabitat = h;
     UpdateWolfSelectButtons(h);
     if (h->SelectedWolf) {
         UpdateShownWolfInfo(*h);
         idOfLastShownWolf = h->SelectedWolfID();
-        HideTimeDelay();
+        // A running upgrade shows its timer (and its skip) in the shared bar; otherwise it is offered.
+        if (h->IsUpgrading) {
+            ShowTimeDelay();
+        } else {
+            HideTimeDelay();
+        }
+        UpdateUpgradeOffer(*h);
         if (buyHabitatParent) buyHabitatParent->Hide();
         return;
     }
@@ -514,6 +524,13 @@ void HabitatUI::ShowUpgradeHabitatButton() {
         upgradeHabitatParent->Show();
         upgradeHabitatMovedIn = true;
     }
+}
+
+void HabitatUI::UpdateUpgradeOffer(const Habitat& habitat) {
+    if (habitat.CanUpgrade && !habitat.IsUpgrading)
+        ShowUpgradeHabitatButton();
+    else
+        HideUpgradeHabitatButton();
 }
 
 void HabitatUI::HideUpgradeHabitatButton() {

@@ -72,6 +72,8 @@ public:
 
     int buyHabitatCost = 5;
     std::optional<CharEntityID> idOfLastShownWolf;
+    // The habitat object the panels were last filled from.
+    engine::Ref<Habitat> shownHabitat;
 
     engine::Event<HabitatUI&, const IntIdEventArgs&> OnUpgradeHabitat;
     engine::Event<HabitatUI&> OnBuyHabitat;
@@ -93,6 +95,8 @@ public:
     void HideHabitatLevel();
     void ShowUpgradeHabitatButton();
     void HideUpgradeHabitatButton();
+    // The upgrade panel shows while the habitat in view can be upgraded and is not upgrading.
+    void UpdateUpgradeOffer(const Habitat& habitat);
 
     // The screen.
     void ShowHabitatView(bool show);

@@ -44,12 +44,11 @@ public:
     // The gold purchase offer (with its "InfoLabel_NotEnoughGold" toast).
     virtual void ShowGoldIAP() = 0;
 
-    // What the habitat controller needs besides: the hub's habitat model, the player's selected
-    // wolf, and making a wolf the player's own (saved, and its body rebuilt in the world).
+    // What the habitat controller needs besides: the hub's habitat model and the player's selected
+    // wolf (saved when set).
     virtual HabitatModel* Habitats() { return nullptr; }
     virtual std::shared_ptr<CharacterEntity> SelectedWolf() const { return nullptr; }
     virtual void SetSelectedWolf(const CharEntityID& id) {}
-    virtual void ChangePlayerWolf(const CharEntityID& id) {}
 
     // What feeding needs: the meat it spends, the shortage popup and the wolf experience bank.
     virtual bool UseMeat(int amount) { return false; }

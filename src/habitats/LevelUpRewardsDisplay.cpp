@@ -11,15 +11,28 @@
 #include "habitats/LevelUpRewardPanel.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/DifficultyCurves.h"
+#include "wolves/WolfSpawner.h"
 #include "wolves/XPandLevelBank.h"
 
 namespace Kestrune {
 
 void LevelUpRewardsDisplay::OnCreate() {
-    oversightModel = Owner().OwnerEngine().FindObjectOfType<OversightModel>(true);
+    FindSceneServices();
+}
+
+void LevelUpRewardsDisplay::FindSceneServices() {
+    engine::Engine& engine = Owner().OwnerEngine();
+    if (!oversightModel) oversightModel = engine.FindObjectOfType<OversightModel>(true);
+    if (!sceneSpawner) sceneSpawner = engine.FindObjectOfType<WolfSpawner>(true);
+}
+
+WolfDisplaySpawner* LevelUpRewardsDisplay::Spawner() const {
+    return wolfSpawner ? wolfSpawner : sceneSpawner.Get();
 }
 
 void LevelUpRewardsDisplay::UpdateRewards(const CharacterEntity& wolf) {
+    // The info panel may fill the list while it is still folded away, before this one's creation step.
+    FindSceneServices();
     displayedCharacter = &wolf;
     OversightModel* hub = oversightModel.Get();
     const int level = hub && hub->XpAndLevelBank ? hub->XpAndLevelBank->CalcWolfLevel(wolf)
@@ -57,7 +70,7 @@ LevelUpRewardPanel* LevelUpRewardsDisplay::CreateLevelUpRewardPanel(const LevelU
         object->OwnerEngine().Destroy(object);
         return nullptr;
     }
-    panel->WolfSpawner = wolfSpawner;
+    panel->WolfSpawner = Spawner();
     panel->SetReward(reward, *displayedCharacter, reward.Level);
     return panel;
 }

@@ -23,6 +23,7 @@ class CharacterEntity;
 class LevelUpRewardPanel;
 class OversightModel;
 class WolfDisplaySpawner;
+class WolfSpawner;
 
 // The wolf info screen's list of the rewards still to come for the shown wolf, at most ten.
 class LevelUpRewardsDisplay : public engine::Component {
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::ui::ScrollView> rewardsScrollView;
     engine::Ref<engine::ui::Grid> rewardsGrid;
     engine::Ref<engine::GameObject> backgroundSprite;
+    // The body builder of the previews; the scene's WolfSpawner, found at creation, when left unset.
     WolfDisplaySpawner* wolfSpawner = nullptr;
 
     void UpdateRewards(const CharacterEntity& wolf);
@@ -49,7 +51,11 @@ public:
     void OnCreate() override;
 
 private:
+    void FindSceneServices();
+    WolfDisplaySpawner* Spawner() const;
+
     engine::Ref<OversightModel> oversightModel;
+    engine::Ref<WolfSpawner> sceneSpawner;
     const CharacterEntity* displayedCharacter = nullptr;
 };
 

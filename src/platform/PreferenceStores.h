@@ -17,7 +17,8 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Makes every write so far durable now.
+    // Makes every write so far durable: a file-backed store syncs when the current frame commits, so
+    // the frame still lands whole.
     virtual void Flush() = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
@@ -34,6 +35,8 @@
 #include "habitats/HabitatWolfBodies.h"
 #include "habitats/HabitatWolfButton.h"
 #include "habitats/HabitatWolfUIParent.h"
+#include "habitats/LevelUpRewardPanel.h"
+#include "habitats/LevelUpRewardsDisplay.h"
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
 #include "scenes/UiBuilders.h"
@@ -56,6 +59,7 @@ constexpr const char* HABITAT_END = "HabitatEnd";
 constexpr const char* HABITAT_FOOD = "HabitatFood";
 constexpr const char* WOLF_BUTTON = "HabitatWolfButton";
 constexpr const char* CUB_POPUP = "PlayAsWolfCubPopup";
+constexpr const char* REWARD_PANEL = "LevelRewardPanel";
 constexpr float SLOT_SPACING = 12.0f;
 constexpr const char* HUB_PATH = "PlayerModels/Oversight";
 
@@ -116,6 +120,34 @@ GameObject* BuildCubPopup(GameObject* parent) {
     popup->closeButton = FadedButton(root, "Close", engine::i18n::Term("Close"));
     MarkBackButton(popup->closeButton.Get(), true);
     return root;
+}
+
+// One coming reward: the level's heading, the ability display, and where a body preview stands.
+GameObject* BuildRewardPanel(GameObject* parent) {
+    GameObject* root = Node(parent, "Reward");
+    auto* panel = root->AddComponent<LevelUpRewardPanel>();
+    panel->background = root->AddComponent<engine::ui::Sprite>();
+    panel->headingLabel = TermLabel(root, "Heading", {});
+    GameObject* ability = Node(root, "Ability");
+    ability->SetActive(false);
+    panel->abilityRewardDisplay = ability;
+    panel->modelSpawnPosition = engine::CreateObject("ModelSpawn", root);
+    return root;
+}
+
+// The list of the shown wolf's coming rewards, under its info.
+LevelUpRewardsDisplay* BuildRewardList(GameObject* parent) {
+    GameObject* node = Node(parent, "Rewards");
+    auto* display = node->AddComponent<LevelUpRewardsDisplay>();
+    display->levelRewardPrefab = REWARD_PANEL;
+    display->rewardsScrollView = node->AddComponent<engine::ui::ScrollView>();
+    GameObject* background = Node(node, "Background");
+    background->AddComponent<engine::ui::Sprite>();
+    display->backgroundSprite = background;
+    GameObject* grid = Node(node, "Grid");
+    display->rewardsGrid = grid->AddComponent<engine::ui::Grid>();
+    display->rewardsScrollView->content = grid;
+    return display;
 }
 
 // ---- The screen's panels --------------------------------------------------------------------------
@@ -191,6 +223,7 @@ ScreenParts BuildPanels(GameObject* screen, HabitatCamera* camera) {
     display->health = BuildAttribute(info, "Health");
     display->attack = BuildAttribute(info, "Attack");
     display->speed = BuildAttribute(info, "Speed");
+    display->levelUpRewardsDisplay = BuildRewardList(info);
     ui->characterDataDisplay = display;
     ui->wolfXpBars.emplace_back(BuildXpBar(wolf));
     GameObject* sell = Faded(wolf, "Sell");
@@ -229,6 +262,10 @@ ScreenParts BuildPanels(GameObject* screen, HabitatCamera* camera) {
     auto* upgrade = Panel<UIParent>(root, "Upgrade");
     ui->upgradeHabitatParent = upgrade;
     ui->upgradeCostLabel = PlainLabel(Faded(&upgrade->Owner(), "Cost"), "Value");
+    FadedButton(&upgrade->Owner(), "UpgradeButton", engine::i18n::Term("HabitatButton_Upgrade"))
+        ->onClick.Add([uiRef] {
+            if (uiRef) uiRef->UpgradeHabitat();
+        });
     return parts;
 }
 
@@ -300,6 +337,7 @@ void RegisterHabitatTemplates() {
                               [](GameObject* parent) { return engine::CreateObject("Food", parent); });
     engine::Prefabs::Register(WOLF_BUTTON, BuildWolfButton);
     engine::Prefabs::Register(CUB_POPUP, BuildCubPopup);
+    engine::Prefabs::Register(REWARD_PANEL, BuildRewardPanel);
 }
 
 UIView* BuildHabitatScreen(GameObject* screens) {

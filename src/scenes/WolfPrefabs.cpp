@@ -32,7 +32,6 @@
 #include "wolves/WolfSpawner.h"
 #include "wolves/neighbours/AttackEndSMB.h"
 #include "wolves/neighbours/HorseInteractable.h"
-#include "world/NetworkWolfBody.h"
 
 namespace Kestrune {
 
@@ -99,8 +98,6 @@ GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) 
     auto* footsteps = root->AddComponent<AnimalMovementSounds>();
     AssignFootsteps(*footsteps);
     root->AddComponent<HorseInteractable>();
-    // Carries the body's looks to the other players when the room builds it for everybody.
-    root->AddComponent<NetworkWolfBody>();
     // Walking bodies switch it on when they are placed.
     auto* agent = root->AddComponent<engine::NavMeshAgent>();
     agent->SetAngularSpeed(360);
@@ -126,7 +123,6 @@ void RegisterStateBehaviours() {
 }  // namespace
 
 void RegisterWolfPrefabs() {
-    WolfModelDataLibrary::InstallRewardsSource();
     RegisterStateBehaviours();
     for (const TemplateLayout& layout : TEMPLATES)
         engine::Prefabs::Register(std::string(WolfPrefabName(layout.prefab)),

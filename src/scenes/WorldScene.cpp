@@ -12,7 +12,6 @@
 #include "engine/physics/LayerMask.h"
 #include "world/MainViewNavigator.h"
 #include "world/PlayerSpawner.h"
-#include "world/WolfBodyLooks.h"
 #include "world/WorldLayers.h"
 
 namespace Kestrune {
@@ -108,7 +107,6 @@ GameObject* BuildPlayerSpawnPoints(GameObject* world, const engine::WorldGeometr
 }
 
 PlayerSpawner* BuildPlayerSpawner(GameObject* world, GameObject* spawnPoints) {
-    engine::CreateObject("WolfLooks", world)->AddComponent<WolfBodyLooks>();
     auto* spawner = engine::CreateObject("PlayerSpawner", world)->AddComponent<PlayerSpawner>();
     spawner->spawnPositionsParent = spawnPoints;
     return spawner;

@@ -1,7 +1,6 @@
 #include "ui/MainToggleView.h"
 
-#include "app/StateMachine.h"
-#include "core/StateNames.h"
+#include "core/IGameStateMachine.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/TweenPosition.h"
@@ -11,14 +10,14 @@
 namespace Kestrune {
 
 namespace {
-StateMachine* SceneStateMachine() {
-    return engine::Engine::Get().FindObjectOfType<StateMachine>(true);
+IGameStateMachine* SceneStateMachine() {
+    return IGameStateMachine::Find(engine::Engine::Get());
 }
 }  // namespace
 
 bool MainToggleView::InBattle() {
-    StateMachine* machine = SceneStateMachine();
-    return machine && machine->Started() && machine->GetActiveState() == StateNames::Battle;
+    const IGameStateMachine* machine = SceneStateMachine();
+    return machine && machine->RunningState() == StateNames::Battle;
 }
 
 void MainToggleView::OnCreate() {
@@ -28,7 +27,8 @@ void MainToggleView::OnCreate() {
 
 void MainToggleView::Show() {
     if (InBattle()) {
-        auto* battle = dynamic_cast<IBattleCameraSource*>(SceneStateMachine()->GetState(StateNames::Battle));
+        auto* battle =
+            dynamic_cast<IBattleCameraSource*>(SceneStateMachine()->StateComponent(StateNames::Battle));
         if (battle) viewCamera = battle->BattleCamera();
     }
     UIView::Show();

@@ -1,8 +1,8 @@
 #include "wolves/AnimatorGameStateBehaviour.h"
 
-#include "app/MainSceneGameManager.h"
-#include "app/StateMachine.h"
+#include "core/IGameStateMachine.h"
 #include "core/SoundManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -17,11 +17,11 @@ const StateAttributes& AnimatorGameStateBehaviour::ChooseAttributes() const {
             if (auto it = viewAttributes.find(*ui->CurrentViewName()); it != viewAttributes.end())
                 return it->second;
     if (!gameStateAttributes.empty())
-        if (auto* manager = MainSceneGameManager::Instance())
-            if (StateMachine* machine = manager->gameStateMachine.Get(); machine && machine->Started())
-                if (auto it = gameStateAttributes.find(machine->GetActiveState());
-                    it != gameStateAttributes.end())
-                    return it->second;
+        if (const engine::Engine* engine = engine::Engine::Current())
+            if (const IGameStateMachine* machine = IGameStateMachine::Find(*engine))
+                if (const auto running = machine->RunningState())
+                    if (auto it = gameStateAttributes.find(*running); it != gameStateAttributes.end())
+                        return it->second;
     return defaultAttributes;
 }
 

@@ -1,9 +1,15 @@
 #include "wolves/StoreStandIns.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/i18n/NamedParameter.h"
+#include "ui/DialogPanel.h"
+#include "ui/UIFramework.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyContainer.h"
 
 namespace Kestrune {
 
@@ -24,7 +30,24 @@ std::pair<std::string, std::string> StoreStandIns::GetEnergyFullNotificationPair
 }
 
 void StoreStandIns::ShowPackToBuy(int gemCost) {
-    engine::Log::Warning("The gem pack offer is not available (" + std::to_string(gemCost) + " gems)");
+    // Until the store sells packs, the offer only tells how many gems are missing.
+    const Supply& gems = SupplyContainer::GemSupply();
+    const int missing = std::max(0, gemCost - gems.Amount());
+    UIFramework* framework = UIFramework::Instance();
+    DialogPanel* dialog =
+        framework ? framework->SpawnDialog(framework->dialog3, PACK_OFFER_HEADER, PACK_OFFER_BODY, "GemIcon",
+                                           "Close", "", std::nullopt,
+                                           engine::i18n::NamedParameter{"QUANTITY", std::to_string(missing)})
+                  : nullptr;
+    if (!dialog) {
+        engine::Log::Warning("The gem pack offer is not available (" + std::to_string(gemCost) + " gems)");
+        return;
+    }
+    engine::Ref<DialogPanel> ref = dialog;
+    dialog->AddCallbackToButton1([ref] {
+        if (ref) ref->Hide();
+    });
+    dialog->Show();
 }
 
 bool StoreStandIns::ShowCurrencyWindow(CurrencyName) {

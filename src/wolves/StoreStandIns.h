@@ -27,6 +27,9 @@ public:
     // One (title, text) pair for the energy-full notification.
     virtual std::pair<std::string, std::string> GetEnergyFullNotificationPair();
 
+    static constexpr const char* PACK_OFFER_HEADER = "DialogueHeader_NeedMoreGems";
+    static constexpr const char* PACK_OFFER_BODY = "NeedMoreGemsBody";
+
     // The gem-pack offer for the gems missing to reach gemCost.
     virtual void ShowPackToBuy(int gemCost);
     // Opens the currency window on the tab of that currency (gold, gems or meat); false when the

@@ -30,8 +30,11 @@ std::vector<std::string> WolfBodyStatusLines(const engine::Engine& engine,
             const std::string place = placeOf(*body);
             if (!place.empty()) line += " | " + place;
         }
-        line += " | level " + std::to_string(wolf ? wolf->Level() : data->level) + " | " +
-                std::string(PersonalityName(wolf ? wolf->Personality() : data->personality));
+        line += " | level " + std::to_string(wolf ? wolf->Level() : data->level);
+        // A body built before its wolf levelled keeps the old looks until it is rebuilt.
+        if (wolf && wolf->Level() != data->level)
+            line += " (looks of level " + std::to_string(data->level) + ")";
+        line += " | " + std::string(PersonalityName(wolf ? wolf->Personality() : data->personality));
         const engine::Animator* animator = body->BodyAnimator();
         if (animator && !animator->CurrentStateName().empty())
             line += " | plays " + animator->CurrentStateName();

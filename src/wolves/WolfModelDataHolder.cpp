@@ -11,6 +11,21 @@ namespace Kestrune {
 
 void WolfModelDataHolder::OnCreate() {
     instance_ = this;
+    // Looked up at each call, so the rewards follow whichever holder the scene has now.
+    LevelUpRewardsGenerator::SetBodyPartsSource([](int kindId) {
+        std::vector<int> parts;
+        if (const WolfModelDataHolder* holder = Instance())
+            for (const auto& [part, material] : holder->GetWolfModelData(kindId).extraParts.Entries())
+                parts.push_back(static_cast<int>(part));
+        return parts;
+    });
+}
+
+void WolfModelDataHolder::OnDestroy() {
+    // A later scene's holder may already have taken over.
+    if (instance_.Get() != this) return;
+    instance_ = nullptr;
+    LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);
 }
 
 const WolfModelData& WolfModelDataHolder::GetWolfModelData(int kindId) const {

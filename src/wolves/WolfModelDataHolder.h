@@ -16,7 +16,9 @@ class WolfModelDataHolder : public engine::Component {
 public:
     static WolfModelDataHolder* Instance() { return instance_.Get(); }
 
+    // While it exists, the level-up rewards read each kind's extra parts from it.
     void OnCreate() override;
+    void OnDestroy() override;
 
     // The kind's looks, or kind 0's when the kind has none.
     const WolfModelData& GetWolfModelData(int kindId) const;

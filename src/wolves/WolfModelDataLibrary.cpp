@@ -5,7 +5,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Log.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
@@ -83,18 +82,6 @@ std::vector<int> WolfModelDataLibrary::KindIds() {
     std::vector<int> ids;
     for (const auto& [id, data] : store.kinds) ids.push_back(id);
     return ids;
-}
-
-std::vector<int> WolfModelDataLibrary::BodyPartsOf(int kindId) {
-    std::vector<int> parts;
-    if (const WolfModelData* data = Find(kindId))
-        for (const auto& [part, material] : data->extraParts.Entries())
-            parts.push_back(static_cast<int>(part));
-    return parts;
-}
-
-void WolfModelDataLibrary::InstallRewardsSource() {
-    LevelUpRewardsGenerator::SetBodyPartsSource(&WolfModelDataLibrary::BodyPartsOf);
 }
 
 void WolfModelDataLibrary::SetDirectory(std::filesystem::path directory) {

@@ -8,7 +8,7 @@
 namespace Kestrune {
 
 // The per-kind looks of assets/wolves, read once and shared: the scene's WolfModelDataHolder is filled
-// from it, and the level-up rewards read each kind's extra parts through it.
+// from it, and through the holder the level-up rewards see each kind's extra parts.
 class WolfModelDataLibrary {
 public:
     WolfModelDataLibrary() = delete;
@@ -20,10 +20,6 @@ public:
     static const WolfModelData* Find(int kindId);
     // Every loaded kind id, ascending.
     static std::vector<int> KindIds();
-    // The kind's extra parts in their authored order, as reward sub-types.
-    static std::vector<int> BodyPartsOf(int kindId);
-    // Lets the level-up rewards see the kinds' extra parts.
-    static void InstallRewardsSource();
 
     // Defaults to the source tree's assets/wolves. Forgets what was loaded.
     static void SetDirectory(std::filesystem::path directory);

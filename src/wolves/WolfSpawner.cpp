@@ -11,6 +11,7 @@
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
 #include "locomotion/FlyingAnimalMovement.h"
+#include "platform/RoomClient.h"
 #include "wolves/CharModelDataKey.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterModelData.h"
@@ -85,6 +86,42 @@ WolfBody* WolfSpawner::SpawnLocalPlayerWolf(const CharacterEntity& wolf, engine:
                             LevelUpRewardsGenerator::CreateLevelUpRewards(wolf.CharID()), wolf);
     WolfBody* body = SpawnLocalWolf(data, parent, position, rotation);
     if (body) body->SetOwnedWolf(wolf.weak_from_this());
+    return body;
+}
+
+WolfBody* WolfSpawner::SpawnPlayerWolf(const CharacterEntity& wolf, const engine::Vector3& position,
+                                       const engine::Quaternion& rotation) {
+    WolfModelDataHolder* holder = Holder();
+    if (!holder) return nullptr;
+    CharacterModelData data(holder->GetWolfModelData(wolf.CharID()),
+                            LevelUpRewardsGenerator::CreateLevelUpRewards(wolf.CharID()), wolf);
+    WolfBody* body = SpawnNetworkWolfBody(data, position, rotation);
+    if (!body) return nullptr;
+    body->SetModelDataNetwork(wolf, std::move(data));
+    engine::GameObject& object = body->Owner();
+    if (auto* agent = object.GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(true);
+    if (auto* movement = object.GetComponent<AnimalMovement>()) movement->WarpTo(position);
+    object.transform.SetRotation(rotation);
+    return body;
+}
+
+WolfBody* WolfSpawner::SpawnNetworkWolfBody(const CharacterModelData& data, const engine::Vector3& position,
+                                            const engine::Quaternion& rotation) {
+    if (!platform::RoomClient::IsInstalled()) {
+        engine::Log::Error("WolfSpawner: no room client; no body is made in the room");
+        return nullptr;
+    }
+    platform::RoomClient& room = platform::RoomClient::Instance();
+    const std::string name(WolfPrefabName(data.wolfPrefab));
+    engine::GameObject* object = room.Instantiate(name, position, rotation, 0);
+    if (!object) return nullptr;
+    auto* body = object->GetComponent<WolfBody>();
+    if (!body) {
+        engine::Log::Error("WolfSpawner: the template '" + name + "' has no WolfBody");
+        if (!room.Destroy(object)) engine::Destroy(object);
+        return nullptr;
+    }
+    SetIsFlyingAnimal(*object, data.hasWings());
     return body;
 }
 

@@ -40,6 +40,15 @@ public:
     WolfBody* SpawnDisplayWolf(const ICharModelDataKey& key, engine::GameObject* parent,
                                const engine::Vector3& position, const engine::Quaternion& rotation);
 
+    // The player's body in the room, made for every player there (world pose): built from the wolf,
+    // its looks sent to the others and its navigation agent on.
+    WolfBody* SpawnPlayerWolf(const CharacterEntity& wolf, const engine::Vector3& position,
+                              const engine::Quaternion& rotation);
+    // A body made by the room service for everybody from the template the looks name (world pose,
+    // group 0), with its wings set; it keeps its networking parts. Null (logged) without a room.
+    WolfBody* SpawnNetworkWolfBody(const CharacterModelData& data, const engine::Vector3& position,
+                                   const engine::Quaternion& rotation);
+
     // The reward list's preview: a display wolf at the parent's origin, playing its spawn jump.
     engine::GameObject* SpawnDisplayWolf(int kindId, Personality personality, int level,
                                          engine::GameObject& parent) override;

@@ -14,9 +14,9 @@
 #include "platform/RoomClient.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
-#include "world/IWolfBodyLooks.h"
+#include "wolves/WolfBody.h"
+#include "wolves/WolfSpawner.h"
 #include "world/MainViewNavigator.h"
-#include "world/NetworkWolfBody.h"
 
 namespace Kestrune {
 
@@ -54,8 +54,10 @@ void PlayerSpawner::OnDestroy() {
 
 void PlayerSpawner::OnBegin() {
     oversightModel = OversightModel::Instance();
-    if (engine::Engine* engine = engine::Engine::Current())
+    if (engine::Engine* engine = engine::Engine::Current()) {
         navigator = engine->FindObjectOfType<MainViewNavigator>();
+        wolfSpawner = engine->FindObjectOfType<WolfSpawner>(true);
+    }
     spawnPositions.clear();
     if (engine::GameObject* parent = spawnPositionsParent.Get())
         for (engine::Transform* child : parent->transform.Children())
@@ -109,6 +111,12 @@ void PlayerSpawner::SpawnPlayersWolf() {
 }
 
 void PlayerSpawner::ChangeWolf(const CharEntityID& id) {
+    // Checked before the old body goes, so a wolf that is not owned leaves the player the one they have.
+    if (!CharacterManager::Instance().HasCharacterWithID(id)) {
+        engine::Log::Warning("PlayerSpawner: no owned wolf " + std::to_string(id.habitatID) + "/" +
+                             std::to_string(id.index) + " to change to; the wolf in the world stays");
+        return;
+    }
     engine::GameObject* body = playerHorse.Get();
     if (!body) {
         SpawnAtRandomPoint(id);
@@ -122,31 +130,6 @@ void PlayerSpawner::ChangeWolf(const CharEntityID& id) {
     SpawnWolf(id, position, rotation);
 }
 
-engine::GameObject* PlayerSpawner::SpawnPlayerWolf(const CharacterEntity& wolf,
-                                                   const engine::Vector3& position,
-                                                   const engine::Quaternion& rotation) {
-    IWolfBodyLooks* looks = FindWolfBodyLooks();
-    if (!looks || !platform::RoomClient::IsInstalled()) {
-        engine::Log::Error(
-            "PlayerSpawner: no wolf body builder or room client; the player's wolf is not spawned");
-        return nullptr;
-    }
-    const std::string name = looks->BodyTemplateName(wolf.CharID(), wolf.Personality(), wolf.Level());
-    engine::GameObject* body = platform::RoomClient::Instance().Instantiate(name, position, rotation, 0);
-    if (!body) return nullptr;
-    NetworkWolfBody* network = body->GetComponent<NetworkWolfBody>();
-    if (!network) {
-        engine::Log::Error("PlayerSpawner: the body template '" + name +
-                           "' cannot carry its looks to the room");
-        network = body->AddComponent<NetworkWolfBody>();
-    }
-    network->SetModelDataNetwork(wolf);
-    if (auto* agent = body->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(true);
-    if (auto* movement = body->GetComponent<AnimalMovement>()) movement->WarpTo(position);
-    body->transform.SetRotation(rotation);
-    return body;
-}
-
 void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
                               const engine::Quaternion& rotation) {
     currentCharID = id;
@@ -156,8 +139,15 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
                              std::to_string(id.index) + "; nothing to spawn");
         return;
     }
-    engine::GameObject* body = SpawnPlayerWolf(*wolf, position, rotation);
-    if (!body) return;
+    WolfSpawner* builder = wolfSpawner.Get();
+    if (!builder) {
+        engine::Log::Error(
+            "PlayerSpawner: no wolf body builder in the scene; the player's wolf is not spawned");
+        return;
+    }
+    WolfBody* wolfBody = builder->SpawnPlayerWolf(*wolf, position, rotation);
+    if (!wolfBody) return;
+    engine::GameObject* body = &wolfBody->Owner();
     playerHorse = body;
 
     if (MainViewNavigator* view = navigator.Get()) {

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "wolves/CharEntityID.h"
+#include "wolves/IPlayerSpawner.h"
 
 namespace engine {
 class GameObject;
@@ -19,11 +20,12 @@ namespace Kestrune {
 class CharacterEntity;
 class MainViewNavigator;
 class OversightModel;
+class WolfSpawner;
 
 // Puts the selected wolf's body into the room (built for every player; in the offline room only
 // here), swaps it when the player picks another wolf, hands it to the camera and the hub, and
 // announces it.
-class PlayerSpawner : public engine::Component {
+class PlayerSpawner : public engine::Component, public IPlayerSpawner {
 public:
     static PlayerSpawner* Instance();
 
@@ -38,7 +40,7 @@ public:
 
     void SpawnPlayersWolf();
     // Keeps the old body's place; the others see the old body go and the new one come there.
-    void ChangeWolf(const CharEntityID& id);
+    void ChangeWolf(const CharEntityID& id) override;
     // In the tutorial only the first two points are drawn.
     engine::GameObject* GetRandomSpawnPoint() const;
     void SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
@@ -49,8 +51,6 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::GameObject* SpawnPlayerWolf(const CharacterEntity& wolf, const engine::Vector3& position,
-                                        const engine::Quaternion& rotation);
     void SpawnAtRandomPoint(const CharEntityID& id);
 
     engine::Ref<engine::GameObject> playerHorse;
@@ -58,6 +58,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> spawnPositions;
     engine::Ref<OversightModel> oversightModel;
     engine::Ref<MainViewNavigator> navigator;
+    engine::Ref<WolfSpawner> wolfSpawner;
     engine::Connection joinedRoom_;
     engine::Connection disconnected_;
 };

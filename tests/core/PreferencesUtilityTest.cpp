@@ -151,7 +151,7 @@ TEST_F(PreferencesUtilityTest, FullResetLeavesOnlyTutorialEnabledAndRunsTheLater
     EXPECT_EQ(plain.GetInt("tutorialEnabled"), 1);
 }
 
-TEST(PreferencesUtilityResetTest, FullResetIsOnDiskAtOnce) {
+TEST(PreferencesUtilityResetTest, FullResetLandsWholeAndSyncedAtTheFrameEnd) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("kestrune-reset-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -163,13 +163,15 @@ TEST(PreferencesUtilityResetTest, FullResetIsOnDiskAtOnce) {
     db->CommitFrame();
 
     PreferencesUtility::ClearPreferences();
-    {
-        // Another reader of the file sees the reset without any frame commit.
+    // The reset's flush does not split its frame: another reader sees the old save until the frame
+    // ends, then the whole reset.
+    for (const bool frameEnded : {false, true}) {
+        if (frameEnded) EXPECT_TRUE(db->CommitFrame());
         auto reader = platform::SqlitePrefsDatabase::Open(dir);
         ASSERT_TRUE(reader);
-        EXPECT_FALSE(reader->Plain().HasKey("Mode"));
-        EXPECT_FALSE(reader->Second().HasKey("GoldSupply"));
-        EXPECT_EQ(reader->Plain().GetInt("tutorialEnabled"), 1);
+        EXPECT_EQ(reader->Plain().HasKey("Mode"), !frameEnded);
+        EXPECT_EQ(reader->Second().HasKey("GoldSupply"), !frameEnded);
+        EXPECT_EQ(reader->Plain().GetInt("tutorialEnabled"), frameEnded ? 1 : 0);
     }
     Prefs::ResetInMemory();
     db.reset();

@@ -42,8 +42,9 @@ TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceA
         EXPECT_NE(habitat.find(shown), std::string::npos) << shown << "\n" << habitat;
 
     const std::string& fed = screens[3];
-    for (const char* shown : {"  wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6 | ",
-                              "  wolf Midnight (Gray Wolf, kind 0) | world | level 6 | ", "\nLevel: 6\n"})
+    for (const char* shown :
+         {"  wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6 (looks of level 5) | ",
+          "  wolf Midnight (Gray Wolf, kind 0) | world | level 6 (looks of level 5) | ", "\nLevel: 6\n"})
         EXPECT_NE(fed.find(shown), std::string::npos) << shown << "\n" << fed;
 }
 

@@ -80,7 +80,7 @@ TEST(MenuScriptTest, FeedingMidnightFromTheMenuLastsAcrossARestart) {
     ASSERT_EQ(probe.exitCode, 0) << probe.output;
     ASSERT_NE(probe.output.find("view: Habitat"), std::string::npos) << probe.output;
     const std::optional<std::string> feed = ButtonPath(probe.output, "Feed");
-    if (!feed) GTEST_SKIP() << "the habitat screen shows no feed button yet";
+    ASSERT_TRUE(feed) << "the habitat screen shows no feed button:\n" << probe.output;
 
     constexpr const char* XP_KEY = "WolfData_0_XP";
     auto fed = test::RunProcess(Kestrune(dir, "save",

@@ -46,6 +46,18 @@ TEST(WorldScriptTest, TouchingTheGroundWalksTheWolfToThatPoint) {
     EXPECT_LT(std::hypot(end->x - touched->x, end->z - touched->z), 0.1) << result.output;
 }
 
+// The lake is ground only flyers cross: a touch on it sends no walking wolf onto the water.
+TEST(WorldScriptTest, TouchingTheLakeSendsNoWalkerOntoTheWater) {
+    test::TempDir dir;
+    auto script = dir.Write("s.txt", "wait 3\ntouch 1270 360\nwait 10\nlook\n");
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + script));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_NE(result.output.find("touched 'Lake' at "), std::string::npos) << result.output;
+    const auto end = LastPoint(result.output, "wolf: ");
+    ASSERT_TRUE(end) << result.output;
+    EXPECT_LT(end->x, 25.0) << result.output;  // the lake begins at x = 25
+}
+
 TEST(WorldScriptTest, TouchNeedsAScreenPoint) {
     test::TempDir dir;
     auto result = test::RunProcess(Kestrune(dir, "--script " + dir.Write("s.txt", "touch here\n")));

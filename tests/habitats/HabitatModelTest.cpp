@@ -185,6 +185,71 @@ TEST_F(HabitatModelTest, TimedArrivalIsStoredAndAnnounced) {
     EXPECT_EQ(events.back(), "changed 0");
 }
 
+// Kinds, evolutions and personalities that no wolf can have.
+struct BadArrival {
+    int kind;
+    int evolution;
+    int personality;
+    const char* fault;
+};
+constexpr BadArrival BAD_ARRIVALS[] = {
+    {5, 0, 1, "kind 5 is not in the catalogue"},        {-1, 0, 1, "kind -1 is not in the catalogue"},
+    {TIMBER_WOLF, 4, 1, "evolution 4 is outside 0..3"}, {TIMBER_WOLF, -1, 1, "evolution -1 is outside 0..3"},
+    {TIMBER_WOLF, 0, 4, "personality 4 is unknown"},
+};
+
+TEST_F(HabitatModelTest, AnArrivalNoWolfCanComeOutOfIsRefused) {
+    for (const BadArrival& bad : BAD_ARRIVALS) {
+        HabitatModel model(hub, store);
+        Listen(model);
+        EXPECT_EQ(model.StartAddingWolfToHabitat(bad.kind, bad.evolution,
+                                                 static_cast<Personality>(bad.personality)),
+                  CharEntityID(-1, -1))
+            << bad.fault;
+        EXPECT_TRUE(log.HasSubstring(bad.fault)) << bad.fault;
+        EXPECT_FALSE(model.IsWolfBeingAdded(0)) << bad.fault;
+        EXPECT_TRUE(events.empty()) << bad.fault;
+        EXPECT_TRUE(hub.infos.empty()) << bad.fault;
+        connections.clear();
+    }
+}
+
+TEST_F(HabitatModelTest, ASavedArrivalNoWolfCanComeOutOfIsDroppedAndFreesItsHabitat) {
+    for (const BadArrival& bad : BAD_ARRIVALS) {
+        platform::Prefs::ResetInMemory();
+        std::vector<std::string> times(60, "");
+        std::vector<int> kinds(60, HabitatModel::HABITAT_EMPTY), evolutions(60, 0), personalities(60, 1);
+        times[0] = times[1] = In(30);
+        kinds[0] = bad.kind;
+        evolutions[0] = bad.evolution;
+        personalities[0] = bad.personality;
+        kinds[1] = TIMBER_WOLF;  // a sound arrival beside it stays
+        ArrayPrefs::SetStringArray(HabitatModel::ADD_WOLF_FINISH_TIMES, times);
+        ArrayPrefs::SetIntArray(HabitatModel::WOLVES_ADDING_KEY, kinds);
+        ArrayPrefs::SetIntArray(HabitatModel::EVOLUTION_KEY, evolutions);
+        ArrayPrefs::SetIntArray(HabitatModel::PERSONALITY_KEY, personalities);
+        std::vector<int> levels(60, 1);
+        levels[0] = 3;
+        ArrayPrefs::SetIntArray(HabitatModel::HABITAT_LEVEL_KEY, levels);
+        log.Clear();
+
+        HabitatModel model(hub, store);
+        Listen(model);
+        model.CheckForExistingProgress();
+        EXPECT_TRUE(log.HasSubstring("saved arrival in habitat 0 is dropped: " + std::string(bad.fault)))
+            << bad.fault;
+        EXPECT_FALSE(model.IsWolfBeingAdded(0)) << bad.fault;
+        EXPECT_TRUE(model.CanAddWolfToHabitat(TIMBER_WOLF, 0)) << bad.fault;
+        EXPECT_EQ(events, std::vector<std::string>{"arrival 1 " + In(30) + " 60"}) << bad.fault;
+        EXPECT_EQ(ArrayPrefs::GetStringArray(HabitatModel::ADD_WOLF_FINISH_TIMES)[0], "") << bad.fault;
+        EXPECT_EQ(ArrayPrefs::GetStringArray(HabitatModel::ADD_WOLF_FINISH_TIMES)[1], In(30)) << bad.fault;
+        EXPECT_EQ(ArrayPrefs::GetIntArray(HabitatModel::WOLVES_ADDING_KEY)[1], TIMBER_WOLF) << bad.fault;
+        EXPECT_EQ(ArrayPrefs::GetIntArray(HabitatModel::HABITAT_LEVEL_KEY), levels) << bad.fault;
+        connections.clear();
+        events.clear();
+    }
+}
+
 TEST_F(HabitatModelTest, InstantWolfIsCreatedAtOnceWithoutEvents) {
     AddWolf(store, 0, 4);
     HabitatModel model(hub, store);

@@ -115,6 +115,7 @@ TEST_F(SqlitePrefsDatabaseTest, AFramesWritesLandTogetherAtItsCommit) {
 
     db->Plain().SetString("a", "3");
     db->Plain().Flush();
+    db->CommitFrame();
     EXPECT_EQ(ReadCommitted("plain", "a"), "3");
 }
 
@@ -178,7 +179,7 @@ TEST_F(SqlitePrefsDatabaseTest, DamagedFileIsKeptAsideAndANewSaveStarts) {
     auto db = SqlitePrefsDatabase::Open(dir);
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->StartupNotice());
-    EXPECT_NE(db->StartupNotice()->find("could not be read"), std::string::npos);
+    EXPECT_EQ(db->StartupNotice()->term, SqlitePrefsDatabase::SET_ASIDE_TERM);
     EXPECT_TRUE(log.HasSubstring("prefs.db is not a readable database; kept it as prefs.db.damaged-"));
     EXPECT_FALSE(db->Plain().HasKey("anything"));
     db->Plain().SetString("Mode", "Game");
@@ -202,7 +203,8 @@ TEST_F(SqlitePrefsDatabaseTest, ForeignDatabaseIsKeptAsideToo) {
     fs::create_directories(dir);
     sqlite3* raw = nullptr;
     sqlite3_open((dir / "prefs.db").c_str(), &raw);
-    sqlite3_exec(raw, "CREATE TABLE plain(name TEXT); INSERT INTO plain VALUES('mine');", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "CREATE TABLE plain(name TEXT); INSERT INTO plain VALUES('mine');", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(raw);
 
     auto db = SqlitePrefsDatabase::Open(dir);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/OversightModel.h"
+#include "core/TimeDelay.h"
 #include "core/TimeProvider.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
@@ -14,13 +15,17 @@
 #include "habitats/Habitat.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatController.h"
+#include "habitats/HabitatModel.h"
 #include "habitats/HabitatUI.h"
 #include "habitats/HabitatView.h"
 #include "habitats/HabitatWolfButton.h"
+#include "habitats/LevelUpRewardPanel.h"
 #include "platform/PreferenceStores.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/WolfPrefabs.h"
 #include "support/EngineFixture.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
@@ -28,6 +33,7 @@
 #include "wolves/CharacterManager.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
+#include "wolves/WolfBody.h"
 
 namespace Kestrune {
 namespace {
@@ -49,10 +55,15 @@ protected:
         platform::Prefs::ResetInMemory();
         CharacterManager::Instance().ClearCachedCharacterData();
         TimeProvider::SetInstance(clock);
-        EXPECT_TRUE(engine::i18n::Localization::Shared().LoadTables(
-            std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+        RegisterWolfPrefabs();
+        auto& localization = engine::i18n::Localization::Shared();
+        EXPECT_TRUE(localization.LoadTables(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
+        // The captions are read in English, whatever an earlier test chose.
+        previousLanguage = std::string(localization.CurrentLanguageName());
+        localization.SetLanguage("English");
     }
     ~HabitatScreenTest() override {
+        engine::i18n::Localization::Shared().SetLanguage(previousLanguage);
         TimeProvider::ResetToDefault();
         CharacterManager::Instance().ClearCachedCharacterData();
         platform::Prefs::ResetInMemory();
@@ -67,6 +78,7 @@ protected:
             engine::GameObject* models = Create("PlayerModels");
             Create("Oversight", models)->AddComponent<OversightModel>();
             Create("Supplies", models)->AddComponent<SupplyContainer>();
+            BuildWolfServices();
             engine::GameObject* root = Create("UI Root");
             root->SetTag("UI Root");
             manager = BuildMainSceneScreens(root).manager;
@@ -97,6 +109,7 @@ protected:
     }
     std::string Screen() const { return engine::ui::RenderText(); }
 
+    std::string previousLanguage;
     std::shared_ptr<HeldClock> clock = std::make_shared<HeldClock>();
     MainSceneUIManager* manager = nullptr;
     HabitatController* controller = nullptr;
@@ -227,6 +240,75 @@ TEST_F(HabitatScreenTest, RenamingThroughTheNameField) {
     ASSERT_TRUE(engine::ui::UIInput::Type("UI Root/Screens/Habitat/HabitatUI/Wolf/Name", "Shadow"));
     ASSERT_TRUE(Tap("HabitatUI/Wolf/Rename"));
     EXPECT_EQ(wolf->name(), "Shadow");
+}
+
+TEST_F(HabitatScreenTest, AnUpgradeIsOfferedAndItsTimerSkippedWithGems) {
+    AddWolf(0, TUNDRA, 3);
+    BuildMainScene();
+    Supply& gems = *SupplyContainer::Instance()->Gems;
+    gems.SetAmount(20);
+    ShowHabitat(0);
+    ASSERT_NE(Screen().find("[Upgrade]"), std::string::npos) << Screen();
+    ASSERT_TRUE(Tap("HabitatUI/Upgrade/UpgradeButton"));
+    RunFor(1);
+    TimeDelay* upgrade = controller->UpgradeTimeDelay(0);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(ui->CurrentTimeDelay(), upgrade);
+    EXPECT_EQ(Screen().find("[Upgrade]"), std::string::npos) << Screen();
+    const int cost = upgrade->SkipCost();
+    ASSERT_GT(cost, 0);
+
+    ASSERT_TRUE(Tap("TimeDelay/Skip")) << Screen();
+    RunFor(1);
+    EXPECT_EQ(gems.Amount(), 20 - cost);
+    EXPECT_EQ(controller->Model()->GetHabitatLevel(0), 2);
+    EXPECT_EQ(controller->UpgradeTimeDelay(0), nullptr);
+    EXPECT_EQ(engine.Find("UI Root/Dialog"), nullptr);
+}
+
+TEST_F(HabitatScreenTest, SkippingShortOfGemsOpensTheGemOfferAndTheUpgradeRunsOn) {
+    AddWolf(0, TUNDRA, 3);
+    BuildMainScene();
+    Supply& gems = *SupplyContainer::Instance()->Gems;
+    ShowHabitat(0);
+    ASSERT_TRUE(Tap("HabitatUI/Upgrade/UpgradeButton"));
+    RunFor(1);
+    TimeDelay* upgrade = controller->UpgradeTimeDelay(0);
+    ASSERT_NE(upgrade, nullptr);
+    gems.SetAmount(upgrade->SkipCost() - 3);
+
+    ASSERT_TRUE(Tap("TimeDelay/Skip"));
+    RunFor(1);
+    EXPECT_EQ(gems.Amount(), upgrade->SkipCost() - 3);
+    EXPECT_NE(engine.Find("UI Root/Dialog"), nullptr);
+    EXPECT_NE(Screen().find("You need 3 more gems."), std::string::npos) << Screen();
+    EXPECT_EQ(controller->Model()->GetHabitatLevel(0), 1);
+    EXPECT_EQ(controller->UpgradeTimeDelay(0), upgrade);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button1"));
+    RunFor(3);
+    EXPECT_EQ(engine.Find("UI Root/Dialog"), nullptr);
+}
+
+TEST_F(HabitatScreenTest, TheWolfInfoListsTheComingRewardsWithBodyPreviews) {
+    AddWolf(0, TUNDRA, 4);
+    BuildMainScene();
+    ShowHabitat(0);
+    const auto panels = engine.FindObjectsOfType<LevelUpRewardPanel>();
+    std::vector<std::string> headings;
+    std::vector<int> previewLevels;
+    for (LevelUpRewardPanel* panel : panels) {
+        headings.push_back(panel->headingLabel->UiLabel()->Text());
+        if (engine::GameObject* body = panel->PreviewBody()) {
+            ASSERT_TRUE(body->GetComponent<WolfBody>()->CharData());
+            previewLevels.push_back(body->GetComponent<WolfBody>()->CharData()->level);
+        }
+    }
+    EXPECT_EQ(headings.size(), 10u);
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(headings.front(), "Level 5");
+    // Level 6 is the adult form for every kind.
+    EXPECT_NE(std::find(previewLevels.begin(), previewLevels.end(), 6), previewLevels.end());
+    EXPECT_NE(Screen().find("Level 5\nLevel 6\n"), std::string::npos) << Screen();
 }
 
 }  // namespace

@@ -249,3 +249,47 @@ TEST_F(RewardPreviewTest, APreviewIsAJumpingDisplayWolfAtTheParentsOrigin) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Kestrune;
+
+// Only a looks holder with authored looks: no body templates registered.
+class RewardLooksTest : public test::EngineFixture {};
+
+TEST_F(RewardLooksTest, CosmeticRewardsFollowTheScenesHolderWithKindZerosLooksForAKindWithout) {
+    WolfModelDataHolder* holder = nullptr;
+    Build([&] {
+        holder = Create("WolfServices")->AddComponent<WolfModelDataHolder>();
+        WolfModelData gray;
+        gray.extraParts.Set(BodyPartNames::Horns, engine::Material{"Gray_Horns"});
+        gray.extraParts.Set(BodyPartNames::Wings, engine::Material{"Gray_Wings"});
+        WolfModelData timber;
+        timber.kindId = 12;
+        timber.extraParts.Set(BodyPartNames::Antlers, engine::Material{"Timber_Antlers"});
+        holder->wolfModelDataDictionary.emplace(0, gray);
+        holder->wolfModelDataDictionary.emplace(12, timber);
+    });
+    struct Case {
+        int kind;
+        std::vector<int> cosmetic;  // the parts at levels 2, 4, ...
+    };
+    const Case cases[] = {
+        {12, {static_cast<int>(BodyPartNames::Antlers)}},
+        {3, {static_cast<int>(BodyPartNames::Horns), static_cast<int>(BodyPartNames::Wings)}},
+        {999, {static_cast<int>(BodyPartNames::Horns), static_cast<int>(BodyPartNames::Wings)}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> cosmetic;
+        for (const auto& [level, reward] : LevelUpRewardsGenerator::CreateLevelUpRewards(c.kind))
+            if (reward.RewardType == LevelUpRewardType::Cosmetic) cosmetic.push_back(reward.SubType);
+        EXPECT_EQ(cosmetic, c.cosmetic) << "kind " << c.kind;
+    }
+
+    engine::Destroy(&holder->Owner());
+    RunFrames(1);
+    for (const auto& [level, reward] : LevelUpRewardsGenerator::CreateLevelUpRewards(12))
+        EXPECT_NE(reward.RewardType, LevelUpRewardType::Cosmetic) << "no looks, no parts: level " << level;
+}
+
+}  // namespace

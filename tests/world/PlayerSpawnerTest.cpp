@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,50 +15,33 @@
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomView.h"
+#include "scenes/WolfPrefabs.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
-#include "world/IWolfBodyLooks.h"
+#include "wolves/WolfBody.h"
 #include "world/MainViewNavigator.h"
-#include "world/NetworkWolfBody.h"
 #include "world/PlayerSpawner.h"
 
 namespace {
 
 using engine::Vector3;
 using Kestrune::CharEntityID;
-using Kestrune::NetworkWolfBody;
 using Kestrune::Personality;
 using Kestrune::PlayerSpawner;
+using Kestrune::WolfBody;
 
-// The body builder, reduced to what it was asked to put on which body.
-class RecordingLooks : public engine::Component, public Kestrune::IWolfBodyLooks {
-public:
-    struct Applied {
-        engine::GameObject* body;
-        int kind;
-        Personality personality;
-        int level;
-    };
-    std::string BodyTemplateName(int, Personality, int) override { return "TestWolf"; }
-    bool ApplyLooks(engine::GameObject& body, int kind, Personality personality, int level) override {
-        applied.push_back({&body, kind, personality, level});
-        return true;
-    }
-    std::vector<Applied> applied;
+// What a body shows, as the looks it was given last.
+struct Looks {
+    int kind;
+    Personality personality;
+    int level;
 };
 
 class PlayerSpawnerTest : public test::WalkingFixture {
 protected:
     PlayerSpawnerTest() {
-        engine::Prefabs::Register("TestWolf", [](engine::GameObject* parent) {
-            engine::GameObject* body = engine::CreateObject("TestWolf", parent);
-            body->AddComponent<engine::NavMeshAgent>()->SetEnabled(false);
-            body->AddComponent<engine::Animator>("Wolf");
-            body->AddComponent<Kestrune::AnimalMovement>();
-            body->AddComponent<NetworkWolfBody>();
-            return body;
-        });
+        Kestrune::RegisterWolfPrefabs();
         platform::RoomClient::Install(&alpha);
         for (auto* client : {&alpha, &beta}) client->ConnectUsingSettings("2.4");
         alpha.SetLocalPlayerName("Alpha");
@@ -66,12 +50,12 @@ protected:
     }
     ~PlayerSpawnerTest() override { platform::RoomClient::Install(nullptr); }
 
-    // The main scene's parts the spawner meets: the hub, the camera navigator, the body builder and
-    // four spawn points.
+    // The main scene's parts the spawner meets: the hub, the camera navigator, the wolf body builder
+    // and four spawn points.
     void BuildScene(int spawnPoints = 4) {
         Build([&] {
             hub = Create("Oversight")->AddComponent<Kestrune::OversightModel>();
-            looks = Create("WolfServices")->AddComponent<RecordingLooks>();
+            Kestrune::BuildWolfServices();
             auto* rig = Create("MainCamera");
             rig->SetTag("MainCamera");
             rig->transform.SetPosition({0, 20, -20});
@@ -100,11 +84,11 @@ protected:
         auto* view = body ? body->GetComponent<platform::RoomView>() : nullptr;
         return view ? beta.FindView(view->ViewId()) : nullptr;
     }
-    const RecordingLooks::Applied* LooksOn(engine::GameObject* body) const {
-        const RecordingLooks::Applied* last = nullptr;
-        for (const auto& a : looks->applied)
-            if (a.body == body) last = &a;
-        return last;
+    static std::optional<Looks> LooksOn(engine::GameObject* body) {
+        const WolfBody* wolf = body ? body->GetComponent<WolfBody>() : nullptr;
+        if (!wolf || !wolf->CharData()) return std::nullopt;
+        const auto& data = *wolf->CharData();
+        return Looks{data.charID, data.personality, data.level};
     }
 
     test::ScopedBankWorld bank;
@@ -114,7 +98,6 @@ protected:
     platform::InProcessRoomClient beta{service,
                                        [this](auto action) { engine.MainThread().Post(std::move(action)); }};
     Kestrune::OversightModel* hub = nullptr;
-    RecordingLooks* looks = nullptr;
     Kestrune::MainViewNavigator* navigator = nullptr;
     PlayerSpawner* spawner = nullptr;
     engine::Connection spawned;
@@ -134,7 +117,7 @@ TEST_F(PlayerSpawnerTest, JoiningARoomSpawnsTheSelectedWolfAndHandsItOver) {
     EXPECT_EQ(navigator->PlayerHorse(), body->GetComponent<Kestrune::AnimalMovement>());
     EXPECT_TRUE(navigator->FollowingHorse());
     EXPECT_EQ(hub->CurrentWolfTransform.Get(), body);
-    const auto* applied = LooksOn(body);
+    const auto applied = LooksOn(body);
     ASSERT_TRUE(applied);
     EXPECT_EQ(applied->kind, 0);
     EXPECT_EQ(applied->personality, Personality::Beta);
@@ -161,7 +144,7 @@ TEST_F(PlayerSpawnerTest, LateJoinerSeesTheBodyWithItsLooksFromTheBufferedCall) 
     platform::RoomView* copy = BetaCopyOf(body);
     ASSERT_TRUE(copy);
     EXPECT_FALSE(copy->IsMine());
-    const auto* applied = LooksOn(&copy->Owner());
+    const auto applied = LooksOn(&copy->Owner());
     ASSERT_TRUE(applied);
     EXPECT_EQ(applied->kind, 0);
     EXPECT_EQ(applied->personality, Personality::Beta);
@@ -179,13 +162,13 @@ TEST_F(PlayerSpawnerTest, LooksFromAnyoneButTheOwnerOrOutOfRangeChangeNothing) {
     platform::RoomView* copy = BetaCopyOf(body);
     ASSERT_TRUE(copy);
     const int id = copy->ViewId();
-    const std::size_t before = looks->applied.size();
+    const Looks before = *LooksOn(&copy->Owner());
     using Args = std::vector<platform::RpcValue>;
 
     // Beta tries to repaint Alpha's wolf on Alpha's screen.
-    beta.SendRpc(id, NetworkWolfBody::CHANGE_MODEL_DATA_RPC, platform::RpcTarget::Others, Args{7, 12, 1});
+    beta.SendRpc(id, WolfBody::CHANGE_MODEL_DATA_RPC, platform::RpcTarget::Others, Args{7, 12, 1});
     RunFrames(2);
-    EXPECT_EQ(looks->applied.size(), before);
+    EXPECT_EQ(LooksOn(&copy->Owner())->kind, before.kind);
     EXPECT_TRUE(log.HasSubstring("ChangeModelDataRPC from player 2 ignored"));
 
     // The owner's own calls are checked before any looks are built.
@@ -195,15 +178,16 @@ TEST_F(PlayerSpawnerTest, LooksFromAnyoneButTheOwnerOrOutOfRangeChangeNothing) {
         {7, 12, -1},     {7, 12},   {7, 12.0f, 1}, {std::string("7"), 12, 1},
     };
     for (const Args& args : bad)
-        alpha.SendRpc(id, NetworkWolfBody::CHANGE_MODEL_DATA_RPC, platform::RpcTarget::Others, args);
+        alpha.SendRpc(id, WolfBody::CHANGE_MODEL_DATA_RPC, platform::RpcTarget::Others, args);
     RunFrames(2);
-    EXPECT_EQ(looks->applied.size(), before);
-    const auto* unchanged = LooksOn(&copy->Owner());
+    const auto unchanged = LooksOn(&copy->Owner());
     EXPECT_EQ(unchanged->kind, 0);
+    EXPECT_EQ(unchanged->level, before.level);
+    EXPECT_EQ(unchanged->personality, before.personality);
 
-    alpha.SendRpc(id, NetworkWolfBody::CHANGE_MODEL_DATA_RPC, platform::RpcTarget::Others, Args{7, 30, 3});
+    alpha.SendRpc(id, WolfBody::CHANGE_MODEL_DATA_RPC, platform::RpcTarget::Others, Args{7, 30, 3});
     RunFrames(2);
-    const auto* changed = LooksOn(&copy->Owner());
+    const auto changed = LooksOn(&copy->Owner());
     EXPECT_EQ(changed->kind, 7);
     EXPECT_EQ(changed->level, 30);
     EXPECT_EQ(changed->personality, Personality::Omega);
@@ -279,6 +263,11 @@ TEST_F(PlayerSpawnerTest, AWolfTheStoreDoesNotHoldSpawnsNothing) {
     spawner->SpawnWolf({9, 9}, {0, 0, 0}, engine::math::Identity());
     EXPECT_EQ(spawner->PlayerHorse(), body);
     EXPECT_EQ(spawnedBodies.size(), 1u);
+    // Changing to it keeps the body the player has rather than leaving none.
+    spawner->ChangeWolf({9, 9});
+    RunFrames(1);
+    ASSERT_EQ(spawner->PlayerHorse(), body);
+    EXPECT_TRUE(body->GetComponent<WolfBody>()->CharData());
 }
 
 TEST_F(PlayerSpawnerTest, OfflineRoomBodyIsLocalToThisClient) {

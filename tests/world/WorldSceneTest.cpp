@@ -10,7 +10,6 @@
 #include "platform/RoomView.h"
 #include "wolves/WolfBody.h"
 #include "world/MainViewNavigator.h"
-#include "world/NetworkWolfBody.h"
 #include "world/PlayerSpawner.h"
 
 namespace {
@@ -38,7 +37,6 @@ TEST_F(WorldSceneTest, TheMainSceneStartsWithItsMeshAndThePlayersWolfOnASpawnPoi
     EXPECT_EQ(body->Name(), "WolfCub");  // the starting wolf is young
     EXPECT_TRUE(body->GetComponent<platform::RoomView>()->IsMine());
     EXPECT_TRUE(body->GetComponent<Kestrune::WolfBody>()->CharData());
-    EXPECT_TRUE(body->GetComponent<Kestrune::NetworkWolfBody>()->HasLooks());
     ASSERT_EQ(spawner->SpawnPositions().size(), 4u);
     bool onAPoint = false;
     for (const auto& point : spawner->SpawnPositions())

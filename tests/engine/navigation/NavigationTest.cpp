@@ -209,4 +209,18 @@ TEST_F(NavigationTest, AgentsWithPositionUpdatesOffOnlySimulateAndFollowTheWorld
     EXPECT_EQ(second->AgentCount(), 1u);
 }
 
+TEST_F(NavigationTest, TheBaseOffsetIsInTheObjectsUnits) {
+    auto* agent = Agent({-10, 0, 0});
+    agent->OwnerTransform().SetLocalScale(Vector3(0.6f));
+    agent->SetBaseOffset(4);
+    ASSERT_TRUE(agent->Warp({-10, 0, 2}));
+    EXPECT_NEAR(agent->OwnerTransform().Position().y, 2.4f, 1e-3f);
+    EXPECT_NEAR(agent->NextPosition().y, 2.4f, 1e-3f);
+    RunFrames(1);
+    ASSERT_TRUE(agent->SetDestination({-10, 0, 6}));
+    RunFor(1);
+    EXPECT_NEAR(agent->OwnerTransform().Position().y, 2.4f, 1e-3f) << "it walks at that height";
+    EXPECT_GT(agent->OwnerTransform().Position().z, 2.5f);
+}
+
 }  // namespace
