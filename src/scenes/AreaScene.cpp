@@ -8,10 +8,12 @@
 #include "engine/navigation/WorldGeometry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "scenes/CreaturePrefabs.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/LevelStars.h"
 #include "ui/UIOverlayDisplayer.h"
 #include "world/Area.h"
 #include "world/AreaBlockade.h"
@@ -19,6 +21,8 @@
 #include "world/AreaLockedOverlay.h"
 #include "world/AreaUnlockController.h"
 #include "world/AreaUnlockData.h"
+#include "world/FollowTextGenerator.h"
+#include "world/PlayerNameOverlay.h"
 
 namespace Kestrune {
 
@@ -46,10 +50,25 @@ GameObject* PointNode(GameObject* parent, const std::string& name,
     return node;
 }
 
+// The name label over a wolf: its name and a row of three evolution stars.
+GameObject* BuildFollowLabel(GameObject* parent) {
+    GameObject* root = engine::CreateObject("FollowLabel", parent);
+    root->AddComponent<engine::ui::Widget>();
+    auto* overlay = root->AddComponent<PlayerNameOverlay>();
+    overlay->nameLabelLocalized = TermLabel(root, "Name", {});
+    overlay->nameLabel = overlay->nameLabelLocalized->Owner().GetComponent<engine::ui::Label>();
+    GameObject* stars = Node(root, "Stars");
+    for (int i = 1; i <= FollowTextGenerator::MAX_STARS; ++i)
+        Node(stars, "Star" + std::to_string(i))->AddComponent<engine::ui::Sprite>();
+    overlay->evolutionLevelStars = stars->AddComponent<LevelStars>();
+    return root;
+}
+
 }  // namespace
 
 void RegisterAreaPrefabs() {
     engine::Prefabs::Register("AreaLockedOverlay", BuildAreaLockedOverlay);
+    engine::Prefabs::Register("FollowLabel", BuildFollowLabel);
 }
 
 AreaUnlockController* BuildAreas(GameObject* world, const engine::WorldGeometry& geometry,

@@ -10,7 +10,8 @@ namespace Kestrune {
 class AreaUnlockController;
 class UIOverlayDisplayer;
 
-// The lock overlay template ("AreaLockedOverlay"): the area's name, its level and an unlock button.
+// The lock overlay template ("AreaLockedOverlay": the area's name, its level and an unlock button) and
+// the name label over a wolf ("FollowLabel").
 void RegisterAreaPrefabs();
 
 // The areas of the main scene under `world`: the area data with each territory's barriers (one per

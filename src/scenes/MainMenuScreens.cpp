@@ -28,6 +28,8 @@
 #include "ui/UIParentToggler.h"
 #include "ui/Under13ContentHider.h"
 #include "ui/ViewNames.h"
+#include "world/FollowTextDisplayer.h"
+#include "world/FollowTextGenerator.h"
 
 namespace Kestrune {
 
@@ -189,6 +191,13 @@ void BuildWorldOverlays(GameObject* managerObject, GameObject* uiRoot) {
     auto* generator = managerObject->AddComponent<FollowTargetGenerator>();
     generator->followTargetParent = Node(uiRoot, "Overlays");
     managerObject->AddComponent<UIOverlayDisplayer>();
+    auto* labels = managerObject->AddComponent<FollowTextGenerator>();
+    labels->followTextParent = Node(uiRoot, "Labels");
+    auto* names = managerObject->AddComponent<FollowTextDisplayer>();
+    // Editor data: each personality's name colours, top to bottom.
+    names->personalityColours = WolfPersonalityColours{
+        {1.0f, 0.85f, 0.3f, 1}, {0.8f, 0.5f, 0.1f, 1}, {0.6f, 0.8f, 1.0f, 1}, {0.3f, 0.5f, 0.9f, 1},
+        {0.9f, 0.4f, 0.3f, 1},  {0.6f, 0.2f, 0.1f, 1}, {0.8f, 0.8f, 0.8f, 1}, {0.5f, 0.5f, 0.5f, 1}};
     managerObject->AddComponent<UIParentToggler>();
 }
 
