@@ -124,11 +124,10 @@ void AreaPreyActivityController::StartWaitForNextSpawn(AnimalPrey& sender, const
     slot.escaped.Disconnect();
     slot.died.Disconnect();
     StopRoutine(slot.respawn);
-    slot.respawn = sender.isPrey ? StartRoutine(WaitForNextSpawn(sender.preyType, route))
-                                 : StartRoutine(WaitForNextSpawn(sender.animalType, route));
+    slot.respawn = StartRoutine(WaitForNextSpawn(!sender.isPrey, sender.preyType, sender.animalType, route));
 }
 
-engine::Routine AreaPreyActivityController::WaitForNextSpawn(PreyType kind,
+engine::Routine AreaPreyActivityController::WaitForNextSpawn(bool animal, PreyType prey, AnimalType kind,
                                                              engine::Ref<PreyActivityRoute> route) {
     co_await engine::WaitRealSeconds(secondsBetweenSpawn);
     if (!preyActive) {
@@ -137,21 +136,9 @@ engine::Routine AreaPreyActivityController::WaitForNextSpawn(PreyType kind,
     }
     PreyActivityRoute* live = route.Get();
     if (!live) co_return;
-    engine::Log::Info("Spawned a " + std::string(CreatureKinds::PreyName(kind)));
-    SpawnOnRoute(slots[live].area, *live, false, kind, AnimalType::Null);
-}
-
-engine::Routine AreaPreyActivityController::WaitForNextSpawn(AnimalType kind,
-                                                             engine::Ref<PreyActivityRoute> route) {
-    co_await engine::WaitRealSeconds(secondsBetweenSpawn);
-    if (!preyActive) {
-        engine::Log::Info("Will not spawn prey. Area not active for prey spawning...");
-        co_return;
-    }
-    PreyActivityRoute* live = route.Get();
-    if (!live) co_return;
-    engine::Log::Info("Spawned a " + std::string(CreatureKinds::AnimalName(kind)));
-    SpawnOnRoute(slots[live].area, *live, true, PreyType::Null, kind);
+    engine::Log::Info("Spawned a " +
+                      std::string(animal ? CreatureKinds::AnimalName(kind) : CreatureKinds::PreyName(prey)));
+    SpawnOnRoute(slots[live].area, *live, animal, prey, kind);
 }
 
 void AreaPreyActivityController::TogglePreyActivityInArea(EnvironmentArea area, bool accessible) {

@@ -60,8 +60,9 @@ private:
         engine::Connection died;
     };
 
-    engine::Routine WaitForNextSpawn(PreyType kind, engine::Ref<PreyActivityRoute> route);
-    engine::Routine WaitForNextSpawn(AnimalType kind, engine::Ref<PreyActivityRoute> route);
+    // A creature of the same kind on the route, secondsBetweenSpawn of real time later.
+    engine::Routine WaitForNextSpawn(bool animal, PreyType prey, AnimalType kind,
+                                     engine::Ref<PreyActivityRoute> route);
     void SpawnOnRoutes(EnvironmentArea area, bool animals);
     // Puts a creature of the area's kind on the route when it is free.
     void SpawnOnRoute(EnvironmentArea area, PreyActivityRoute& route, bool animal, PreyType prey,

@@ -11,7 +11,7 @@
 #include "ui/DisableOutsideRange.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFollowTarget.h"
-#include "ui/UIView.h"
+#include "ui/WorldWidgetViews.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/WolfBody.h"
@@ -28,19 +28,11 @@ void FollowTextDisplayer::OnCreate() {
 }
 
 void FollowTextDisplayer::OnBegin() {
-    if (MainSceneUIManager* manager = mainSceneUI.Get()) {
-        if (UIView* main = manager->GetView(ViewNames::Main))
-            connections_.push_back(main->OnViewShown.Subscribe([this] { AdaptTextToCamera(); }));
-        if (auto* follow = dynamic_cast<FollowView*>(manager->GetView(ViewNames::Follow)))
-            connections_.push_back(follow->FollowViewShown.Subscribe(
-                [this](const FollowViewEventArgs& args) { OnFollowViewShown(args); }));
-        for (ViewNames name : {ViewNames::Habitat, ViewNames::Breed, ViewNames::ChaseView}) {
-            UIView* view = manager->GetView(name);
-            if (!view) continue;
-            connections_.push_back(view->OnViewShown.Subscribe([this] { HideTextDisplays(); }));
-            connections_.push_back(view->OnViewHide.Subscribe([this] { ShowTextDisplays(); }));
-        }
-    }
+    if (MainSceneUIManager* manager = mainSceneUI.Get())
+        connections_ = WorldWidgetViews::Subscribe(
+            *manager, [this] { AdaptTextToCamera(); },
+            [this](const FollowViewEventArgs& args) { OnFollowViewShown(args); },
+            [this] { HideTextDisplays(); }, [this] { ShowTextDisplays(); });
     // The player's own wolf asks for its label whenever it changes.
     if (IOversightHub* hub = IOversightHub::Find(Owner().OwnerEngine()))
         connections_.push_back(hub->CurrentWolfChanged().Subscribe([this](engine::Transform& body) {
