@@ -91,6 +91,10 @@ void RegisterCreaturePrefabs() {
     engine::Prefabs::Register("BattlePreyOverlay", [](GameObject* parent) {
         return BuildPreyOverlay(parent, "BattlePreyOverlay", "Battle", false);
     });
+    // The splashes on the water under a moving body.
+    for (const char* splash : {"Splash", "SplashBig"})
+        engine::Prefabs::Register(
+            splash, [splash](GameObject* parent) { return engine::CreateObject(splash, parent); });
     engine::Prefabs::Register("FloatingDamageOverlay", [](GameObject* parent) {
         GameObject* root = engine::CreateObject("FloatingDamageOverlay", parent);
         root->AddComponent<engine::ui::Widget>();

@@ -30,6 +30,7 @@
 #include "ui/ViewNames.h"
 #include "world/FollowTextDisplayer.h"
 #include "world/FollowTextGenerator.h"
+#include "world/SplashEffectSpawner.h"
 
 namespace Kestrune {
 
@@ -191,6 +192,9 @@ void BuildWorldOverlays(GameObject* managerObject, GameObject* uiRoot) {
     auto* generator = managerObject->AddComponent<FollowTargetGenerator>();
     generator->followTargetParent = Node(uiRoot, "Overlays");
     managerObject->AddComponent<UIOverlayDisplayer>();
+    // The scripts object: walking bodies find the splash service on it.
+    managerObject->SetTag("Scripts");
+    managerObject->AddComponent<SplashEffectSpawner>();
     auto* labels = managerObject->AddComponent<FollowTextGenerator>();
     labels->followTextParent = Node(uiRoot, "Labels");
     auto* names = managerObject->AddComponent<FollowTextDisplayer>();
