@@ -20,6 +20,8 @@ public:
             // With repetitions the quickest one counts: the one a busy machine disturbed least.
             auto [it, added] = microseconds_.emplace(run.run_name.function_name, microseconds);
             if (!added) it->second = std::min(it->second, microseconds);
+            for (const auto& [counter, value] : run.counters)
+                counters_[run.run_name.function_name + "/" + counter] = value.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -28,8 +30,15 @@ public:
         return it == microseconds_.end() ? 0.0 : it->second;
     }
 
+    // A counter the benchmark set on its state; 0 when it set none.
+    double Counter(const std::string& name, const std::string& counter) const {
+        auto it = counters_.find(name + "/" + counter);
+        return it == counters_.end() ? 0.0 : it->second;
+    }
+
 private:
     std::map<std::string, double> microseconds_;
+    std::map<std::string, double> counters_;
 };
 
 inline bool Run(int argc, char** argv, Report& report) {

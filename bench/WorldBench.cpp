@@ -1,7 +1,9 @@
 // Building the navigation mesh of the whole main-scene world, and one frame of 40 bodies walking
 // over it (every territory open) against the same frame with the 40 bodies standing idle. Each body
 // is what the game walks: an agent, an animator and the game's locomotion (which casts its ground
-// ray every frame against the world's colliders).
+// ray every frame against the world's colliders). Then one frame of the world's creatures: every
+// territory open and populated (each creature on its route with its behaviour and tap overlay), the
+// player's wolf walking, as a cost per creature against the walking frame's cost per body.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,10 +14,20 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/WorldGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "locomotion/AnimalMovement.h"
+#include "scenes/AreaScene.h"
+#include "scenes/CreaturePrefabs.h"
+#include "scenes/WolfPrefabs.h"
+#include "ui/FollowTargetGenerator.h"
+#include "ui/UIOverlayDisplayer.h"
+#include "world/AreaPreyActivityController.h"
+#include "world/AreaUnlockController.h"
+#include "world/PreyMonitor.h"
 #include "world/WorldLayers.h"
 
 namespace {
@@ -85,6 +97,56 @@ struct Scene {
     }
 };
 
+// The walking scene's world with the game's creature spawning on it, every territory open.
+struct CreatureScene {
+    Scene walk;
+    Kestrune::AreaPreyActivityController* activity = nullptr;
+    Kestrune::PreyMonitor* monitor = nullptr;
+    Kestrune::AnimalMovement* wolf = nullptr;
+    std::size_t creatures = 0;
+
+    CreatureScene() {
+        // Only the player's wolf walks besides the creatures.
+        for (std::size_t i = 1; i < walk.bodies.size(); ++i) walk.engine.Destroy(&walk.bodies[i]->Owner());
+        wolf = walk.bodies.front();
+        walk.bodies.resize(1);
+        Kestrune::RegisterWolfPrefabs();
+        Kestrune::RegisterCreaturePrefabs();
+        Kestrune::RegisterAreaPrefabs();
+        walk.engine.BeginBatch();
+        auto* camera = walk.engine.CreateObject("MainCamera");
+        camera->SetTag(engine::Camera::kMainCameraTag);
+        camera->transform.SetPosition({0, 20, -20});
+        camera->transform.SetEulerAngles({45, 0, 0});
+        camera->AddComponent<engine::Camera>();
+        auto* ui = walk.engine.CreateObject("UI");
+        ui->AddComponent<Kestrune::FollowTargetGenerator>()->followTargetParent =
+            walk.engine.CreateObject("Overlays", ui);
+        auto* overlays = ui->AddComponent<Kestrune::UIOverlayDisplayer>();
+        Kestrune::BuildWolfServices();
+        auto* world = walk.engine.CreateObject("World");
+        auto* areas = Kestrune::BuildAreas(world, World(), overlays);
+        activity = Kestrune::BuildCreatureSpawning(world, *areas, overlays);
+        walk.engine.EndBatch();
+        walk.engine.Step(kFrame);
+        areas->ToggleAllAreasAccessibility(true);
+        activity->TogglePreyActivity(true);
+        monitor = activity->preyMonitor.Get();
+        walk.engine.Step(kFrame);
+        creatures = monitor->Preys().size();
+    }
+};
+
+void BM_CreatureFrame(benchmark::State& state) {
+    CreatureScene scene;
+    scene.walk.SendOn(0);
+    for (auto _ : state) {
+        if (scene.wolf->CurrentState() == Kestrune::AnimalMovement::MovementState::IDLE) scene.walk.SendOn(0);
+        scene.walk.engine.Step(kFrame);
+    }
+    state.counters["creatures"] = static_cast<double>(scene.creatures);
+}
+
 void BM_NavMeshBuild(benchmark::State& state) {
     const engine::NavMeshSource source = World().ToNavMeshSource();
     for (auto _ : state) {
@@ -112,6 +174,7 @@ void BM_IdleFrame(benchmark::State& state) {
 BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreatureFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -125,5 +188,11 @@ int main(int argc, char** argv) {
     std::printf("navmesh build: %.1f ms\n", build);
     std::printf("walking frame: %.1f us\n", walking);
     std::printf("walking/idle ratio: %.2f\n", idle > 0 ? walking / idle : 0.0);
+    const double creatureFrame = report.Microseconds("BM_CreatureFrame");
+    const double creatures = report.Counter("BM_CreatureFrame", "creatures");
+    const double perCreature = creatures > 0 ? creatureFrame / (creatures + 1) : 0.0;  // and the wolf
+    const double perWalker = walking / kAgents;
+    std::printf("creature frame: %.1f us for %.0f creatures\n", creatureFrame, creatures);
+    std::printf("creature/walker ratio: %.2f\n", perWalker > 0 ? perCreature / perWalker : 0.0);
     return 0;
 }

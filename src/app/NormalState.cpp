@@ -3,16 +3,16 @@
 #include <string>
 
 #include "app/StateMachine.h"
-#include "app/neighbours/AnimalPrey.h"
-#include "app/neighbours/AreaPreyActivityController.h"
-#include "app/neighbours/AreaUnlockController.h"
-#include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "core/SoundManager.h"
 #include "engine/Log.h"
 #include "ui/MainSceneUIManager.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/EnergyContainer.h"
+#include "world/AnimalPrey.h"
+#include "world/AreaPreyActivityController.h"
+#include "world/AreaUnlockController.h"
+#include "world/PreyMonitor.h"
 
 namespace Kestrune {
 
@@ -40,6 +40,8 @@ void NormalState::StartState(StateNames) {
 void NormalState::TryStartHuntMode(AnimalPrey& targetPrey) {
     StateMachine* machine = sM.Get();
     if (!machine) return;
+    // A tap that lands while a hunt or battle runs targets nothing.
+    if (machine->GetActiveState() != StateNames::Normal) return;
     // A fighting animal pays its entry fee in the battle itself, so only prey is looked up and paid here.
     if (!targetPrey.isPrey) {
         machine->GoToState(StateNames::PreHunt);

@@ -7,16 +7,14 @@
 #include "app/StateMachine.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/AreaPreyActivityController.h"
-#include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/HuntState.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
-#include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
+#include "app/neighbours/VIPSubscriptionController.h"
 #include "core/AndroidBackEventManager.h"
 #include "core/CountdownTimerUI.h"
 #include "core/SoundManager.h"
@@ -26,12 +24,15 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/navigation/WorldGeometry.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "scenes/GameScenes.h"
+#include "scenes/AreaScene.h"
+#include "scenes/CreaturePrefabs.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
@@ -42,12 +43,16 @@
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFramework.h"
+#include "ui/UIOverlayDisplayer.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
 #include "world/MainViewNavigator.h"
+#include "world/AreaPreyActivityController.h"
+#include "world/AreaUnlockController.h"
+#include "world/PreyMonitor.h"
 
 namespace Kestrune {
 
@@ -236,10 +241,14 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     MainViewNavigator* rig = BuildWalkableWorld(world);
     MainWorld w{};
     w.mainCamera = rig ? rig->Owner().GetComponent<engine::Camera>() : nullptr;
-    w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
-    w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();
-    w.areaUnlock = Child(world, "Areas")->AddComponent<AreaUnlockController>();
+    auto* overlays = mainUI->Owner().GetComponent<UIOverlayDisplayer>();
+    if (const engine::WorldGeometry* geometry = MainWorldGeometry()) {
+        w.areaUnlock = BuildAreas(world, *geometry, overlays);
+        w.preySpawner = BuildCreatureSpawning(world, *w.areaUnlock, overlays);
+        w.preyMonitor = w.preySpawner->preyMonitor.Get();
+    }
     GameObject* services = engine::CreateObject("Services");
+    Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.mainUI = mainUI;
@@ -299,6 +308,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
     RegisterWolfPrefabs();
     RegisterQuickTimePrefabs();
+    RegisterAreaPrefabs();
+    RegisterCreaturePrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/FollowTargetGenerator.h"
 #include "app/neighbours/FollowView.h"
 #include "core/LanguageSwitcher.h"
 #include "engine/Engine.h"
@@ -17,6 +16,7 @@
 #include "scenes/GlossaryPopup.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/FollowTargetGenerator.h"
 #include "ui/LabelSwitcher.h"
 #include "ui/MainToggleView.h"
 #include "ui/MainView.h"
@@ -29,6 +29,9 @@
 #include "ui/UIParentToggler.h"
 #include "ui/Under13ContentHider.h"
 #include "ui/ViewNames.h"
+#include "world/FollowTextDisplayer.h"
+#include "world/FollowTextGenerator.h"
+#include "world/SplashEffectSpawner.h"
 
 namespace Kestrune {
 
@@ -191,8 +194,18 @@ MenuUI* BuildMainMenu(GameObject* uiRoot) {
 
 void BuildWorldOverlays(GameObject* managerObject, GameObject* uiRoot) {
     auto* generator = managerObject->AddComponent<FollowTargetGenerator>();
-    generator->overlayParent = Node(uiRoot, "Overlays");
+    generator->followTargetParent = Node(uiRoot, "Overlays");
     managerObject->AddComponent<UIOverlayDisplayer>();
+    // The scripts object: walking bodies find the splash service on it.
+    managerObject->SetTag("Scripts");
+    managerObject->AddComponent<SplashEffectSpawner>();
+    auto* labels = managerObject->AddComponent<FollowTextGenerator>();
+    labels->followTextParent = Node(uiRoot, "Labels");
+    auto* names = managerObject->AddComponent<FollowTextDisplayer>();
+    // Editor data: each personality's name colours, top to bottom.
+    names->personalityColours = WolfPersonalityColours{
+        {1.0f, 0.85f, 0.3f, 1}, {0.8f, 0.5f, 0.1f, 1}, {0.6f, 0.8f, 1.0f, 1}, {0.3f, 0.5f, 0.9f, 1},
+        {0.9f, 0.4f, 0.3f, 1},  {0.6f, 0.2f, 0.1f, 1}, {0.8f, 0.8f, 0.8f, 1}, {0.5f, 0.5f, 0.5f, 1}};
     managerObject->AddComponent<UIParentToggler>();
 }
 

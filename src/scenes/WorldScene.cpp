@@ -6,12 +6,14 @@
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCamera.h"
+#include "engine/navigation/NavMeshAreas.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/navigation/WorldGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "world/MainViewNavigator.h"
 #include "world/PlayerSpawner.h"
+#include "world/WaterSplashTrigger.h"
 #include "world/WorldLayers.h"
 
 namespace Kestrune {
@@ -66,6 +68,19 @@ void BuildWorldColliders(GameObject* world, const engine::WorldGeometry& geometr
     for (const auto& rock : geometry.rocks)
         AddBox(ground, rock.name, rock.center, rock.size, rock.rotation, -GROUND_THICKNESS, rock.height,
                WorldLayers::TERRAIN);
+    // Ground only flyers cross is water: its surface is the ground's top.
+    GameObject* waters = engine::CreateObject("Water", world);
+    for (const auto& extra : geometry.grounds) {
+        if (extra.navArea != engine::NavMeshAreas::kFlyOver) continue;
+        GameObject* water = engine::CreateObject(extra.name, waters);
+        water->SetTag("Water");
+        water->transform.SetPosition(
+            {0.5f * (extra.min.x + extra.max.x), extra.height, 0.5f * (extra.min.y + extra.max.y)});
+        auto* volume = water->AddComponent<engine::BoxCollider>();
+        volume->SetSize({extra.max.x - extra.min.x, 2, extra.max.y - extra.min.y});
+        volume->SetTrigger(true);
+        water->AddComponent<WaterSplashTrigger>();
+    }
     GameObject* walls = engine::CreateObject("Obstacles", world);
     for (const auto& obstacle : geometry.obstacles)
         AddBox(walls, obstacle.name, obstacle.center, obstacle.size, obstacle.rotation, 0, obstacle.height,

@@ -1,9 +1,9 @@
 #include "ui/UIOverlay.h"
 
-#include "app/neighbours/UIFollowTarget.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/UIOverlayDisplayer.h"
 
 namespace Kestrune {

@@ -2,15 +2,16 @@
 
 #include <limits>
 
-#include "app/neighbours/DisableOutsideRange.h"
-#include "app/neighbours/FollowTargetGenerator.h"
 #include "app/neighbours/FollowView.h"
-#include "app/neighbours/UIFollowTarget.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "ui/DisableOutsideRange.h"
+#include "ui/FollowTargetGenerator.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/UIView.h"
+#include "ui/WorldWidgetViews.h"
 
 namespace Kestrune {
 
@@ -25,17 +26,10 @@ void UIOverlayDisplayer::OnCreate() {
 void UIOverlayDisplayer::OnBegin() {
     MainSceneUIManager* manager = mainSceneUI.Get();
     if (!manager) return;
-    if (UIView* main = manager->GetView(ViewNames::Main))
-        viewConnections_.push_back(main->OnViewShown.Subscribe([this] { AdaptTextToCamera(); }));
-    if (auto* follow = dynamic_cast<FollowView*>(manager->GetView(ViewNames::Follow)))
-        viewConnections_.push_back(follow->FollowViewShown.Subscribe(
-            [this](const FollowViewEventArgs& args) { OnFollowViewShown(args); }));
-    for (ViewNames name : {ViewNames::Habitat, ViewNames::Breed, ViewNames::ChaseView}) {
-        UIView* view = manager->GetView(name);
-        if (!view) continue;
-        viewConnections_.push_back(view->OnViewShown.Subscribe([this] { HideUIOverlays(); }));
-        viewConnections_.push_back(view->OnViewHide.Subscribe([this] { ShowUIOverlays(); }));
-    }
+    viewConnections_ = WorldWidgetViews::Subscribe(
+        *manager, [this] { AdaptTextToCamera(); },
+        [this](const FollowViewEventArgs& args) { OnFollowViewShown(args); }, [this] { HideUIOverlays(); },
+        [this] { ShowUIOverlays(); });
 }
 
 UIFollowTarget* UIOverlayDisplayer::SpawnUIOverlayForTransform(engine::GameObject* target,

@@ -2,13 +2,13 @@
 
 #include "BootFixture.h"
 #include "app/NormalState.h"
-#include "app/neighbours/AnimalPrey.h"
-#include "app/neighbours/AreaPreyActivityController.h"
-#include "app/neighbours/AreaUnlockController.h"
-#include "app/neighbours/PreyMonitor.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "ui/MainSceneUIManager.h"
 #include "wolves/EnergyContainer.h"
+#include "world/AnimalPrey.h"
+#include "world/AreaPreyActivityController.h"
+#include "world/AreaUnlockController.h"
+#include "world/PreyMonitor.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ TEST_F(NormalStateTest, MainSceneStartsInStoryBoardAndRestsInNormal) {
     EXPECT_EQ(Machine()->previousActiveStateIndice, StateNames::StoryBoard);
     auto* ui = engine.FindObjectOfType<MainSceneUIManager>();
     EXPECT_EQ(ui->CurrentViewName(), ViewNames::Main);
-    EXPECT_TRUE(engine.FindObjectOfType<AreaPreyActivityController>()->preyActive);
-    EXPECT_EQ(engine.FindObjectOfType<AreaUnlockController>()->refreshCount, 1);
-    EXPECT_EQ(monitor->showOverlaysCalls, 1);
+    EXPECT_TRUE(engine.FindObjectOfType<AreaPreyActivityController>()->PreyActive());
+    EXPECT_TRUE(engine.FindObjectOfType<AreaUnlockController>()->IsInitialized());
+    EXPECT_FALSE(monitor->HidingOverlays());
     EXPECT_TRUE(MainMusicPlaying());
 }
 
@@ -89,6 +89,14 @@ TEST_F(NormalStateTest, TappedCreaturesEnterPreHuntOnlyWhenPaidForPrey) {
             << static_cast<int>(c.type) << " " << c.energyBefore;
         EXPECT_EQ(energy->Energy->Amount(), c.expectedEnergy) << static_cast<int>(c.type);
     }
+}
+
+TEST_F(NormalStateTest, ATapOutsideTheNormalStateTargetsNothing) {
+    energy->Energy->SetAmount(100);
+    Machine()->GoToState(StateNames::PreHunt);
+    Tap(true, PreyType::Rabbit);
+    EXPECT_EQ(Machine()->GetActiveState(), StateNames::PreHunt);
+    EXPECT_EQ(energy->Energy->Amount(), 100);
 }
 
 TEST_F(NormalStateTest, BattleQuestStartEntersBattle) {

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "UITestScene.h"
-#include "app/neighbours/DisableOutsideRange.h"
 #include "app/neighbours/FollowView.h"
-#include "app/neighbours/UIFollowTarget.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Widget.h"
 #include "scenes/MainSceneScreens.h"
+#include "ui/DisableOutsideRange.h"
 #include "ui/OverlayIcon.h"
+#include "ui/UIFollowTarget.h"
 #include "ui/UIOverlay.h"
 #include "ui/UIOverlayDisplayer.h"
 

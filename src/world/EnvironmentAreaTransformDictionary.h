@@ -1,0 +1,14 @@
+#pragma once
+
+#include <map>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "world/EnvironmentArea.h"
+
+namespace Kestrune {
+
+// Area to scene node, as authored; an area may be missing, or its node gone.
+using EnvironmentAreaTransformDictionary = std::map<EnvironmentArea, engine::Ref<engine::GameObject>>;
+
+}  // namespace Kestrune

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LookScreens.h"
+#include "ProcessRun.h"
+
+namespace {
+
+test::ProcessResult Play(const test::TempDir& dir, const std::string& script) {
+    return test::RunProcess(std::string(KESTRUNE_EXE) + " --seed 3 --save " + (dir.Path() / "save").string() +
+                            " --script " + dir.Write("s.txt", "wait 3\n" + script));
+}
+
+TEST(CreatureScriptTest, LookListsTheRabbitsNearTheWolfAndTheLockedAreasAndATapHuntsOne) {
+    test::TempDir dir;
+    auto run = Play(dir, "look\ntap Overlays/Rabbit_1/Hunt\nwait 0.5\nlook\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    EXPECT_NE(screens[0].find("creatures near your wolf:\n  Rabbit_"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("Rabbit_1 Rabbit "), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find(" m, tap Overlays/Rabbit_1/Hunt\n"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("[20]  (Overlays/Rabbit_1/Hunt)"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("locked areas: Bulls (level 2), GrisBear (level 4), Doomshroud (level 8)"),
+              std::string::npos)
+        << screens[0];
+    EXPECT_NE(screens[0].find("Tiger (level 31)\n"), std::string::npos) << screens[0];
+
+    // The hunt is paid (a rabbit costs 20) and its pre-hunt begins with the rabbit as the target.
+    EXPECT_NE(screens[1].find("state: PreHunt"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("target: Rabbit_1\n"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("/100"), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[1].find("Energy |##########| 99/100"), std::string::npos) << screens[1];
+}
+
+TEST(CreatureScriptTest, ATapOnAnOverlayThatIsGoneIsRefused) {
+    test::TempDir dir;
+    auto run = Play(dir, "tap Overlays/Rabbit_9/Hunt\n");
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Overlays/Rabbit_9/Hunt"), std::string::npos) << run.output;
+}
+
+}  // namespace
