@@ -23,6 +23,10 @@ struct Options {
     bool seeded = false;
     // --clock: the local moment the device clock starts at (else the real time).
     std::optional<platform::DateTime> clock;
+    // --developer: the console, the key cheats and the debug aids; never saved.
+    bool developer = false;
+    // --settings: a developer's settings file, whose keys go on top of the shipped assets/settings.json.
+    std::optional<std::string> settingsFile;
 };
 
 // Parses the command line. Returns none and fills `message` on --help or a bad argument

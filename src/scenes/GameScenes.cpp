@@ -1,4 +1,5 @@
 
+#include "app/DebugConsole.h"
 #include "app/FadeOverlay.h"
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
@@ -13,14 +14,18 @@
 #include "app/neighbours/AreaUnlockController.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
+#include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/HuntState.h"
+#include "app/neighbours/LoyaltyPointsUIParent.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
 #include "app/neighbours/PreyMonitor.h"
+#include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/ProgressQuestController.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "core/AndroidBackEventManager.h"
 #include "core/CountdownTimerUI.h"
+#include "core/DeveloperMode.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -31,6 +36,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
@@ -41,6 +47,7 @@
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/MultipleButtonPressDetector.h"
 #include "ui/UIParent.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
@@ -200,10 +207,34 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     return root;
 }
 
+// The developer console, only in developer mode: three quick presses on its button show its input.
+// The quest, story and loyalty stand-ins it drives sit beside it until those subsystems exist.
+void BuildDebugConsole(GameObject* uiRoot) {
+    GameObject* root = Child(uiRoot, "DevConsole");
+    auto* console = root->AddComponent<DebugConsole>();
+    auto* detector = root->AddComponent<MultipleButtonPressDetector>();
+    detector->uiButton = AddButton(root, "ConsoleButton", "...");
+    console->clickDetector = detector;
+    console->questCompleter = root->AddComponent<QuestCompleter>();
+    root->AddComponent<CutsceneController>();
+    root->AddComponent<LoyaltyPointsUIParent>();
+    GameObject* window = Child(root, "Window");
+    GameObject* input = Child(window, "Input");
+    input->AddComponent<engine::ui::Sprite>();
+    input->AddComponent<engine::ui::BoxCollider>();
+    input->AddComponent<engine::ui::Label>();
+    auto* field = input->AddComponent<engine::ui::TextInput>();
+    field->defaultText = "command";
+    console->inputWindow = window;
+    console->textField = field;
+    window->SetActive(false);
+}
+
 MainSceneUI BuildMainUi() {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     BuildQuickTimeUI(root);
+    if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return ui;
 }
 
