@@ -65,8 +65,9 @@ void InstallDeveloper(FrontEnd& frontEnd) {
     frontEnd.AddCommand("key", "key NAME", "press a key (" + KeyList() + ")",
                         [](const FrontEnd::Args& args, std::string& error) {
                             std::string name = args.size() == 1 ? args[0] : std::string();
-                            std::transform(name.begin(), name.end(), name.begin(),
-                                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+                                return static_cast<char>(std::tolower(c));
+                            });
                             for (const auto& [known, key] : KEY_NAMES) {
                                 if (name != known) continue;
                                 engine::ui::KeyInput::Press(key);

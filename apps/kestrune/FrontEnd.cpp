@@ -249,14 +249,15 @@ void FrontEnd::AddBuiltInCommands() {
         return true;
     });
     AddCommand("log", "log [COUNT]", "show the last log lines (default 20)", [this](const Args& args, std::string& error) {
-        const auto count = args.empty() ? std::optional<std::int64_t>(20)
-                                        : args.size() == 1 ? Kestrune::WholeNumber::Parse(args[0], 0, std::numeric_limits<int>::max())
-                                                           : std::nullopt;
+        constexpr std::int64_t MAX_LINES = std::numeric_limits<int>::max();
+        std::optional<std::int64_t> count = 20;
+        if (!args.empty()) count = args.size() == 1 ? Kestrune::WholeNumber::Parse(args[0], 0, MAX_LINES) : std::nullopt;
         if (!count) {
             error = "log takes at most one whole number of lines, e.g. `log 50`";
             return false;
         }
-        for (const auto& line : logSink_->Recent(static_cast<std::size_t>(*count))) out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
+        for (const auto& line : logSink_->Recent(static_cast<std::size_t>(*count)))
+            out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
         return true;
     });
     AddCommand("quit", "quit", "save and leave the game", [this](const Args&, std::string&) {

@@ -79,8 +79,11 @@ public:
     void AddShutdownStep(std::function<void()> step);
     // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
     void Notify(const std::string& message);
-    // A broken asset stops the start: Run() prints the message and exits non-zero.
-    void StopStart(std::string message) { startError_ = std::move(message); }
+    // A broken asset stops the start: Run() prints the message and exits non-zero. The first cause
+    // is the one told; what failed after it may only be its echo.
+    void StopStart(std::string message) {
+        if (!startError_) startError_ = std::move(message);
+    }
     // The save directory could not be held (or an asset is broken): nothing more should be set up.
     bool StartStopped() const { return startError_.has_value(); }
 

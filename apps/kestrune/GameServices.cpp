@@ -6,11 +6,11 @@
 
 #include "BodyLook.h"
 #include "FrontEnd.h"
-#include "core/GameSettings.h"
 #include "SoundCommands.h"
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
+#include "core/GameSettings.h"
 #include "core/PreferencesUtility.h"
 #include "core/ProfanityCheck.h"
 #include "core/TimeDelaySpawner.h"
@@ -92,7 +92,8 @@ void InstallContent(FrontEnd& frontEnd) {
         return;
     }
     if (const auto& mine = frontEnd.Settings().settingsFile; mine && !settings.Load(*mine)) {
-        frontEnd.StopStart("the settings file " + *mine + " given by --settings could not be used (see the log)");
+        frontEnd.StopStart("the settings file " + *mine +
+                           " given by --settings could not be used (see the log)");
         return;
     }
     if (!engine::AudioClipLibrary::Shared().LoadShippedClips()) {

@@ -53,7 +53,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 Supply* SupplyOf(Supply* SupplyContainer::*member) {
     SupplyContainer* container = SupplyContainer::Instance();
@@ -78,7 +80,9 @@ bool RoomClientReady() {
 
 }  // namespace
 
-DebugConsole* DebugConsole::Instance() { return instance_.Get(); }
+DebugConsole* DebugConsole::Instance() {
+    return instance_.Get();
+}
 
 std::vector<DebugConsole::Operation> DebugConsole::Operations(std::string_view prefix) {
     return {
@@ -142,7 +146,9 @@ void DebugConsole::OnBegin() {
     consoleMethods.clear();
     for (const Operation& operation : Operations(commandPrefix)) {
         consoleCommands.emplace_back(operation.word);
-        consoleMethods[std::string(operation.word)] = [this, method = operation.method](int n) { (this->*method)(n); };
+        consoleMethods[std::string(operation.word)] = [this, method = operation.method](int n) {
+            (this->*method)(n);
+        };
     }
 }
 
@@ -189,7 +195,8 @@ std::string DebugConsole::ArgumentText(std::string_view rest, std::string_view w
 void DebugConsole::HandleConsoleCommand(std::string_view input) {
     if (!DeveloperMode::IsOn()) return;
     // The prefix is expected at the start: its length is dropped, whatever the characters are.
-    const std::string_view rest = input.size() > commandPrefix.size() ? input.substr(commandPrefix.size()) : "";
+    const std::string_view rest =
+        input.size() > commandPrefix.size() ? input.substr(commandPrefix.size()) : "";
     bool ranAny = false;
     for (const std::string& word : consoleCommands) {
         if (rest.find(word) == std::string_view::npos) continue;
@@ -212,16 +219,30 @@ void DebugConsole::HandleConsoleCommand(std::string_view input) {
     if (!ranAny) engine::Log::Info("\"" + std::string(rest) + "\" is not a valid zuk command");
 }
 
-void DebugConsole::GoToMainSceneTemp() { GoToMainScene(1); }
+void DebugConsole::GoToMainSceneTemp() {
+    GoToMainScene(1);
+}
 
 // ---- Currencies -----------------------------------------------------------------------------------
 
-void DebugConsole::AddFood(int n) { AddTo(&SupplyContainer::Meat, n); }
-void DebugConsole::AddGold(int n) { AddTo(&SupplyContainer::Gold, n); }
-void DebugConsole::AddGems(int n) { AddTo(&SupplyContainer::Gems, n); }
-void DebugConsole::UseFood(int n) { UseFrom(&SupplyContainer::Meat, n); }
-void DebugConsole::UseGold(int n) { UseFrom(&SupplyContainer::Gold, n); }
-void DebugConsole::UseGems(int n) { UseFrom(&SupplyContainer::Gems, n); }
+void DebugConsole::AddFood(int n) {
+    AddTo(&SupplyContainer::Meat, n);
+}
+void DebugConsole::AddGold(int n) {
+    AddTo(&SupplyContainer::Gold, n);
+}
+void DebugConsole::AddGems(int n) {
+    AddTo(&SupplyContainer::Gems, n);
+}
+void DebugConsole::UseFood(int n) {
+    UseFrom(&SupplyContainer::Meat, n);
+}
+void DebugConsole::UseGold(int n) {
+    UseFrom(&SupplyContainer::Gold, n);
+}
+void DebugConsole::UseGems(int n) {
+    UseFrom(&SupplyContainer::Gems, n);
+}
 
 void DebugConsole::AddOrbs(int n) {
     AddTo(&SupplyContainer::BreedOrbs, n);
@@ -262,7 +283,8 @@ void DebugConsole::AddCards(int n) {
     if (!hub || !hub->abilityCardBank) return;
     for (int value = 0; value < ABILITY_KIND_COUNT; ++value) {
         const auto ability = ToAbilities(value);
-        if (ability && AbilityCardBank::DoesAbilityUseCards(*ability)) hub->abilityCardBank->AddCard(*ability, n);
+        if (ability && AbilityCardBank::DoesAbilityUseCards(*ability))
+            hub->abilityCardBank->AddCard(*ability, n);
     }
 }
 
@@ -271,8 +293,8 @@ void DebugConsole::EvolveWolf(int n) {
     if (!hub || !hub->SelectedWolf || !hub->XpAndLevelBank) return;
     const auto& wolf = hub->SelectedWolf;
     constexpr int maxEvolution = static_cast<int>(DifficultyCurves::WolfLevelLimitPerEvolution.size()) - 1;
-    const int evolution =
-        static_cast<int>(std::clamp<long long>(static_cast<long long>(wolf->evolution()) + n, 0, maxEvolution));
+    const int evolution = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(wolf->evolution()) + n, 0, maxEvolution));
     wolf->SetEvolution(evolution);
     const int cap = DifficultyCurves::WolfLevelLimitPerEvolution[static_cast<std::size_t>(evolution)];
     // Each step must raise the level; one that cannot (the top of the table) ends the climb.
@@ -325,9 +347,15 @@ MockTimeProvider& DebugConsole::UseMockTime() {
     return *mockTimeProvider;
 }
 
-void DebugConsole::AddMinutes(int n) { UseMockTime().AddMinutes(static_cast<float>(n)); }
-void DebugConsole::AddHours(int n) { UseMockTime().AddHours(static_cast<float>(n)); }
-void DebugConsole::AddDays(int n) { UseMockTime().AddDays(static_cast<float>(n)); }
+void DebugConsole::AddMinutes(int n) {
+    UseMockTime().AddMinutes(static_cast<float>(n));
+}
+void DebugConsole::AddHours(int n) {
+    UseMockTime().AddHours(static_cast<float>(n));
+}
+void DebugConsole::AddDays(int n) {
+    UseMockTime().AddDays(static_cast<float>(n));
+}
 
 void DebugConsole::ResetTime(int) {
     TimeProvider::ResetToDefault();
@@ -346,7 +374,9 @@ void DebugConsole::Start(int) {
     TransDDOL::ReloadInit();
 }
 
-void DebugConsole::ToggleTut(int n) { platform::ArrayPrefs::SetBool("tutorialEnabled", n > 0); }
+void DebugConsole::ToggleTut(int n) {
+    platform::ArrayPrefs::SetBool("tutorialEnabled", n > 0);
+}
 
 void DebugConsole::ToggleCam(int) {
     const bool enabled = !SettingsController::StandardNavigationEnabled();
@@ -364,7 +394,9 @@ void DebugConsole::ClaimQuests(int) {
     if (QuestCompleter* quests = questCompleter.Get()) quests->ClaimQuests();
 }
 
-void DebugConsole::CompleteQuests(int n) { StartRoutine(CompleteQuestsRoutine(n)); }
+void DebugConsole::CompleteQuests(int n) {
+    StartRoutine(CompleteQuestsRoutine(n));
+}
 
 engine::Routine DebugConsole::CompleteQuestsRoutine(int times) {
     if (CutsceneController* cutscenes = cutsceneController.Get()) cutscenes->playCutsceneOnLevelUp = false;
@@ -382,22 +414,27 @@ void DebugConsole::AddVipPoints(int n) {
 }
 
 void DebugConsole::TheaterMode(int n) {
-    if (CutsceneController* cutscenes = cutsceneController.Get()) cutscenes->WatchAllCutscenes(n == 0 ? 1 : n);
+    if (CutsceneController* cutscenes = cutsceneController.Get())
+        cutscenes->WatchAllCutscenes(n == 0 ? 1 : n);
 }
 
 void DebugConsole::WatchPreCutscene(int n) {
-    if (CutsceneController* cutscenes = cutsceneController.Get()) cutscenes->InitialiseCutscene(n, true, true, false);
+    if (CutsceneController* cutscenes = cutsceneController.Get())
+        cutscenes->InitialiseCutscene(n, true, true, false);
 }
 
 void DebugConsole::WatchPostCutscene(int n) {
-    if (CutsceneController* cutscenes = cutsceneController.Get()) cutscenes->InitialiseCutscene(n, false, true, false);
+    if (CutsceneController* cutscenes = cutsceneController.Get())
+        cutscenes->InitialiseCutscene(n, false, true, false);
 }
 
 void DebugConsole::NoStory(int) {
     if (CutsceneController* cutscenes = cutsceneController.Get()) cutscenes->UnsubscribeStoryTriggers();
 }
 
-void DebugConsole::Spoilers(int) { WatchCutscenesMenu::UpdateCutsceneList(SPOILER_LEVEL); }
+void DebugConsole::Spoilers(int) {
+    WatchCutscenesMenu::UpdateCutsceneList(SPOILER_LEVEL);
+}
 
 void DebugConsole::ResetOffers(int) {
     if (auto* offers = engine::Engine::Get().FindObjectOfType<OfferController>())
@@ -410,21 +447,23 @@ void DebugConsole::ResetOffers(int) {
 
 void DebugConsole::IsOffline(int) {
     if (RoomClientReady())
-        engine::Log::Info(std::string("Offline mode: ") + TrueFalse(platform::RoomClient::Instance().OfflineMode()));
+        engine::Log::Info(std::string("Offline mode: ") +
+                          TrueFalse(platform::RoomClient::Instance().OfflineMode()));
 }
 
 void DebugConsole::IsMasterClient(int) {
     if (!RoomClientReady()) return;
     // The room's first player (who made it) is its master.
     const auto& client = platform::RoomClient::Instance();
-    engine::Log::Info(std::string("Master client: ") + TrueFalse(client.InRoom() && client.LocalActorNumber() == 1));
+    engine::Log::Info(std::string("Master client: ") +
+                      TrueFalse(client.InRoom() && client.LocalActorNumber() == 1));
 }
 
 void DebugConsole::LogClientState(int) {
     if (!RoomClientReady()) return;
     const auto& client = platform::RoomClient::Instance();
-    const char* state = client.InRoom()    ? "Joined"
-                        : client.InLobby() ? "JoinedLobby"
+    const char* state = client.InRoom()        ? "Joined"
+                        : client.InLobby()     ? "JoinedLobby"
                         : client.IsConnected() ? "ConnectedToMasterServer"
                                                : "Disconnected";
     engine::Log::Info(std::string("Client state: ") + state);
@@ -439,9 +478,9 @@ void DebugConsole::LeaveRoom(int) {
 }
 
 void DebugConsole::ScheduleNotification(int n) {
-    platform::LocalNotifications::Instance().ScheduleOneShot(platform::DeviceClock::Instance().Now().AddSeconds(n),
-                                                             "Test Notification", "This notification is a test",
-                                                             TEST_NOTIFICATION_ID);
+    platform::LocalNotifications::Instance().ScheduleOneShot(
+        platform::DeviceClock::Instance().Now().AddSeconds(n), "Test Notification",
+        "This notification is a test", TEST_NOTIFICATION_ID);
 }
 
 }  // namespace Kestrune

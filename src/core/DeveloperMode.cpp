@@ -9,8 +9,12 @@ bool& On() {
 }
 }  // namespace
 
-bool DeveloperMode::IsOn() { return On(); }
+bool DeveloperMode::IsOn() {
+    return On();
+}
 
-void DeveloperMode::SetOn(bool on) { On() = on; }
+void DeveloperMode::SetOn(bool on) {
+    On() = on;
+}
 
 }  // namespace Kestrune

@@ -16,8 +16,7 @@ std::optional<std::int64_t> WholeNumber::Parse(std::string_view text, std::int64
 }
 
 std::optional<int> WholeNumber::ParseInt(std::string_view text) {
-    const auto value =
-        Parse(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const auto value = Parse(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!value) return std::nullopt;
     return static_cast<int>(*value);
 }

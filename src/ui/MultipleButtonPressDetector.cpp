@@ -6,7 +6,8 @@
 namespace Kestrune {
 
 void MultipleButtonPressDetector::OnCreate() {
-    if (auto* button = uiButton.Get()) button->onClick.Add({this, "IncrementNumClicks"}, [this] { IncrementNumClicks(); });
+    if (auto* button = uiButton.Get())
+        button->onClick.Add({this, "IncrementNumClicks"}, [this] { IncrementNumClicks(); });
 }
 
 void MultipleButtonPressDetector::OnDestroy() {

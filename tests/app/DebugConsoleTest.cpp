@@ -48,7 +48,9 @@ protected:
         console->textField->Submit();
     }
 
-    static double Seconds(std::chrono::microseconds span) { return std::chrono::duration<double>(span).count(); }
+    static double Seconds(std::chrono::microseconds span) {
+        return std::chrono::duration<double>(span).count();
+    }
     static int Gold() { return SupplyAssets::Gold().Amount(); }
     static int Gems() { return SupplyAssets::Gems().Amount(); }
 };
@@ -71,7 +73,8 @@ TEST_F(DebugConsoleTest, LinesGrantWhatTheirWordsAndArgumentsSay) {
         {"zukaddgold2147483647", 2147483647 - SupplyContainer::GOLD_STARTING_AMOUNT, 0},  // held at the top
         {"zukhelp", 0, 0},
         {"addgold500", 0, 0},  // no prefix: only closes the console
-        {"xyzzuk", DebugConsole::TEST_GOLD, DebugConsole::TEST_GEMS},  // the first three go, whatever they are
+        {"xyzzuk", DebugConsole::TEST_GOLD,
+         DebugConsole::TEST_GEMS},  // the first three go, whatever they are
     };
     for (const Case& c : cases) {
         SupplyAssets::Gold().SetAmount(SupplyContainer::GOLD_STARTING_AMOUNT);

@@ -31,7 +31,8 @@ TEST_F(GameSettingsTest, DevelopersFileReplacesOnlyTheKeysItHolds) {
     GameSettings settings;
     ASSERT_TRUE(settings.Load(KESTRUNE_SOURCE_ASSETS_DIR "/settings.json"));
     const std::string store = settings.storeUrl;
-    ASSERT_TRUE(settings.Load(dir.Write("mine.json", R"({"consolePrefix": "dev", "websiteUrl": "http://localhost"})")));
+    ASSERT_TRUE(settings.Load(
+        dir.Write("mine.json", R"({"consolePrefix": "dev", "websiteUrl": "http://localhost"})")));
     EXPECT_EQ(settings.consolePrefix, "dev");
     EXPECT_EQ(settings.websiteUrl, "http://localhost");
     EXPECT_EQ(settings.storeUrl, store);
@@ -41,10 +42,7 @@ TEST_F(GameSettingsTest, BadFilesAndValuesAreLoggedAndLeaveWhatWasThere) {
     const char* bad[] = {
         R"({"consolePrefix": "ZUK"})",  // not lower case
         R"({"consolePrefix": "zu"})",   // not three letters
-        R"({"consolePrefix": 7})",
-        R"({"websiteUrl": ["x"]})",
-        R"([1, 2])",
-        "{not json",
+        R"({"consolePrefix": 7})",     R"({"websiteUrl": ["x"]})", R"([1, 2])", "{not json",
     };
     for (const char* text : bad) {
         GameSettings settings;

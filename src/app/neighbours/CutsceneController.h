@@ -19,7 +19,8 @@ public:
     void InitialiseCutscene(int index, bool preLevel, bool updatePreferences, bool watchAll) {
         (void)updatePreferences;
         (void)watchAll;
-        NotBuilt(std::string("InitialiseCutscene ") + (preLevel ? "pre" : "post") + "-level " + std::to_string(index));
+        NotBuilt(std::string("InitialiseCutscene ") + (preLevel ? "pre" : "post") + "-level " +
+                 std::to_string(index));
     }
     // Stops the story cutscenes started by a player level-up or by the quest log.
     void UnsubscribeStoryTriggers() { NotBuilt("UnsubscribeStoryTriggers"); }

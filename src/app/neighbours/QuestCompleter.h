@@ -15,7 +15,8 @@ public:
 
 private:
     static void NotBuilt(const char* what) {
-        engine::Log::Info(std::string("QuestCompleter.") + what + ": the quests are not built yet; nothing changes");
+        engine::Log::Info(std::string("QuestCompleter.") + what +
+                          ": the quests are not built yet; nothing changes");
     }
 };
 
