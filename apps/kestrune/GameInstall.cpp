@@ -8,6 +8,7 @@
 #include "HabitatCommands.h"
 #include "GameServices.h"
 #include "QteCommands.h"
+#include "RewardCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
@@ -75,6 +76,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
+    InstallRewards(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

@@ -7,22 +7,10 @@
 #include "habitats/HabitatModel.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
-#include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 #include "wolves/XPandLevelBank.h"
 
 namespace Kestrune {
-
-namespace {
-Supply& Gold() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
-}
-Supply& Meat() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
-}
-}  // namespace
 
 void OversightHabitatHub::OnCreate() {
     if (!Hub()) engine::Log::Error("OversightHabitatHub: no OversightModel on " + Owner().Name());
@@ -44,11 +32,11 @@ int OversightHabitatHub::PlayerLevel() const {
 }
 
 bool OversightHabitatHub::UseGold(int amount) {
-    return Gold().UseSupply(amount);
+    return SupplyContainer::GoldSupply().UseSupply(amount);
 }
 
 void OversightHabitatHub::AddGold(int amount, bool updateLabels) {
-    Gold().AddSupply(amount, updateLabels);
+    SupplyContainer::GoldSupply().AddSupply(amount, updateLabels);
 }
 
 void OversightHabitatHub::ShowInfo(std::string_view infoTerm) {
@@ -80,7 +68,7 @@ void OversightHabitatHub::SetSelectedWolf(const CharEntityID& id) {
 }
 
 bool OversightHabitatHub::UseMeat(int amount) {
-    return Meat().UseSupply(amount);
+    return SupplyContainer::MeatSupply().UseSupply(amount);
 }
 
 void OversightHabitatHub::ShowNeedMoreMeatDialog(std::function<void()> action, int cost,

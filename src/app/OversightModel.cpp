@@ -22,7 +22,6 @@
 #include "wolves/PlayerXpBank.h"
 #include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"
-#include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 #include "wolves/XPandLevelBank.h"
 
@@ -30,19 +29,6 @@ namespace Kestrune {
 
 namespace {
 OversightModel* instance = nullptr;
-
-Supply& GoldSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gold ? *container->Gold : SupplyAssets::Gold();
-}
-Supply& GemSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Gems ? *container->Gems : SupplyAssets::Gems();
-}
-Supply& MeatSupply() {
-    SupplyContainer* container = SupplyContainer::Instance();
-    return container && container->Meat ? *container->Meat : SupplyAssets::Meat();
-}
 }  // namespace
 
 OversightModel::OversightModel() = default;
@@ -66,7 +52,7 @@ void OversightModel::OnCreate() {
     habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
     // Timed actions are skipped with the scene's gems; short of them, the gem offer for the price opens.
     engine::Ref<OversightModel> self(this);
-    GemPayment::Install([](int gems) { return GemSupply().UseSupply(gems); },
+    GemPayment::Install([](int gems) { return SupplyContainer::GemSupply().UseSupply(gems); },
                         [self](int gemCost) {
                             if (OversightModel* hub = self.Get()) hub->ShowGemIAP(gemCost);
                         });
@@ -223,10 +209,10 @@ void OversightModel::RaiseCurrencyBoughtViaPopupEvent(const GemSpendEventArgs& a
 // ---- Rewards ---------------------------------------------------------------------------------------
 
 void OversightModel::AddGold(int amount) {
-    GoldSupply().AddSupply(amount, true);
+    SupplyContainer::GoldSupply().AddSupply(amount, true);
 }
 void OversightModel::AddGems(int amount) {
-    GemSupply().AddSupply(amount, true);
+    SupplyContainer::GemSupply().AddSupply(amount, true);
 }
 
 void OversightModel::GiveReward(int goldToAdd, int gemsToAdd, int globalXpToAdd) {
@@ -291,7 +277,7 @@ void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {
 void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,
                                                   int numFood) {
     GiveReward(numHorseshoes, numGems, numGlobalXP);
-    if (numFood > 0) MeatSupply().AddSupply(numFood, true);
+    if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
 }
 
 void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,

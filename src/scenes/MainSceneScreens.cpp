@@ -18,6 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
@@ -249,6 +250,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     BuildWorldOverlays(managerObject, uiRoot);
     ui.manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(ui, uiRoot);
+    BuildRewardScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);

@@ -9,7 +9,6 @@
 #include "ui/DialogPanel.h"
 #include "ui/UIFramework.h"
 #include "wolves/Supply.h"
-#include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 
 namespace Kestrune {
@@ -32,8 +31,7 @@ std::pair<std::string, std::string> StoreStandIns::GetEnergyFullNotificationPair
 
 void StoreStandIns::ShowPackToBuy(int gemCost) {
     // Until the store sells packs, the offer only tells how many gems are missing.
-    SupplyContainer* container = SupplyContainer::Instance();
-    const Supply& gems = container && container->Gems ? *container->Gems : SupplyAssets::Gems();
+    const Supply& gems = SupplyContainer::GemSupply();
     const int missing = std::max(0, gemCost - gems.Amount());
     UIFramework* framework = UIFramework::Instance();
     DialogPanel* dialog =

@@ -51,6 +51,12 @@ Supply& SupplyAssets::Energy() {
     return supply;
 }
 
+Supply* SupplyAssets::Find(std::string_view field) {
+    for (const Entry& entry : ENTRIES)
+        if (field == entry.field) return &entry.supply();
+    return nullptr;
+}
+
 bool SupplyAssets::Load(const std::filesystem::path& assetsDirectory) {
     const std::filesystem::path path = assetsDirectory / "supplies.json";
     const std::string file = "supplies.json";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "wolves/Supply.h"
 
@@ -18,6 +19,8 @@ public:
     static Supply& BreedOrbs();
     static Supply& EvolveOrbs();
     static Supply& Energy();
+    // The supply of a field of supplies.json ("Gold", "Gems", "Meat", ...); none for any other name.
+    static Supply* Find(std::string_view field);
 
     // Reads <assetsDirectory>/supplies.json. A missing or malformed file logs an error naming the file
     // and the field, changes nothing and returns false, so the start can stop.

@@ -20,6 +20,16 @@ SupplyContainer* SupplyContainer::Instance() {
     return instance;
 }
 
+Supply& SupplyContainer::GoldSupply() {
+    return instance && instance->Gold ? *instance->Gold : SupplyAssets::Gold();
+}
+Supply& SupplyContainer::GemSupply() {
+    return instance && instance->Gems ? *instance->Gems : SupplyAssets::Gems();
+}
+Supply& SupplyContainer::MeatSupply() {
+    return instance && instance->Meat ? *instance->Meat : SupplyAssets::Meat();
+}
+
 int SupplyContainer::ReadSavedAmount(std::string_view prefKey, int startingAmount) {
     const int saved = platform::Prefs::Second().GetInt(prefKey, startingAmount);
     if (saved < 0) {

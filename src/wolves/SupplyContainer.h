@@ -30,6 +30,10 @@ public:
 
     // None outside the main scene.
     static SupplyContainer* Instance();
+    // The scene's currency, or outside the main scene the shared supply asset.
+    static Supply& GoldSupply();
+    static Supply& GemSupply();
+    static Supply& MeatSupply();
 
     engine::Ref<CurrencyUIManager> currencyUIManager;
     // The shared supply assets; left unset they are taken from SupplyAssets.

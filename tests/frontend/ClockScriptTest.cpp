@@ -28,11 +28,14 @@ void SaveLowEnergy(const test::TempDir& dir, const DateTime& stamp) {
     db->Close();
 }
 
-// The energy counts the screens showed, in order ("37/100" gives 37).
+// The energy counts the screens showed on the energy bar, in order ("Energy |###| 37/100" gives 37);
+// other bars out of 100 (the VIP points of level 0) are not energy.
 std::vector<int> EnergyShown(const std::string& output) {
     std::vector<int> shown;
-    for (std::size_t at = output.find("/100\n"); at != std::string::npos;
-         at = output.find("/100\n", at + 1)) {
+    for (std::size_t bar = output.find("Energy |"); bar != std::string::npos;
+         bar = output.find("Energy |", bar + 1)) {
+        const std::size_t at = output.find("/100\n", bar);
+        if (at == std::string::npos || at > output.find('\n', bar)) continue;
         std::size_t start = at;
         while (start > 0 && std::isdigit(static_cast<unsigned char>(output[start - 1]))) --start;
         shown.push_back(std::stoi(output.substr(start, at - start)));

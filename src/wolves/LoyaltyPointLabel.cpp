@@ -1,0 +1,30 @@
+#include "wolves/LoyaltyPointLabel.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/UIFramework.h"
+
+namespace Kestrune {
+
+void LoyaltyPointLabel::SetLoyaltyPoints(int points) {
+    if (!dynamicLocalizeUILabel) dynamicLocalizeUILabel = Owner().GetComponent<DynamicLocalizedUILabel>();
+    DynamicLocalizedUILabel* label = dynamicLocalizeUILabel.Get();
+    if (!label) {
+        engine::Log::Error("LoyaltyPointLabel on '" + Owner().Path() + "' has no localized label");
+        return;
+    }
+    label->SetTextFromTerm(engine::i18n::NamedParameter{"POINTS", std::to_string(points)}, "SetVIPPoints");
+}
+
+void LoyaltyPointLabel::Show() {
+    if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(&Owner());
+}
+
+void LoyaltyPointLabel::Hide() {
+    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOut(&Owner());
+}
+
+}  // namespace Kestrune
