@@ -9,7 +9,6 @@
 #include "app/SceneNames.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/CutsceneController.h"
-#include "app/neighbours/LoyaltyPointsUIParent.h"
 #include "app/neighbours/OfferController.h"
 #include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/WatchCutscenesMenu.h"
@@ -34,6 +33,8 @@
 #include "wolves/CharacterManager.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/EnergyContainer.h"
+#include "wolves/LoyaltyPointsBank.h"
+#include "wolves/LoyaltyPointsUIParent.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
@@ -132,9 +133,9 @@ void DebugConsole::OnCreate() {
     instance_ = this;
     commandPrefix = GameSettings::Shared().consolePrefix;
     auto& engine = engine::Engine::Get();
-    if (!oversightModel) oversightModel = engine.FindObjectOfType<OversightModel>();
-    if (!vipPointsController) vipPointsController = engine.FindObjectOfType<LoyaltyPointsUIParent>();
-    if (!cutsceneController) cutsceneController = engine.FindObjectOfType<CutsceneController>();
+    if (!oversightModel) oversightModel = engine.FindObjectOfType<OversightModel>(true);
+    if (!vipPointsController) vipPointsController = engine.FindObjectOfType<LoyaltyPointsUIParent>(true);
+    if (!cutsceneController) cutsceneController = engine.FindObjectOfType<CutsceneController>(true);
     if (auto* detector = clickDetector.Get())
         connections_.push_back(detector->MultipleClicksDetected.Subscribe([this] { ToggleConsole(); }));
     if (auto* field = textField.Get())
@@ -384,7 +385,7 @@ void DebugConsole::ToggleCam(int) {
     engine::Log::Info(TrueFalse(enabled));
 }
 
-// ---- Quests, loyalty and story (through their stand-ins until those are built) --------------------
+// ---- Quests and story (through their stand-ins until those are built), loyalty --------------------
 
 void DebugConsole::ClaimableQuests(int) {
     if (QuestCompleter* quests = questCompleter.Get()) quests->MakeQuestsClaimable();

@@ -16,7 +16,6 @@
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/HuntState.h"
-#include "app/neighbours/LoyaltyPointsUIParent.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
 #include "app/neighbours/PreyMonitor.h"
@@ -208,7 +207,7 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
 }
 
 // The developer console, only in developer mode: three quick presses on its button show its input.
-// The quest, story and loyalty stand-ins it drives sit beside it until those subsystems exist.
+// The quest and story stand-ins it drives sit beside it until those subsystems exist.
 void BuildDebugConsole(GameObject* uiRoot) {
     GameObject* root = Child(uiRoot, "DevConsole");
     auto* console = root->AddComponent<DebugConsole>();
@@ -217,7 +216,6 @@ void BuildDebugConsole(GameObject* uiRoot) {
     console->clickDetector = detector;
     console->questCompleter = root->AddComponent<QuestCompleter>();
     root->AddComponent<CutsceneController>();
-    root->AddComponent<LoyaltyPointsUIParent>();
     GameObject* window = Child(root, "Window");
     GameObject* input = Child(window, "Input");
     input->AddComponent<engine::ui::Sprite>();

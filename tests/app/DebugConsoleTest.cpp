@@ -17,6 +17,8 @@
 #include "ui/MultipleButtonPressDetector.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/LoyaltyPointsBank.h"
+#include "wolves/LoyaltyPointsUIParent.h"
 #include "wolves/SupplyAssets.h"
 #include "wolves/SupplyContainer.h"
 
@@ -159,10 +161,8 @@ TEST_F(DebugConsoleTest, WolfWordsLevelAndEvolveTheSelectedWolf) {
 TEST_F(DebugConsoleTest, WordsOfUnbuiltSubsystemsSaySoInTheLog) {
     Type("zukclaimquests");
     Type("zuktheatermode");
-    Type("zukaddvip50");
     EXPECT_TRUE(log.HasSubstring("the quests are not built yet"));
     EXPECT_TRUE(log.HasSubstring("WatchAllCutscenes from level 1"));
-    EXPECT_TRUE(log.HasSubstring("GrantPoints 50"));
 }
 
 TEST_F(DebugConsoleTest, ConsoleDoesNothingOnceDeveloperModeIsOff) {
@@ -171,6 +171,15 @@ TEST_F(DebugConsoleTest, ConsoleDoesNothingOnceDeveloperModeIsOff) {
     DebugConsole::Instance()->ToggleConsole();
     EXPECT_EQ(Gold(), SupplyContainer::GOLD_STARTING_AMOUNT);
     EXPECT_FALSE(DebugConsole::Instance()->IsShown());
+}
+
+TEST_F(DebugConsoleTest, AddVipGrantsLoyaltyPoints) {
+    auto* loyalty = engine.FindObjectOfType<LoyaltyPointsUIParent>(true);
+    ASSERT_NE(loyalty, nullptr);
+    ASSERT_NE(loyalty->Bank(), nullptr);
+    const int before = loyalty->Bank()->LoyaltyPoints();
+    Type("zukaddvip50");
+    EXPECT_EQ(loyalty->Bank()->LoyaltyPoints(), before + 50);
 }
 
 class DebugConsoleOffTest : public DebugConsoleTest {
