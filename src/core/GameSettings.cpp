@@ -47,6 +47,7 @@ bool GameSettings::Load(const std::filesystem::path& file) {
     }
     readText("websiteUrl", websiteUrl);
     readText("storeUrl", storeUrl);
+    readText("forumUrl", forumUrl);
     return ok;
 }
 

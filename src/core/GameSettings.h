@@ -15,6 +15,7 @@ public:
     std::string consolePrefix = DEFAULT_CONSOLE_PREFIX;
     std::string websiteUrl;
     std::string storeUrl;
+    std::string forumUrl;
 
     // The settings in use; the defaults above until Load.
     static GameSettings& Shared();
