@@ -1,12 +1,14 @@
 #include "ui/UIModelRotator.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
 namespace Kestrune {
 
 void UIModelRotator::OnCreate() {
-    if (engine::Transform* t = target.Get()) {
+    if (engine::GameObject* object = target.Get()) {
+        engine::Transform* t = &object->transform;
         targetTransformRot = t->LocalRotation();
         targetYRot = engine::math::EulerAngles(targetTransformRot).y;
     }
@@ -17,8 +19,9 @@ void UIModelRotator::OnDrag(const engine::ui::PointerEvent& event) {
 }
 
 void UIModelRotator::RotateTarget(float deltaX, float) {
-    engine::Transform* t = target.Get();
-    if (!t || engine::Time::TimeScale() == 0) return;
+    engine::GameObject* object = target.Get();
+    if (!object || engine::Time::TimeScale() == 0) return;
+    engine::Transform* t = &object->transform;
     targetYRot -= turnSpeed * deltaX;
     const engine::Quaternion wanted = engine::math::Euler({0, targetYRot, 0});
     if (m_TurnSmoothing > 0)

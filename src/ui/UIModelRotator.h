@@ -6,7 +6,7 @@
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 namespace Kestrune {
@@ -14,7 +14,8 @@ namespace Kestrune {
 // Turns a displayed model about the vertical axis while its widget is dragged sideways.
 class UIModelRotator : public engine::Component, public engine::ui::PointerHandler {
 public:
-    engine::Ref<engine::Transform> target;
+    // The object whose transform turns.
+    engine::Ref<engine::GameObject> target;
     float turnSpeed = 1.5f;
     // 0 turns at once; otherwise the share of the way covered per second.
     float m_TurnSmoothing = 0;

@@ -58,7 +58,7 @@ void UITween::Init() {
         case Direction::Right: addMove(present + engine::Vector3{-moveAmount, 0, 0}); break;
         case Direction::Transform:
             if (auto* reference = transformReference.Get())
-                addMove(reference->LocalPosition());
+                addMove(reference->transform.LocalPosition());
             else
                 engine::Log::Warning("UITween on " + object.Path() + ": no reference transform to move in from");
             break;

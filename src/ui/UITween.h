@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 namespace ui {
 class Tweener;
 }
@@ -26,7 +26,8 @@ public:
     std::vector<engine::Ref<engine::ui::Tweener>> tweeners;
     Direction moveToDirection = Direction::Up;
     float moveAmount = 100.0f;
-    engine::Ref<engine::Transform> transformReference;
+    // For Direction::Transform: the object whose local position it moves in from.
+    engine::Ref<engine::GameObject> transformReference;
     bool changeAlpha = true;
     bool isForward = true;
     bool init = false;
