@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "FrontEnd.h"
 #include "app/DebugConsole.h"
 #include "core/DeveloperMode.h"
+#include "core/FrameRateDisplayer.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/ui/KeyInput.h"
 #include "engine/ui/TextInput.h"
 
@@ -16,9 +20,10 @@ namespace kestrune_app {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, engine::ui::Key>, 2> KEY_NAMES{{
+constexpr std::array<std::pair<const char*, engine::ui::Key>, 3> KEY_NAMES{{
     {"space", engine::ui::Key::Space},
     {"escape", engine::ui::Key::Escape},
+    {"f", engine::ui::Key::F},
 }};
 
 std::string KeyList() {
@@ -36,7 +41,13 @@ void InstallDeveloper(FrontEnd& frontEnd) {
         if (!Kestrune::DeveloperMode::IsOn()) return {};
         const Kestrune::DebugConsole* console = Kestrune::DebugConsole::Instance();
         if (!console) return "developer mode (the console is in the main scene)";
-        return std::string("developer mode; console ") + (console->IsShown() ? "shown" : "hidden");
+        std::string line =
+            std::string("developer mode; console ") + (console->IsShown() ? "shown" : "hidden");
+        const auto* frameRate = engine::Engine::Get().FindObjectOfType<Kestrune::FrameRateDisplayer>();
+        if (frameRate && !frameRate->fps.empty()) line += "; " + frameRate->fps;
+        char scale[32];
+        std::snprintf(scale, sizeof scale, "; time x%g", engine::Time::TimeScale());
+        return line + scale;
     });
     frontEnd.AddCommand(
         "console", "console TEXT", "type a line into the developer console (developer mode only)",

@@ -25,7 +25,10 @@
 #include "core/AndroidBackEventManager.h"
 #include "core/CountdownTimerUI.h"
 #include "core/DeveloperMode.h"
+#include "core/FrameRateDisplayer.h"
+#include "core/FramerateTest.h"
 #include "core/SoundManager.h"
+#include "core/TimeSpeedup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -206,7 +209,8 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     return root;
 }
 
-// The developer console, only in developer mode: three quick presses on its button show its input.
+// The developer console and the debug aids (frame rate, F for five times speed), only in developer
+// mode: three quick presses on the console button show its input.
 // The quest and story stand-ins it drives sit beside it until those subsystems exist.
 void BuildDebugConsole(GameObject* uiRoot) {
     GameObject* root = Child(uiRoot, "DevConsole");
@@ -226,6 +230,10 @@ void BuildDebugConsole(GameObject* uiRoot) {
     console->inputWindow = window;
     console->textField = field;
     window->SetActive(false);
+    GameObject* aids = Child(root, "DebugAids");
+    aids->AddComponent<FrameRateDisplayer>();
+    aids->AddComponent<FramerateTest>();
+    aids->AddComponent<TimeSpeedup>();
 }
 
 MainSceneUI BuildMainUi() {

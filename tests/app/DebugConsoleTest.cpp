@@ -7,11 +7,14 @@
 #include "app/DebugConsole.h"
 #include "app/OversightModel.h"
 #include "core/DeveloperMode.h"
+#include "core/FrameRateDisplayer.h"
 #include "core/GameSettings.h"
 #include "core/MockTimeProvider.h"
 #include "core/TimeProvider.h"
+#include "core/TimeSpeedup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyInput.h"
 #include "engine/ui/TextInput.h"
 #include "platform/ArrayPrefs.h"
 #include "ui/MultipleButtonPressDetector.h"
@@ -190,6 +193,26 @@ protected:
 TEST_F(DebugConsoleOffTest, WithoutDeveloperModeThereIsNoConsole) {
     EXPECT_EQ(DebugConsole::Instance(), nullptr);
     EXPECT_EQ(engine.FindObjectOfType<MultipleButtonPressDetector>(true), nullptr);
+    EXPECT_EQ(engine.FindObjectOfType<TimeSpeedup>(true), nullptr);
+    EXPECT_EQ(engine.FindObjectOfType<FrameRateDisplayer>(true), nullptr);
+    engine::ui::KeyInput::Press(engine::ui::Key::F);
+    RunFrames(2);
+    EXPECT_EQ(engine.Time().timeScale, 1.0f);
+}
+
+TEST_F(DebugConsoleTest, DebugAidsRunInDeveloperMode) {
+    for (int i = 0; i < 3; ++i) {
+        engine::ui::KeyInput::Press(engine::ui::Key::F);
+        RunFrames(1);
+    }
+    EXPECT_EQ(engine.Time().timeScale, TimeSpeedup::FAST_SCALE);
+    engine::ui::KeyInput::Press(engine::ui::Key::F);
+    RunFrames(1);
+    EXPECT_EQ(engine.Time().timeScale, 1.0f);
+    RunFor(1.5);
+    const auto* frameRate = engine.FindObjectOfType<FrameRateDisplayer>();
+    ASSERT_NE(frameRate, nullptr);
+    EXPECT_EQ(frameRate->fps, "FPS: 100");  // the fixture's frames are 0.01 s
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ constexpr const char* GOLD_KEY = "GoldSupply";
 constexpr const char* GEMS_KEY = "GemSupply";
 
 std::string Kestrune(const test::TempDir& dir, const std::string& args) {
-    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " --seed 5 " + args + " 2>&1";
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " --seed 5 " + args +
+           " 2>&1";
 }
 
 int Saved(const test::TempDir& dir, const char* key) {
@@ -39,7 +40,7 @@ TEST(ConsoleScriptTest, DeveloperTypesLinesIntoTheConsoleAndTheGrantsAreSaved) {
                                          "quit\n");
     auto run = test::RunProcess(Kestrune(dir, "--developer --script " + script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("developer mode; console hidden"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("developer mode; console hidden; "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("(DevConsole/ConsoleButton)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("GoldAmount: 10502"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("GemsAmount: 21"), std::string::npos) << run.output;
@@ -65,25 +66,37 @@ TEST(ConsoleScriptTest, PlayersHaveNoConsole) {
 TEST(ConsoleScriptTest, DevelopersSettingsFileChangesThePrefixWord) {
     test::TempDir dir;
     const std::string settings = dir.Write("mine.json", R"({"consolePrefix": "dev"})");
-    const std::string script =
-        dir.Write("s.txt", "wait 8\nconsole zukaddgold5\nconsole devaddgold5\nconsole devdev\nwait 8\nquit\n");
+    const std::string script = dir.Write(
+        "s.txt", "wait 8\nconsole zukaddgold5\nconsole devaddgold5\nconsole devdev\nwait 8\nquit\n");
     auto run = test::RunProcess(Kestrune(dir, "--developer --settings " + settings + " --script " + script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Saved(dir, GOLD_KEY), 10000 + 5 + 20000);
 
     const std::string broken = dir.Write("broken.json", R"({"consolePrefix": "Dev!"})");
-    auto refused = test::RunProcess(Kestrune(dir, "--developer --settings " + broken + " --script " + script));
+    auto refused =
+        test::RunProcess(Kestrune(dir, "--developer --settings " + broken + " --script " + script));
     EXPECT_NE(refused.exitCode, 0) << refused.output;
     EXPECT_NE(refused.output.find("could not be used"), std::string::npos) << refused.output;
 }
 
+TEST(ConsoleScriptTest, FKeySpeedsTheDevelopersGameUp) {
+    test::TempDir dir;
+    const std::string script = dir.Write("s.txt", "wait 2\nkey f\nwait 1\nlook\nkey F\nwait 1\nlook\nquit\n");
+    auto run = test::RunProcess(Kestrune(dir, "--developer --script " + script));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto fast = run.output.find("; time x5");
+    ASSERT_NE(fast, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("; time x1", fast), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FPS: "), std::string::npos) << run.output;
+}
+
 TEST(ConsoleScriptTest, KeyPressesNamedKeysAndRefusesOthers) {
     test::TempDir dir;
-    const std::string script = dir.Write("s.txt", "wait 1\nkey space\nkey SPACE\nkey banana\n");
+    const std::string script = dir.Write("s.txt", "wait 1\nkey space\nkey SPACE\nkey f\nkey banana\n");
     auto run = test::RunProcess(Kestrune(dir, "--script " + script));
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("key needs one key name: space, escape"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("stopped at line 4"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("key needs one key name: space, escape, f"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("stopped at line 5"), std::string::npos) << run.output;
 }
 
 }  // namespace
