@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
+#include "core/WholeNumber.h"
 #include "engine/Random.h"
 
 namespace kestrune_app {
@@ -50,7 +52,7 @@ std::optional<float> ParseNumber(const std::string& word) {
 
 std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
-           "                [--help]\n"
+           "                [--developer] [--settings FILE] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -63,6 +65,9 @@ std::string Usage() {
            "                  --clock \"12/31/2026 23:59:00\"; without it they start at the real time\n"
            "  --script FILE   run the commands of FILE with a fixed time step and no prompt; the exit\n"
            "                  code is non-zero when a command fails\n"
+           "  --developer     developer mode for this run (the console and key cheats; never saved)\n"
+           "  --settings FILE a settings file whose keys replace those of the shipped one\n"
+           "                  (assets/settings.json: the console prefix word, the web addresses)\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -120,6 +125,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
                 exitCode = 2;
                 return std::nullopt;
             }
+        } else if (arg == "--developer") {
+            options.developer = true;
+        } else if (arg == "--settings") {
+            auto v = value("--settings");
+            if (!v) return std::nullopt;
+            options.settingsFile = *v;
         } else if (arg == "--seed") {
             auto v = value("--seed");
             if (!v) return std::nullopt;
@@ -238,13 +249,15 @@ void FrontEnd::AddBuiltInCommands() {
         return true;
     });
     AddCommand("log", "log [COUNT]", "show the last log lines (default 20)", [this](const Args& args, std::string& error) {
-        std::size_t count = 20;
-        if (args.size() > 1 || (args.size() == 1 && (std::from_chars(args[0].data(), args[0].data() + args[0].size(),
-                                                                     count).ec != std::errc()))) {
+        constexpr std::int64_t MAX_LINES = std::numeric_limits<int>::max();
+        std::optional<std::int64_t> count = 20;
+        if (!args.empty()) count = args.size() == 1 ? Kestrune::WholeNumber::Parse(args[0], 0, MAX_LINES) : std::nullopt;
+        if (!count) {
             error = "log takes at most one whole number of lines, e.g. `log 50`";
             return false;
         }
-        for (const auto& line : logSink_->Recent(count)) out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
+        for (const auto& line : logSink_->Recent(static_cast<std::size_t>(*count)))
+            out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
         return true;
     });
     AddCommand("quit", "quit", "save and leave the game", [this](const Args&, std::string&) {

@@ -23,6 +23,10 @@ struct Options {
     bool seeded = false;
     // --clock: the local moment the device clock starts at (else the real time).
     std::optional<platform::DateTime> clock;
+    // --developer: the console, the key cheats and the debug aids; never saved.
+    bool developer = false;
+    // --settings: a developer's settings file, whose keys go on top of the shipped assets/settings.json.
+    std::optional<std::string> settingsFile;
 };
 
 // Parses the command line. Returns none and fills `message` on --help or a bad argument
@@ -75,8 +79,11 @@ public:
     void AddShutdownStep(std::function<void()> step);
     // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
     void Notify(const std::string& message);
-    // A broken asset stops the start: Run() prints the message and exits non-zero.
-    void StopStart(std::string message) { startError_ = std::move(message); }
+    // A broken asset stops the start: Run() prints the message and exits non-zero. The first cause
+    // is the one told; what failed after it may only be its echo.
+    void StopStart(std::string message) {
+        if (!startError_) startError_ = std::move(message);
+    }
     // The save directory could not be held (or an asset is broken): nothing more should be set up.
     bool StartStopped() const { return startError_.has_value(); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "DeveloperCommands.h"
 #include "FrontEnd.h"
 #include "HabitatCommands.h"
 #include "GameServices.h"
@@ -71,6 +72,7 @@ std::optional<SaveNotice> OpenSave(FrontEnd& frontEnd) {
 }  // namespace
 
 void InstallGame(FrontEnd& frontEnd) {
+    InstallDeveloper(frontEnd);
     const std::optional<SaveNotice> saveNotice = OpenSave(frontEnd);
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);

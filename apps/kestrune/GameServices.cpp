@@ -10,6 +10,7 @@
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
+#include "core/GameSettings.h"
 #include "core/PreferencesUtility.h"
 #include "core/ProfanityCheck.h"
 #include "core/TimeDelaySpawner.h"
@@ -81,6 +82,18 @@ void InstallContent(FrontEnd& frontEnd) {
     if (!localization.LoadTables(assets / "i18n")) {
         frontEnd.StopStart("the term tables in " + (assets / "i18n").string() +
                            " could not be read (see the log)");
+        return;
+    }
+    auto& settings = Kestrune::GameSettings::Shared();
+    settings = Kestrune::GameSettings();
+    if (!settings.Load(assets / "settings.json")) {
+        frontEnd.StopStart("the settings file " + (assets / "settings.json").string() +
+                           " could not be read (see the log)");
+        return;
+    }
+    if (const auto& mine = frontEnd.Settings().settingsFile; mine && !settings.Load(*mine)) {
+        frontEnd.StopStart("the settings file " + *mine +
+                           " given by --settings could not be used (see the log)");
         return;
     }
     if (!engine::AudioClipLibrary::Shared().LoadShippedClips()) {

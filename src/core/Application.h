@@ -17,8 +17,16 @@ public:
     // Without an installed handler the request is only logged.
     static void Quit();
 
+    // Frames a second the game asks for; 0 for the device's own pace. Kept for the device: the terminal
+    // front end steps at its own pace.
+    static int TargetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int framesPerSecond) {
+        targetFrameRate_ = framesPerSecond < 0 ? 0 : framesPerSecond;
+    }
+
 private:
     static inline bool runsOnAndroid_ = true;
+    static inline int targetFrameRate_ = 0;
 };
 
 }  // namespace Kestrune

@@ -1,3 +1,4 @@
+#include "app/DebugConsole.h"
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
@@ -9,15 +10,21 @@
 #include "app/TransDDOL.h"
 #include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
+#include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/HuntState.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
 #include "app/neighbours/ProgressQuestController.h"
+#include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "core/AndroidBackEventManager.h"
 #include "core/CountdownTimerUI.h"
+#include "core/DeveloperMode.h"
+#include "core/FrameRateDisplayer.h"
+#include "core/FramerateTest.h"
 #include "core/SoundManager.h"
+#include "core/TimeSpeedup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -29,6 +36,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
 #include "scenes/GameScenes.h"
 #include "scenes/AreaScene.h"
@@ -42,6 +50,7 @@
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/MultipleButtonPressDetector.h"
 #include "ui/UIFramework.h"
 #include "ui/UIOverlayDisplayer.h"
 #include "ui/UIParent.h"
@@ -218,10 +227,38 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     return root;
 }
 
+// The developer console and the debug aids (frame rate, F for five times speed), only in developer
+// mode: three quick presses on the console button show its input.
+// The quest and story stand-ins it drives sit beside it until those subsystems exist.
+void BuildDebugConsole(GameObject* uiRoot) {
+    GameObject* root = Child(uiRoot, "DevConsole");
+    auto* console = root->AddComponent<DebugConsole>();
+    auto* detector = root->AddComponent<MultipleButtonPressDetector>();
+    detector->uiButton = AddButton(root, "ConsoleButton", "...");
+    console->clickDetector = detector;
+    console->questCompleter = root->AddComponent<QuestCompleter>();
+    root->AddComponent<CutsceneController>();
+    GameObject* window = Child(root, "Window");
+    GameObject* input = Child(window, "Input");
+    input->AddComponent<engine::ui::Sprite>();
+    input->AddComponent<engine::ui::BoxCollider>();
+    input->AddComponent<engine::ui::Label>();
+    auto* field = input->AddComponent<engine::ui::TextInput>();
+    field->defaultText = "command";
+    console->inputWindow = window;
+    console->textField = field;
+    window->SetActive(false);
+    GameObject* aids = Child(root, "DebugAids");
+    aids->AddComponent<FrameRateDisplayer>();
+    aids->AddComponent<FramerateTest>();
+    aids->AddComponent<TimeSpeedup>();
+}
+
 MainSceneUI BuildMainUi() {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     BuildQuickTimeUI(root);
+    if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return ui;
 }
 

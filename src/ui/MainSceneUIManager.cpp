@@ -231,6 +231,11 @@ void MainSceneUIManager::ButtonClick(UIButtonAction action, std::string_view) {
             else
                 engine::Log::Warning("MainSceneUIManager: no habitat screen to buy a habitat from");
             return;
+        // The dialog and delay buttons carry their own handlers; the manager has nothing to add.
+        case UIButtonAction::CloseDialog:
+        case UIButtonAction::SkipDelay:
+        case UIButtonAction::ChooseMainRoom:
+        case UIButtonAction::Claim:
         case UIButtonAction::None:
             return;
     }

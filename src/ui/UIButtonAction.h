@@ -7,6 +7,12 @@ namespace Kestrune {
 enum class UIButtonAction {
     None = 0,
     BuyHabitat = 1,
+    CloseDialog = 2,
+    SkipDelay = 3,
+    // The scene loader's choice of the main room, in any scene.
+    ChooseMainRoom = 4,
+    // A claim button: locked for a second after each press, so one press claims once.
+    Claim = 5,
 };
 
 }  // namespace Kestrune

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/camera/Rect.h"
@@ -31,6 +33,9 @@ public:
     void SetNearClipPlane(float distance) { nearClip_ = std::max(distance, 1e-4f); }
     float FarClipPlane() const { return farClip_; }
     void SetFarClipPlane(float distance) { farClip_ = std::max(distance, nearClip_ + 1e-3f); }
+    // Per layer: beyond this distance the layer's objects are not drawn; 0 leaves it to the far plane.
+    std::array<float, 32> layerCullDistances{};
+
     int CullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
     Rect ViewportRect() const { return rect_; }

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 namespace {
-constexpr std::size_t KEY_COUNT = 2;
+constexpr std::size_t KEY_COUNT = 3;
 struct KeyFrames {
     const Engine* engine = nullptr;
     std::array<std::int64_t, KEY_COUNT> downFrame{};

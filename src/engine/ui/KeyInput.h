@@ -6,6 +6,8 @@ enum class Key {
     Space = 0,
     // The device's back key.
     Escape = 1,
+    // The developer's time speed-up.
+    F = 2,
 };
 
 // Key presses for developer and test components. A press made between frames counts as going
