@@ -9,6 +9,7 @@
 #include "QteCommands.h"
 #include "RewardCommands.h"
 #include "UICommands.h"
+#include "FollowCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
@@ -80,6 +81,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
+    InstallFollow(frontEnd);
     InstallBackKey(frontEnd);
 }
 

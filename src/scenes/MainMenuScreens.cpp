@@ -3,11 +3,14 @@
 #include <string>
 
 #include "app/neighbours/FollowTargetGenerator.h"
-#include "app/neighbours/FollowView.h"
+#include "world/FollowView.h"
+#include "world/HorseFreeLookCam.h"
 #include "core/LanguageSwitcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
 #include "engine/i18n/Term.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -143,7 +146,20 @@ UIView* BuildMainToggleScreen(GameObject* screens) {
 
 UIView* BuildFollowScreen(GameObject* screens) {
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Follow)));
+    // The rig sleeps until the view first shows: awake, it would take the world's taps.
+    GameObject* rig = engine::CreateObject("HorseFollowCameraRig", screen);
+    rig->SetActive(false);
+    GameObject* pivot = engine::CreateObject("Pivot", rig);
+    GameObject* cameraObject = engine::CreateObject("FollowCamera", pivot);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetEnabled(false);
+    auto* freeLook = rig->AddComponent<HorseFreeLookCam>();
+    freeLook->moveToParticleEffect = "MoveToMarker";
+    freeLook->layerMask = engine::LayerMask::GetMask({"Default", "terrain", "Horse"});
     auto* view = screen->AddComponent<FollowView>();
+    view->horseFollowCameraRig = rig;
+    view->followCamera = camera;
+    view->viewCamera = camera;
     PanelGroup(view, screen, "Panels");
     AddReturnToMainButton(view);
     return view;

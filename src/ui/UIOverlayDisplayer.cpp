@@ -4,7 +4,7 @@
 
 #include "app/neighbours/DisableOutsideRange.h"
 #include "app/neighbours/FollowTargetGenerator.h"
-#include "app/neighbours/FollowView.h"
+#include "ui/IFollowView.h"
 #include "app/neighbours/UIFollowTarget.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -27,7 +27,7 @@ void UIOverlayDisplayer::OnBegin() {
     if (!manager) return;
     if (UIView* main = manager->GetView(ViewNames::Main))
         viewConnections_.push_back(main->OnViewShown.Subscribe([this] { AdaptTextToCamera(); }));
-    if (auto* follow = dynamic_cast<FollowView*>(manager->GetView(ViewNames::Follow)))
+    if (auto* follow = dynamic_cast<IFollowView*>(manager->GetView(ViewNames::Follow)))
         viewConnections_.push_back(follow->FollowViewShown.Subscribe(
             [this](const FollowViewEventArgs& args) { OnFollowViewShown(args); }));
     for (ViewNames name : {ViewNames::Habitat, ViewNames::Breed, ViewNames::ChaseView}) {
@@ -82,7 +82,7 @@ void UIOverlayDisplayer::AdaptTextToCamera() {
 }
 
 void UIOverlayDisplayer::OnFollowViewShown(const FollowViewEventArgs& args) {
-    SwitchToGameCamera(args.followCamera.Get(), args.horse.Get());
+    SwitchToGameCamera(args.FollowCam.Get(), args.Horse.Get());
 }
 
 void UIOverlayDisplayer::OnMainViewVisibilityChanged(engine::Component* mainCamera, bool visible) {

@@ -4,7 +4,7 @@
 
 #include "UITestScene.h"
 #include "app/neighbours/DisableOutsideRange.h"
-#include "app/neighbours/FollowView.h"
+#include "world/FollowView.h"
 #include "app/neighbours/UIFollowTarget.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
