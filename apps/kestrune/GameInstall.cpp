@@ -3,13 +3,13 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "FollowCommands.h"
 #include "FrontEnd.h"
-#include "HabitatCommands.h"
 #include "GameServices.h"
+#include "HabitatCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
 #include "UICommands.h"
-#include "FollowCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"

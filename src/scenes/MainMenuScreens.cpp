@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/neighbours/FollowTargetGenerator.h"
-#include "world/FollowView.h"
-#include "world/HorseFreeLookCam.h"
 #include "core/LanguageSwitcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -31,6 +29,8 @@
 #include "ui/UIParentToggler.h"
 #include "ui/Under13ContentHider.h"
 #include "ui/ViewNames.h"
+#include "world/FollowView.h"
+#include "world/HorseFreeLookCam.h"
 
 namespace Kestrune {
 
@@ -147,7 +147,8 @@ UIView* BuildMainToggleScreen(GameObject* screens) {
 UIView* BuildFollowScreen(GameObject* screens) {
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Follow)));
     // The rig sleeps until the view first shows: awake, it would take the world's taps.
-    GameObject* rig = engine::CreateObject("HorseFollowCameraRig", screen);
+    // In the world, not under the screen: the rig keeps running while other screens cover this one.
+    GameObject* rig = engine::CreateObject("HorseFollowCameraRig");
     rig->SetActive(false);
     GameObject* pivot = engine::CreateObject("Pivot", rig);
     GameObject* cameraObject = engine::CreateObject("FollowCamera", pivot);

@@ -4,11 +4,11 @@
 
 #include "app/neighbours/DisableOutsideRange.h"
 #include "app/neighbours/FollowTargetGenerator.h"
-#include "ui/IFollowView.h"
 #include "app/neighbours/UIFollowTarget.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "ui/IFollowView.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIView.h"
 

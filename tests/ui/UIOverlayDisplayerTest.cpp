@@ -4,7 +4,6 @@
 
 #include "UITestScene.h"
 #include "app/neighbours/DisableOutsideRange.h"
-#include "world/FollowView.h"
 #include "app/neighbours/UIFollowTarget.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
@@ -13,6 +12,7 @@
 #include "ui/OverlayIcon.h"
 #include "ui/UIOverlay.h"
 #include "ui/UIOverlayDisplayer.h"
+#include "world/FollowView.h"
 
 using namespace Kestrune;
 using engine::GameObject;
