@@ -31,6 +31,7 @@
 #include "ui/ViewNames.h"
 #include "world/FollowView.h"
 #include "world/HorseFreeLookCam.h"
+#include "world/WorldLayers.h"
 
 namespace Kestrune {
 
@@ -156,6 +157,7 @@ UIView* BuildFollowScreen(GameObject* screens) {
     camera->SetEnabled(false);
     auto* freeLook = rig->AddComponent<HorseFreeLookCam>();
     freeLook->moveToParticleEffect = "MoveToMarker";
+    WorldLayers::Register();  // the screens may be built before the world
     freeLook->layerMask = engine::LayerMask::GetMask({"Default", "terrain", "Horse"});
     auto* view = screen->AddComponent<FollowView>();
     view->horseFollowCameraRig = rig;
