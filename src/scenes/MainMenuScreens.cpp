@@ -30,6 +30,7 @@
 #include "ui/Under13ContentHider.h"
 #include "ui/ViewNames.h"
 #include "world/FollowView.h"
+#include "world/FollowViewMovementGuide.h"
 #include "world/HorseFreeLookCam.h"
 #include "world/WorldLayers.h"
 
@@ -165,6 +166,12 @@ UIView* BuildFollowScreen(GameObject* screens) {
     view->viewCamera = camera;
     PanelGroup(view, screen, "Panels");
     AddReturnToMainButton(view);
+    GameObject* guideObject = engine::CreateObject("FollowViewMovementGuide");
+    guideObject->SetActive(false);
+    auto* guide = guideObject->AddComponent<FollowViewMovementGuide>();
+    guide->clickParticleTemplate = "MoveToMarker";
+    guide->followView = view;
+    guideObject->SetActive(true);
     return view;
 }
 

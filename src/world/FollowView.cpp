@@ -58,7 +58,8 @@ void FollowView::Show() {
         return;
     }
     if (engine::Camera* camera = followCamera.Get())
-        if (auto* listener = camera->Owner().GetComponent<engine::AudioListener>()) listener->SetEnabled(true);
+        if (auto* listener = camera->Owner().GetComponent<engine::AudioListener>())
+            listener->SetEnabled(true);
     ShowHorseFollowView(*horse);
     UIView::Show();
 }
@@ -123,7 +124,8 @@ bool FollowView::MoveCameraToPlayerAndShowFollowView() {
     if (!wolf || !navigator || navigator->MovingToTarget()) return false;
     navigator->SetEnabled(true);
     navigator->MoveToLookAt(wolf->transform);
-    reached_ = navigator->ReachedPosition.Subscribe([this](MainViewNavigator&) { ShowPlayerHorseFollowView(); });
+    reached_ =
+        navigator->ReachedPosition.Subscribe([this](MainViewNavigator&) { ShowPlayerHorseFollowView(); });
     return true;
 }
 

@@ -39,7 +39,8 @@ void FreeLookCamCustom::OnFrame() {
 void FreeLookCamCustom::HandleRotationMovement() {
     const engine::Vector2 now = engine::ui::PointerInput::Position();
     // A fresh press has no movement yet.
-    const engine::Vector2 moved = engine::ui::PointerInput::WentDown() ? engine::Vector2(0, 0) : now - lastPointer;
+    const engine::Vector2 moved =
+        engine::ui::PointerInput::WentDown() ? engine::Vector2(0, 0) : now - lastPointer;
     const float dt = engine::Time::DeltaTime();
     HandleRotationMovement(moved.x * dt, moved.y * dt);
 }
@@ -61,7 +62,8 @@ void FreeLookCamCustom::HandleRotationMovement(float x, float y) {
     if (m_TurnSmoothing > 0) {
         const float t = m_TurnSmoothing * engine::Time::DeltaTime();
         Pivot().SetLocalRotation(math::Slerp(Pivot().LocalRotation(), m_PivotTargetRot, t));
-        OwnerTransform().SetLocalRotation(math::Slerp(OwnerTransform().LocalRotation(), m_TransformTargetRot, t));
+        OwnerTransform().SetLocalRotation(
+            math::Slerp(OwnerTransform().LocalRotation(), m_TransformTargetRot, t));
     } else {
         Pivot().SetLocalRotation(m_PivotTargetRot);
         OwnerTransform().SetLocalRotation(m_TransformTargetRot);

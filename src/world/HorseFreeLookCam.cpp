@@ -82,7 +82,8 @@ void HorseFreeLookCam::RotateToHorseForward() {
     const AnimalMovement* horse = playerHorse.Get();
     if (!horse) return;
     const Vector3 look = horse->OwnerTransform().Forward() + 0.5f * Vector3(0, -1, 0);
-    Pivot().SetRotation(math::Slerp(Pivot().Rotation(), math::LookRotation(look), 2 * engine::Time::DeltaTime()));
+    Pivot().SetRotation(
+        math::Slerp(Pivot().Rotation(), math::LookRotation(look), 2 * engine::Time::DeltaTime()));
 }
 
 void HorseFreeLookCam::RotateToBehindHorse() {
@@ -192,8 +193,8 @@ void HorseFreeLookCam::MoveToTappedPoint(const engine::Vector2& screenPoint) {
 
 void HorseFreeLookCam::DropMarker(const Vector3& point) {
     if (!moveToParticleEffect.empty()) {
-        if (engine::GameObject* marker =
-                engine::ParticleEffectLibrary::Spawn(moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0))) {
+        if (engine::GameObject* marker = engine::ParticleEffectLibrary::Spawn(
+                moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0))) {
             marker->transform.SetRotation(math::Identity());
             EffectsUtiliity::UpdateEffectRotation(marker->transform);
             engine::Destroy(marker, MARKER_LIFETIME);

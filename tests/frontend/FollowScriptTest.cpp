@@ -19,7 +19,8 @@ TEST(FollowScriptTest, FollowOpensOnTheOwnWolfAndBackLeavesIt) {
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto back = result.output.find("view: Main", result.output.find("view: Follow"));
     ASSERT_NE(result.output.find("view: Follow"), std::string::npos) << result.output;
-    EXPECT_NE(result.output.find("follow: 'WolfCub' (own wolf) camera at"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("follow: 'WolfCub' (own wolf) camera at"), std::string::npos)
+        << result.output;
     ASSERT_NE(back, std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("follow: ", back), std::string::npos) << result.output;
 }
