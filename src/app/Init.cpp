@@ -24,16 +24,19 @@ void Init::SetNextDayNotification() {
     auto [title, text] = PushNotificationTextGenerator::GetNextDayNotificationPair();
     // The device's own local time: a reminder is about the player's day, not the game clock.
     const platform::DateTime due = platform::DeviceClock::Instance().Now().AddHours(24);
+    const auto& terms = engine::i18n::Localization::Shared();
     platform::LocalNotifications::Instance().ScheduleOneShot(
-        due, title, text, PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
+        due, terms.Render(title), terms.Render(text),
+        PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
 }
 
 void Init::SetRepeatingNotification() {
     auto [title, text] = PushNotificationTextGenerator::GetRepeatingNotificationPair();
     const platform::DateTime due =
         platform::DeviceClock::Instance().Now().AddDays(DAYS_UNTIL_REPEATING_NOTIFICATION);
+    const auto& terms = engine::i18n::Localization::Shared();
     platform::LocalNotifications::Instance().ScheduleRepeating(
-        due, REPEATING_NOTIFICATION_INTERVAL_SECONDS, title, text,
+        due, REPEATING_NOTIFICATION_INTERVAL_SECONDS, terms.Render(title), terms.Render(text),
         PushNotificationTextGenerator::REPEATING_NOTIFICATION_ID);
 }
 

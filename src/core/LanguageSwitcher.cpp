@@ -16,6 +16,17 @@ void LanguageSwitcher::OnBegin() {
             selectedLanguageIt = static_cast<int>(languages.size());
         languages.emplace_back(language.name);
     }
+    languageChanged_ = localization.LanguageChanged.Subscribe([this] { ShowCurrent(); });
+    ShowCurrent();
+}
+
+void LanguageSwitcher::OnDestroy() {
+    languageChanged_ = {};
+}
+
+void LanguageSwitcher::ShowCurrent() {
+    if (engine::ui::Label* label = currentLanguageLabel.Get())
+        label->SetText(std::string(engine::i18n::Localization::Shared().CurrentLanguageName()));
 }
 
 void LanguageSwitcher::ChangeLanguageUp() {

@@ -8,19 +8,23 @@
 namespace engine {
 
 namespace {
-std::map<std::string, Prefabs::Builder, std::less<>>& Registry() {
-    static std::map<std::string, Prefabs::Builder, std::less<>> registry;
+Prefabs::Registry& Registered() {
+    static Prefabs::Registry registry;
     return registry;
 }
 }  // namespace
 
-void Prefabs::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Prefabs::Register(std::string name, Builder builder) {
+    Registered()[std::move(name)] = std::move(builder);
+}
 
-bool Prefabs::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Prefabs::Has(std::string_view name) {
+    return Registered().find(name) != Registered().end();
+}
 
 GameObject* Prefabs::Instantiate(std::string_view name, GameObject* parent) {
-    auto it = Registry().find(name);
-    if (it == Registry().end()) {
+    auto it = Registered().find(name);
+    if (it == Registered().end()) {
         Log::Error("The prefab '" + std::string(name) + "' you want to instantiate is null.");
         return nullptr;
     }
@@ -29,6 +33,14 @@ GameObject* Prefabs::Instantiate(std::string_view name, GameObject* parent) {
     GameObject* root = it->second(parent);
     engine.EndBatch();
     return root;
+}
+
+Prefabs::Registry Prefabs::Snapshot() {
+    return Registered();
+}
+
+void Prefabs::Restore(Registry registry) {
+    Registered() = std::move(registry);
 }
 
 }  // namespace engine

@@ -467,6 +467,8 @@ void HabitatController::ChangeWolfName(const CharEntityID& id, std::string_view 
     }
     if (Store().ChangeCharacterName(id, name)) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayForwardButton();
+    } else if (IHabitatHub* hub = Hub()) {
+        hub->ShowInfo("InfoLabel_WolfNameRefused");
     }
 }
 

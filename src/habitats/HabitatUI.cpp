@@ -490,6 +490,8 @@ void HabitatUI::SetWolfName() {
     Habitat* h = Nearest();
     if (!h || !h->SelectedWolf || !h->SelectedWolf->ID() || !wolfNameInput) return;
     if (ChangeWolfName.HasSubscribers()) ChangeWolfName.Raise(*h->SelectedWolf->ID(), wolfNameInput->Value());
+    // The field shows the wolf's name again: the new one, or the old one when the name was refused.
+    if (h->SelectedWolf && wolfNameInput) wolfNameInput->SetValue(h->SelectedWolf->name());
 }
 
 void HabitatUI::GoToEvolveView() {

@@ -17,6 +17,10 @@ const DeviceClock*& Installed() {
     static const DeviceClock* clock = nullptr;
     return clock;
 }
+std::uint64_t& InstallCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
 }  // namespace
 
 const DeviceClock& DeviceClock::Instance() {
@@ -25,7 +29,14 @@ const DeviceClock& DeviceClock::Instance() {
     return installed ? *installed : system;
 }
 
-void DeviceClock::Install(const DeviceClock* clock) { Installed() = clock; }
+void DeviceClock::Install(const DeviceClock* clock) {
+    Installed() = clock;
+    ++InstallCount();
+}
+
+std::uint64_t DeviceClock::Installs() {
+    return InstallCount();
+}
 
 std::int64_t SystemDeviceClock::UtcMicros() const {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -56,8 +67,9 @@ DateTime SystemDeviceClock::ToLocal(std::int64_t utcMicros) const {
     const time_t t = static_cast<time_t>(seconds);
     tm local{};
     if (!localtime_r(&t, &local)) return UNIX_EPOCH.AddMicroseconds(utcMicros);
-    const auto date = DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                          local.tm_min, local.tm_sec == 60 ? 59 : local.tm_sec, static_cast<int>(micros));
+    const auto date =
+        DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, local.tm_sec == 60 ? 59 : local.tm_sec, static_cast<int>(micros));
     return date ? *date : UNIX_EPOCH.AddMicroseconds(utcMicros);
 }
 

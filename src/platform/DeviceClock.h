@@ -27,6 +27,8 @@ public:
     static const DeviceClock& Instance();
     // Not owned; nullptr goes back to the system clock.
     static void Install(const DeviceClock* clock);
+    // Counts the installs, so whatever was built over the clock in use can tell it was swapped.
+    static std::uint64_t Installs();
 };
 
 }  // namespace platform

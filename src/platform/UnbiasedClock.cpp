@@ -1,7 +1,7 @@
 #include "platform/UnbiasedClock.h"
 
 #include <fstream>
-#include <optional>
+#include <memory>
 #include <sstream>
 #include <system_error>
 
@@ -82,11 +82,14 @@ DateTime UnbiasedClock::Now() const {
 
 const UnbiasedClock& UnbiasedClock::Instance() {
     if (const UnbiasedClock* installed = Installed()) return *installed;
-    // The built-in clock runs over whichever device clock is installed now; one made over a device
-    // clock since replaced (and perhaps gone) is made again.
-    static std::optional<UnbiasedClock> builtIn;
-    const DeviceClock& device = DeviceClock::Instance();
-    if (!builtIn || &builtIn->device_ != &device) builtIn.emplace(device);
+    // Built over the device clock in use and made again when another one is installed, so it never
+    // reads a device clock that is gone.
+    static std::unique_ptr<UnbiasedClock> builtIn;
+    static std::uint64_t builtOver = 0;
+    if (!builtIn || builtOver != DeviceClock::Installs()) {
+        builtIn = std::make_unique<UnbiasedClock>(DeviceClock::Instance());
+        builtOver = DeviceClock::Installs();
+    }
     return *builtIn;
 }
 

@@ -30,7 +30,8 @@ public:
     std::int64_t UtcMicros() const;
     DateTime Now() const;
 
-    // The clock the game uses; until something is installed, one over the installed device clock.
+    // The clock the game uses; until something is installed, one over the installed device clock (made
+    // again when the device clock is swapped, so ask afresh rather than keep the reference).
     static const UnbiasedClock& Instance();
     // Not owned; nullptr goes back to the built-in one.
     static void Install(const UnbiasedClock* clock);

@@ -60,4 +60,14 @@ bool IsWhiteSpace(std::uint32_t cp) {
            cp == 0x3000;
 }
 
+bool IsWellFormed(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint cp = Next(text, at);
+        // A replacement character written out takes three bytes; a stray byte stands for one.
+        if (cp.value == 0xFFFD && cp.bytes == 1) return false;
+        at += cp.bytes;
+    }
+    return true;
+}
+
 }  // namespace platform::utf8

@@ -24,4 +24,7 @@ std::size_t FrontBytesWithin(std::string_view text, std::size_t maxUnits);
 
 bool IsWhiteSpace(std::uint32_t codePoint);
 
+// False when any byte starts no well-formed sequence.
+bool IsWellFormed(std::string_view text);
+
 }  // namespace platform::utf8

@@ -155,7 +155,7 @@ LevelUpRewardsDisplay* BuildRewardList(GameObject* parent) {
 AttributeDisplay* BuildAttribute(GameObject* parent, const char* name) {
     GameObject* node = Node(parent, name);
     auto* display = node->AddComponent<AttributeDisplay>();
-    PlainLabel(node, "Name")->SetText(name);
+    TermLabel(node, "Name", engine::i18n::Term(name));
     display->attributeValue = PlainLabel(node, "Value");
     GameObject* icon = Node(node, "Icon");
     display->attributeSprite = icon->AddComponent<engine::ui::Sprite>();

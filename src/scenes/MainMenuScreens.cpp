@@ -84,7 +84,10 @@ void BuildSettingsTab(GameObject* tab, MenuUI* menu) {
         camStyle->Owner().transform.Children().front()->Owner().GetComponent<DynamicLocalizedUILabel>();
     MenuButton(tab, "ChangeRoom", Term("Change Room"), menu, &MenuUI::ChangeRoom);
     auto* languages = tab->AddComponent<LanguageSwitcher>();
-    TermLabel(Faded(tab, "Language"), "Text", Term("Language"));
+    GameObject* languageRow = Faded(tab, "Language");
+    TermLabel(languageRow, "Text", Term("Language"));
+    languages->currentLanguageLabel =
+        engine::CreateObject("Current", languageRow)->AddComponent<engine::ui::Label>();
     FadedButton(tab, "LanguageDown", Term("Previous"))->onClick.Add([languages] {
         languages->ChangeLanguageDown();
     });

@@ -1,5 +1,7 @@
 #include "wolves/Attributes.h"
 
+#include <limits>
+
 #include "engine/Random.h"
 
 namespace Kestrune {
@@ -9,6 +11,11 @@ int Draw(Attributes::StatIncreaseRange range) {
     // The engine's integer range excludes its maximum; the growth ranges include it.
     return engine::Random::Shared().Range(range.Min, range.Max + 1);
 }
+
+// A saved value may already sit at the top of the range; growth stops there instead of wrapping.
+void Grow(int& value, int step) {
+    value = value > std::numeric_limits<int>::max() - step ? std::numeric_limits<int>::max() : value + step;
+}
 }  // namespace
 
 Attributes::Attributes(int level) {
@@ -16,10 +23,10 @@ Attributes::Attributes(int level) {
 }
 
 void Attributes::LevelUpAttributes() {
-    Health += Draw(HealthIncreasePerLevel);
-    Attack += Draw(AttackIncreasePerLevel);
-    Speed += Draw(SpeedIncreasePerLevel);
-    Hunting += Draw(HuntingIncreasePerLevel);
+    Grow(Health, Draw(HealthIncreasePerLevel));
+    Grow(Attack, Draw(AttackIncreasePerLevel));
+    Grow(Speed, Draw(SpeedIncreasePerLevel));
+    Grow(Hunting, Draw(HuntingIncreasePerLevel));
 }
 
 }  // namespace Kestrune

@@ -289,8 +289,16 @@ void CharacterManager::SaveAbilityList(const CharacterEntity& wolf) {
     platform::ArrayPrefs::SetIntArray(AbilityLevelsKey(wolf.ID()->habitatID, wolf.ID()->index), levels);
 }
 
+const CharacterManager::RecordsBeyondPlaces* CharacterManager::BeyondPlaces(int habitatID) const {
+    for (const auto& slot : slots_) {
+        if (slot.used && slot.habitatID == habitatID) return slot.beyond.Empty() ? nullptr : &slot.beyond;
+    }
+    return nullptr;
+}
+
 void CharacterManager::SaveHabitatCharacters(int habitatID, const WolfList& list) {
-    if (list.empty()) return;
+    const RecordsBeyondPlaces* beyond = BeyondPlaces(habitatID);
+    if (list.empty() && !beyond) return;
     const std::size_t n = list.size();
     std::vector<int> kinds, personalities, health, attack, speed, hunting, xp, evolution, likes;
     std::vector<std::string> names;
@@ -312,6 +320,15 @@ void CharacterManager::SaveHabitatCharacters(int habitatID, const WolfList& list
         likes.push_back(wolf->likes());
         SaveAbilityList(*wolf);
     }
+    if (beyond) {
+        std::size_t column = 0;
+        for (auto* values :
+             {&kinds, &personalities, &health, &attack, &speed, &hunting, &xp, &evolution, &likes}) {
+            const std::vector<int>& tail = beyond->ints[column++];
+            values->insert(values->end(), tail.begin(), tail.end());
+        }
+        names.insert(names.end(), beyond->names.begin(), beyond->names.end());
+    }
     using platform::ArrayPrefs;
     ArrayPrefs::SetIntArray(FieldKey(habitatID, CHARACTER_ID_SUFFIX), kinds);
     ArrayPrefs::SetIntArray(FieldKey(habitatID, PERSONALITY_SUFFIX), personalities);
@@ -332,6 +349,10 @@ bool CharacterManager::ChangeCharacterName(const CharEntityID& id, std::string_v
     if (name.empty() || IsBlank(name)) return false;
     auto wolf = GetCharacter(id);
     if (!wolf) return false;
+    if (!platform::utf8::IsWellFormed(name)) {
+        engine::Log::Warning("Wolf name refused: not valid UTF-8 text");
+        return false;
+    }
     if (Utf16Length(name) > static_cast<std::size_t>(MAX_NAME_UNITS)) {
         engine::Log::Warning("Wolf name refused: longer than " + std::to_string(MAX_NAME_UNITS) +
                              " characters");
@@ -356,7 +377,7 @@ void CharacterManager::RemoveCharacterInHabitat(const CharEntityID& id) {
 
     auto& store = platform::Prefs::Plain();
     store.DeleteKey(AbilityLevelsKey(habitatID, removedIndex));
-    if (!list->empty()) {
+    if (!list->empty() || BeyondPlaces(habitatID)) {
         SaveHabitatCharacters(habitatID, *list);
         return;
     }
@@ -402,9 +423,27 @@ void CharacterManager::LoadCharacters() {
         std::vector<int> evolution = ints(EVOLUTION_SUFFIX, 0);
         std::vector<int> likes = ints(LIKES_SUFFIX, 0);
 
+        // More records than places is a damaged save: the habitat gets its places, the rest stay saved.
+        RecordsBeyondPlaces beyond;
+        const std::size_t places = std::min(n, static_cast<std::size_t>(MAX_WOLVES_PER_HABITAT));
+        if (n > places) {
+            engine::Log::Warning("Habitat " + std::to_string(h) + " holds " + std::to_string(n) +
+                                 " wolves but has " + std::to_string(places) + " places; loading the first " +
+                                 std::to_string(places) + ", the other " + std::to_string(n - places) +
+                                 " stay in the save unloaded");
+            std::size_t column = 0;
+            for (auto* values :
+                 {&kinds, &personalities, &health, &attack, &speed, &hunting, &xp, &evolution, &likes}) {
+                beyond.ints[column++].assign(values->begin() + static_cast<std::ptrdiff_t>(places),
+                                             values->begin() + static_cast<std::ptrdiff_t>(n));
+            }
+            beyond.names.assign(std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(places)),
+                                std::make_move_iterator(names.begin() + static_cast<std::ptrdiff_t>(n)));
+        }
+
         WolfList list;
-        list.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
+        list.reserve(places);
+        for (std::size_t i = 0; i < places; ++i) {
             const int index = static_cast<int>(i);
             std::vector<int> abilityLevels =
                 FitAbilityLevels(ArrayPrefs::GetIntArray(AbilityLevelsKey(h, index), 0, 4), h, index);
@@ -438,6 +477,9 @@ void CharacterManager::LoadCharacters() {
                                            std::move(abilityLevels)));
         }
         StoreList(h, std::move(list));
+        if (!beyond.Empty())
+            for (auto& slot : slots_)
+                if (slot.used && slot.habitatID == h) slot.beyond = std::move(beyond);
     }
 }
 

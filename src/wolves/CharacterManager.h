@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ public:
     using WolfList = std::vector<std::shared_ptr<CharacterEntity>>;
 
     static constexpr int ADULT_LEVEL = 6;
-    static constexpr int HABITAT_COUNT = 60;    // habitat ids 0..59
+    static constexpr int HABITAT_COUNT = 60;  // habitat ids 0..59
+    static constexpr int MAX_WOLVES_PER_HABITAT = 4;
     static constexpr int MAX_NAME_UNITS = 255;  // the longest text the name array can hold, in UTF-16 units
     static constexpr std::string_view DATA_PREFIX = "WolfData_";
     static constexpr std::string_view CHARACTER_ID_SUFFIX = "_CharacterID";
@@ -59,7 +61,9 @@ public:
     bool HasCharacterWithID(const CharEntityID& id) const { return GetCharacter(id) != nullptr; }
     // The habitat's live list, or an empty list when it holds no wolves.
     const WolfList& GetCharactersInHabitat(int habitatID) const;
-    bool HabitatNotFull(int habitatID) const { return GetCharactersInHabitat(habitatID).size() < 4; }
+    bool HabitatNotFull(int habitatID) const {
+        return GetCharactersInHabitat(habitatID).size() < static_cast<std::size_t>(MAX_WOLVES_PER_HABITAT);
+    }
     // Kind id of the habitat's first wolf; -1 when it holds none.
     int GetCharacterTypeInHabitat(int habitatID) const;
     // Every wolf, habitat lists in the store's order.
@@ -97,7 +101,8 @@ public:
     void SaveCharacter(const std::shared_ptr<CharacterEntity>& wolf);
     void SaveHabitatCharacters(int habitatID, const WolfList& list);
     static void SaveAbilityList(const CharacterEntity& wolf);
-    // False, changing nothing, for an empty or blank name, a name too long to save, or an unknown wolf.
+    // False, changing nothing, for an empty or blank name, a name too long to save, text that is not
+    // valid UTF-8, or an unknown wolf.
     bool ChangeCharacterName(const CharEntityID& id, std::string_view name);
     // Removes the wolf and renumbers the rest from 0; the removed wolf's id is left with index -1.
     void RemoveCharacterInHabitat(const CharEntityID& id);
@@ -109,10 +114,18 @@ public:
     static std::string AbilityLevelsKey(int habitatID, int index);
 
 private:
+    // Saved records past a habitat's places: never loaded, written back behind the loaded wolves so
+    // the save keeps them. Columns in the order SaveHabitatCharacters writes them.
+    struct RecordsBeyondPlaces {
+        std::array<std::vector<int>, 9> ints;
+        std::vector<std::string> names;
+        bool Empty() const { return names.empty(); }
+    };
     struct HabitatSlot {
         int habitatID = -1;
         WolfList wolves;
         bool used = false;
+        RecordsBeyondPlaces beyond;
     };
 
     void LoadCharacters();
@@ -121,6 +134,7 @@ private:
     // A new list takes the place of the most recently dropped one, else it goes last.
     void StoreList(int habitatID, WolfList list);
     void DropList(int habitatID);
+    const RecordsBeyondPlaces* BeyondPlaces(int habitatID) const;
 
     std::vector<HabitatSlot> slots_;
     std::vector<std::size_t> freeSlots_;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/UISounds.h"
@@ -38,7 +39,9 @@ void PlayerLevelUpPanel::OnBegin() {
 
 void PlayerLevelUpPanel::OnPlayerLevelUp(int newLevel) {
     const int index = newLevel - 1;
-    if (engine::ui::Label* label = playerLevel.Get()) label->SetText("Level " + std::to_string(newLevel));
+    if (engine::ui::Label* label = playerLevel.Get())
+        label->SetText(engine::i18n::Localization::Shared().Render(
+            "LevelRewardX", {engine::i18n::NamedParameter{"LEVEL", std::to_string(newLevel)}}));
     if (engine::ui::Label* label = levelNumLabel.Get()) label->SetText(std::to_string(newLevel));
     if (engine::ui::Label* label = goldAdded.Get())
         label->SetText("+ " +

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/i18n/NamedParameter.h"
 #include "ui/DialogPanel.h"
 #include "ui/UIFramework.h"
@@ -26,7 +27,8 @@ void StoreStandIns::Install(StoreStandIns* services) {
 }
 
 std::pair<std::string, std::string> StoreStandIns::GetEnergyFullNotificationPair() {
-    return {"Your Energy is Refilled!", "Your wolves are rested and ready to hunt."};
+    const auto& terms = engine::i18n::Localization::Shared();
+    return {terms.Render("Notification_EnergyFullTitle"), terms.Render("Notification_EnergyFullText")};
 }
 
 void StoreStandIns::ShowPackToBuy(int gemCost) {

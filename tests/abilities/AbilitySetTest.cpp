@@ -4,6 +4,7 @@
 
 #include "abilities/AbilitySet.h"
 #include "abilities/LevelUpRewardsGenerator.h"
+#include "support/game/RealRewardsSource.h"
 
 namespace Kestrune {
 namespace {
@@ -60,7 +61,6 @@ TEST(AbilitySetTest, OnlyAbilityRewardsChangeLevels) {
 }
 
 TEST(LevelUpRewardsGeneratorTest, AbilityRewardsAreOneSharedAscendingList) {
-    LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);  // no body parts: no cosmetic rewards
     const auto& rewards = LevelUpRewardsGenerator::GetAbilityLevelUpRewards();
     EXPECT_EQ(&rewards, &LevelUpRewardsGenerator::GetAbilityLevelUpRewards());
     ASSERT_EQ(rewards.size(), 12u);
@@ -72,9 +72,13 @@ TEST(LevelUpRewardsGeneratorTest, AbilityRewardsAreOneSharedAscendingList) {
         EXPECT_EQ(rewards[i].SubType, slots[i]);
         EXPECT_EQ(rewards[i].Value, values[i]);
     }
+    // The gray wolf's list as a player meets it: the adult look, its two body parts, the twelve abilities.
+    test::RealRewardsSource shippedParts;
     auto map = LevelUpRewardsGenerator::CreateLevelUpRewards(0);
-    EXPECT_EQ(map.size(), 13u);
+    EXPECT_EQ(map.size(), 15u);
     EXPECT_EQ(map.at(6).RewardType, LevelUpRewardType::Adult);
+    EXPECT_EQ(map.at(2).RewardType, LevelUpRewardType::Cosmetic);
+    EXPECT_EQ(map.at(4).RewardType, LevelUpRewardType::Cosmetic);
     EXPECT_FALSE(map.contains(25));
 }
 

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
+#include "core/PreferencesUtility.h"
 #include "core/SoundManager.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/i18n/Localization.h"
-#include "core/PreferencesUtility.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/InProcessRoomClient.h"
@@ -43,6 +44,8 @@ protected:
             engine.SceneLoaded.Subscribe([this](const std::string& scene) { loadedScenes.push_back(scene); });
     }
     ~BootFixture() override {
+        // The scenes' registration installs the shipped body parts for reward lists.
+        Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr);
         platform::RoomClient::Install(nullptr);
         platform::LocalNotifications::Install(nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "BootFixture.h"
@@ -44,12 +45,20 @@ TEST_F(InitTest, NewInstallBootsOfflineIntoNormalWithoutANameOrLanguageChange) {
 }
 
 struct StampCase {
+    const char* name;                  // the test's name: letters and digits only
     const char* mode;                  // nullptr: no "Mode" key
     std::optional<int> storedVersion;  // "GameVersion" before the boot
     bool languageSet;
     int expectedVersion;
     const char* expectedLanguage;
 };
+
+// What a failing case shows, instead of the bytes of its pointers.
+void PrintTo(const StampCase& c, std::ostream* out) {
+    *out << "mode " << (c.mode ? c.mode : "(none)") << ", stored version "
+         << (c.storedVersion ? std::to_string(*c.storedVersion) : "(none)")
+         << (c.languageSet ? ", language set" : "");
+}
 
 class InitStampTest : public test::BootFixture, public ::testing::WithParamInterface<StampCase> {};
 
@@ -65,14 +74,16 @@ TEST_P(InitStampTest, VersionStampAndLanguageFollowTheStage) {
     EXPECT_EQ(platform::ArrayPrefs::GetBool("LanguageSet"), c.mode != nullptr || c.languageSet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, InitStampTest,
-                         ::testing::Values(StampCase{nullptr, std::nullopt, false, 2, "German"},
-                                           StampCase{"Game", std::nullopt, false, 1, "English"},
-                                           StampCase{"Tutorial", std::nullopt, false, 2, "English"},
-                                           StampCase{"Story", std::nullopt, false, 2, "English"},
-                                           StampCase{"Game", 2, false, 2, "English"},
-                                           StampCase{"Tutorial", 1, true, 1, "German"},
-                                           StampCase{"Game", std::nullopt, true, 1, "German"}));
+INSTANTIATE_TEST_SUITE_P(
+    Stages, InitStampTest,
+    ::testing::Values(StampCase{"NewInstall", nullptr, std::nullopt, false, 2, "German"},
+                      StampCase{"GameWithoutVersion", "Game", std::nullopt, false, 1, "English"},
+                      StampCase{"TutorialWithoutVersion", "Tutorial", std::nullopt, false, 2, "English"},
+                      StampCase{"StoryWithoutVersion", "Story", std::nullopt, false, 2, "English"},
+                      StampCase{"GameAtVersion2", "Game", 2, false, 2, "English"},
+                      StampCase{"TutorialAtVersion1WithLanguageSet", "Tutorial", 1, true, 1, "German"},
+                      StampCase{"GameWithLanguageSet", "Game", std::nullopt, true, 1, "German"}),
+    [](const ::testing::TestParamInfo<StampCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InitTest, InterruptedIntroStoryWipesTheSaveAndBootsAsANewInstall) {
     Plain().SetString("Mode", "Story");
@@ -154,7 +165,9 @@ TEST_F(InitTest, EveryBootSchedulesBothRemindersFromTheDeviceClock) {
     EXPECT_EQ(pending[1].id, PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
     EXPECT_EQ(pending[1].due, firstBoot.AddHours(24));
     EXPECT_EQ(pending[1].repeatSeconds, 0);
-    EXPECT_FALSE(pending[1].title.empty());
+    // In the player's language (the fixture boots in German).
+    EXPECT_EQ(pending[1].title, "Dein Rudel vermisst dich!");
+    EXPECT_EQ(pending[0].text, "Deine Wölfe sind bereit für eine neue Jagd.");
 
     // A second boot an hour later schedules both again, replacing the first two.
     clock.Advance(3600LL * 1000000);

@@ -111,7 +111,7 @@ TEST_F(OversightModelSceneTest, LevelUpPopupGoesOnTheStackAndComesInByTheWalk) {
     EXPECT_EQ(MainSceneUIManager::Instance()->CurrentPopup(), panel);
     RunFor(1);
     const std::string shown = engine::ui::RenderText();
-    EXPECT_NE(shown.find("Level 2"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Stufe 2"), std::string::npos) << shown;  // the fixture plays in German
     EXPECT_NE(shown.find("[Ok]"), std::string::npos) << shown;
 
     panel->Hide();

@@ -23,6 +23,7 @@ protected:
             if (sound == Kestrune::UISounds::FORWARD_BUTTON) ++forwardSounds;
         });
         switcher = Create("Languages")->AddComponent<LanguageSwitcher>();
+        switcher->currentLanguageLabel = AddLabel("Current", "");
         RunFrames(1);
     }
     ~LanguageSwitcherTest() override { Kestrune::UISounds::Install(nullptr); }
@@ -37,9 +38,11 @@ protected:
 TEST_F(LanguageSwitcherTest, StepsThroughTheEnabledLanguagesBothWaysAndRemembersEach) {
     EXPECT_EQ(switcher->languages, (std::vector<std::string>{"English", "German"}));
     EXPECT_EQ(switcher->selectedLanguageIt, 0);
+    EXPECT_EQ(switcher->currentLanguageLabel->Text(), "English");
 
     switcher->ChangeLanguageUp();
     EXPECT_EQ(Current(), "German");
+    EXPECT_EQ(switcher->currentLanguageLabel->Text(), "German");
     EXPECT_TRUE(log.Has("Language set to:German"));
     switcher->ChangeLanguageUp();
     EXPECT_EQ(Current(), "English");

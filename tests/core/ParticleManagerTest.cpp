@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -181,9 +182,8 @@ TEST_F(ParticleManagerTest, AnEffectThatCarriesASoundPlaysItWhenSpawned) {
 }
 
 TEST_F(ParticleManagerTest, AMissingTemplateLogsAndGivesNone) {
-    const auto empty = std::filesystem::temp_directory_path() / "kestrune_no_particles";
-    std::filesystem::create_directories(empty);
-    engine::ParticleEffectLibrary::SetDirectory(empty);
+    const test::TempDir empty;
+    engine::ParticleEffectLibrary::SetDirectory(empty.Path());
     GameObject* target = Create("Wolf");
     EXPECT_EQ(manager->SpawnParticle(ParticleEffects::WolfLevelUp, engine::Vector3(0), 0), nullptr);
     EXPECT_EQ(manager->SpawnStationaryParticle(ParticleEffects::Poison, *target, engine::Vector3(0), true),
@@ -192,8 +192,6 @@ TEST_F(ParticleManagerTest, AMissingTemplateLogsAndGivesNone) {
     EXPECT_TRUE(log.HasSubstring("WolfLevelUp"));
     EXPECT_EQ(manager->Owner().transform.ChildCount(), 0);
     EXPECT_EQ(target->transform.ChildCount(), 0);
-    engine::ParticleEffectLibrary::SetDirectory(KESTRUNE_SOURCE_ASSETS_DIR "/particles");
-    std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
-#include "core/PreferencesUtility.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "core/MockTimeProvider.h"
+#include "core/PreferencesUtility.h"
 #include "core/TimeProvider.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/InMemoryStores.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace Kestrune;
 using platform::ArrayPrefs;
@@ -104,7 +104,8 @@ TEST_F(PreferencesUtilityTest, ArraysGrowToTheWantedLengthAndAreWrittenBack) {
 
     const std::vector<std::string> two{"a", "b"};
     ArrayPrefs::SetStringArray("Times", two);
-    EXPECT_EQ(PreferencesUtility::GetStringArray("Times", "", 4), (std::vector<std::string>{"a", "b", "", ""}));
+    EXPECT_EQ(PreferencesUtility::GetStringArray("Times", "", 4),
+              (std::vector<std::string>{"a", "b", "", ""}));
     EXPECT_EQ(ArrayPrefs::GetStringArray("Times").size(), 4u);
 
     // A corrupt stored array reads as the defaults and is written over with them.
@@ -153,11 +154,15 @@ TEST_F(PreferencesUtilityTest, FullResetLeavesOnlyTutorialEnabledAndRunsTheLater
 
 TEST(PreferencesUtilityResetTest, FullResetLandsWholeAndSyncedAtTheFrameEnd) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("kestrune-reset-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const test::TempDir scratch;
+    const fs::path dir = scratch.Path() / "save";
     auto db = platform::SqlitePrefsDatabase::Open(dir);
     ASSERT_TRUE(db);
     Prefs::Install(&db->Plain(), &db->Second());
+    // Goes first, so no later test reaches the stores of this database.
+    struct BackToMemory {
+        ~BackToMemory() { Prefs::ResetInMemory(); }
+    } backToMemory;
     db->Plain().SetString("Mode", "Game");
     db->Second().SetInt("GoldSupply", 500);
     db->CommitFrame();
@@ -173,7 +178,4 @@ TEST(PreferencesUtilityResetTest, FullResetLandsWholeAndSyncedAtTheFrameEnd) {
         EXPECT_EQ(reader->Second().HasKey("GoldSupply"), !frameEnded);
         EXPECT_EQ(reader->Plain().GetInt("tutorialEnabled"), frameEnded ? 1 : 0);
     }
-    Prefs::ResetInMemory();
-    db.reset();
-    fs::remove_all(dir);
 }

@@ -169,7 +169,9 @@ TEST_F(HabitatControllerTest, RenameRefusesHeavyBadWordsAndBlankNames) {
         controller->ChangeWolfName(*wolf->ID(), c.name);
         EXPECT_EQ(wolf->name(), c.expected) << c.name;
     }
-    EXPECT_EQ(hub->infos, std::vector<std::string>{"InfoLabel_WolfNameProfanity"});
+    // Each refusal is told: the bad word as such, the blank name as a name that cannot be kept.
+    EXPECT_EQ(hub->infos,
+              (std::vector<std::string>{"InfoLabel_WolfNameProfanity", "InfoLabel_WolfNameRefused"}));
 }
 
 TEST_F(HabitatControllerTest, GoingToAHabitatWithAnArrivalShowsNoBody) {

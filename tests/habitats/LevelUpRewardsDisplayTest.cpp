@@ -11,6 +11,7 @@
 #include "habitats/LevelUpRewardPanel.h"
 #include "habitats/LevelUpRewardsDisplay.h"
 #include "support/UIFixture.h"
+#include "support/game/RealRewardsSource.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/CharacterDataContainer.h"
@@ -117,10 +118,15 @@ TEST_F(LevelUpRewardsDisplayTest, ANewListReplacesTheOldInTheSameFrame) {
 }
 
 TEST(LevelUpRewardsGeneratorTest, UpcomingRewardsStopAtTheTopLevel) {
-    LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);  // no body parts: no cosmetic rewards
+    test::RealRewardsSource shippedParts;
     EXPECT_TRUE(LevelUpRewardsGenerator::GetUpcomingRewards(0, 30, 10).empty());
     EXPECT_TRUE(LevelUpRewardsGenerator::GetUpcomingRewards(0, 24, 10).empty());
-    EXPECT_EQ(LevelUpRewardsGenerator::GetUpcomingRewards(0, 0, 100).size(), 13u);
+    // Adult, the gray wolf's two body parts and twelve abilities; a short list takes the first ones.
+    EXPECT_EQ(LevelUpRewardsGenerator::GetUpcomingRewards(0, 0, 100).size(), 15u);
+    const auto firstThree = LevelUpRewardsGenerator::GetUpcomingRewards(0, 0, 3);
+    ASSERT_EQ(firstThree.size(), 3u);
+    EXPECT_EQ(firstThree[1].RewardType, LevelUpRewardType::Cosmetic);
+    EXPECT_EQ(firstThree[2].Level, 3);
 }
 
 }  // namespace

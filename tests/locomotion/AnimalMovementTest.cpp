@@ -250,10 +250,12 @@ TEST_F(AnimalMovementTest, FlightRequestsAreIgnoredUntilTheHeightChangeEnds) {
     wolf->SwitchFlyingOnOff();  // still switching: nothing
     EXPECT_EQ(lifts, 0);
 
-    wolf->LiftOff();
+    // The take-off clip's behaviour lifts the body off once its curve rises, and only once.
+    ASSERT_TRUE(RunUntil([&] { return lifts != 0; }, 5));
     EXPECT_EQ(lifts, 1);
     EXPECT_TRUE(wolf->NavAgent()->AreaMask() & (1 << engine::NavMeshAreas::kFlyOver));
     ASSERT_TRUE(RunUntil([&] { return !wolf->Switching(); }, 20));
+    EXPECT_EQ(lifts, 1);
     EXPECT_EQ(wolf->NavAgent()->BaseOffset(), wolf->flightHeight);
     EXPECT_NEAR(wolf->OwnerTransform().Position().y, wolf->flightHeight, 0.1f);
     EXPECT_FALSE(wolf->Anim()->GetBool("climbingOrDescending"));

@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/navigation/WorldGeometry.h"
 #include "locomotion/AnimalMovement.h"
+#include "scenes/WolfPrefabs.h"
 
 namespace test {
 
@@ -24,10 +26,13 @@ protected:
     })";
 
     WalkingFixture() {
+        // The wolf controller's states run the game's behaviours (take-off, on-the-spot ends).
+        Kestrune::RegisterWolfPrefabs();
         navigation = Create("Navigation")->AddComponent<engine::NavigationWorld>();
         auto geometry = engine::WorldGeometry::FromJson(nlohmann::json::parse(FIELD), "field");
         EXPECT_TRUE(geometry && navigation->Build(std::move(*geometry)));
     }
+    ~WalkingFixture() override { Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr); }
 
     // A wolf body as the templates make it: agent, animator and the locomotion component.
     template <class Movement = Kestrune::AnimalMovement>

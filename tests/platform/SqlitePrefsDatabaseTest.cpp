@@ -1,5 +1,3 @@
-#include "platform/SqlitePrefsDatabase.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -13,7 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/SqlitePrefsDatabase.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using platform::SqlitePrefsDatabase;
@@ -22,13 +22,7 @@ namespace {
 
 class SqlitePrefsDatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir = fs::temp_directory_path() /
-              ("kestrune-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { dir = scratch.Path() / "save"; }
 
     // What another process would see in the file right now: committed data only.
     std::optional<std::string> ReadCommitted(const char* table, const char* key) const {
@@ -49,6 +43,7 @@ protected:
         return result;
     }
 
+    test::TempDir scratch;
     fs::path dir;
     test::LogCapture log;
 };
@@ -206,10 +201,29 @@ TEST_F(SqlitePrefsDatabaseTest, ForeignDatabaseIsKeptAsideToo) {
     sqlite3_exec(raw, "CREATE TABLE plain(name TEXT); INSERT INTO plain VALUES('mine');", nullptr, nullptr,
                  nullptr);
     sqlite3_close(raw);
+    const auto bytesOf = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string foreign = bytesOf(dir / "prefs.db");
+    ASSERT_FALSE(foreign.empty());
 
     auto db = SqlitePrefsDatabase::Open(dir);
     ASSERT_TRUE(db);
     EXPECT_TRUE(db->StartupNotice());
+    // The other program's file is set aside exactly as it was, and the game starts on a file of its own.
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.db.damaged-", 0) != 0 || name.ends_with("-wal") || name.ends_with("-shm"))
+            continue;
+        ++kept;
+        const std::string aside = bytesOf(entry.path());
+        EXPECT_TRUE(aside == foreign) << name << " holds " << aside.size() << " bytes, the foreign file "
+                                      << foreign.size() << ", or they differ";
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(bytesOf(dir / "prefs.db") == foreign);
 }
 
 TEST_F(SqlitePrefsDatabaseTest, UnreadableRowsAreSkippedAndLeftInPlace) {

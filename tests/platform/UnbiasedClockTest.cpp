@@ -3,14 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/UnbiasedClock.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using platform::DateTime;
+using platform::DeviceClock;
 using platform::FakeDeviceClock;
 using platform::UnbiasedClock;
 
@@ -19,12 +22,8 @@ constexpr std::int64_t HOUR = DateTime::MICROS_PER_HOUR;
 
 class UnbiasedClockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("kestrune-clock-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { dir = scratch.Path(); }
+    test::TempDir scratch;
     fs::path dir;
     FakeDeviceClock device;
 };

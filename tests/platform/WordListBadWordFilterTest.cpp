@@ -6,6 +6,7 @@
 
 #include "platform/WordListBadWordFilter.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -23,23 +24,14 @@ std::vector<std::string> AllSources() {
 // A scratch assets folder that removes itself.
 class ScratchAssets {
 public:
-    ScratchAssets() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kestrune-badwords-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_ / "badwords");
-    }
-    ~ScratchAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    ScratchAssets() { std::filesystem::create_directories(scratch_.Path() / "badwords"); }
     void Write(const std::string& source, const std::string& content) const {
-        std::ofstream(WordListBadWordFilter::ListPath(dir_, source), std::ios::binary) << content;
+        std::ofstream(WordListBadWordFilter::ListPath(Dir(), source), std::ios::binary) << content;
     }
-    const std::filesystem::path& Dir() const { return dir_; }
+    const std::filesystem::path& Dir() const { return scratch_.Path(); }
 
 private:
-    std::filesystem::path dir_;
+    test::TempDir scratch_;
 };
 
 TEST(WordListBadWordFilterTest, TheShippedListsLoadAndGlobalIsTheUnionOfTheLanguages) {

@@ -11,6 +11,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RenderText.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UIInput.h"
 #include "habitats/Habitat.h"
 #include "habitats/HabitatCamera.h"
@@ -240,6 +241,36 @@ TEST_F(HabitatScreenTest, RenamingThroughTheNameField) {
     ASSERT_TRUE(engine::ui::UIInput::Type("UI Root/Screens/Habitat/HabitatUI/Wolf/Name", "Shadow"));
     ASSERT_TRUE(Tap("HabitatUI/Wolf/Rename"));
     EXPECT_EQ(wolf->name(), "Shadow");
+}
+
+TEST_F(HabitatScreenTest, GermanShowsTheAttributeNamesAndARefusedNameIsToldAndPutBack) {
+    ASSERT_TRUE(engine::i18n::Localization::Shared().SetLanguage("German"));
+    auto wolf = AddWolf(0, TUNDRA, 3);
+    BuildMainScene();
+    ShowHabitat(0);
+    std::string screen = Screen();
+    for (const char* english : {"Health", "Attack", "Speed"})
+        EXPECT_EQ(screen.find(english), std::string::npos) << english << " in\n" << screen;
+    for (const char* german : {"Gesundheit", "Angriff", "Tempo"})
+        EXPECT_NE(screen.find(german), std::string::npos) << german << " in\n" << screen;
+
+    const std::string refused[] = {std::string(300, 'a'), "You MOTHERFUCKER", "Bad\xff\xfe"};
+    for (const std::string& name : refused) {
+        ASSERT_TRUE(engine::ui::UIInput::Type("UI Root/Screens/Habitat/HabitatUI/Wolf/Name", name));
+        ASSERT_TRUE(Tap("HabitatUI/Wolf/Rename"));
+        RunFor(0.6);
+        EXPECT_EQ(wolf->name(), "Wolf3");
+        EXPECT_EQ(ui->wolfNameInput->Value(), "Wolf3");
+        screen = Screen();
+        const bool told = screen.find("Diesen Namen kannst du nicht verwenden") != std::string::npos ||
+                          screen.find("Dieser Name ist nicht erlaubt") != std::string::npos;
+        EXPECT_TRUE(told) << screen;
+        RunFor(5);  // the toast goes before the next try
+    }
+    ASSERT_TRUE(engine::ui::UIInput::Type("UI Root/Screens/Habitat/HabitatUI/Wolf/Name", "Frost"));
+    ASSERT_TRUE(Tap("HabitatUI/Wolf/Rename"));
+    EXPECT_EQ(wolf->name(), "Frost");
+    EXPECT_EQ(ui->wolfNameInput->Value(), "Frost");
 }
 
 TEST_F(HabitatScreenTest, AnUpgradeIsOfferedAndItsTimerSkippedWithGems) {

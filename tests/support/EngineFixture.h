@@ -7,13 +7,14 @@
 #include <string>
 
 #include "LogCapture.h"
+#include "SharedStateScope.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 
 namespace test {
 
-// A fresh engine per test, stepped at a fixed delta, with every log line captured and the shared
-// random source seeded.
+// A fresh engine per test, stepped at a fixed delta, with every log line captured, the shared
+// random source seeded and the engine's shared registries put back when the test ends.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr double kStep = 0.01;
@@ -44,6 +45,8 @@ protected:
         engine.EndBatch();
     }
 
+    // First member, so it puts the registries back after the engine and its objects are gone.
+    SharedStateScope sharedState;
     LogCapture log;
     engine::Engine engine;
 };

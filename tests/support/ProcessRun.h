@@ -1,54 +1,86 @@
 #pragma once
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <cerrno>
+#include <chrono>
 #include <string>
+
+#include "TempDir.h"
 
 namespace test {
 
 struct ProcessResult {
     int exitCode = -1;
+    bool timedOut = false;
     std::string output;
 };
 
-// Runs a shell command line and collects its standard output and exit code.
-inline ProcessResult RunProcess(const std::string& commandLine) {
+// Runs a shell command line and collects its standard output and error and its exit code. A run
+// still going after `timeLimitSeconds` is killed with everything it started, reported as a test
+// failure and given exit code -1, so a hung game fails its test instead of holding the suite.
+inline ProcessResult RunProcess(const std::string& commandLine, int timeLimitSeconds = 60) {
     ProcessResult result;
-    FILE* pipe = ::popen((commandLine + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "cannot make a pipe for: " << commandLine;
+        return result;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ADD_FAILURE() << "cannot start: " << commandLine;
+        return result;
+    }
+    if (child == 0) {
+        ::setpgid(0, 0);  // its own group, so a time-out ends the game and whatever the shell started
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::dup2(fds[1], STDERR_FILENO);
+        ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::setpgid(child, child);
+    ::close(fds[1]);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimitSeconds);
     std::array<char, 4096> buffer{};
-    for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            result.timedOut = true;
+            break;
+        }
+        pollfd in{fds[0], POLLIN, 0};
+        const int ready = ::poll(&in, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) break;
+        if (ready == 0) continue;  // the deadline check above ends the wait
+        const ssize_t n = ::read(fds[0], buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // every writer closed: the run is over
+        result.output.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    if (result.timedOut) ::kill(-child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (result.timedOut) {
+        ADD_FAILURE() << "timed out after " << timeLimitSeconds << " s and was killed: " << commandLine
+                      << "\n"
+                      << result.output;
+        return result;
+    }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
-
-// A fresh directory under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("kestrune-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-    std::string Write(const std::string& name, const std::string& text) const {
-        auto file = path_ / name;
-        std::ofstream(file) << text;
-        return file.string();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace test

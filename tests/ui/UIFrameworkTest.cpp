@@ -214,8 +214,10 @@ TEST_F(UIFrameworkTest, ContainerDestroyedDuringAWalkEndsIt) {
     Deactivate(Children(panel));
     framework->MoveInChildren(panel, UIFramework::standardMoveInDelay);
     RunFor(0.27);
+    ASSERT_FALSE(framework->CanChangeGUI());
     engine.Destroy(panel);
-    RunFor(0.2);
+    // Left alone, the walk would end at 0.40 s, after its third item; it ends at its next step instead.
+    RunFor(0.05);
     EXPECT_TRUE(framework->CanChangeGUI());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <string>
@@ -226,7 +228,8 @@ TEST_F(CharacterManagerTest, LateSaveOfARemovedWolfChangesNothing) {
     manager.SaveCharacter(sold);
     manager.OnCharacterLevelUp(sold, 2);
     EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 0)), kept);
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, CM::NAME_SUFFIX)), (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, CM::NAME_SUFFIX)),
+              (std::vector<std::string>{"Kept"}));
     EXPECT_EQ(Ints(4, CM::LIKES_SUFFIX), (std::vector<int>{0}));
 }
 
@@ -330,6 +333,59 @@ TEST_F(CharacterManagerTest, LevelUpIsAppliedAndSaved) {
     EXPECT_EQ(Ints(0, CM::XP_SUFFIX), (std::vector<int>{800}));
     EXPECT_EQ(Ints(0, CM::HEALTH_SUFFIX), (std::vector<int>{wolf->health()}));
     EXPECT_EQ(wolf->GetAbilityLevels(), (std::vector<int>{1, 1, 0, 0})) << "level 5's reward is not applied";
+}
+
+TEST_F(CharacterManagerTest, SavedTopAttributesStayAtTheTopThroughLevelUps) {
+    ArrayPrefs::SetIntArray(CM::FieldKey(0, CM::CHARACTER_ID_SUFFIX), std::vector<int>{0});
+    for (std::string_view suffix :
+         {CM::HEALTH_SUFFIX, CM::ATTACK_SUFFIX, CM::SPEED_SUFFIX, CM::HUNTING_SUFFIX})
+        ArrayPrefs::SetIntArray(CM::FieldKey(0, suffix), std::vector<int>{INT_MAX});
+    CM manager;
+    auto wolf = manager.GetCharactersInHabitat(0).at(0);
+    for (int level = 2; level <= 4; ++level) manager.OnCharacterLevelUp(wolf, level);
+    EXPECT_EQ(wolf->Attributes(), Attributes(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+    EXPECT_EQ(Ints(0, CM::HEALTH_SUFFIX), (std::vector<int>{INT_MAX}));
+
+    Attributes almost(INT_MAX - 3, 0, 0, 0);
+    almost.LevelUpAttributes();
+    EXPECT_EQ(almost.Health, INT_MAX);
+    EXPECT_GT(almost.Attack, 0);
+}
+
+TEST_F(CharacterManagerTest, HabitatBeyondItsPlacesLoadsThemFastAndKeepsTheRestSaved) {
+    constexpr int stored = 100000;
+    std::vector<int> ids(stored, 2);
+    std::vector<int> health(stored);
+    for (int i = 0; i < stored; ++i) health[static_cast<std::size_t>(i)] = 100 + i;
+    ArrayPrefs::SetIntArray(CM::FieldKey(5, CM::CHARACTER_ID_SUFFIX), ids);
+    ArrayPrefs::SetIntArray(CM::FieldKey(5, CM::HEALTH_SUFFIX), health);
+    test::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    CM manager;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const auto& wolves = manager.GetCharactersInHabitat(5);
+    ASSERT_EQ(wolves.size(), static_cast<std::size_t>(CM::MAX_WOLVES_PER_HABITAT));
+    EXPECT_EQ(wolves[3]->health(), 103);
+    EXPECT_FALSE(manager.HabitatNotFull(5));
+    EXPECT_TRUE(
+        log.HasSubstring("Habitat 5 holds 100000 wolves but has 4 places; loading the first 4, "
+                         "the other 99996 stay in the save unloaded"));
+
+    // A change to a loaded wolf rewrites the habitat with every stored record still in it.
+    wolves[0]->SetXp(40);
+    manager.SaveCharacter(wolves[0]);
+    EXPECT_EQ(Ints(5, CM::CHARACTER_ID_SUFFIX).size(), static_cast<std::size_t>(stored));
+    EXPECT_EQ(Ints(5, CM::HEALTH_SUFFIX), health);
+    EXPECT_EQ(Ints(5, CM::XP_SUFFIX).at(0), 40);
+    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(5, CM::NAME_SUFFIX)).size(),
+              static_cast<std::size_t>(stored));
+
+    // Selling every loaded wolf still leaves the unloaded ones saved; the next start loads the next four.
+    while (!wolves.empty()) manager.RemoveCharacterInHabitat(*wolves.front()->ID());
+    EXPECT_EQ(Ints(5, CM::CHARACTER_ID_SUFFIX).size(), static_cast<std::size_t>(stored - 4));
+    CM reloaded;
+    ASSERT_EQ(reloaded.GetCharactersInHabitat(5).size(), 4u);
+    EXPECT_EQ(reloaded.GetCharactersInHabitat(5)[0]->health(), 104);
 }
 
 TEST_F(CharacterManagerTest, ClearCachedDataEmptiesOnlyMemory) {

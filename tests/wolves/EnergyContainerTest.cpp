@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
@@ -131,6 +132,8 @@ TEST_F(EnergyContainerTest, PaidSpendSchedulesTheFullNotificationAtDeviceTime) {
         int spend;
         std::chrono::seconds ahead;
     };
+    UseShippedTerms();
+    ASSERT_TRUE(engine::i18n::Localization::Shared().SetLanguage("German"));
     BuildContainer();
     for (const Case& c : {Case{100, std::chrono::seconds(1000)}, Case{20, std::chrono::seconds(200)}}) {
         Energy().AddSupplyWithMaxLimit(100, 100);
@@ -140,7 +143,7 @@ TEST_F(EnergyContainerTest, PaidSpendSchedulesTheFullNotificationAtDeviceTime) {
         const platform::ScheduledNotification& n = world.notifications.scheduleCalls[0];
         EXPECT_EQ(n.id, 2);
         EXPECT_EQ(n.repeatSeconds, 0);
-        EXPECT_EQ(n.title, "Your Energy is Refilled!");
+        EXPECT_EQ(n.title, "Deine Energie ist wieder voll!");
         EXPECT_EQ(n.due - platform::DeviceClock::Instance().Now(), c.ahead) << c.spend;
     }
     EXPECT_EQ(Popup(), nullptr);

@@ -53,6 +53,7 @@ TEST_F(PlayerLevelUpPanelTest, StartsHidden) {
 }
 
 TEST_F(PlayerLevelUpPanelTest, TwoLevelUpsShowOnePopupWithTheLastLevelsLabels) {
+    UseShippedTerms();
     BuildScene(true);
     LevelUp();
     LevelUp();

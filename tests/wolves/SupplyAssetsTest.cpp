@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "wolves/SupplyAssets.h"
 
 namespace Kestrune {
@@ -18,8 +19,8 @@ TEST(SupplyAssetsTest, ShippedAssetsLoad) {
 }
 
 TEST(SupplyAssetsTest, BadFileNamesTheFieldAndChangesNoName) {
-    const auto dir = std::filesystem::temp_directory_path() / "kestrune_supply_assets_test";
-    std::filesystem::create_directories(dir);
+    const test::TempDir scratch;
+    const auto& dir = scratch.Path();
     {
         std::ofstream out(dir / "supplies.json");
         out << R"({"Gold": {"name": "Coins"}, "Gems": {"name": 4}})";
@@ -30,7 +31,6 @@ TEST(SupplyAssetsTest, BadFileNamesTheFieldAndChangesNoName) {
     EXPECT_TRUE(log.HasSubstring("supplies.json field 'Gems.name'"));
     EXPECT_EQ(SupplyAssets::Gold().Name(), before);
     EXPECT_FALSE(SupplyAssets::Load(dir / "missing"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
 #include "locomotion/FlyingAnimalMovement.h"
+#include "support/TempDir.h"
 #include "wolves/BodyPart.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
@@ -208,11 +209,16 @@ TEST(WolfLooksTest, ABrokenAssetIsNamedWithItsFieldAndTheGoodOnesStay) {
          "wolves/Bad.json: extraParts[1].part: 'Horns' is listed twice"},
         {"{not json", "wolves/Bad.json: (file): not valid JSON"},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "kestrune_wolf_looks_test";
+    // Goes last, so the shipped looks are back however the cases end.
+    struct ShippedLooks {
+        ~ShippedLooks() {
+            WolfModelDataLibrary::SetDirectory(std::filesystem::path(KESTRUNE_ASSETS_DIR) / "wolves");
+        }
+    } shippedLooks;
     for (const Case& c : cases) {
         test::LogCapture log;
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        const test::TempDir scratch;
+        const auto& dir = scratch.Path();
         std::ofstream(dir / "Bad.json") << c.text;
         std::ofstream(dir / "Good.json") << R"({"kind": 1, "bodyMaterial": "B1", "eyesMaterial": "E1"})";
         WolfModelDataLibrary::SetDirectory(dir);
@@ -222,8 +228,6 @@ TEST(WolfLooksTest, ABrokenAssetIsNamedWithItsFieldAndTheGoodOnesStay) {
         ASSERT_TRUE(WolfModelDataLibrary::Find(1));
         EXPECT_EQ(WolfModelDataLibrary::Find(1)->bodyMaterial.name, "B1");
     }
-    std::filesystem::remove_all(dir);
-    WolfModelDataLibrary::SetDirectory(std::filesystem::path(KESTRUNE_ASSETS_DIR) / "wolves");
 }
 
 }  // namespace

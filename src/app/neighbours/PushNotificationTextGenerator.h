@@ -14,17 +14,17 @@ class PushNotificationTextGenerator {
 public:
     PushNotificationTextGenerator() = delete;
 
-    using TextPair = std::pair<std::string_view, std::string_view>;  // title, text
+    using TextPair = std::pair<std::string_view, std::string_view>;  // title and text terms
 
     static constexpr int REPEATING_NOTIFICATION_ID = 0;
     static constexpr int NEXT_DAY_NOTIFICATION_ID = 1;
     static constexpr int ENERGY_FULL_NOTIFICATION_ID = 2;
 
     static constexpr std::array<TextPair, 1> NextDayNotifications = {{
-        {"Your pack misses you!", "Come back and see how your wolves are doing."},
+        {"Notification_NextDayTitle", "Notification_NextDayText"},
     }};
     static constexpr std::array<TextPair, 1> RepeatingNotifications = {{
-        {"The wild is calling!", "Your wolves are ready for a new hunt."},
+        {"Notification_RepeatingTitle", "Notification_RepeatingText"},
     }};
 
     static TextPair GetNextDayNotificationPair() { return Pick(NextDayNotifications); }

@@ -32,10 +32,6 @@ const char* KindName(AnimatorParameterType type) {
     return "parameter";
 }
 
-std::set<std::string, std::less<>>& UnregisteredBehavioursReported() {
-    static std::set<std::string, std::less<>> reported;
-    return reported;
-}
 }  // namespace
 
 bool Animator::SetController(std::string_view name) {
@@ -71,7 +67,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         for (const auto& name : state.behaviours) {
             if (auto behaviour = StateBehaviourRegistry::Create(name)) {
                 behaviours_[s].push_back(std::move(behaviour));
-            } else if (UnregisteredBehavioursReported().insert(controller_->Name() + "/" + name).second) {
+            } else if (StateBehaviourRegistry::FirstReportOfMissing(controller_->Name(), name)) {
                 Log::Warning("Animator controller '" + controller_->Name() + "': state behaviour '" + name +
                              "' of state '" + state.name + "' is not registered; the state runs without it.");
             }

@@ -150,6 +150,10 @@ void ParticleEffectLibrary::SetDirectory(std::filesystem::path directory) {
     Shared().loaded.clear();
 }
 
+const std::filesystem::path& ParticleEffectLibrary::Directory() {
+    return Shared().directory;
+}
+
 void ParticleEffectLibrary::Clear() {
     Shared().loaded.clear();
 }

@@ -22,6 +22,7 @@ public:
     static void Register(ParticleEffectTemplate effect);
     // Defaults to the source tree's assets/particles. Forgets every loaded template.
     static void SetDirectory(std::filesystem::path directory);
+    static const std::filesystem::path& Directory();
     static void Clear();
 
     // Builds the template as one batch under `parent` (local position zero), or at the root.

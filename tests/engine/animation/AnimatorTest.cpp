@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -300,6 +301,21 @@ TEST_F(AnimatorTest, MissingControllerLeavesTheAnimatorInert) {
     EXPECT_TRUE(log.Has("Animator controller name '../animation/Wolf' is not a plain asset name"));
 }
 
+TEST_F(AnimatorTest, UnregisteredBehaviourIsReportedOnceUntilTheRegistrationsChange) {
+    engine::AnimatorControllerLibrary::Register(engine::AnimatorController::Parse(
+        nlohmann::json::parse(
+            R"({"name": "Haunted", "states": [{"name": "A", "clip": "c", "length": 1, "behaviours": ["Ghost"]}]})"),
+        "Haunted"));
+    const std::string warning = "state behaviour 'Ghost' of state 'A' is not registered";
+    Create("First")->AddComponent<Animator>("Haunted");
+    Create("Second")->AddComponent<Animator>("Haunted");
+    EXPECT_EQ(WarningsContaining(warning), 1);
+    // Registrations put back (as every test's end does): a missing behaviour is news again.
+    engine::StateBehaviourRegistry::Restore(engine::StateBehaviourRegistry::Snapshot());
+    Create("Third")->AddComponent<Animator>("Haunted");
+    EXPECT_EQ(WarningsContaining(warning), 2);
+}
+
 TEST(AnimatorControllerTest, MalformedControllerNamesTheFieldAndYieldsNothing) {
     struct Case {
         const char* json;
@@ -332,10 +348,8 @@ TEST(AnimatorControllerTest, MalformedControllerNamesTheFieldAndYieldsNothing) {
 }
 
 TEST_F(AnimatorTest, MalformedControllerFileIsReportedByFileAndField) {
-    const auto original = engine::AnimatorControllerLibrary::Directory();
-    const auto directory =
-        std::filesystem::temp_directory_path() / ("kestrune_anim_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
+    const test::TempDir scratch;
+    const auto& directory = scratch.Path();
     std::ofstream(directory / "Truncated.json") << R"({"name": "Truncated", "states": [)";
     std::ofstream(directory / "Renamed.json")
         << R"({"name": "Other", "states": [{"name": "A", "clip": "c", "length": 1}]})";
@@ -344,8 +358,6 @@ TEST_F(AnimatorTest, MalformedControllerFileIsReportedByFileAndField) {
     engine::AnimatorControllerLibrary::SetDirectory(directory);
     for (const char* name : {"Truncated", "Renamed", "NoClip"})
         EXPECT_TRUE(body->AddComponent<Animator>(name)->IsInert()) << name;
-    engine::AnimatorControllerLibrary::SetDirectory(original);
-    std::filesystem::remove_all(directory);
     EXPECT_TRUE(log.Has("animation/Truncated.json: not valid JSON"));
     EXPECT_TRUE(log.Has("animation/Renamed.json: name: 'Other' does not match the file name"));
     EXPECT_TRUE(log.Has("animation/NoClip.json: states[0].clip: missing"));

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -150,9 +151,8 @@ TEST_F(ParticleSystemTest, MissingOrMalformedTemplateLogsAndYieldsNothing) {
 }
 
 TEST_F(ParticleSystemTest, MalformedTemplateFileIsReportedByFileAndField) {
-    const auto directory =
-        std::filesystem::temp_directory_path() / ("kestrune_fx_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
+    const test::TempDir scratch;
+    const auto& directory = scratch.Path();
     std::ofstream(directory / "BadChild.json")
         << R"({"name": "BadChild", "duration": 1, "children": [{"name": "Kid", "duration": 0}]})";
     std::ofstream(directory / "BadLoop.json") << R"({"name": "BadLoop", "duration": 1, "looping": "yes"})";
@@ -161,8 +161,6 @@ TEST_F(ParticleSystemTest, MalformedTemplateFileIsReportedByFileAndField) {
     EXPECT_EQ(ParticleEffectLibrary::Spawn("BadChild", {}), nullptr);
     EXPECT_EQ(ParticleEffectLibrary::Find("BadLoop"), nullptr);
     EXPECT_EQ(ParticleEffectLibrary::Find("BadSound"), nullptr);
-    ParticleEffectLibrary::SetDirectory(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "particles");
-    std::filesystem::remove_all(directory);
     EXPECT_TRUE(log.Has("particles/BadChild.json: children[0].duration: must be above 0"));
     EXPECT_TRUE(log.Has("particles/BadLoop.json: looping: must be true or false"));
     EXPECT_TRUE(log.Has("particles/BadSound.json: sound: must be a non-empty string"));
