@@ -55,6 +55,11 @@ void HorseFreeLookCam::SetPlayerHorse(AnimalMovement* horse) {
     playerHorse = horse;
 }
 
+const engine::Camera* HorseFreeLookCam::RayCamera() const {
+    const engine::Camera* own = m_Cam ? m_Cam->GetComponent<engine::Camera>() : nullptr;
+    return own && own->IsActiveAndEnabled() ? own : engine::Camera::Main();
+}
+
 bool HorseFreeLookCam::HoldStyle() {
     return !SettingsController::StandardNavigationEnabled();
 }
@@ -168,9 +173,7 @@ void HorseFreeLookCam::OnDragEnd(const engine::ui::PointerEvent& event) {
 }
 
 void HorseFreeLookCam::MoveToTappedPoint(const engine::Vector2& screenPoint) {
-    // The view's own camera, while it shows; the main camera otherwise.
-    const engine::Camera* camera = m_Cam ? m_Cam->GetComponent<engine::Camera>() : nullptr;
-    if (!camera || !camera->IsActiveAndEnabled()) camera = engine::Camera::Main();
+    const engine::Camera* camera = RayCamera();
     if (!camera) return;
     const auto hit =
         engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), MAX_RAYCAST_DIST, layerMask, true);

@@ -8,6 +8,10 @@
 #include "ui/IHorseFreeLookCam.h"
 #include "world/FreeLookCamCustom.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace Kestrune {
 
 class AnimalMovement;
@@ -38,6 +42,9 @@ public:
     bool TurningToPoint() const { return turning; }
 
     engine::Event<> HorseFollowTargetGone;
+
+    // The camera taps are cast through: the rig's own while it is on, the main camera otherwise.
+    const engine::Camera* RayCamera() const;
 
     void RotateToBehindHorse();
     void RotateToHorseForward();
