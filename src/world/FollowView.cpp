@@ -52,8 +52,7 @@ void FollowView::OnCreate() {
 void FollowView::Show() {
     if (!HorseTransform) HorseTransform = PlayersWolf();
     engine::GameObject* horse = HorseTransform.Get();
-    if (!horse) {
-        engine::Log::Warning("The follow view has no wolf to follow");
+    if (!horse) {  // before the wolf is in the room the screen shows without its camera
         UIView::Show();
         return;
     }
