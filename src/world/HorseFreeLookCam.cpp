@@ -19,6 +19,7 @@
 #include "locomotion/AnimalMovement.h"
 #include "platform/RoomView.h"
 #include "wolves/neighbours/HorseInteractable.h"
+#include "world/TapMarker.h"
 
 namespace Kestrune {
 
@@ -195,18 +196,7 @@ void HorseFreeLookCam::MoveToTappedPoint(const engine::Vector2& screenPoint) {
 }
 
 void HorseFreeLookCam::DropMarker(const Vector3& point) {
-    if (!moveToParticleEffect.empty()) {
-        if (engine::GameObject* marker = engine::ParticleEffectLibrary::Spawn(
-                moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0))) {
-            marker->transform.SetRotation(math::Identity());
-            EffectsUtiliity::UpdateEffectRotation(marker->transform);
-            engine::Destroy(marker, MARKER_LIFETIME);
-        }
-    }
-    if (canPlayTapSound) {
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
-        canPlayTapSound = false;
-    }
+    TapMarker::Drop(moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0), canPlayTapSound);
 }
 
 void HorseFreeLookCam::StartTurnTo(const Vector3& point) {

@@ -26,7 +26,6 @@ class HorseFreeLookCam : public FreeLookCamCustom,
 public:
     static constexpr float MAX_RAYCAST_DIST = 100;
     static constexpr double MOVE_EFFECT_PAUSE = 0.1;  // game time
-    static constexpr double MARKER_LIFETIME = 1.0;
 
     // Editor data.
     std::string moveToParticleEffect;
