@@ -1,10 +1,11 @@
 #pragma once
 
 // Runs the registered benchmarks with the usual console output and keeps each one's real time
-// per iteration, so a program can print its figures (and ratios against a baseline measured in
+// per iteration (the least over its repetitions), so a program can print its figures (and ratios against a baseline measured in
 // the same run) as its last lines.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -15,8 +16,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            microseconds_[run.run_name.function_name] = seconds * 1e6;
+            const double microseconds = run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6;
+            // With repetitions the quickest one counts: the one a busy machine disturbed least.
+            auto [it, added] = microseconds_.emplace(run.run_name.function_name, microseconds);
+            if (!added) it->second = std::min(it->second, microseconds);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -1,8 +1,12 @@
 // One frame of a scene with 10,000 components doing trivial work, against a bare loop of 10,000
-// virtual calls doing the same work; and the cost of resuming 10,000 routines waiting on game time.
+// virtual calls doing the same work; the cost of resuming 10,000 routines waiting on game time,
+// against 10,000 resumes of bare C++20 coroutines; and a frame in which 10,000 routines wait and
+// none is due.
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -55,6 +59,39 @@ engine::Routine Sleeper() {
 
 class Host : public engine::Component {};
 
+// The least a coroutine resume costs: no scheduler, just the resume through the handle.
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() {
+            return BareTask{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareTask BareSleeper(int& ticks) {
+    while (true) {
+        ++ticks;
+        co_await std::suspend_always{};
+    }
+}
+
+void BM_BareResume(benchmark::State& state) {
+    std::vector<int> ticks(kCount);
+    std::vector<std::coroutine_handle<BareTask::promise_type>> handles;
+    for (int i = 0; i < kCount; ++i) handles.push_back(BareSleeper(ticks[i]).handle);
+    for (auto h : handles) h.resume();
+    for (auto _ : state) {
+        for (auto h : handles) h.resume();
+        benchmark::ClobberMemory();
+    }
+    for (auto h : handles) h.destroy();
+}
+
 void BM_ResumeRoutines(benchmark::State& state) {
     engine::Engine engine;
     auto* host = engine.CreateObject("host")->AddComponent<Host>();
@@ -65,6 +102,20 @@ void BM_ResumeRoutines(benchmark::State& state) {
     }
 }
 
+engine::Routine LongSleeper(double seconds) {
+    while (true) co_await engine::WaitSeconds(seconds);
+}
+
+void BM_WaitingRoutines(benchmark::State& state) {
+    engine::Engine engine;
+    auto* host = engine.CreateObject("host")->AddComponent<Host>();
+    for (int i = 0; i < kCount; ++i) host->StartRoutine(LongSleeper(1e6 + i % 7));
+    engine.Step(0.016);
+    for (auto _ : state) {
+        engine.Step(0.016);  // none is due
+    }
+}
+
 void BM_EmptyFrame(benchmark::State& state) {
     engine::Engine engine;
     for (auto _ : state) engine.Step(0.016);
@@ -72,8 +123,11 @@ void BM_EmptyFrame(benchmark::State& state) {
 
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResumeRoutines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+// The resume figures are a ratio of two short runs; repeated, the quickest of each counts.
+BENCHMARK(BM_BareResume)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ResumeRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_WaitingRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
@@ -82,10 +136,17 @@ int main(int argc, char** argv) {
     if (!bench::Run(argc, argv, report)) return 1;
     const double bare = report.Microseconds("BM_BareLoop");
     const double frame = report.Microseconds("BM_EngineFrame");
-    const double routines = report.Microseconds("BM_ResumeRoutines") - report.Microseconds("BM_EmptyFrame");
+    const double empty = report.Microseconds("BM_EmptyFrame");
+    const double routines = report.Microseconds("BM_ResumeRoutines") - empty;
+    const double bareResume = report.Microseconds("BM_BareResume");
+    const double waiting = report.Microseconds("BM_WaitingRoutines");
     std::printf("bare loop of %d virtual calls: %.2f us\n", kCount, bare);
     std::printf("frame of %d components: %.2f us\n", kCount, frame);
     std::printf("resume %d routines waiting on game time: %.2f us\n", kCount, routines);
+    std::printf("resume %d bare coroutines: %.2f us\n", kCount, bareResume);
+    std::printf("frame with %d routines waiting, none due: %.3f us (empty frame %.3f us)\n", kCount, waiting,
+                empty);
+    std::printf("routines/bare resume ratio: %.2f\n", routines / bareResume);
     std::printf("frame/bare ratio: %.2f\n", frame / bare);
     return 0;
 }

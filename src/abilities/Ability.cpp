@@ -1,6 +1,8 @@
 #include "abilities/Ability.h"
 
 #include "engine/Log.h"
+#include "qte/AbilityList.h"
+#include "qte/QTEAssetLibrary.h"
 
 namespace Kestrune {
 
@@ -16,7 +18,32 @@ Ability::Ability(AbilityClass abilityClass, std::string_view name, std::pair<flo
       attackTrigger_(attackTrigger),
       abilityKey_(key),
       effectType_(effectType),
-      numOfTargets_(std::move(numOfTargets)) {}
+      numOfTargets_(std::move(numOfTargets)) {
+    if (!hasQTE) return;
+    for (const auto& list : QTE::QTEAssetLibrary::AbilityLists()) {
+        if (!list) {
+            engine::Log::Warning("Well, not sure how I got here");
+            continue;
+        }
+        if (list->abilityToUseOn == spriteName_) {
+            abilityQTEs_ = std::make_shared<const QTE::AbilityList>(*list);
+            break;
+        }
+    }
+}
+
+Ability::Ability(const Ability& prototype)
+    : class_(prototype.class_),
+      name_(prototype.name_),
+      baseDamageRange_(prototype.baseDamageRange_),
+      isRanged_(prototype.isRanged_),
+      hasQTE_(prototype.hasQTE_),
+      spriteName_(AbilityName(prototype.abilityKey_)),
+      attackTrigger_(prototype.attackTrigger_),
+      abilityKey_(prototype.abilityKey_),
+      effectType_(prototype.effectType_),
+      numOfTargets_(prototype.numOfTargets_),
+      abilityQTEs_(prototype.abilityQTEs_) {}
 
 int Ability::GetNumOfTargets(int level) const {
     if (!numOfTargets_) {

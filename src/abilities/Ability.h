@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "core/ParticleEffects.h"
 
 namespace Kestrune {
+
+namespace QTE {
+class AbilityList;
+}
 
 // The behaviour class an ability belongs to; the battle code acts on it.
 enum class AbilityClass {
@@ -29,6 +34,9 @@ public:
     Ability(AbilityClass abilityClass, std::string_view name, std::pair<float, float> baseDamageRange,
             bool isRanged, std::string_view attackTrigger, bool hasQTE, Abilities key,
             ParticleEffects effectType, std::optional<std::vector<int>> numOfTargets = std::nullopt);
+    // A copy for one action: shares the prototype's quick-time list and starts at level 0.
+    Ability(const Ability& prototype);
+    Ability& operator=(const Ability&) = delete;
 
     AbilityClass Class() const { return class_; }
     const std::string& Name() const { return name_; }
@@ -41,6 +49,8 @@ public:
     // The visual effect the ability spawns.
     ParticleEffects EffectType() const { return effectType_; }
     const std::optional<std::vector<int>>& NumOfTargets() const { return numOfTargets_; }
+    // The list this ability's quick-time event is drawn from; null without one.
+    const std::shared_ptr<const QTE::AbilityList>& AbilityQTEs() const { return abilityQTEs_; }
     int Level() const { return level_; }
     void SetLevel(int level) { level_ = level; }
 
@@ -58,6 +68,7 @@ private:
     Abilities abilityKey_;
     ParticleEffects effectType_;
     std::optional<std::vector<int>> numOfTargets_;
+    std::shared_ptr<const QTE::AbilityList> abilityQTEs_;
     int level_ = 0;
 };
 

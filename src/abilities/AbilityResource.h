@@ -27,6 +27,11 @@ public:
 
     // The kind's two abilities in table order, then the personality's; misses are logged and left out.
     static std::vector<Abilities> GetAbilitiesForWolf(int characterID, Personality personality);
+
+    // The doomshroud wolf's own pair, kept for content that names it.
+    static std::array<Abilities, 2> GetDoomshroudWolfAbilities() {
+        return {Abilities::Poison, Abilities::VolcanoBlast};
+    }
 };
 
 }  // namespace Kestrune

@@ -58,6 +58,10 @@ void OversightHabitatHub::ShowGoldIAP() {
     if (OversightModel* hub = Hub()) hub->ShowGoldIAP();
 }
 
+void OversightHabitatHub::ShowGemIAP(int gemCost) {
+    if (OversightModel* hub = Hub()) hub->ShowGemIAP(gemCost);
+}
+
 std::shared_ptr<CharacterEntity> OversightHabitatHub::SelectedWolf() const {
     const OversightModel* hub = Hub();
     return hub ? hub->SelectedWolf : nullptr;

@@ -27,6 +27,7 @@ public:
                   std::string_view infoTerm) override;
     void ShowNeedMoreGoldDialog(std::function<void()> action, int cost, const std::string& bodyTerm) override;
     void ShowGoldIAP() override;
+    void ShowGemIAP(int gemCost) override;
     HabitatModel* Habitats() override;
     std::shared_ptr<CharacterEntity> SelectedWolf() const override;
     void SetSelectedWolf(const CharEntityID& id) override;

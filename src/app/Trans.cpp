@@ -3,13 +3,15 @@
 #include "app/RandomFacts.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "ui/DynamicLocalizedUILabel.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "core/SettingsController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/camera/Camera.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/UIFramework.h"
 #include "wolves/CharModelDataKey.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
@@ -21,17 +23,26 @@ namespace Kestrune {
 
 namespace {
 
-// Panel groups appear and disappear child by child; until the UI kit's show and hide walks arrive the
-// children are switched on and off at once.
+constexpr float SHOW_DELAY = 0.25f;
+// The loading camera sees no farther than the display wolf while the room list covers it.
+constexpr float ROOM_PANEL_FAR_CLIP = 2;
+constexpr float LOADING_FAR_CLIP = 20;
+
+// The loading scene's panels walk in and out through the scene's UI framework.
 void ShowChildren(engine::GameObject* group) {
-    if (!group) return;
-    group->SetActive(true);
-    for (auto* child : group->transform.Children()) child->Owner().SetActive(true);
+    UIFramework* framework = UIFramework::Instance();
+    if (!group || !framework) return;
+    framework->MoveInChildren(group, SHOW_DELAY);
 }
 
 void HideChildren(engine::GameObject* group) {
-    if (!group) return;
-    for (auto* child : group->transform.Children()) child->Owner().SetActive(false);
+    UIFramework* framework = UIFramework::Instance();
+    if (!group || !framework) return;
+    framework->MoveOutChildren(group);
+}
+
+void SetMainCameraFarClip(float distance) {
+    if (engine::Camera* camera = engine::Camera::Main()) camera->SetFarClipPlane(distance);
 }
 
 }  // namespace
@@ -44,6 +55,8 @@ void Trans::OnCreate() {
 }
 
 void Trans::OnBegin() {
+    if (!UIFramework::Instance())
+        engine::Log::Warning("The loading scene has no UIFramework; its panels stay as they are");
     wolfSpawner = engine::Engine::Get().FindObjectOfType<WolfSpawner>();
     randomFacts = Owner().GetComponent<RandomFacts>();
     transDDOL = TransDDOL::Instance();
@@ -97,12 +110,17 @@ void Trans::UpdateRoomList(const std::vector<platform::RoomInfo>& rooms) {
 }
 
 void Trans::ShowRoomPanel() {
+    SetMainCameraFarClip(ROOM_PANEL_FAR_CLIP);
     HideChildren(loadingParent.Get());
-    if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) ShowChildren(&panel->Owner());
+    if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) {
+        panel->Owner().SetActive(true);
+        ShowChildren(&panel->Owner());
+    }
     showingRoomsPanel = true;
 }
 
 void Trans::HideRoomPanel() {
+    SetMainCameraFarClip(LOADING_FAR_CLIP);
     if (ChooseRoomPanel* panel = chooseRoomPanel.Get()) HideChildren(&panel->Owner());
     ShowChildren(loadingParent.Get());
     showingRoomsPanel = false;

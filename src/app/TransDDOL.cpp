@@ -1,11 +1,13 @@
 #include "app/TransDDOL.h"
 
-#include "app/FadeOverlay.h"
 #include "app/SceneNames.h"
 #include "app/neighbours/RoomNameUtility.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/TweenAlpha.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/RoomClient.h"
 
@@ -157,7 +159,10 @@ engine::GameObject* TransDDOL::AddOverlay(const std::string& templateName) {
 void TransDDOL::ShowFadeIn() {
     engine::GameObject* overlay = AddOverlay(fadeInGui);
     if (!overlay) return;
-    if (auto* fade = overlay->GetComponent<FadeOverlay>()) fade->PlayForward();
+    if (auto* fade = overlay->GetComponent<engine::ui::TweenAlpha>()) fade->PlayForward();
+    // Behind the closing overlay the loading scene's camera draws nothing beyond the wolf.
+    if (engine::Engine::Get().ActiveSceneName() == "Trans")
+        if (engine::Camera* camera = engine::Camera::Main()) camera->SetFarClipPlane(FADE_IN_FAR_CLIP);
 }
 
 void TransDDOL::ShowFadeOut() {
@@ -168,7 +173,7 @@ void TransDDOL::ShowFadeOut() {
 engine::Routine TransDDOL::PlayFadeOutLater(engine::Ref<engine::GameObject> overlay) {
     co_await engine::WaitSeconds(FADE_OUT_DELAY_SECONDS);
     if (!overlay) co_return;
-    if (auto* fade = overlay->GetComponent<FadeOverlay>()) fade->PlayForward();
+    if (auto* fade = overlay->GetComponent<engine::ui::TweenAlpha>()) fade->PlayForward();
 }
 
 void TransDDOL::OnSceneWasLoaded(const std::string& scene) {

@@ -25,6 +25,7 @@ public:
     static constexpr float ACTIVATION_HOLD_PROGRESS = 0.9f;
     static constexpr double ACTIVATION_DELAY_SECONDS = 0.5;
     static constexpr double FADE_OUT_DELAY_SECONDS = 0.2;
+    static constexpr float FADE_IN_FAR_CLIP = 2;
 
     static TransDDOL* Instance() { return instance_.Get(); }
     // The full reset's last step: boot again without passing through "Trans".
@@ -61,7 +62,7 @@ public:
     bool ShowRoomList = false;
     bool lookingForSoloRoom = false;
     bool disallowSceneChange = false;
-    // Overlay templates (prefab names); each carries a FadeOverlay.
+    // Overlay templates (prefab names); each carries the UI kit's alpha tween.
     std::string fadeInGui = "FadeInGui";
     std::string fadeOutGui = "FadeOutGui";
     bool isLoading = false;

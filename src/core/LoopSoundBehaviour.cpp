@@ -2,17 +2,23 @@
 
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/audio/AudioSource.h"
 
 namespace Kestrune {
 
-void LoopSoundBehaviour::OnStateEnter(engine::GameObject& animated) {
+void LoopSoundBehaviour::Register() {
+    engine::StateBehaviourRegistry::Register<LoopSoundBehaviour>(NAME);
+}
+
+void LoopSoundBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
     if (!stateLoopSound) return;
-    audioSource = animated.GetComponent<engine::AudioSource>();
+    audioSource = animator.Owner().GetComponent<engine::AudioSource>();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfxLoop(stateLoopSound, audioSource.Get());
 }
 
-void LoopSoundBehaviour::OnStateExit(engine::GameObject&) {
+void LoopSoundBehaviour::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&) {
     if (!stateLoopSound) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopSound(stateLoopSound, audioSource.Get());
 }

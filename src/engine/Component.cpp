@@ -65,9 +65,14 @@ void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
 
 void Component::StopAllRoutines() {
     if (!routines_ || routines_->empty()) return;
-    auto routines = *routines_;
+    // Taken out first so each stop does not search the list; a running routine is only asked to
+    // stop and stays listed until it finishes.
+    auto routines = std::move(*routines_);
+    routines_->clear();
     RoutineScheduler& scheduler = owner_->OwnerEngine().Routines();
     for (auto& state : routines) scheduler.Stop(state);
+    for (auto& state : routines)
+        if (!state->finished) routines_->push_back(state);
 }
 
 }  // namespace engine

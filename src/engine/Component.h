@@ -32,6 +32,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Where its kind's per-frame steps run among the others' (see ExecutionOrder.h).
+    int ExecutionOrderValue() const { return executionOrder_; }
 
     // Routines run on this component: started synchronously up to their first wait, stopped
     // when the object is deactivated or destroyed. Starting one on an inactive object logs an
@@ -74,6 +76,7 @@ private:
     bool inFrameList_ : 1 = false;
     bool inLateList_ : 1 = false;
     std::uint16_t pool_ = 0;
+    std::int32_t executionOrder_ = 0;
     std::unique_ptr<std::vector<std::shared_ptr<RoutineState>>> routines_;
 };
 

@@ -7,13 +7,15 @@
 namespace engine {
 
 namespace {
-Engine* current = nullptr;
 constexpr float kLoadProgressPerFrame = 0.3f;
 constexpr float kLoadHold = 0.9f;
 }  // namespace
 
 Engine::Engine() {
-    if (!current) current = this;
+    if (!current_) {
+        current_ = this;
+        RoutineScheduler::SetCurrent(&routines_);
+    }
 }
 
 Engine::~Engine() {
@@ -23,11 +25,11 @@ Engine::~Engine() {
     ProcessDestroys();
     objects_.clear();
     routines_.StopAll();
-    if (current == this) current = nullptr;
+    if (current_ == this) {
+        current_ = nullptr;
+        RoutineScheduler::SetCurrent(nullptr);
+    }
 }
-
-Engine& Engine::Get() { return *current; }
-Engine* Engine::Current() { return current; }
 
 void Engine::Step(double realDeltaSeconds) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
@@ -36,16 +38,17 @@ void Engine::Step(double realDeltaSeconds) {
     time_.deltaTime = static_cast<float>(realDeltaSeconds * time_.timeScale);
     time_.realTime += realDeltaSeconds;
     time_.gameTime += realDeltaSeconds * time_.timeScale;
+    routines_.BeginFrame(time_.frameCount, time_.gameTime, time_.realTime);
 
     dispatcher_.RunPending();
     FrameInput.Raise();
     RunBegins();
 
-    RunFrameList(framers_, false);
-    routines_.ResumeDue(time_.gameTime, time_.realTime, time_.frameCount);
-    RunFrameList(lateFramers_, true);
+    for (auto& [order, lists] : frameLists_) RunFrameList(lists.frame, false);
+    routines_.ResumeDue(time_.gameTime, time_.realTime);
+    for (auto& [order, lists] : frameLists_) RunFrameList(lists.late, true);
 
-    routines_.ResumeEndOfFrame(time_.frameCount);
+    routines_.ResumeEndOfFrame();
     ProcessDestroys();
     FrameEnded.Raise();
     ProcessSceneLoads();
@@ -116,21 +119,24 @@ void Engine::CompactFrameLists() {
     if (!framersDirty_) return;
     framersDirty_ = false;
     // Runs before destroyed components are freed, so their flags can still be read here.
-    std::erase_if(framers_, [](Component* c) {
-        const bool leave = c->destroyed_ || c->noFrame_;
-        if (leave) c->inFrameList_ = false;
-        return leave;
-    });
-    std::erase_if(lateFramers_, [](Component* c) {
-        const bool leave = c->destroyed_ || c->noLateFrame_;
-        if (leave) c->inLateList_ = false;
-        return leave;
-    });
+    for (auto& [order, lists] : frameLists_) {
+        std::erase_if(lists.frame, [](Component* c) {
+            const bool leave = c->destroyed_ || c->noFrame_;
+            if (leave) c->inFrameList_ = false;
+            return leave;
+        });
+        std::erase_if(lists.late, [](Component* c) {
+            const bool leave = c->destroyed_ || c->noLateFrame_;
+            if (leave) c->inLateList_ = false;
+            return leave;
+        });
+    }
 }
 
 void Engine::Register(Component* component) {
-    framers_.push_back(component);
-    lateFramers_.push_back(component);
+    FrameLists& lists = frameLists_[component->executionOrder_];
+    lists.frame.push_back(component);
+    lists.late.push_back(component);
     component->inFrameList_ = component->inLateList_ = true;
 
     if (batchDepth_ > 0) batchCreated_.push_back(component);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,8 +39,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static Engine* Current();
+    // Inline: every routine wait asks for the engine.
+    static Engine& Get() { return *current_; }
+    static Engine* Current() { return current_; }
 
     void Step(double realDeltaSeconds);
 
@@ -101,6 +103,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);  // owned by no component: lives until it ends
 
 private:
+    static inline Engine* current_ = nullptr;
+
     friend class GameObject;
     friend class Component;
 
@@ -123,10 +127,14 @@ private:
     Dispatcher dispatcher_;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Frame order. A component leaves a list once its kind shows it has no such step; null slots
-    // are compacted at the end of the frame.
-    std::vector<Component*> framers_;
-    std::vector<Component*> lateFramers_;
+    // Frame order: one pair of lists per execution order, lowest first (a map, so an order first
+    // seen during a pass does not move the lists being walked). A component leaves a list once
+    // its kind shows it has no such step; the lists are compacted at the end of the frame.
+    struct FrameLists {
+        std::vector<Component*> frame;
+        std::vector<Component*> late;
+    };
+    std::map<int, FrameLists> frameLists_;
     std::vector<Component*> pendingBegin_;
     std::vector<Component*> batchCreated_;
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;

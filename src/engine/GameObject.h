@@ -47,6 +47,7 @@ public:
         void* slot = ComponentPool<T>::Allocate();
         T* raw = new (slot) T(std::forward<A>(args)...);
         raw->pool_ = ComponentPool<T>::Id();
+        if constexpr (requires { T::EXECUTION_ORDER; }) raw->executionOrder_ = T::EXECUTION_ORDER;
         Attach(ComponentPtr(raw));
         return raw;
     }

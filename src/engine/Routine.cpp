@@ -16,16 +16,6 @@ void RoutineHandle::Stop() {
     if (Engine* engine = Engine::Current()) engine->Routines().Stop(state);
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const {
-    Engine& e = Engine::Get();
-    e.Routines().WaitGame(h, e.Time().gameTime + seconds);
-}
-
-void WaitRealSeconds::await_suspend(Routine::Handle h) const {
-    Engine& e = Engine::Get();
-    e.Routines().WaitReal(h, e.Time().realTime + seconds);
-}
-
 void NextFrame::await_suspend(Routine::Handle h) const { Engine::Get().Routines().WaitNextFrame(h); }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const { Engine::Get().Routines().WaitEndOfFrame(h); }

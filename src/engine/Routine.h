@@ -34,6 +34,7 @@ public:
 
     struct promise_type {
         RoutineState* state = nullptr;
+        std::uint32_t slot = 0;  // the routine's place in its scheduler; 0 outside any
         std::coroutine_handle<> continuation;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -63,6 +64,7 @@ public:
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept {
         handle_.promise().state = parent.promise().state;
+        handle_.promise().slot = parent.promise().slot;
         handle_.promise().continuation = parent;
         return handle_;
     }
@@ -74,15 +76,14 @@ private:
     Handle handle_;
 };
 
-// Shared bookkeeping of one started routine.
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
+// Shared bookkeeping of one started routine. What a frame reads while resuming (the wait, the
+// running and stop marks) lives in the scheduler's slot of the routine, not here.
+struct RoutineState {
     Routine::Handle top;
     Component* owner = nullptr;
-    bool running = false;
-    bool stopRequested = false;
-    bool finished = false;
-    std::uint64_t waitToken = 0;
     std::size_t liveIndex = 0;
+    std::uint32_t slot = 0;
+    bool finished = false;
 };
 
 // A started routine, as the starter sees it. Empty, finished or stopped handles are harmless
@@ -103,11 +104,12 @@ private:
     std::weak_ptr<RoutineState> state_;
 };
 
+// The timed waits are the hot path of many routines: defined inline in RoutineScheduler.h.
 struct WaitSeconds {
     explicit WaitSeconds(double seconds) : seconds(seconds) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    inline void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
@@ -115,7 +117,7 @@ struct WaitRealSeconds {
     explicit WaitRealSeconds(double seconds) : seconds(seconds) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    inline void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
@@ -140,3 +142,6 @@ struct WaitUntil {
 };
 
 }  // namespace engine
+
+// The scheduler defines the inline waits; it includes this header first.
+#include "engine/RoutineScheduler.h"

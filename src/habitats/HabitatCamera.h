@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ExecutionOrder.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -20,6 +21,8 @@ class IHabitatScreen;
 // slot in view, stops at the first slot offered for purchase, and jumps or glides to a slot on request.
 class HabitatCamera : public engine::Component {
 public:
+    // A camera rig: after whatever moved this frame.
+    static constexpr int EXECUTION_ORDER = engine::ExecutionOrder::CAMERA;
     static constexpr float SMOOTH_TIME = 0.3f;
     static constexpr float REACHED_POS_THRESHOLD = 0.4f;
 

@@ -11,12 +11,16 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "habitats/CharacterFeeder.h"
+#include "habitats/CharacterTransformationView.h"
 #include "habitats/Habitat.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatModel.h"
 #include "habitats/HabitatUI.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/IWolfBodySpawner.h"
+#include "habitats/SkillTransformationView.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/ViewNames.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
@@ -341,13 +345,28 @@ void HabitatController::SetCharacterToFeed() {
 }
 
 void HabitatController::DisplaySkillTransformation(Abilities newAbility) {
-    // The new-skill cinematic belongs to the transformation screens; until they exist the panels stay.
-    engine::Log::Info("HabitatController: ability " + std::to_string(static_cast<int>(newAbility)) +
-                      " gained; no new-skill view to show it");
+    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    auto* view =
+        manager ? dynamic_cast<SkillTransformationView*>(manager->GetView(ViewNames::NewSkillView)) : nullptr;
+    Habitat* habitat = currentWolfHabitatInfo ? currentWolfHabitatInfo->habitat.Get() : nullptr;
+    if (!view || !habitat) return;
+    view->SetUp(habitat->WolfBody.Get(), ViewNames::Habitat,
+                habitatCamera ? &habitatCamera->Owner() : nullptr, true);
+    view->abilityToDisplay = newAbility;
+    manager->ChangeView(ViewNames::NewSkillView);
 }
 
 void HabitatController::DisplayCharacterTransformation() {
-    engine::Log::Info("HabitatController: wolf became an adult; no transformation view to show it");
+    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    auto* view = manager ? dynamic_cast<CharacterTransformationView*>(
+                               manager->GetView(ViewNames::CharacterTransformationView))
+                         : nullptr;
+    Habitat* habitat = currentWolfHabitatInfo ? currentWolfHabitatInfo->habitat.Get() : nullptr;
+    if (!view || !habitat) return;
+    view->currentWolfHabitatInfo = currentWolfHabitatInfo;
+    view->SetUp(habitat->WolfBody.Get(), ViewNames::Habitat,
+                habitatCamera ? &habitatCamera->Owner() : nullptr, true);
+    manager->ChangeView(ViewNames::CharacterTransformationView);
 }
 
 // ---- Entry points -----------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "habitats/EvolveUIParent.h"
 #include "habitats/CharacterInfoDisplay.h"
 #include "habitats/Habitat.h"
 #include "habitats/HabitatCamera.h"
@@ -495,7 +496,12 @@ void HabitatUI::SetWolfName() {
 }
 
 void HabitatUI::GoToEvolveView() {
+    Habitat* h = Nearest();
+    std::shared_ptr<CharacterEntity> wolf = h ? h->SelectedWolf : nullptr;
     ChangeView(ViewNames::EvolutionView);
+    // The shown wolf comes along, picked on the left once the screen has rebuilt its pickers.
+    auto* evolve = Owner().OwnerEngine().FindObjectOfType<EvolveUIParent>(true);
+    if (evolve && wolf && EvolveUIParent::CharacterCanEvolve(*wolf)) evolve->SelectLeftParent(wolf);
 }
 
 void HabitatUI::ShowFeedingInfo() {

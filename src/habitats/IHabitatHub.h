@@ -43,6 +43,8 @@ public:
                                         const std::string& bodyTerm) = 0;
     // The gold purchase offer (with its "InfoLabel_NotEnoughGold" toast).
     virtual void ShowGoldIAP() = 0;
+    // The gem offer for a purchase of that many gems.
+    virtual void ShowGemIAP(int gemCost) {}
 
     // What the habitat controller needs besides: the hub's habitat model and the player's selected
     // wolf (saved when set).

@@ -1,5 +1,3 @@
-
-#include "app/FadeOverlay.h"
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
@@ -27,10 +25,12 @@
 #include "engine/Prefabs.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
@@ -41,10 +41,13 @@
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIFramework.h"
 #include "ui/UIParent.h"
+#include "ui/UIView.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
+#include "world/MainViewNavigator.h"
 
 namespace Kestrune {
 
@@ -68,24 +71,27 @@ GameObject* BuildUiRoot() {
 // The two overlays covering a scene switch: the fade-in darkens before activation, the fade-out clears the
 // new scene and then goes away.
 void RegisterFadeTemplates() {
-    engine::Prefabs::Register("FadeInGui", [](GameObject* parent) {
-        GameObject* overlay = engine::CreateObject("FadeInGui", parent);
-        auto* fade = overlay->AddComponent<FadeOverlay>();
-        fade->from = 0;
-        fade->to = 1;
-        fade->alpha = 0;
+    const auto overlay = [](GameObject* parent, const char* name, float from, float to) {
+        GameObject* root = engine::CreateObject(name, parent);
+        auto* cover = root->AddComponent<engine::ui::Sprite>();
+        cover->spriteName = "black";
+        cover->SetAlpha(from);
+        auto* fade = root->AddComponent<engine::ui::TweenAlpha>();
+        fade->from = from;
+        fade->to = to;
         fade->duration = 0.4f;
-        return overlay;
-    });
-    engine::Prefabs::Register("FadeOutGui", [](GameObject* parent) {
-        GameObject* overlay = engine::CreateObject("FadeOutGui", parent);
-        auto* fade = overlay->AddComponent<FadeOverlay>();
-        fade->from = 1;
-        fade->to = 0;
-        fade->alpha = 1;
-        fade->duration = 0.4f;
-        fade->destroyWhenFinished = true;
-        return overlay;
+        return fade;
+    };
+    engine::Prefabs::Register(
+        "FadeInGui", [overlay](GameObject* parent) { return &overlay(parent, "FadeInGui", 0, 1)->Owner(); });
+    engine::Prefabs::Register("FadeOutGui", [overlay](GameObject* parent) {
+        engine::ui::TweenAlpha* fade = overlay(parent, "FadeOutGui", 1, 0);
+        // Gone once the new scene shows.
+        engine::Ref<GameObject> self(&fade->Owner());
+        fade->AddFinishedOnce([self] {
+            if (self) engine::Destroy(self.Get());
+        });
+        return &fade->Owner();
     });
 }
 
@@ -122,6 +128,7 @@ struct TransUi {
 
 TransUi BuildTransUi() {
     GameObject* root = BuildUiRoot();
+    Child(root, "UIFramework")->AddComponent<UIFramework>()->uiRoot = root;
     GameObject* loading = Child(root, "Loading");
     GameObject* factsObject = Child(loading, "FactsLabel");
     factsObject->AddComponent<engine::ui::Label>();
@@ -136,6 +143,11 @@ TransUi BuildTransUi() {
 }
 
 void BuildLoadingScreen(const TransUi& ui) {
+    // The camera on the display wolf; the loader and the room panel change how far it sees.
+    GameObject* cameraObject = engine::CreateObject("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    cameraObject->transform.SetPosition({0, 1.5f, -6});
+    cameraObject->AddComponent<engine::Camera>()->SetFarClipPlane(20);
     GameObject* spawnPoint = engine::CreateObject("SpawnPoint");
     GameObject* loader = engine::CreateObject("Trans");
     loader->AddComponent<PhotonConnector>();
@@ -161,6 +173,7 @@ struct MainWorld {
     ProgressQuestController* progressQuests;
     EnergyContainer* energy;
     MainSceneUIManager* mainUI;
+    engine::Camera* mainCamera;
 };
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
@@ -220,8 +233,9 @@ void WireEnergy(EnergyContainer* energy, const MainSceneUI& ui) {
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     GameObject* world = engine::CreateObject("World");
-    BuildWalkableWorld(world);
+    MainViewNavigator* rig = BuildWalkableWorld(world);
     MainWorld w{};
+    w.mainCamera = rig ? rig->Owner().GetComponent<engine::Camera>() : nullptr;
     w.preyMonitor = Child(world, "PreyMonitor")->AddComponent<PreyMonitor>();
     w.preySpawner = Child(world, "PreySpawner")->AddComponent<AreaPreyActivityController>();
     w.areaUnlock = Child(world, "Areas")->AddComponent<AreaUnlockController>();
@@ -267,6 +281,8 @@ void BuildMainScene() {
     WireCurrencies(supplies, ui);
     const MainWorld world = BuildWorld(ui.manager);
     WireEnergy(world.energy, ui);
+    // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
+    if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
     BuildGameStates(world);
 }
 

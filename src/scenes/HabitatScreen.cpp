@@ -63,10 +63,6 @@ constexpr const char* REWARD_PANEL = "LevelRewardPanel";
 constexpr float SLOT_SPACING = 12.0f;
 constexpr const char* HUB_PATH = "PlayerModels/Oversight";
 
-engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
-    return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
-}
-
 template <class T>
 T* Panel(GameObject* parent, std::string name) {
     GameObject* node = Node(parent, std::move(name));

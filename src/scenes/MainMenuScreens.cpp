@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
+#include "scenes/GlossaryPopup.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/LabelSwitcher.h"
@@ -208,7 +209,7 @@ MenuUI* BuildMainMenu(GameObject* uiRoot) {
     MarkBackButton(close, true);
 
     menu->questsUI = BuildEmptyPopup(uiRoot, "Quests", Term("Quests"));
-    menu->gameInfoPopup = BuildEmptyPopup(uiRoot, "Glossary", Term("Glossary"));
+    menu->gameInfoPopup = BuildGlossaryPopup(uiRoot);
     menu->watchCutscenesMenu = BuildEmptyPopup(uiRoot, "Cutscenes", Term("Cutscenes"));
     menu->socialMediaLinksPopup = BuildSocialMediaLinks(uiRoot, menu);
     return menu;

@@ -16,14 +16,19 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "scenes/BreedScreen.h"
+#include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/TransformationScreens.h"
 #include "scenes/RewardScreens.h"
+#include "scenes/ShopScreen.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DialogPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/GoToViewButton.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/NumberDisplayLabel.h"
 #include "ui/UIFramework.h"
@@ -166,10 +171,10 @@ UIView* BuildFollowView(GameObject* screens) {
     return BuildFollowScreen(screens);
 }
 UIView* BuildBreedView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Breed);
+    return BuildBreedScreen(screens);
 }
 UIView* BuildShopView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::Shop);
+    return BuildShopScreen(screens);
 }
 UIView* BuildMainToggleView(GameObject* screens) {
     return BuildMainToggleScreen(screens);
@@ -177,23 +182,28 @@ UIView* BuildMainToggleView(GameObject* screens) {
 UIView* BuildFollowToggleView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::FollowToggle);
 }
+// The shop's entry: the way to the wolf pages (the store's own tabs come with the store).
 UIView* BuildShopEntryView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ShopEntry);
+    UIView* view = BuildScreen(screens, ViewNames::ShopEntry);
+    engine::ui::Button* wolves =
+        FadedButton(&view->uiParents.front()->Owner(), "Wolves", engine::i18n::Term("Wolves"));
+    wolves->Owner().AddComponent<GoToViewButton>()->viewToShow = ViewNames::Shop;
+    return view;
 }
 UIView* BuildChestContentView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChestContentView);
 }
 UIView* BuildEvolutionView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::EvolutionView);
+    return BuildEvolutionScreen(screens);
 }
 UIView* BuildNewSkillView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::NewSkillView);
+    return BuildNewSkillScreen(screens);
 }
 UIView* BuildChaseView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::ChaseView);
 }
 UIView* BuildCharacterTransformationView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::CharacterTransformationView);
+    return BuildCharacterTransformationScreen(screens);
 }
 
 void RegisterScreens(MainSceneUI& ui, GameObject* uiRoot) {

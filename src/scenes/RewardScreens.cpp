@@ -42,10 +42,6 @@ using engine::i18n::Term;
 constexpr const char* DAILY_PRIZE_PANEL = "DailyPrizePanel";
 constexpr const char* DEFAULT_PRIZE_PANEL = "DefaultPrizePanel";
 
-engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
-    return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
-}
-
 // ---- Loyalty --------------------------------------------------------------------------------------
 
 // The VIP level over the bar of points within it; the group owns the scene's loyalty bank.

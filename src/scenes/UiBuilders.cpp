@@ -28,6 +28,10 @@ GameObject* Faded(GameObject* parent, std::string name) {
     return node;
 }
 
+engine::ui::Label* PlainLabel(GameObject* parent, std::string name) {
+    return engine::CreateObject(std::move(name), parent)->AddComponent<engine::ui::Label>();
+}
+
 DynamicLocalizedUILabel* TermLabel(GameObject* parent, std::string name, std::string_view term) {
     GameObject* node = engine::CreateObject(std::move(name), parent);
     node->AddComponent<engine::ui::Label>();

@@ -7,7 +7,8 @@ namespace engine {
 class GameObject;
 namespace ui {
 class Button;
-}
+class Label;
+}  // namespace ui
 }  // namespace engine
 
 namespace Kestrune {
@@ -20,6 +21,8 @@ class DynamicLocalizedUILabel;
 engine::GameObject* Node(engine::GameObject* parent, std::string name);
 // An element the UI framework moves in and out: it fades, and starts hidden.
 engine::GameObject* Faded(engine::GameObject* parent, std::string name);
+// A plain text label (numbers, names), not bound to a term.
+engine::ui::Label* PlainLabel(engine::GameObject* parent, std::string name);
 // A label bound to a term (none: the label starts empty).
 DynamicLocalizedUILabel* TermLabel(engine::GameObject* parent, std::string name, std::string_view term);
 // Makes `node` a button whose caption is a term.

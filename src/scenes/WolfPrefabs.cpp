@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/LoopSoundBehaviour.h"
 #include "core/ParticleManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -118,6 +119,7 @@ void RegisterStateBehaviours() {
     engine::StateBehaviourRegistry::Register<StationaryHorseBehaviour>("StationaryHorseBehaviour");
     engine::StateBehaviourRegistry::Register<TakeOffBehaviour>("TakeOffBehaviour");
     engine::StateBehaviourRegistry::Register<AttackEndSMB>("AttackEndSMB");
+    LoopSoundBehaviour::Register();
 }
 
 }  // namespace

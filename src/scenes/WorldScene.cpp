@@ -112,14 +112,15 @@ PlayerSpawner* BuildPlayerSpawner(GameObject* world, GameObject* spawnPoints) {
     return spawner;
 }
 
-void BuildWalkableWorld(GameObject* world) {
+MainViewNavigator* BuildWalkableWorld(GameObject* world) {
     WorldLayers::Register();
     const engine::WorldGeometry* geometry = MainWorldGeometry();
-    if (!geometry) return;
+    if (!geometry) return nullptr;
     BuildWorldNavigation(world, *geometry);
     BuildWorldColliders(world, *geometry);
-    BuildMainCameraRig(*geometry);
+    MainViewNavigator* navigator = BuildMainCameraRig(*geometry);
     BuildPlayerSpawner(world, BuildPlayerSpawnPoints(world, *geometry));
+    return navigator;
 }
 
 }  // namespace Kestrune

@@ -29,7 +29,8 @@ engine::GameObject* BuildPlayerSpawnPoints(engine::GameObject* world, const engi
 // The player's wolf in the room, spawned at one of the points, and the looks its body carries there.
 PlayerSpawner* BuildPlayerSpawner(engine::GameObject* world, engine::GameObject* spawnPoints);
 
-// All of the above under the scene's "World" object.
-void BuildWalkableWorld(engine::GameObject* world);
+// All of the above under the scene's "World" object; the camera rig's navigator (none without the
+// world's geometry).
+MainViewNavigator* BuildWalkableWorld(engine::GameObject* world);
 
 }  // namespace Kestrune

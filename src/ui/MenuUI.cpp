@@ -10,6 +10,7 @@
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/ArrayPrefs.h"
@@ -194,8 +195,11 @@ void MenuUI::SetRoomInfo() {
     if (!label) return;
     const std::optional<platform::RoomInfo> room = client.CurrentRoom();
     if (!room) return;
-    // The UI kit keeps no key table of its own here, so the display name is shown as it is.
-    std::string text = Translation("RoomInfo") + " " + RoomNameUtility::GetDisplayRoomName(room->name) + "\n";
+    // A display name the term table knows (a named room such as the offline one) is shown translated.
+    std::string display = RoomNameUtility::GetDisplayRoomName(room->name);
+    const auto& terms = engine::i18n::Localization::Shared();
+    if (terms.TermExists(display)) display = terms.GetTranslation(display).value_or(display);
+    std::string text = Translation("RoomInfo") + " " + display + "\n";
     const bool offline = client.OfflineMode();
     if (!offline) {
         label->SetTextFromTerm({{"Room_PlayerCount", std::to_string(room->playerCount)},

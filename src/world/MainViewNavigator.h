@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ExecutionOrder.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/physics/Plane.h"
@@ -29,6 +30,8 @@ class MainViewNavigator : public engine::Component,
                           public engine::ui::PointerHandler,
                           public IMainViewNavigator {
 public:
+    // After the wolves: their animators place the bodies in the late step of the same frame.
+    static constexpr int EXECUTION_ORDER = engine::ExecutionOrder::CAMERA;
     static constexpr float SMOOTH_TIME = 0.4f;
     static constexpr float REACHED_POS_THRESHOLD = 0.4f;
     static constexpr float MAX_RAYCAST_DIST = 500;

@@ -50,6 +50,8 @@ protected:
         platform::RoomClient::Install(nullptr);
         platform::LocalNotifications::Install(nullptr);
         platform::DeviceClock::Install(nullptr);
+        // The language and tables set above would carry into whatever test runs next.
+        engine::i18n::Localization::Shared().Reset();
     }
 
     void Boot() { engine.LoadScene("Init"); }

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "BootFixture.h"
-#include "app/FadeOverlay.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
 #include "platform/ArrayPrefs.h"
 
 namespace {
@@ -164,7 +165,7 @@ TEST_F(TransDDOLTest, FadeInAtHoldThenActivationHalfASecondLaterUnderTheFadeOut)
     EXPECT_FALSE(L().async->allowSceneActivation);
     engine::GameObject* fadeIn = Overlay("FadeInGui");
     EXPECT_EQ(fadeIn->transform.LocalPosition(), engine::Vector3(0, 0, -200));
-    EXPECT_TRUE(fadeIn->GetComponent<Kestrune::FadeOverlay>()->playing);
+    EXPECT_TRUE(fadeIn->GetComponent<engine::ui::TweenAlpha>()->IsPlaying());
 
     std::optional<double> loadedAt;
     auto seen = engine.SceneLoaded.Subscribe([&](const std::string&) { loadedAt = engine.Time().gameTime; });
@@ -174,11 +175,17 @@ TEST_F(TransDDOLTest, FadeInAtHoldThenActivationHalfASecondLaterUnderTheFadeOut)
     engine::GameObject* fadeOut = Overlay("FadeOutGui");
     ASSERT_TRUE(fadeOut);
     EXPECT_EQ(fadeOut->transform.LocalPosition(), engine::Vector3(0, 0, -200));
-    auto* fade = fadeOut->GetComponent<Kestrune::FadeOverlay>();
+    auto* fade = fadeOut->GetComponent<engine::ui::TweenAlpha>();
+    auto* cover = fadeOut->GetComponent<engine::ui::Sprite>();
+    ASSERT_TRUE(fade && cover);
     RunFor(0.15);
-    EXPECT_FALSE(fade->playing);
+    EXPECT_FALSE(fade->IsPlaying());
+    EXPECT_FLOAT_EQ(cover->color.a, 1.0f);
     RunFor(0.1);
-    EXPECT_TRUE(fade->playing);
+    EXPECT_TRUE(fade->IsPlaying());
+    engine::Ref<engine::GameObject> gone(fadeOut);
+    RunFor(0.5);  // the tween clears the cover, and the overlay removes itself
+    EXPECT_FALSE(gone);
 }
 
 TEST_F(TransDDOLTest, DisallowedSceneChangeChangesNothingAndLeavesTheLoaderFree) {

@@ -6,6 +6,7 @@
 #include "app/RandomFacts.h"
 #include "app/Trans.h"
 #include "app/neighbours/ChooseRoomPanel.h"
+#include "engine/camera/Camera.h"
 #include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -62,6 +63,47 @@ TEST_F(TransTest, RoomListIsShownOnlyWhenThePlayerAskedForIt) {
     EXPECT_TRUE(panel->Owner().ActiveSelf());
     trans->HideRoomPanel();
     EXPECT_FALSE(trans->showingRoomsPanel);
+}
+
+TEST_F(TransTest, PanelsWalkInAndOutAndTheRoomListShortensTheCameraView) {
+    EnterTrans();
+    trans->transDDOL = nullptr;  // stays in "Trans" once the room is joined, so the walks can be watched
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    EXPECT_FLOAT_EQ(camera->FarClipPlane(), 20);
+    engine::GameObject* fact = &trans->factsLabel->Owner();
+    auto* panel = engine.FindObjectOfType<ChooseRoomPanel>(true);
+    engine::Transform* listTransform = panel->OwnerTransform().Find("RoomList");
+    ASSERT_TRUE(listTransform);
+    engine::GameObject* list = &listTransform->Owner();
+    engine::Transform* buttonTransform = trans->homeButton->transform.Find("Button");
+    ASSERT_TRUE(buttonTransform);
+    engine::GameObject* homeButton = &buttonTransform->Owner();
+    RunFor(1);
+    EXPECT_TRUE(fact->ActiveSelf());
+    EXPECT_FALSE(homeButton->ActiveSelf());  // folded at the begin step
+
+    trans->ShowRoomPanel();
+    EXPECT_FLOAT_EQ(camera->FarClipPlane(), 2);
+    list->SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(fact->ActiveSelf()) << "the loading display folds item by item, not at once";
+    EXPECT_FALSE(list->ActiveSelf()) << "the room list appears after the show delay";
+    RunFor(1);
+    EXPECT_FALSE(fact->ActiveSelf());
+    EXPECT_TRUE(list->ActiveSelf());
+
+    trans->HideRoomPanel();
+    EXPECT_FLOAT_EQ(camera->FarClipPlane(), 20);
+    RunFor(1);
+    EXPECT_TRUE(fact->ActiveSelf());
+    EXPECT_FALSE(list->ActiveSelf());
+
+    trans->ToggleHomeButton(true);
+    RunFrames(1);
+    EXPECT_FALSE(homeButton->ActiveSelf());
+    RunFor(0.5);
+    EXPECT_TRUE(homeButton->ActiveSelf());
 }
 
 }  // namespace

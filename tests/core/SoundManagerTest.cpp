@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/AudioSourceMuter.h"
 #include "core/AudioUI.h"
 #include "core/LoopSoundBehaviour.h"
 #include "core/PlaySfxAtStart.h"
 #include "core/SoundManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/ArrayPrefs.h"
@@ -240,7 +245,7 @@ TEST_F(SoundManagerTest, ARandomOneShotFromAnEmptyListPlaysNothingAndIsLogged) {
     EXPECT_EQ(Sfx()->clip->name, "attack_claw");
 }
 
-TEST_F(SoundManagerTest, HelpersPlayAtStartAndLoopWhileAnAnimationStateLasts) {
+TEST_F(SoundManagerTest, PlaySfxAtStartPlaysTheSourcesOwnClipOnce) {
     Build([&] {
         auto* chest = Create("Chest");
         chest->AddComponent<AudioSource>()->clip = sound->spendGems;
@@ -250,16 +255,44 @@ TEST_F(SoundManagerTest, HelpersPlayAtStartAndLoopWhileAnAnimationStateLasts) {
     auto* chestSource = engine.Find("Chest")->GetComponent<AudioSource>();
     EXPECT_TRUE(chestSource->IsClipPlaying());
     EXPECT_FLOAT_EQ(chestSource->Volume(), 0.7f);
+}
 
+// A body whose "Run" state carries the loop behaviour by its registered name.
+constexpr const char* kLoopController = R"({
+  "name": "LoopSoundBody",
+  "parameters": [{"name": "run", "type": "bool"}],
+  "defaultState": "Idle",
+  "states": [
+    {"name": "Idle", "clip": "Body_Idle", "length": 1.0, "loop": true,
+     "transitions": [{"to": "Run", "conditions": [{"parameter": "run", "mode": "if"}]}]},
+    {"name": "Run", "clip": "Body_Run", "length": 0.5, "loop": true, "behaviours": ["LoopSoundBehaviour"],
+     "transitions": [{"to": "Idle", "conditions": [{"parameter": "run", "mode": "ifNot"}]}]}
+  ]
+})";
+
+TEST_F(SoundManagerTest, LoopSoundPlaysWhileItsAnimationStateLasts) {
+    Kestrune::LoopSoundBehaviour::Register();
+    engine::AnimatorControllerLibrary::Register(
+        engine::AnimatorController::Parse(nlohmann::json::parse(kLoopController), "LoopSoundBody"));
     auto* wolf = Create("Wolf");
     auto* wolfSource = wolf->AddComponent<AudioSource>();
-    Kestrune::LoopSoundBehaviour running;
-    running.stateLoopSound = sound->counterIncrement;
-    running.OnStateEnter(*wolf);
+    auto* animator = wolf->AddComponent<engine::Animator>("LoopSoundBody");
+    auto* loop = animator->GetBehaviour<Kestrune::LoopSoundBehaviour>();
+    ASSERT_NE(loop, nullptr);
+    loop->stateLoopSound = sound->counterIncrement;
+    RunFrames(2);
+    EXPECT_FALSE(wolfSource->IsPlaying());
+
+    animator->SetBool("run", true);
+    RunFrames(1);
     EXPECT_TRUE(wolfSource->IsClipPlaying());
     EXPECT_TRUE(wolfSource->loop);
+    EXPECT_EQ(wolfSource->clip, sound->counterIncrement);
     RunFor(2);
     EXPECT_TRUE(wolfSource->IsClipPlaying());
-    running.OnStateExit(*wolf);
+
+    animator->SetBool("run", false);
+    RunFrames(1);
     EXPECT_FALSE(wolfSource->IsPlaying());
+    engine::AnimatorControllerLibrary::Clear();
 }

@@ -16,8 +16,11 @@ test::ProcessResult Play(const test::TempDir& dir, const std::string& script) {
 TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceAndLiveLevel) {
     test::TempDir dir;
     std::string script = "wait 1\nlook\nwait 2\nlook\n" + std::string(test::OPEN_STABLES_SCRIPT) + "look\n";
-    // Feeding takes Midnight from level 5 to 6; the bodies keep the looks they were built with.
-    for (int feed = 0; feed < 8; ++feed) script += "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 3\n";
+    // Feeding takes Midnight from level 5 to 6; the world's body keeps the looks it was built with.
+    // The fifth meal makes it an adult, and the growing-up cinematic plays before the next one.
+    for (int feed = 0; feed < 8; ++feed)
+        script += "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait " +
+                  std::string(feed == 4 ? "5" : "3") + "\n";
     script += "look\n";
     auto run = Play(dir, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -43,7 +46,8 @@ TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceA
 
     const std::string& fed = screens[3];
     for (const char* shown :
-         {"  wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6 (looks of level 5) | ",
+         // The growing-up cinematic rebuilt the habitat's body; the world's keeps its looks.
+         {"  wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6 | ",
           "  wolf Midnight (Gray Wolf, kind 0) | world | level 6 (looks of level 5) | ", "\nLevel: 6\n"})
         EXPECT_NE(fed.find(shown), std::string::npos) << shown << "\n" << fed;
 }

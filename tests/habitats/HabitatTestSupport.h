@@ -42,6 +42,7 @@ public:
         dialogs.push_back(bodyTerm + " " + std::to_string(cost));
     }
     void ShowGoldIAP() override { infos.emplace_back("InfoLabel_NotEnoughGold"); }
+    void ShowGemIAP(int gemCost) override { gemOffers.push_back(gemCost); }
     HabitatModel* Habitats() override { return model.get(); }
     std::shared_ptr<CharacterEntity> SelectedWolf() const override { return selected; }
     void SetSelectedWolf(const CharEntityID& id) override {
@@ -72,6 +73,7 @@ public:
     XPandLevelBank xpBank;
     std::vector<std::string> infos;
     std::vector<std::string> dialogs;
+    std::vector<int> gemOffers;
     std::function<void()> dialogAction;
 };
 

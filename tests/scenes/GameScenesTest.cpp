@@ -6,6 +6,11 @@
 #include "app/StateMachine.h"
 #include "app/Trans.h"
 #include "app/neighbours/PhotonConnector.h"
+#include "engine/camera/Camera.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIOverlayDisplayer.h"
+#include "ui/UIView.h"
+#include "ui/ViewNames.h"
 
 namespace {
 
@@ -46,6 +51,21 @@ TEST_F(GameScenesTest, EachSceneCarriesItsParts) {
     ASSERT_TRUE(manager->gameStateMachine);
     for (int i = 0; i < STATE_COUNT; ++i)
         EXPECT_TRUE(manager->gameStateMachine->GetState(static_cast<StateNames>(i))) << i;
+}
+
+TEST_F(GameScenesTest, TheMainScreenShowsTheWorldThroughTheMainCameraAndTheOverlaysFollowIt) {
+    Boot();
+    ASSERT_TRUE(RunUntilNormal());
+    auto* manager = Kestrune::MainSceneUIManager::Instance();
+    ASSERT_TRUE(manager);
+    Kestrune::UIView* main = manager->views.Find(Kestrune::ViewNames::Main);
+    ASSERT_TRUE(main);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(main->viewCamera.Get(), camera);
+    auto* overlays = engine.FindObjectOfType<Kestrune::UIOverlayDisplayer>();
+    ASSERT_TRUE(overlays);
+    EXPECT_EQ(overlays->CurrentGameCamera(), camera);  // Main showed, and its camera went to the overlays
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "UITestScene.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/InProcessRoomClient.h"
@@ -192,6 +195,26 @@ TEST_F(MenuUITest, TheRoomLineNamesTheRoomAndCountsPlayersOnlyWhenOnline) {
     platform::RoomClient::Install(&solo);
     menu->SetRoomInfo();
     EXPECT_EQ(label->UiLabel()->Text(), "Room: Offline\nYou are currently offline");
+}
+
+TEST_F(MenuUITest, TheRoomLineTranslatesADisplayNameTheTermTableKnows) {
+    auto shipped = engine::i18n::TermTable::Load(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n" /
+                                                 "english.json");
+    ASSERT_TRUE(shipped);
+    nlohmann::json english(shipped->Texts());
+    english["Offline"] = "Lone Den";
+    auto table = engine::i18n::TermTable::Parse(english.dump(), "english.json");
+    ASSERT_TRUE(table);
+    engine::i18n::Localization::Shared().SetTable(engine::i18n::ENGLISH, std::move(*table));
+
+    platform::InProcessRoomService service;
+    platform::InProcessRoomClient solo(service, [](std::function<void()> action) { action(); });
+    solo.SetOfflineMode(true);
+    ASSERT_TRUE(solo.CreateRoom("Offline", platform::RoomOptions{1}));
+    platform::RoomClient::Install(&solo);
+    menu->SetRoomInfo();
+    EXPECT_EQ(menu->roomNameLabel->UiLabel()->Text(), "Room: Lone Den\nYou are currently offline");
+    EXPECT_FALSE(log.Has("Offline"));  // an unknown name is not a missing term: nothing is logged
 }
 
 }  // namespace

@@ -90,10 +90,11 @@ TEST_F(SupplyExchangeTest, APaidOfferSpendsThenAddsAndReportsOnce) {
     SupplyAssets::Gems().Initialize(3);
     SupplyAssets::Gold().Initialize(500);
     std::vector<std::string> changes;
+    // Kept to the end of the case: the supplies outlive it, and later cases change them.
+    std::vector<engine::Connection> watches;
     for (Supply* supply : {&SupplyAssets::Gems(), &SupplyAssets::Gold()})
-        supply->AmountChanged
-            .Subscribe([&](Supply& s, const SupplyEventArgs&) { changes.push_back(s.Name()); })
-            .Release();
+        watches.push_back(supply->AmountChanged.Subscribe(
+            [&](Supply& s, const SupplyEventArgs&) { changes.push_back(s.Name()); }));
     BuildScene(SupplyExchangeData(SupplyAssets::Gems(), 1, SupplyAssets::Gold(), 100));
     ASSERT_TRUE(TapPath("Exchange/Offer/Buy"));
     EXPECT_EQ(SupplyAssets::Gems().Amount(), 2);

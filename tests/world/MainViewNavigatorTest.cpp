@@ -181,6 +181,25 @@ TEST_F(MainViewNavigatorTest, TapOnAnInteractableTriggersItOnlyWhileInteractionI
     EXPECT_LT(Flat(wolf->OwnerTransform().Position(), {5, 0, 0}), 1.0f);
 }
 
+TEST_F(MainViewNavigatorTest, CameraAimsAtWhereTheWolfIsAtTheEndOfTheSameFrame) {
+    // The wolf is built after the camera, as in the game; its animator places it in the late step.
+    auto* wolf = Wolf({-10, 0, 0});
+    RunFrames(1);
+    wolf->MoveToPosition({10, 0, 0});
+    navigator->MoveToLookAt(wolf->OwnerTransform());
+    int moving = 0;
+    for (int frame = 0; frame < 100 && navigator->MovingToTarget(); ++frame) {
+        const Vector3 before = wolf->OwnerTransform().Position();
+        RunFrames(1);
+        const Vector3 now = wolf->OwnerTransform().Position();
+        if (glm::length(now - before) > 1e-4f) ++moving;
+        if (!navigator->MovingToTarget()) break;
+        EXPECT_LT(glm::length(navigator->TargetPosition() - (now + navigator->CameraOffset())), 1e-5f)
+            << "frame " << frame;
+    }
+    EXPECT_GT(moving, 10);
+}
+
 TEST_F(MainViewNavigatorTest, TapOnTheGroundSendsTheWolfThereAndFollowsIt) {
     auto* wolf = Wolf({-5, 0, 0});
     navigator->SetPlayerHorse(wolf);

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ExecutionOrder.h"
 #include "engine/Math.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Plane.h"
@@ -21,6 +22,8 @@ class Camera;
 // works while the game is paused.
 class TouchCamera : public Component {
 public:
+    // A camera rig: after whatever moved this frame.
+    static constexpr int EXECUTION_ORDER = ExecutionOrder::CAMERA;
     enum class Axes {
         GroundXZ = 0,    // an overhead view panning over the ground plane (boundaries are x and z)
         VerticalXY = 1,  // a side view panning over an upright plane (boundaries are x and y)

@@ -12,6 +12,8 @@ public:
     std::string spriteName;
     std::string atlas;
     float fillAmount = 1.0f;
+    // Drawn with the atlas's gradient over the tint.
+    bool gradient = false;
 
     float Width() const { return size.x; }
     void SetWidth(float width) { size.x = width; }

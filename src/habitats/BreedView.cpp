@@ -1,0 +1,35 @@
+#include "habitats/BreedView.h"
+
+#include "core/SoundManager.h"
+#include "habitats/BreedController.h"
+#include "ui/MainSceneUIManager.h"
+
+namespace Kestrune {
+
+void BreedView::Show() {
+    SoundManager* sound = SoundManager::Instance();
+    if (sound) {
+        sound->PlayForwardButton();
+        sound->AllowMovementSounds(false);
+    }
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(false);
+    UIView::Show();
+}
+
+void BreedView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
+                     const Objects& objectsToShowToIgnore) {
+    SoundManager* sound = SoundManager::Instance();
+    if (sound) {
+        sound->AllowMovementSounds(true);
+        sound->PlayBackButton();
+    }
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(true);
+    if (breedController) {
+        breedController->ClearLeftChar();
+        breedController->ClearRightChar();
+        breedController->ClearBreedParticles();
+    }
+    UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,29 @@
+#include "habitats/EvolveView.h"
+
+#include "core/SoundManager.h"
+#include "habitats/EvolveController.h"
+#include "ui/MainSceneUIManager.h"
+
+namespace Kestrune {
+
+void EvolveView::Show() {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->AllowMovementSounds(false);
+        sound->PlayForwardButton();
+    }
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(false);
+    UIView::Show();
+}
+
+void EvolveView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
+                      const Objects& objectsToShowToIgnore) {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->AllowMovementSounds(true);
+        sound->PlayBackButton();
+    }
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(true);
+    if (evolveController) evolveController->ClearCharacters();
+    UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
+}
+
+}  // namespace Kestrune

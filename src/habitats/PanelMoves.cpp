@@ -1,0 +1,22 @@
+#include "habitats/PanelMoves.h"
+
+#include "engine/GameObject.h"
+#include "ui/UIFramework.h"
+
+namespace Kestrune {
+
+void PanelMoves::MoveIn(engine::GameObject* object) {
+    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveIn(object);
+}
+
+void PanelMoves::MoveOut(engine::GameObject* object) {
+    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveOut(object);
+}
+
+engine::GameObject* PanelMoves::Container(engine::Component* part) {
+    if (!part) return nullptr;
+    engine::Transform* parent = part->Owner().transform.Parent();
+    return parent ? &parent->Owner() : nullptr;
+}
+
+}  // namespace Kestrune

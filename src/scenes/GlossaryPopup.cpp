@@ -1,0 +1,104 @@
+#include "scenes/GlossaryPopup.h"
+
+#include <string>
+
+#include "app/GameInfoPopup.h"
+#include "app/GameInfoTabSwitcher.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+#include "engine/i18n/Term.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "habitats/CharacterInfoTab.h"
+#include "habitats/CharacterInfoUI.h"
+#include "scenes/UiBuilders.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "wolves/InfoCard.h"
+
+namespace Kestrune {
+
+namespace {
+
+using engine::GameObject;
+using engine::i18n::Term;
+
+constexpr const char* INFO_CARD = "InfoCard";
+
+engine::ui::Sprite* SpriteNode(GameObject* parent, std::string name) {
+    return Node(parent, std::move(name))->AddComponent<engine::ui::Sprite>();
+}
+
+GameObject* BuildInfoCard(GameObject* parent) {
+    GameObject* root = Node(parent, "Card");
+    root->AddComponent<engine::ui::Sprite>();
+    root->AddComponent<engine::ui::BoxCollider>();
+    auto* card = root->AddComponent<InfoCard>();
+    card->button = root->AddComponent<engine::ui::Button>();
+    card->nameLabel = TermLabel(root, "Name", {});
+    card->rarityLabel = TermLabel(root, "Rarity", {});
+    card->icon = SpriteNode(root, "Icon");
+    card->bottomLabel = PlainLabel(root, "Bottom");
+    // The cover and the frame carry a word, so the text screen shows them.
+    card->greyForegroundSprite = SpriteNode(root, "Locked");
+    TermLabel(&card->greyForegroundSprite->Owner(), "Text", Term("Locked"));
+    card->cardSelectedSprite = SpriteNode(root, "Selected");
+    TermLabel(&card->cardSelectedSprite->Owner(), "Text", Term("Selected"));
+    return root;
+}
+
+CharacterInfoUI* BuildDetailPanel(GameObject* parent) {
+    GameObject* root = Faded(parent, "Detail");
+    auto* detail = root->AddComponent<CharacterInfoUI>();
+    detail->characterNameLabel = TermLabel(root, "Name", {});
+    detail->raritySprite = SpriteNode(root, "Rarity");
+    detail->raritySpriteNames = {"rarity_common", "rarity_endangered", "rarity_mighty", "rarity_rare",
+                                 "rarity_hero"};
+    for (int i = 0; i < 3; ++i)
+        detail->abilitySprites.emplace_back(SpriteNode(root, "Ability" + std::to_string(i)));
+    detail->characterSpawnParent = engine::CreateObject("Model", root);
+    detail->findInChestButton = ButtonOn(Node(root, "FindInChest"), Term("Find in Chest"));
+    return detail;
+}
+
+}  // namespace
+
+PopupWindow* BuildGlossaryPopup(GameObject* uiRoot) {
+    engine::Prefabs::Register(INFO_CARD, BuildInfoCard);
+    GameObject* root = Node(uiRoot, "Glossary");
+    TermLabel(Faded(root, "Header"), "Text", Term("Glossary"));
+
+    GameObject* tabsObject = Faded(root, "Tabs");
+    GameObject* buttons = Node(tabsObject, "Buttons");
+    engine::ui::Button* wolvesTab = FadedButton(buttons, "WolvesTab", Term("Wolves"));
+    engine::ui::Button* abilitiesTab = FadedButton(buttons, "AbilitiesTab", Term("Abilities"));
+    GameObject* wolves = Node(tabsObject, "Wolves");
+    GameObject* abilities = Node(tabsObject, "Abilities");
+    TermLabel(Faded(abilities, "Soon"), "Text", Term("Abilities"));
+
+    GameObject* cards = Faded(wolves, "Cards");
+    auto* tab = wolves->AddComponent<CharacterInfoTab>();
+    tab->characterContentGrid = cards->AddComponent<engine::ui::Grid>();
+    tab->characterIconAtlas = "WolfIcons";
+    tab->infoCardTemplate = INFO_CARD;
+    tab->characterInfoUI = BuildDetailPanel(wolves);
+
+    auto* switcher = tabsObject->AddComponent<GameInfoTabSwitcher>();
+    switcher->tabs = {{wolvesTab, wolves}, {abilitiesTab, abilities}};
+    switcher->buttonParent = buttons;
+    switcher->characterInfoTab = tab;
+    switcher->characterInfoUI = tab->characterInfoUI;
+
+    auto* popup = root->AddComponent<GameInfoPopup>();
+    popup->gameInfoTabSwitcher = switcher;
+    tab->gameInfoPopup = popup;
+    engine::ui::Button* close = FadedButton(root, "Close", Term("Close"));
+    close->onClick.Add([popup] { popup->Hide(); });
+    MarkBackButton(close, true);
+    return popup;
+}
+
+}  // namespace Kestrune

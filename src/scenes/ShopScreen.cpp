@@ -1,0 +1,105 @@
+#include "scenes/ShopScreen.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+#include "engine/i18n/Term.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "habitats/WolfPanel.h"
+#include "habitats/WolfPanelSpawner.h"
+#include "habitats/WolfUnlockedPopup.h"
+#include "scenes/MainMenuScreens.h"
+#include "scenes/UiBuilders.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/UIParent.h"
+#include "ui/UIView.h"
+#include "ui/ViewNames.h"
+
+namespace Kestrune {
+
+namespace {
+
+using engine::GameObject;
+using engine::i18n::Term;
+
+constexpr const char* WOLF_PANEL = "WolfPanel";
+constexpr const char* WOLF_UNLOCKED_POPUP = "WolfUnlockedPopup";
+constexpr int PANELS_PER_LINE = 4;
+
+struct Page {
+    WolfCategory category;
+    const char* name;
+    std::string_view titleTerm;
+};
+constexpr Page PAGES[] = {
+    {WolfCategory::POPULAR, "Popular", Term("Popular")},
+    {WolfCategory::COMMON, "Common", Term("Common")},
+    {WolfCategory::ENDANGERED, "Endangered", Term("Endangered")},
+    {WolfCategory::MIGHTY, "Mighty", Term("Mighty")},
+    {WolfCategory::RARE, "Rare", Term("Rare")},
+    {WolfCategory::HERO, "Hero", Term("Hero")},
+};
+
+// A panel: the display wolf's anchor, name and rarity, and the ways to get the kind.
+GameObject* BuildWolfPanel(GameObject* parent) {
+    GameObject* root = Node(parent, WOLF_PANEL);
+    auto* panel = root->AddComponent<WolfPanel>();
+    panel->background = root->AddComponent<engine::ui::Sprite>();
+    panel->ModelSpawnPos = engine::CreateObject("Model", root);
+    panel->wolfNameLabel = TermLabel(root, "Name", {});
+    panel->rarityLabel = TermLabel(root, "Rarity", {});
+    panel->buyButton = ButtonOn(Node(root, "Buy"), Term("Buy"));
+    panel->costToBuyLabel = PlainLabel(&panel->buyButton->Owner(), "Gold");
+    panel->gemUnlockButton = ButtonOn(Node(root, "GemUnlock"), Term("Unlock"));
+    panel->gemUnlockCostLabel = PlainLabel(&panel->gemUnlockButton->Owner(), "Gems");
+    panel->chestButton = ButtonOn(Node(root, "Chest"), Term("Find in Chest"));
+    GameObject* loyalty = Node(root, "Loyalty");
+    TermLabel(loyalty, "Text", Term("Loyalty Level"));
+    panel->loyaltyLevelRequired = PlainLabel(loyalty, "Level");
+    panel->loyaltyLevelContent = loyalty;
+    GameObject* event = Node(root, "Event");
+    TermLabel(event, "Text", Term("Event Wolf"));
+    panel->eventWolfContent = event;
+    return root;
+}
+
+// The unlock notice the limited-time events show.
+GameObject* BuildWolfUnlockedPopup(GameObject* parent) {
+    GameObject* root = Node(parent, "WolfUnlocked");
+    auto* popup = root->AddComponent<WolfUnlockedPopup>();
+    popup->descLabel = TermLabel(Faded(root, "Desc"), "Text", {});
+    popup->okButton = FadedButton(root, "Ok", Term("Ok"));
+    popup->closeButton = FadedButton(root, "Close", Term("Close"));
+    MarkBackButton(popup->closeButton.Get(), true);
+    return root;
+}
+
+}  // namespace
+
+UIView* BuildShopScreen(GameObject* screens) {
+    engine::Prefabs::Register(WOLF_PANEL, BuildWolfPanel);
+    engine::Prefabs::Register(WOLF_UNLOCKED_POPUP, BuildWolfUnlockedPopup);
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Shop)));
+    auto* view = screen->AddComponent<UIView>();
+    GameObject* panels = Node(screen, "Panels");
+    view->uiParents.emplace_back(panels->AddComponent<UIParent>());
+    AddReturnToMainButton(view);
+
+    auto* shop = screen->AddComponent<WolfPanelSpawner>();
+    shop->wolfPanelTemplate = WOLF_PANEL;
+    for (const Page& page : PAGES) {
+        GameObject* pageObject = Faded(panels, page.name);
+        TermLabel(pageObject, "Title", page.titleTerm);
+        auto* grid = Node(pageObject, "Grid")->AddComponent<engine::ui::Grid>();
+        grid->maxPerLine = PANELS_PER_LINE;
+        shop->wolfCategoryGrids.push_back({page.category, grid});
+    }
+    return view;
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace Kestrune {
+
+class UIView;
+
+// The two cinematic screens (cub to adult, new ability) and their cinematic templates. Each screen
+// tells the running cinematic's step on one line.
+UIView* BuildCharacterTransformationScreen(engine::GameObject* screens);
+UIView* BuildNewSkillScreen(engine::GameObject* screens);
+
+}  // namespace Kestrune

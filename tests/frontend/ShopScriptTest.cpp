@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "LookScreens.h"
+#include "ProcessRun.h"
+#include "platform/SqlitePrefsDatabase.h"
+
+namespace {
+
+std::string Kestrune(const test::TempDir& dir, const std::string& args) {
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " " + args;
+}
+
+constexpr const char* OPEN_SHOP_SCRIPT =
+    "wait 3\n"
+    "tap Screens/Main/BottomLeft/ShopButton\nwait 2\n"
+    "tap Screens/ShopEntry/Panels/Wolves\nwait 2\n";
+
+TEST(ShopScriptTest, AWolfBoughtWithGoldArrivesInItsHabitatAndStaysAfterARestart) {
+    test::TempDir dir;
+    const std::string buy = std::string(OPEN_SHOP_SCRIPT) + "look\n" +
+                            "tap Screens/Shop/Panels/Common/Grid/WolfPanel 0/Buy\nwait 1\nlook\n";
+    auto first = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("buy.txt", buy)));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const auto screens = test::LookScreens(first.output);
+    ASSERT_EQ(screens.size(), 2u) << first.output;
+    // The shop lists its pages and prices.
+    for (const char* line : {"Title: Popular", "Title: Hero", "WolfPanel 0: Gray Wolf",
+                             "[Buy 5000]  (Screens/Shop/Panels/Common/Grid/WolfPanel 0/Buy)",
+                             "[Unlock 35]  (Screens/Shop/Panels/Popular/Grid/WolfPanel 2/GemUnlock)"})
+        EXPECT_NE(screens[0].find(line), std::string::npos) << line << screens[0];
+    EXPECT_NE(screens[1].find("view: Habitat"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Your new wolf is on its way to its habitat!"), std::string::npos)
+        << screens[1];
+    EXPECT_NE(screens[1].find("Adding Wolf"), std::string::npos) << screens[1];
+
+    // A Gray Wolf takes a minute to arrive; the player comes back later.
+    const std::string back = std::string("wait 3\naway 120\nwait 1\n") + test::OPEN_STABLES_SCRIPT + "look\n";
+    auto second = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("back.txt", back)));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto later = test::LookScreens(second.output);
+    ASSERT_FALSE(later.empty()) << second.output;
+    EXPECT_NE(later.back().find("view: Habitat"), std::string::npos) << later.back();
+    EXPECT_EQ(later.back().find("Adding Wolf"), std::string::npos) << later.back();
+    EXPECT_NE(later.back().find("/Wolves/Wolf1)"), std::string::npos) << later.back();
+
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("GoldSupply"), 10000 - 5000);
+}
+
+// From the Main screen through the menu to the glossary; a locked kind's card is picked and its
+// find-in-chest pressed, which for now only says where it would lead.
+TEST(ShopScriptTest, TheGlossaryListsEveryKindAndShowsThePickedOne) {
+    test::TempDir dir;
+    const std::string script =
+        "wait 3\n"
+        "tap Screens/Main/Panels/MenuButton\nwait 1\n"
+        "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
+        "tap Menu/Tabs/Game/Glossary\nwait 2\nlook\n"
+        "tap Glossary/Tabs/Wolves/Cards/Card 22\nwait 1\nlook\n"
+        "tap Glossary/Tabs/Wolves/Detail/FindInChest\nwait 1\n"
+        "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\nlook\n"
+        "tap Glossary/Close\nwait 2\nlook\nlog 50\n";
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("g.txt", script)));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto screens = test::LookScreens(result.output);
+    ASSERT_EQ(screens.size(), 4u) << result.output;
+    EXPECT_NE(screens[0].find("[Gray Wolf Common Selected]  (Glossary/Tabs/Wolves/Cards/Card 0)"),
+              std::string::npos)
+        << screens[0];
+    EXPECT_NE(screens[0].find("[Emperor Wolf Hero Locked]"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("Card 101"), std::string::npos) << screens[0];  // a quest wolf
+    EXPECT_NE(screens[0].find("Detail: Gray Wolf"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("[Moonstone Wolf Mighty Locked Selected]"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Detail: Moonstone Wolf"), std::string::npos) << screens[1];
+    EXPECT_NE(result.output.find("Find in chest: the chest shop is not available yet (rarity Mighty)"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(screens[2].find("Detail:"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("[Abilities]"), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[3].find("Glossary"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("view: Main"), std::string::npos) << screens[3];
+}
+
+}  // namespace
