@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ExecutionOrder.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ namespace Kestrune {
 // "Player" first, when automatic targeting is on; the follow step runs after all frame updates.
 class PivotBasedCameraRigCustom : public engine::Component {
 public:
+    static constexpr int EXECUTION_ORDER = engine::ExecutionOrder::CAMERA;
+
     // Editor data; when missing, the first camera among the children and that camera's parent.
     engine::Ref<engine::GameObject> m_Cam;
     engine::Ref<engine::GameObject> m_Pivot;
