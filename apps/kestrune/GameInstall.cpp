@@ -4,9 +4,10 @@
 
 #include "BackKeyCommand.h"
 #include "DeveloperCommands.h"
+#include "FollowCommands.h"
 #include "FrontEnd.h"
-#include "HabitatCommands.h"
 #include "GameServices.h"
+#include "HabitatCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
 #include "UICommands.h"
@@ -84,6 +85,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
+    InstallFollow(frontEnd);
     InstallBackKey(frontEnd);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
 #include "scenes/WorldScene.h"
+#include "world/HorseFreeLookCam.h"
 #include "world/MainViewNavigator.h"
 
 namespace kestrune_app {
@@ -47,11 +48,18 @@ Kestrune::MainViewNavigator* Navigator() {
 // What the world shows under a screen point, for the player to see where the tap went.
 std::string DescribeHit(engine::Vector2 screen) {
     const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return "no camera looks at the world";
     const auto* navigator = Navigator();
-    const int mask = navigator ? navigator->raycastLayerMask : engine::Physics::kDefaultRaycastLayers;
-    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(screen),
-                                              Kestrune::MainViewNavigator::MAX_RAYCAST_DIST, mask, true);
+    int mask = navigator ? navigator->raycastLayerMask : engine::Physics::kDefaultRaycastLayers;
+    float reach = Kestrune::MainViewNavigator::MAX_RAYCAST_DIST;
+    // While the follow camera takes the world's taps, the tap goes through it.
+    if (engine::GameObject* receiver = engine::ui::UIInput::FallThrough())
+        if (const auto* follow = receiver->GetComponent<Kestrune::HorseFreeLookCam>()) {
+            camera = follow->RayCamera();
+            mask = follow->layerMask;
+            reach = Kestrune::HorseFreeLookCam::MAX_RAYCAST_DIST;
+        }
+    if (!camera) return "no camera looks at the world";
+    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(screen), reach, mask, true);
     if (!hit || !hit->gameObject) return "nothing of the world there";
     return "'" + hit->gameObject->Name() + "' at " + Point(hit->point);
 }

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/neighbours/FollowView.h"
 #include "core/LanguageSwitcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
 #include "engine/i18n/Term.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -31,7 +32,11 @@
 #include "ui/ViewNames.h"
 #include "world/FollowTextDisplayer.h"
 #include "world/FollowTextGenerator.h"
+#include "world/FollowView.h"
+#include "world/FollowViewMovementGuide.h"
+#include "world/HorseFreeLookCam.h"
 #include "world/SplashEffectSpawner.h"
+#include "world/WorldLayers.h"
 
 namespace Kestrune {
 
@@ -150,9 +155,30 @@ UIView* BuildMainToggleScreen(GameObject* screens) {
 
 UIView* BuildFollowScreen(GameObject* screens) {
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Follow)));
+    // The rig sleeps until the view first shows: awake, it would take the world's taps.
+    // In the world, not under the screen: the rig keeps running while other screens cover this one.
+    GameObject* rig = engine::CreateObject("HorseFollowCameraRig");
+    rig->SetActive(false);
+    GameObject* pivot = engine::CreateObject("Pivot", rig);
+    GameObject* cameraObject = engine::CreateObject("FollowCamera", pivot);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetEnabled(false);
+    auto* freeLook = rig->AddComponent<HorseFreeLookCam>();
+    freeLook->moveToParticleEffect = "MoveToMarker";
+    WorldLayers::Register();  // the screens may be built before the world
+    freeLook->layerMask = engine::LayerMask::GetMask({"Default", "terrain", "Horse"});
     auto* view = screen->AddComponent<FollowView>();
+    view->horseFollowCameraRig = rig;
+    view->followCamera = camera;
+    view->viewCamera = camera;
     PanelGroup(view, screen, "Panels");
     AddReturnToMainButton(view);
+    GameObject* guideObject = engine::CreateObject("FollowViewMovementGuide");
+    guideObject->SetActive(false);
+    auto* guide = guideObject->AddComponent<FollowViewMovementGuide>();
+    guide->clickParticleTemplate = "MoveToMarker";
+    guide->followView = view;
+    guideObject->SetActive(true);
     return view;
 }
 

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "app/neighbours/FollowView.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "ui/DisableOutsideRange.h"
 #include "ui/FollowTargetGenerator.h"
+#include "ui/IFollowView.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFollowTarget.h"
 #include "ui/UIView.h"
@@ -76,7 +76,7 @@ void UIOverlayDisplayer::AdaptTextToCamera() {
 }
 
 void UIOverlayDisplayer::OnFollowViewShown(const FollowViewEventArgs& args) {
-    SwitchToGameCamera(args.followCamera.Get(), args.horse.Get());
+    SwitchToGameCamera(args.FollowCam.Get(), args.Horse.Get());
 }
 
 void UIOverlayDisplayer::OnMainViewVisibilityChanged(engine::Component* mainCamera, bool visible) {

@@ -1,6 +1,6 @@
 #include "ui/WorldWidgetViews.h"
 
-#include "app/neighbours/FollowView.h"
+#include "ui/IFollowView.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIView.h"
 
@@ -13,7 +13,7 @@ std::vector<engine::Connection> WorldWidgetViews::Subscribe(
     std::vector<engine::Connection> connections;
     if (UIView* main = manager.GetView(ViewNames::Main))
         connections.push_back(main->OnViewShown.Subscribe(mainShown));
-    if (auto* follow = dynamic_cast<FollowView*>(manager.GetView(ViewNames::Follow)))
+    if (auto* follow = dynamic_cast<IFollowView*>(manager.GetView(ViewNames::Follow)))
         connections.push_back(follow->FollowViewShown.Subscribe(followShown));
     for (ViewNames name : {ViewNames::Habitat, ViewNames::Breed, ViewNames::ChaseView}) {
         UIView* view = manager.GetView(name);

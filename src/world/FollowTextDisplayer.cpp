@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/neighbours/FollowView.h"
+#include "ui/FollowViewEventArgs.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -111,7 +111,7 @@ void FollowTextDisplayer::AdaptTextToCamera() {
 }
 
 void FollowTextDisplayer::OnFollowViewShown(const FollowViewEventArgs& args) {
-    SwitchToGameCamera(args.followCamera.Get(), args.horse.Get());
+    SwitchToGameCamera(args.FollowCam.Get(), args.Horse.Get());
 }
 
 void FollowTextDisplayer::HideTextDisplays() {

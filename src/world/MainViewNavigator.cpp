@@ -15,6 +15,7 @@
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
 #include "ui/MainViewInteractable.h"
+#include "world/TapMarker.h"
 
 namespace Kestrune {
 
@@ -26,7 +27,6 @@ namespace math = engine::math;
 constexpr float LEAD_SPEED = 10;
 constexpr float LEAD_RATE = 3;
 constexpr float MARKER_LIFT = 0.5f;
-constexpr double MARKER_LIFETIME = 1.0;
 
 MainViewInteractable* InteractableOn(engine::GameObject& object) {
     for (const auto& component : object.Components())
@@ -206,18 +206,7 @@ void MainViewNavigator::HandleTap(const engine::Vector2& screenPoint) {
 }
 
 void MainViewNavigator::DropMarker(const Vector3& point) {
-    if (!moveToParticleEffect.empty()) {
-        if (engine::GameObject* marker = engine::ParticleEffectLibrary::Spawn(
-                moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0))) {
-            marker->transform.SetRotation(math::Identity());
-            EffectsUtiliity::UpdateEffectRotation(marker->transform);
-            engine::Destroy(marker, MARKER_LIFETIME);
-        }
-    }
-    if (canPlayTapSound) {
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
-        canPlayTapSound = false;
-    }
+    TapMarker::Drop(moveToParticleEffect, point + Vector3(0, MARKER_LIFT, 0), canPlayTapSound);
 }
 
 }  // namespace Kestrune

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "UITestScene.h"
-#include "app/neighbours/FollowView.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Widget.h"
@@ -13,6 +12,7 @@
 #include "ui/UIFollowTarget.h"
 #include "ui/UIOverlay.h"
 #include "ui/UIOverlayDisplayer.h"
+#include "world/FollowView.h"
 
 using namespace Kestrune;
 using engine::GameObject;

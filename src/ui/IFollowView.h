@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "ui/FollowViewEventArgs.h"
+
+namespace Kestrune {
+
+// The follow screen as the screens below the world see it: the event raised each time it puts its
+// camera on a body.
+class IFollowView {
+public:
+    virtual ~IFollowView() = default;
+    virtual bool IsPlayerHorse() const = 0;
+
+    engine::Event<const FollowViewEventArgs&> FollowViewShown;
+};
+
+}  // namespace Kestrune
