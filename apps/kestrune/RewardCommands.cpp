@@ -1,7 +1,5 @@
 #include "RewardCommands.h"
 
-#include <charconv>
-#include <optional>
 #include <string>
 
 #include "FrontEnd.h"
@@ -42,24 +40,6 @@ void InstallRewards(FrontEnd& frontEnd) {
         return;
     }
     frontEnd.AddLookSection([&frontEnd] { return DescribeRewards(frontEnd.Engine()); });
-    frontEnd.AddCommand(
-        "addvip", "addvip POINTS", "grant loyalty (VIP) points, as the store does for a purchase",
-        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
-            int points = -1;
-            const std::string word = args.size() == 1 ? args[0] : std::string();
-            const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), points);
-            if (word.empty() || problem != std::errc() || end != word.data() + word.size() || points < 0) {
-                error = "addvip needs a whole number of points, e.g. `addvip 100`";
-                return false;
-            }
-            Kestrune::LoyaltyPointsBank* bank = SceneBank(frontEnd.Engine());
-            if (!bank) {
-                error = "there are no loyalty points in this scene";
-                return false;
-            }
-            bank->GrantPoints(points);
-            return true;
-        });
 }
 
 }  // namespace kestrune_app

@@ -4,8 +4,7 @@ namespace kestrune_app {
 
 class FrontEnd;
 
-// The exchange offers (a broken asset stops the start), the loyalty and daily-drop line of `look`,
-// and `addvip N`, the console's grant of loyalty points.
+// The exchange offers (a broken asset stops the start) and the loyalty and daily-drop line of `look`.
 void InstallRewards(FrontEnd& frontEnd);
 
 }  // namespace kestrune_app

@@ -51,18 +51,18 @@ TEST(RewardsScriptTest, TheFirstStartOffersTheDailyRewardAndARestartKeepsItsWait
 
 TEST(RewardsScriptTest, TheExchangeOpensFromTheCurrencyBarAndVipPointsUnlockTheirWolf) {
     test::TempDir dir;
-    auto result = test::RunProcess(Kestrune(
-        dir, "--script " + dir.Write("s.txt",
-                                     "wait 3\ntap DailyReward/Claim\nwait 1\n"
-                                     "tap Screens/Main/CurrencyBar/ExchangeParent/Exchange\nwait 1\nlook\n"
-                                     "tap SupplyExchange/Offer1/ExchangeButton\ntap SupplyExchange/Close\n"
-                                     "addvip 100\nwait 3\nlook\naddvip -5\n")));
-    EXPECT_EQ(result.exitCode, 1) << result.output;
+    auto result = test::RunProcess(
+        Kestrune(dir, "--developer --script " +
+                          dir.Write("s.txt",
+                                    "wait 3\ntap DailyReward/Claim\nwait 1\n"
+                                    "tap Screens/Main/CurrencyBar/ExchangeParent/Exchange\nwait 1\nlook\n"
+                                    "tap SupplyExchange/Offer1/ExchangeButton\ntap SupplyExchange/Close\n"
+                                    "console zukaddvip100\nwait 3\nlook\n")));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
     for (const char* text : {"[Exchange]  (SupplyExchange/Offer1/ExchangeButton)", "6000", "1500", "[Close]"})
         EXPECT_TRUE(Shows(result.output, text)) << text << result.output;
     EXPECT_TRUE(Shows(result.output, "vip: level 1 | 100 points")) << result.output;
     EXPECT_TRUE(Shows(result.output, "0/400")) << result.output;
-    EXPECT_TRUE(Shows(result.output, "addvip needs a whole number of points")) << result.output;
 
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
     ASSERT_TRUE(db);
