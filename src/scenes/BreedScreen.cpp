@@ -102,12 +102,6 @@ UIView* BuildBreedScreen(GameObject* screens) {
     view->uiParents.emplace_back(ui);
     controller->breedUI = ui;
     ui->breedController = controller;
-    engine::Ref<BreedUIParent> uiRef = ui;
-    auto bind = [uiRef](void (BreedUIParent::*action)()) {
-        return [uiRef, action] {
-            if (uiRef) (uiRef.Get()->*action)();
-        };
-    };
 
     // The group's walk moves this one node; everything inside moves by its own container.
     GameObject* parts = Faded(group, "Parts");
@@ -123,8 +117,9 @@ UIView* BuildBreedScreen(GameObject* screens) {
     ui->addCost = PlainLabel(child, "AddCost");
     ui->sellValue = PlainLabel(child, "SellValue");
     ButtonOn(Node(child, "Add"), engine::i18n::Term("Breed_AddToHabitat"))
-        ->onClick.Add(bind(&BreedUIParent::AddToHabitat));
-    ButtonOn(Node(child, "Sell"), engine::i18n::Term("Breed_Sell"))->onClick.Add(bind(&BreedUIParent::Sell));
+        ->onClick.Add(CallWhileAlive(ui, &BreedUIParent::AddToHabitat));
+    ButtonOn(Node(child, "Sell"), engine::i18n::Term("Breed_Sell"))
+        ->onClick.Add(CallWhileAlive(ui, &BreedUIParent::Sell));
 
     GameObject* info = Faded(parts, "Info");
     ui->infoLabel = TermLabel(info, "Text", {});
@@ -134,11 +129,11 @@ UIView* BuildBreedScreen(GameObject* screens) {
         ui->anotherAdultButton->Owner().GetComponentInChildren<DynamicLocalizedUILabel>(true);
 
     engine::ui::Button* back = FadedButton(group, "ReturnToMain", engine::i18n::Term("Back"));
-    back->onClick.Add(bind(&BreedUIParent::ReturnToMainView));
+    back->onClick.Add(CallWhileAlive(ui, &BreedUIParent::ReturnToMainView));
     MarkBackButton(back, false);
     ui->returnButton = &back->Owner();
     ButtonOn(Node(parts, "OrbInfo"), engine::i18n::Term("Breed_OrbInfo"))
-        ->onClick.Add(bind(&BreedUIParent::ShowBreedOrbInfo));
+        ->onClick.Add(CallWhileAlive(ui, &BreedUIParent::ShowBreedOrbInfo));
     return view;
 }
 

@@ -57,12 +57,6 @@ UIView* BuildEvolutionScreen(GameObject* screens) {
     view->uiParents.emplace_back(ui);
     controller->evolveUI = ui;
     ui->evolveController = controller;
-    engine::Ref<EvolveUIParent> uiRef = ui;
-    auto bind = [uiRef](void (EvolveUIParent::*action)()) {
-        return [uiRef, action] {
-            if (uiRef) (uiRef.Get()->*action)();
-        };
-    };
 
     GameObject* parts = Faded(group, "Parts");
     ui->leftParentSelect = BuildWolfPicker(parts, "Left");
@@ -76,11 +70,11 @@ UIView* BuildEvolutionScreen(GameObject* screens) {
     GameObject* info = Faded(parts, "Info");
     ui->infoLabel = TermLabel(info, "Text", {});
     engine::ui::Button* back = FadedButton(group, "ReturnToMain", engine::i18n::Term("Back"));
-    back->onClick.Add(bind(&EvolveUIParent::ReturnToMainView));
+    back->onClick.Add(CallWhileAlive(ui, &EvolveUIParent::ReturnToMainView));
     MarkBackButton(back, false);
     ui->returnButton = &back->Owner();
     ButtonOn(Node(parts, "OrbInfo"), engine::i18n::Term("Breed_OrbInfo"))
-        ->onClick.Add(bind(&EvolveUIParent::ShowEvolveOrbInfo));
+        ->onClick.Add(CallWhileAlive(ui, &EvolveUIParent::ShowEvolveOrbInfo));
     return view;
 }
 

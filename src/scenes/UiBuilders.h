@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Object.h"
+
 namespace engine {
 class GameObject;
 namespace ui {
@@ -32,5 +34,13 @@ engine::ui::Button* FadedButton(engine::GameObject* parent, std::string name, st
 // Lets the device's back key press `button` while it shows; with `ignoreOtherButtons` it alone (a
 // popup's or dialog's close, so the back key closes it before anything behind it).
 void MarkBackButton(engine::ui::Button* button, bool ignoreOtherButtons);
+
+// A click action calling `action` on `target` while it exists.
+template <class T>
+auto CallWhileAlive(T* target, void (T::*action)()) {
+    return [ref = engine::Ref<T>(target), action] {
+        if (T* alive = ref.Get()) (alive->*action)();
+    };
+}
 
 }  // namespace Kestrune
