@@ -1,10 +1,12 @@
 #include "world/AreaUnlockController.h"
 
 #include "app/neighbours/VIPSubscriptionController.h"
+#include "core/DeveloperMode.h"
 #include "core/IntIdEventArgs.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/KeyInput.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/PlayerXpBank.h"
 #include "world/Area.h"
@@ -23,6 +25,13 @@ void AreaUnlockController::OnBegin() {
     if (auto* vip = VIPSubscriptionController::Instance())
         vipStarted_ = vip->VIPSubscriptionStarted.Subscribe([this] { MakeAllAreasAccessibleToVIP(); });
     SpawnLockedAreaOverlays();
+}
+
+void AreaUnlockController::OnFrame() {
+    if (!DeveloperMode::IsOn() || !engine::ui::KeyInput::GetKeyDown(engine::ui::Key::Space)) return;
+    UnlockLevelUnlockedAreas(catsmewos);
+    if (AreaUnlockData* data = areaUnlockData.Get()) data->SaveUnlockedAreas();
+    catsmewos += DEVELOPER_LEVEL_STEP;
 }
 
 void AreaUnlockController::OnDestroy() {

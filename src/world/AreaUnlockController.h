@@ -26,7 +26,12 @@ public:
 
     engine::Event<EnvironmentArea, bool> AreaAccessibilityChanged;
 
+    // Developer aid: each press of Space in developer mode unlocks the territories of the next
+    // four levels (4, then 8, and so on) and saves them like earned ones.
+    static constexpr int DEVELOPER_LEVEL_STEP = 4;
+
     void OnBegin() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     void RefreshTrueAreaStates();
@@ -52,6 +57,8 @@ private:
     IOversightHub* oversightModel = nullptr;
     EnvironmentAreaTransformDictionary areaOverlaysByArea;
     bool initialized = false;
+    // The level the next developer Space press unlocks as.
+    int catsmewos = DEVELOPER_LEVEL_STEP;
     engine::Connection levelChanged_;
     engine::Connection vipStarted_;
 };

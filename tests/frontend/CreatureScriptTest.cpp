@@ -8,9 +8,10 @@
 
 namespace {
 
-test::ProcessResult Play(const test::TempDir& dir, const std::string& script) {
-    return test::RunProcess(std::string(KESTRUNE_EXE) + " --seed 3 --save " + (dir.Path() / "save").string() +
-                            " --script " + dir.Write("s.txt", "wait 3\n" + script));
+test::ProcessResult Play(const test::TempDir& dir, const std::string& script, const std::string& flags = "") {
+    return test::RunProcess(std::string(KESTRUNE_EXE) + flags + " --seed 3 --save " +
+                            (dir.Path() / "save").string() + " --script " +
+                            dir.Write("s.txt", "wait 3\n" + script));
 }
 
 TEST(CreatureScriptTest, LookListsTheRabbitsNearTheWolfAndTheLockedAreasAndATapHuntsOne) {
@@ -40,6 +41,25 @@ TEST(CreatureScriptTest, ATapOnAnOverlayThatIsGoneIsRefused) {
     auto run = Play(dir, "tap Overlays/Rabbit_9/Hunt\n");
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Overlays/Rabbit_9/Hunt"), std::string::npos) << run.output;
+}
+
+TEST(CreatureScriptTest, SpaceOpensTheAreasOfLevelFourOnlyForADeveloper) {
+    const std::string script = "key space\nwait 0.5\nlook\n";
+    test::TempDir player;
+    auto run = Play(player, script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 1u) << run.output;
+    EXPECT_NE(screens[0].find("locked areas: Bulls (level 2), GrisBear (level 4), Doomshroud"),
+              std::string::npos)
+        << screens[0];
+
+    test::TempDir developer;
+    run = Play(developer, script, " --developer");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 1u) << run.output;
+    EXPECT_NE(screens[0].find("locked areas: Doomshroud (level 8), Rhino"), std::string::npos) << screens[0];
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include "app/OversightModel.h"
 #include "app/neighbours/VIPSubscriptionController.h"
+#include "core/DeveloperMode.h"
 #include "core/IntIdEventArgs.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/ui/KeyInput.h"
 #include "engine/ui/Label.h"
 #include "game/MainSceneFixture.h"
 #include "wolves/PlayerXpBank.h"
@@ -24,6 +26,8 @@ using Change = std::pair<EnvironmentArea, bool>;
 // The main scene as the game builds it, started on whatever the second store holds.
 class AreaUnlockControllerTest : public test::MainSceneFixture {
 protected:
+    ~AreaUnlockControllerTest() override { DeveloperMode::SetOn(false); }
+
     void Start() {
         ASSERT_TRUE(StartMainScene());
         controller = engine.FindObjectOfType<AreaUnlockController>();
@@ -154,6 +158,32 @@ TEST_F(AreaUnlockControllerTest, SavedUnlocksOpenAtStartAndASavedLevelOpensWhatI
                                             EnvironmentArea::Doomshroud, EnvironmentArea::Jaguar}));
     EXPECT_TRUE(Second().GetBool("Area_Doomshroud"));
     EXPECT_FALSE(controller->OverlayOf(EnvironmentArea::Jaguar));
+}
+
+TEST_F(AreaUnlockControllerTest, SpaceUnlocksFourLevelsAtATimeOnlyInDeveloperMode) {
+    Start();
+    engine::ui::KeyInput::Press(engine::ui::Key::Space);
+    RunFrames(2);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(OpenTerritories().empty());
+    EXPECT_FALSE(Second().HasKey("Area_Bulls"));
+
+    DeveloperMode::SetOn(true);
+    engine::ui::KeyInput::Press(engine::ui::Key::Space);
+    RunFrames(2);
+    EXPECT_EQ(OpenTerritories(),
+              (std::vector<EnvironmentArea>{EnvironmentArea::Bulls, EnvironmentArea::GrisBear}));
+    EXPECT_TRUE(Second().GetBool("Area_GrisBear"));
+    EXPECT_TRUE(Second().HasKey("Area_Tiger"));
+    EXPECT_FALSE(controller->OverlayOf(EnvironmentArea::GrisBear));
+    // The next press unlocks as level 8.
+    engine::ui::KeyInput::Press(engine::ui::Key::Space);
+    RunFrames(2);
+    EXPECT_EQ(OpenTerritories(),
+              (std::vector<EnvironmentArea>{EnvironmentArea::Bulls, EnvironmentArea::GrisBear,
+                                            EnvironmentArea::Doomshroud}));
+    EXPECT_TRUE(Second().GetBool("Area_Doomshroud"));
+    EXPECT_FALSE(data->IsAreaUnlocked(EnvironmentArea::Rhino));
 }
 
 }  // namespace
