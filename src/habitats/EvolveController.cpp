@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "habitats/BreedController.h"
 #include "habitats/CharacterEvolver.h"
 #include "habitats/CutsceneLayers.h"
 #include "habitats/EvolveOrbManager.h"
@@ -179,8 +180,29 @@ void EvolveController::ClearChildChar() {
     StageBodies::ClearPlace(bredCharSpawnPos.Get());
 }
 
+void EvolveController::SpawnBreedParticles() {
+    if (breedReadyParticleEffect || !bredCharSpawnPos) return;
+    engine::GameObject* effect = engine::CreateObject(BreedController::READY_EFFECT, bredCharSpawnPos.Get());
+    effect->transform.SetLocalPosition(engine::Vector3(0, 0.1f, 0));
+    breedReadyParticleEffect = effect;
+}
+
+void EvolveController::StartBreedSpawnEffects() {
+    if (!breedReadyParticleEffect) SpawnBreedParticles();
+    // The effect speeds up and its spawn bursts start; without a renderer only its name tells it.
+    if (breedReadyParticleEffect)
+        breedReadyParticleEffect->SetName(std::string(BreedController::READY_EFFECT) + " (bursting)");
+}
+
 void EvolveController::ClearBreedParticles() {
-    // The evolution stage shows no ready effect of its own.
+    if (!breedReadyParticleEffect) return;
+    engine::Destroy(breedReadyParticleEffect.Get());
+    breedReadyParticleEffect = nullptr;
+}
+
+CharacterData& EvolveController::GetChildCharFromParents(const CharacterEntity& parent1,
+                                                         const CharacterEntity&) {
+    return parent1.characterData();
 }
 
 void EvolveController::ClearCharacters() {

@@ -14,6 +14,7 @@ class GameObject;
 
 namespace Kestrune {
 
+class CharacterData;
 class CharacterEntity;
 class CharacterEvolver;
 class EvolveOrbManager;
@@ -40,6 +41,7 @@ public:
     // Left unset, the scene's hub; the evolve orbs are the scene's supply unless given.
     engine::Ref<engine::Component> oversightModel;
     Supply* evolveOrbSupply = nullptr;
+    engine::Ref<engine::GameObject> breedReadyParticleEffect;
 
     engine::Event<CharacterEntity&> CharacterEvolved;
 
@@ -56,6 +58,12 @@ public:
     void ClearChildChar();
     void ClearCharacters();
     void ClearBreedParticles();
+    // The ready effect at the middle place, and its bursts, as on the breeding stage.
+    void SpawnBreedParticles();
+    void StartBreedSpawnEffects();
+    // The pair's kind is the left parent's.
+    static CharacterData& GetChildCharFromParents(const CharacterEntity& parent1,
+                                                  const CharacterEntity& parent2);
     static int GetEvolutionOfChild(const CharacterEntity& parent1, const CharacterEntity& parent2);
     int EvolveCost() const;
     const std::shared_ptr<CharacterEntity>& EvolvedChild() const { return evolvedChild; }

@@ -8,8 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Prefabs.h"
 #include "engine/animation/Animator.h"
+#include "engine/tween/Tweens.h"
 #include "ui/MainSceneUIManager.h"
 
 namespace Kestrune {
@@ -91,6 +93,17 @@ void SkillTransformationManager::OnDestroy() {
     StopListening();
     if (battleParticleObject) engine::Destroy(battleParticleObject.Get());
     TransformationManager::OnDestroy();
+}
+
+void SkillTransformationManager::MoveCamera() {
+    if (!transformationCamera) return;
+    engine::Transform& camera = transformationCamera->transform;
+    const engine::Vector3 destination = camera.Position() + camera.Right() * 2.0f;
+    engine::tween::Tweens::Move(camera, destination, 0.5f);
+    if (!targetObject) return;
+    const engine::Vector3 toSubject = targetObject->transform.Position() - destination;
+    engine::tween::Tweens::Rotate(camera, engine::math::EulerAngles(engine::math::LookRotation(toSubject)),
+                                  0.5f);
 }
 
 }  // namespace Kestrune

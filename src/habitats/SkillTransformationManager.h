@@ -30,6 +30,8 @@ public:
     void SetReturnView(ViewNames view) { returnView = view; }
     void DisplayFirstAction() override;
     void DisplayBattleParticles();
+    // Moves the scene's camera 2 units to its right and turns it to face the subject, both over 0.5 s.
+    void MoveCamera();
     void FadeOut() override;
     void FinishTransformationDisplay() override;
     void OnDestroy() override;

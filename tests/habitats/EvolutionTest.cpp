@@ -11,6 +11,7 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
+#include "habitats/BreedController.h"
 #include "habitats/CharacterEvolver.h"
 #include "habitats/CharacterSelectPanel.h"
 #include "habitats/CharacterSelectUI.h"
@@ -29,9 +30,7 @@ namespace {
 
 class EvolutionTest : public ::test::EngineFixture, public test::HabitatStoreFixture {
 protected:
-    EvolutionTest() {
-        test::RegisterPickerPanel();
-    }
+    EvolutionTest() { test::RegisterPickerPanel(); }
 
     void BuildScene() {
         Build([&] {
@@ -183,6 +182,31 @@ TEST_F(EvolutionTest, FromTheHabitatScreenTheWolfAndItsFirstMatchArePicked) {
     RunFor(0.1);
     EXPECT_EQ(ui->RightWolf().characterEntity, gray2);
     EXPECT_TRUE(ui->CanBreed());
+}
+
+TEST_F(EvolutionTest, TheStageReadyEffectShowsBurstsAndIsClearedWithTheCharacters) {
+    auto gray = Wolf(0, 0, 10, "Gray");
+    auto other = Wolf(0, 11, 10, "Other");
+    BuildScene();
+    engine::GameObject* middle = nullptr;
+    Build([&] { middle = Create("Middle"); });
+    controller->bredCharSpawnPos = middle;
+
+    EXPECT_EQ(&EvolveController::GetChildCharFromParents(*gray, *other), &gray->characterData());
+    EXPECT_EQ(&EvolveController::GetChildCharFromParents(*other, *gray), &other->characterData());
+
+    controller->StartBreedSpawnEffects();
+    engine::GameObject* effect = controller->breedReadyParticleEffect.Get();
+    ASSERT_NE(effect, nullptr) << "bursting starts the effect when there is none";
+    EXPECT_EQ(effect->transform.Parent(), &middle->transform);
+    EXPECT_EQ(effect->Name(), std::string(BreedController::READY_EFFECT) + " (bursting)");
+    controller->SpawnBreedParticles();
+    EXPECT_EQ(controller->breedReadyParticleEffect.Get(), effect) << "one effect at a time";
+
+    controller->ClearCharacters();
+    EXPECT_EQ(controller->breedReadyParticleEffect.Get(), nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(middle->transform.Children().empty());
 }
 
 }  // namespace

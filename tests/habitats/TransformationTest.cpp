@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "HabitatTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Prefabs.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
@@ -124,6 +125,31 @@ TEST_F(TransformationTest, AnAbilityPreviewEndsWithoutTheClosingEffectAndATimeou
     EXPECT_TRUE(ended);
     ExpectRestored(*body);
     EXPECT_EQ(engine.Find(FINAL_EFFECT), nullptr);
+}
+
+TEST_F(TransformationTest, MovingTheAbilityCameraSlidesItTwoUnitsRightAndTurnsItToTheSubject) {
+    MakeHabitat();
+    auto* manager = MakeManager<SkillTransformationManager>();
+    engine::GameObject* cinematicCamera = nullptr;
+    engine::GameObject* subject = nullptr;
+    Build([&] {
+        cinematicCamera = Create("CinematicCamera");
+        subject = Create("Subject");
+    });
+    cinematicCamera->transform.SetPosition(engine::Vector3(0, 1, 0));
+    subject->transform.SetPosition(engine::Vector3(2, 1, -5));
+    manager->transformationCamera = cinematicCamera;
+    manager->targetObject = subject;
+
+    manager->MoveCamera();
+    RunFor(0.25);
+    const float halfway = cinematicCamera->transform.Position().x;
+    EXPECT_GT(halfway, 0.2f) << "the move is under way";
+    EXPECT_LT(halfway, 1.8f) << "the move takes half a second";
+    RunFor(0.3);
+    EXPECT_LT(engine::math::Distance(cinematicCamera->transform.Position(), engine::Vector3(2, 1, 0)), 1e-3f);
+    // From where it ends, the subject lies straight behind the camera's starting direction.
+    EXPECT_LT(engine::math::Distance(cinematicCamera->transform.Forward(), engine::Vector3(0, 0, -1)), 1e-3f);
 }
 
 TEST_F(TransformationTest, ACinematicLeftEarlyStopsAndPutsItsSubjectBack) {
