@@ -27,21 +27,18 @@
 
 namespace Kestrune {
 
-namespace {
-OversightModel* instance = nullptr;
-}  // namespace
-
 OversightModel::OversightModel() = default;
 OversightModel::~OversightModel() = default;
 
 OversightModel* OversightModel::Instance() {
-    return instance;
+    // Only the model registers itself as the hub's instance.
+    return static_cast<OversightModel*>(IOversightHub::Instance());
 }
 
 // ---- Scene steps -----------------------------------------------------------------------------------
 
 void OversightModel::OnCreate() {
-    instance = this;
+    SetInstance(this);
     PlayerXpBank = std::make_unique<Kestrune::PlayerXpBank>();
     XpAndLevelBank = std::make_unique<XPandLevelBank>();
     abilityCardBank = std::make_unique<AbilityCardBank>();
@@ -80,8 +77,8 @@ void OversightModel::OnDisable() {
 
 void OversightModel::OnDestroy() {
     PayRemainingRewards();
-    if (instance == this) {
-        instance = nullptr;
+    if (IOversightHub::Instance() == this) {
+        SetInstance(nullptr);
         GemPayment::Install({}, {});
     }
 }

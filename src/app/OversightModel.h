@@ -64,8 +64,9 @@ public:
 
     // Selects and saves; an id naming no owned wolf is refused (logged) and changes nothing.
     void SetSelectedWolf(const CharEntityID& id);
-    void SetCurrentWolfTransform(engine::GameObject* currentWolf);
+    void SetCurrentWolfTransform(engine::GameObject* currentWolf) override;
     Kestrune::PlayerXpBank* GetPlayerXpBank() override { return PlayerXpBank.get(); }
+    XPandLevelBank* GetXpAndLevelBank() override { return XpAndLevelBank.get(); }
     engine::Event<engine::Transform&>& CurrentWolfChanged() override { return CurrentCharacterChanged; }
     int GetCurrentHorseLevel() override;
 

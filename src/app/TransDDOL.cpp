@@ -21,12 +21,12 @@ void TransDDOL::ReloadInit() {
 }
 
 void TransDDOL::OnCreate() {
-    if (instance_ && instance_.Get() != this) {
+    if (ISceneLoader::Instance() && ISceneLoader::Instance() != this) {
         // The boot scene was loaded again: its persistent object (and all it carries) is a duplicate.
         engine::Engine::Get().Destroy(&Owner());
         return;
     }
-    instance_ = this;
+    SetInstance(this);
     engine::Engine::Get().DontDestroyOnLoad(&Owner());
     ShowFadeOut();
     PlayOfflinePref = platform::ArrayPrefs::GetBool(OFFLINE_PREF_KEY, false);
@@ -36,7 +36,7 @@ void TransDDOL::OnCreate() {
 
 void TransDDOL::OnDestroy() {
     sceneLoaded_.Disconnect();
-    if (instance_.Get() == this) instance_.Reset();
+    if (ISceneLoader::Instance() == this) SetInstance(nullptr);
 }
 
 void TransDDOL::LoadMainScene() {
@@ -177,7 +177,7 @@ engine::Routine TransDDOL::PlayFadeOutLater(engine::Ref<engine::GameObject> over
 }
 
 void TransDDOL::OnSceneWasLoaded(const std::string& scene) {
-    if (instance_.Get() != this) return;
+    if (ISceneLoader::Instance() != this) return;
     ShowFadeOut();
     isLoading = false;
     if (engine::Engine::Get().ActiveSceneName() != "Trans")

@@ -11,6 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "platform/RoomInfo.h"
+#include "ui/ISceneLoader.h"
 
 namespace Kestrune {
 
@@ -18,7 +19,7 @@ namespace Kestrune {
 // records where the player came from and normally loads "Trans" first, where a room is joined before the
 // wanted scene follows. Loads run with activation held: at 0.9 the fade-in overlay shows and the scene
 // activates 0.5 s later; every loaded scene starts under the fade-out overlay.
-class TransDDOL : public engine::Component {
+class TransDDOL : public engine::Component, public ISceneLoader {
 public:
     static constexpr std::string_view OFFLINE_PREF_KEY = "KeepMainOffline";
     static constexpr std::string_view UI_ROOT_NAME = "UI Root";
@@ -27,21 +28,22 @@ public:
     static constexpr double FADE_OUT_DELAY_SECONDS = 0.2;
     static constexpr float FADE_IN_FAR_CLIP = 2;
 
-    static TransDDOL* Instance() { return instance_.Get(); }
+    static TransDDOL* Instance() { return dynamic_cast<TransDDOL*>(ISceneLoader::Instance()); }
     // The full reset's last step: boot again without passing through "Trans".
     static void ReloadInit();
 
     // Requests; each is ignored while a load is in progress.
-    void LoadMainScene();
-    void LoadMainSceneOffline();
-    void ChooseMainRoom();
+    void LoadMainScene() override;
+    void LoadMainSceneOffline() override;
+    void ChooseMainRoom() override;
     void LoadStartScene();
     void LoadSceneDirect(std::string_view scene);
     void LoadScene(std::string_view sceneToLoad, std::string_view sceneToChangeTo);
     // Called from "Trans" once a room is joined.
     void LoadFromTrans();
 
-    void SwitchOfflinePreference();
+    void SwitchOfflinePreference() override;
+    bool PlaysOffline() const override { return PlayOfflinePref; }
     bool PreviousRoomMatchesRoomType() const;
     RoomType RoomTypeToJoin() const;
     bool IsLoading() const { return isLoading; }
@@ -76,7 +78,6 @@ private:
     void ShowFadeIn();
     void ShowFadeOut();
 
-    static inline engine::Ref<TransDDOL> instance_;
     std::optional<platform::RoomInfo> leftRoom_;
     engine::Connection sceneLoaded_;
 };

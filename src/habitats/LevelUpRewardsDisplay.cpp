@@ -1,7 +1,6 @@
 #include "habitats/LevelUpRewardsDisplay.h"
 
 #include "abilities/LevelUpRewardsGenerator.h"
-#include "app/OversightModel.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,7 +21,7 @@ void LevelUpRewardsDisplay::OnCreate() {
 
 void LevelUpRewardsDisplay::FindSceneServices() {
     engine::Engine& engine = Owner().OwnerEngine();
-    if (!oversightModel) oversightModel = engine.FindObjectOfType<OversightModel>(true);
+    if (!oversightModel) oversightModel = IOversightHub::Find(engine);
     if (!sceneSpawner) sceneSpawner = engine.FindObjectOfType<WolfSpawner>(true);
 }
 
@@ -34,9 +33,9 @@ void LevelUpRewardsDisplay::UpdateRewards(const CharacterEntity& wolf) {
     // The info panel may fill the list while it is still folded away, before this one's creation step.
     FindSceneServices();
     displayedCharacter = &wolf;
-    OversightModel* hub = oversightModel.Get();
-    const int level = hub && hub->XpAndLevelBank ? hub->XpAndLevelBank->CalcWolfLevel(wolf)
-                                                 : XPandLevelBank::CalculateWolfLevel(wolf);
+    IOversightHub* hub = oversightModel.Get();
+    XPandLevelBank* bank = hub ? hub->GetXpAndLevelBank() : nullptr;
+    const int level = bank ? bank->CalcWolfLevel(wolf) : XPandLevelBank::CalculateWolfLevel(wolf);
     UpdateLevelRewards(level);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "ui/InterfaceRef.h"
+#include "wolves/IOversightHub.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +23,6 @@ namespace Kestrune {
 
 class CharacterEntity;
 class LevelUpRewardPanel;
-class OversightModel;
 class WolfDisplaySpawner;
 class WolfSpawner;
 
@@ -54,7 +55,7 @@ private:
     void FindSceneServices();
     WolfDisplaySpawner* Spawner() const;
 
-    engine::Ref<OversightModel> oversightModel;
+    InterfaceRef<IOversightHub> oversightModel;
     engine::Ref<WolfSpawner> sceneSpawner;
     const CharacterEntity* displayedCharacter = nullptr;
 };

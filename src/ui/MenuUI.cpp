@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/TransDDOL.h"
 #include "app/neighbours/RateUsPanel.h"
 #include "app/neighbours/RoomNameUtility.h"
 #include "core/ComponentExtensions.h"
@@ -17,6 +16,7 @@
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/ISceneLoader.h"
 #include "ui/LabelSwitcher.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/TabUI.h"
@@ -95,21 +95,21 @@ void MenuUI::MusicSwitch() {
 }
 
 void MenuUI::SwitchOfflinePref() {
-    TransDDOL* loader = TransDDOL::Instance();
+    ISceneLoader* loader = ISceneLoader::Instance();
     if (!loader) {
         engine::Log::Warning("MenuUI: no scene loader to switch the online preference on");
         return;
     }
     loader->SwitchOfflinePreference();
     UpdateOfflineLabel();
-    if (loader->PlayOfflinePref)
+    if (loader->PlaysOffline())
         loader->LoadMainSceneOffline();
     else
         loader->LoadMainScene();
 }
 
 void MenuUI::ChangeRoom() {
-    if (TransDDOL* loader = TransDDOL::Instance())
+    if (ISceneLoader* loader = ISceneLoader::Instance())
         loader->ChooseMainRoom();
     else
         engine::Log::Warning("MenuUI: no scene loader to change the room with");
@@ -223,8 +223,8 @@ void MenuUI::UpdateMusicLabel() {
 }
 
 void MenuUI::UpdateOfflineLabel() {
-    TransDDOL* loader = TransDDOL::Instance();
-    if (onlineOfflineLabel) onlineOfflineLabel->SwitchLabel(!(loader && loader->PlayOfflinePref));
+    const ISceneLoader* loader = ISceneLoader::Instance();
+    if (onlineOfflineLabel) onlineOfflineLabel->SwitchLabel(!(loader && loader->PlaysOffline()));
 }
 
 void MenuUI::UpdateCamStyleText() {

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Event.h"
 
 namespace engine {
 class Engine;
+class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace Kestrune {
 
+class CharacterEntity;
 class PlayerXpBank;
+class XPandLevelBank;
 
 // What the wolves' screens and bodies need of the game's model (OversightModel, above them), which
 // implements it on its own object.
@@ -19,6 +24,12 @@ public:
 
     // None until the model has made its banks.
     virtual PlayerXpBank* GetPlayerXpBank() = 0;
+    // None until the model has made its banks.
+    virtual XPandLevelBank* GetXpAndLevelBank() = 0;
+    // The wolf the player has selected; none before one is.
+    virtual std::shared_ptr<CharacterEntity> GetSelectedCharacter() = 0;
+    // Takes the body of the wolf the player plays and raises CurrentWolfChanged with it.
+    virtual void SetCurrentWolfTransform(engine::GameObject* currentWolf) = 0;
     // Opens the gem offer for a purchase of that many gems.
     virtual void ShowGemIAP(int gemCost) = 0;
     // Raised with the body of the wolf the player plays each time it changes.
@@ -26,6 +37,12 @@ public:
 
     // The model among the engine's objects, inactive ones included; none when it has none.
     static IOversightHub* Find(const engine::Engine& engine);
+    // The model created last and not yet destroyed; none outside the main scene.
+    static IOversightHub* Instance();
+
+protected:
+    // The model registers itself on creation and clears itself on destruction.
+    static void SetInstance(IOversightHub* hub);
 };
 
 }  // namespace Kestrune

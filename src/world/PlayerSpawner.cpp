@@ -1,8 +1,8 @@
 #include "world/PlayerSpawner.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "app/OversightModel.h"
 #include "core/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -53,7 +53,7 @@ void PlayerSpawner::OnDestroy() {
 }
 
 void PlayerSpawner::OnBegin() {
-    oversightModel = OversightModel::Instance();
+    oversightModel = IOversightHub::Instance();
     if (engine::Engine* engine = engine::Engine::Current()) {
         navigator = engine->FindObjectOfType<MainViewNavigator>();
         wolfSpawner = engine->FindObjectOfType<WolfSpawner>(true);
@@ -96,12 +96,13 @@ void PlayerSpawner::SpawnAtRandomPoint(const CharEntityID& id) {
 }
 
 void PlayerSpawner::SpawnPlayersWolf() {
-    const OversightModel* hub = oversightModel.Get();
-    if (!hub || !hub->SelectedWolf || !hub->SelectedWolf->ID()) {
+    IOversightHub* hub = oversightModel.Get();
+    const std::shared_ptr<CharacterEntity> selected = hub ? hub->GetSelectedCharacter() : nullptr;
+    if (!selected || !selected->ID()) {
         engine::Log::Warning("PlayerSpawner: no wolf is selected; nothing to spawn");
         return;
     }
-    const CharEntityID id = *hub->SelectedWolf->ID();
+    const CharEntityID id = *selected->ID();
     if (!CharacterManager::Instance().HasCharacterWithID(id)) {
         engine::Log::Warning("PlayerSpawner: the selected wolf " + std::to_string(id.habitatID) + "/" +
                              std::to_string(id.index) + " is not owned; nothing to spawn");
@@ -157,7 +158,7 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
     }
     // The movement panel would apply its selected speed here; until it exists, its starting one (Run).
     if (auto* movement = body->GetComponent<AnimalMovement>()) movement->SetTopSpeed(MovementSpeed::Run);
-    if (OversightModel* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
+    if (IOversightHub* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
     PlayerSpawned.Raise(body->transform);
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "ui/InterfaceRef.h"
 #include "wolves/CharEntityID.h"
+#include "wolves/IOversightHub.h"
 #include "wolves/IPlayerSpawner.h"
 
 namespace engine {
@@ -19,7 +21,6 @@ namespace Kestrune {
 
 class CharacterEntity;
 class MainViewNavigator;
-class OversightModel;
 class WolfSpawner;
 
 // Puts the selected wolf's body into the room (built for every player; in the offline room only
@@ -56,7 +57,7 @@ private:
     engine::Ref<engine::GameObject> playerHorse;
     CharEntityID currentCharID{-1, -1};
     std::vector<engine::Ref<engine::GameObject>> spawnPositions;
-    engine::Ref<OversightModel> oversightModel;
+    InterfaceRef<IOversightHub> oversightModel;
     engine::Ref<MainViewNavigator> navigator;
     engine::Ref<WolfSpawner> wolfSpawner;
     engine::Connection joinedRoom_;

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Kestrune {
+
+// What the menus need of the persistent scene loader (TransDDOL, in app), which implements it.
+class ISceneLoader {
+public:
+    virtual ~ISceneLoader() = default;
+
+    // Requests; each is ignored while a load is in progress.
+    virtual void LoadMainScene() = 0;
+    virtual void LoadMainSceneOffline() = 0;
+    virtual void ChooseMainRoom() = 0;
+    // Flips and saves whether the main scene is played offline.
+    virtual void SwitchOfflinePreference() = 0;
+    virtual bool PlaysOffline() const = 0;
+
+    // The loader that stayed from the boot scene; none before it or once it is gone.
+    static ISceneLoader* Instance();
+
+protected:
+    // The loader registers itself on creation and clears itself on destruction.
+    static void SetInstance(ISceneLoader* loader);
+};
+
+}  // namespace Kestrune
