@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,11 @@ struct FullHabitatsCase {
     const char* toast;
 };
 
+// Names the cases in the test list by the habitats owned.
+void PrintTo(const FullHabitatsCase& c, std::ostream* out) {
+    *out << c.owned << " habitats";
+}
+
 class WolfPanelSpawnerFullTest : public WolfPanelSpawnerTest,
                                  public ::testing::WithParamInterface<FullHabitatsCase> {};
 
@@ -174,7 +180,10 @@ TEST_P(WolfPanelSpawnerFullTest, GoldBuyWithEveryHabitatFullPaysNothingAndNamesT
 INSTANTIATE_TEST_SUITE_P(BelowAndAtTheLimit, WolfPanelSpawnerFullTest,
                          ::testing::Values(FullHabitatsCase{3,
                                                             "InfoLabel_NeedMoreHabitats HABITATLEVEL=Common"},
-                                           FullHabitatsCase{60, "InfoLabel_OutOfHabitats"}));
+                                           FullHabitatsCase{60, "InfoLabel_OutOfHabitats"}),
+                         [](const ::testing::TestParamInfo<FullHabitatsCase>& info) {
+                             return "Own" + std::to_string(info.param.owned) + "Habitats";
+                         });
 
 TEST_F(WolfPanelSpawnerTest, GemUnlockWithEveryHabitatFullAddsAHabitatUnlocksAndRefreshesBothPanels) {
     FillOwnedHabitats(3);
