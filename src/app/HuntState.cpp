@@ -8,10 +8,12 @@
 #include "app/StateMachine.h"
 #include "app/neighbours/RewardScreenController.h"
 #include "app/neighbours/TimedEventModel.h"
+#include "battle/BattleData.h"
 #include "core/ParticleEffects.h"
 #include "core/ParticleManager.h"
 #include "core/SceneObjectExtension.h"
 #include "core/SoundManager.h"
+#include "core/StationaryLookAtCamera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,7 +21,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
-#include "habitats/StationaryLookAtCamera.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AttackEndSMB.h"
 #include "locomotion/MovementSpeed.h"
@@ -403,6 +404,7 @@ void HuntState::EndHuntMode(bool success) {
     if (StationaryLookAtCamera* camera = stationaryLookAtCamera.Get()) camera->Owner().SetActive(false);
     if (PreyMonitor* monitor = preyMonitor.Get()) monitor->ShowOverlays();
     if (StateMachine* machine = sM.Get()) machine->GoToState(StateNames::Normal);
+    BattleData::ClearData();
     if (engine::GameObject* wolf = WolfObject())
         SceneObjectExtension::SetLayer(*wolf, WorldLayers::HORSE, true);
     HuntModeEnded.Raise(prey_.Get(), preyType_, success);

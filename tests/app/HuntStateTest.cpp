@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game/MainSceneFixture.h"
 #include "app/HuntState.h"
 #include "app/OversightModel.h"
 #include "app/PreHuntState.h"
+#include "battle/BattleAnimalData.h"
+#include "battle/BattleData.h"
+#include "battle/BattleTeamEntityData.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/MainSceneFixture.h"
 #include "locomotion/AnimalMovement.h"
 #include "qte/QTEHandlerMain.h"
 #include "qte/QuickTimeArgument.h"
@@ -97,10 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Distances, PreHuntDistanceTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(HuntStateTest, AFightingAnimalWithinReachStartsTheBattleWithTheLayersPutBack) {
+TEST_F(HuntStateTest, AFightingAnimalWithinReachFillsTheBattleRecordAndStartsTheBattle) {
     ASSERT_NE(rabbit, nullptr);
+    BattleData::ClearData();
+    BattleData::SetCanSelectTeam(false);
+    BattleData::SetIsQuestBattle(true);
     rabbit->isPrey = false;
-    rabbit->animalType = AnimalType::Bull;
+    rabbit->animalType = AnimalType::GrisslyBear;
     StartRunAt(*rabbit);
     EXPECT_EQ(Wolf()->Layer(), WorldLayers::BATTLE_ENTITY);
     EXPECT_FALSE(rabbit->canBeScared);
@@ -109,6 +115,24 @@ TEST_F(HuntStateTest, AFightingAnimalWithinReachStartsTheBattleWithTheLayersPutB
     EXPECT_EQ(Machine()->GetActiveState(), StateNames::Battle);
     EXPECT_EQ(Wolf()->Layer(), WorldLayers::HORSE);
     EXPECT_EQ(rabbit->Owner().Layer(), WorldLayers::ANIMAL);
+
+    EXPECT_EQ(BattleData::BattleArea(), EnvironmentArea::GrisBear);
+    const auto& team = BattleData::BattleTeam1Data().BattleEntityDatas();
+    ASSERT_EQ(team.size(), 1u);
+    EXPECT_EQ(team[0]->Wolf(), model->SelectedWolf);
+    const auto& opponents = BattleData::BattleTeam2Data().BattleEntityDatas();
+    ASSERT_EQ(opponents.size(), 3u);
+    for (const auto& opponent : opponents) {
+        const auto* animal = dynamic_cast<const BattleAnimalData*>(opponent.get());
+        ASSERT_NE(animal, nullptr);
+        EXPECT_EQ(animal->AnimalType(), AnimalType::GrisslyBear);
+    }
+    EXPECT_NE(opponents[0], opponents[1]);
+    EXPECT_TRUE(BattleData::CanSelectTeam());
+    EXPECT_FALSE(BattleData::IsQuestBattle());
+    EXPECT_EQ(BattleData::AnimalFought(), AnimalType::GrisslyBear);
+    EXPECT_EQ(BattleData::LockedCharacters(), std::vector{model->SelectedWolf});
+    BattleData::ClearData();
 }
 
 TEST_F(HuntStateTest, ARunCalledOffOrLeftWithoutItsTargetReturnsToNormalAndGivesTheWolfBack) {
