@@ -7,7 +7,6 @@
 #include "app/OversightModel.h"
 #include "app/StateMachine.h"
 #include "app/neighbours/RewardScreenController.h"
-#include "app/neighbours/TimedEventModel.h"
 #include "battle/BattleData.h"
 #include "core/ParticleEffects.h"
 #include "core/ParticleManager.h"
@@ -32,6 +31,7 @@
 #include "ui/ViewNames.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/HorseStationaryAnimator.h"
+#include "wolves/ITimedEventHooks.h"
 #include "world/AnimalPrey.h"
 #include "world/ChaseView.h"
 #include "world/PreyMonitor.h"
@@ -409,7 +409,8 @@ void HuntState::EndHuntMode(bool success) {
         SceneObjectExtension::SetLayer(*wolf, WorldLayers::HORSE, true);
     HuntModeEnded.Raise(prey_.Get(), preyType_, success);
     if (success)
-        if (TimedEventModel* events = TimedEventModel::Instance()) events->IncrementHuntsCompleted(preyType_);
+        if (ITimedEventHooks* events = ITimedEventHooks::Instance())
+            events->IncrementHuntsCompleted(preyType_);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->AllowMovementSounds(true);
 }
 

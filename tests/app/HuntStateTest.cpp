@@ -20,6 +20,7 @@
 #include "qte/SlideBarQTE.h"
 #include "ui/MainSceneUIManager.h"
 #include "wolves/CharacterEntity.h"
+#include "wolves/ITimedEventHooks.h"
 #include "world/AnimalPrey.h"
 #include "world/PreyMonitor.h"
 #include "world/WorldLayers.h"
@@ -68,6 +69,18 @@ protected:
     HuntState* hunt = nullptr;
     OversightModel* model = nullptr;
     AnimalPrey* rabbit = nullptr;
+};
+
+// The limited-time event as the hunt reaches it.
+class RecordingHooks : public ITimedEventHooks {
+public:
+    RecordingHooks() { SetInstance(this); }
+    ~RecordingHooks() override { ClearInstance(this); }
+    void IncrementBattlesWon(AnimalType) override {}
+    void IncrementHuntsCompleted(PreyType prey) override { hunts.push_back(prey); }
+    void IncrementWolvesBred(int) override {}
+    void IncrementWolvesEvolved(int) override {}
+    std::vector<PreyType> hunts;
 };
 
 struct RunCase {
@@ -196,7 +209,7 @@ TEST_F(HuntStateTest, EachSuccessShrinksTheAllowedDistanceAndTheRequiredOneBring
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), HuntState::FINAL_TIME_SCALE);
 }
 
-TEST_F(HuntStateTest, HuntModeEndedComesOnceTheStateIsNormalAgain) {
+TEST_F(HuntStateTest, HuntModeEndedComesOnceTheStateIsNormalAgainAndOnlyAKillCounts) {
     ASSERT_NE(rabbit, nullptr);
     struct Ended {
         StateNames state;
@@ -208,6 +221,7 @@ TEST_F(HuntStateTest, HuntModeEndedComesOnceTheStateIsNormalAgain) {
     auto c = hunt->HuntModeEnded.Subscribe([&](AnimalPrey* prey, PreyType kind, bool success) {
         ended.push_back({Machine()->GetActiveState(), prey, kind, success});
     });
+    RecordingHooks events;
     int initiated = 0;
     auto i = hunt->HuntModeInitiated.Subscribe([&](AnimalPrey& prey) { initiated += &prey == rabbit; });
     for (bool success : {true, false}) {
@@ -216,6 +230,8 @@ TEST_F(HuntStateTest, HuntModeEndedComesOnceTheStateIsNormalAgain) {
         hunt->EndHuntMode(success);  // a second end of the same hunt is no second report
     }
     EXPECT_EQ(initiated, 2);
+    // Only the kill counts for the limited-time event.
+    EXPECT_EQ(events.hunts, std::vector{PreyType::Rabbit});
     ASSERT_EQ(ended.size(), 2u);
     for (std::size_t n = 0; n < ended.size(); ++n) {
         EXPECT_EQ(ended[n].state, StateNames::Normal);
