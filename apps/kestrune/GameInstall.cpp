@@ -8,6 +8,7 @@
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "HabitatCommands.h"
+#include "HuntCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
 #include "UICommands.h"
@@ -85,6 +86,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
+    InstallHunt(frontEnd);
     InstallFollow(frontEnd);
     InstallBackKey(frontEnd);
 }
