@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "CreatureCommands.h"
 #include "DeveloperCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
@@ -10,8 +11,8 @@
 #include "HabitatCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
+#include "SteeringCommands.h"
 #include "UICommands.h"
-#include "CreatureCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
@@ -86,6 +87,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
     InstallFollow(frontEnd);
+    InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "scenes/GlossaryPopup.h"
+#include "scenes/SteeringScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/FollowTargetGenerator.h"
@@ -173,6 +174,7 @@ UIView* BuildFollowScreen(GameObject* screens) {
     view->viewCamera = camera;
     PanelGroup(view, screen, "Panels");
     AddReturnToMainButton(view);
+    BuildMovementPanel(view);
     GameObject* guideObject = engine::CreateObject("FollowViewMovementGuide");
     guideObject->SetActive(false);
     auto* guide = guideObject->AddComponent<FollowViewMovementGuide>();
