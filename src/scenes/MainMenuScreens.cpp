@@ -165,6 +165,7 @@ UIView* BuildFollowScreen(GameObject* screens) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetEnabled(false);
     auto* freeLook = rig->AddComponent<HorseFreeLookCam>();
+    freeLook->autoTargetPlayer = false;  // the view names the body; a lost one sends the screen to Main
     freeLook->moveToParticleEffect = "MoveToMarker";
     WorldLayers::Register();  // the screens may be built before the world
     freeLook->layerMask = engine::LayerMask::GetMask({"Default", "terrain", "Horse"});

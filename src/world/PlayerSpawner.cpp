@@ -152,6 +152,7 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
     if (!wolfBody) return;
     engine::GameObject* body = &wolfBody->Owner();
     playerHorse = body;
+    body->SetTag("Player");
 
     if (MainViewNavigator* view = navigator.Get()) {
         view->SetPlayerHorse(body->GetComponent<AnimalMovement>());

@@ -11,7 +11,7 @@
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "ui/FollowViewEventArgs.h"
-#include "wolves/neighbours/HorseInteractable.h"
+#include "wolves/HorseInteractable.h"
 #include "world/FollowView.h"
 #include "world/FollowViewMovementGuide.h"
 #include "world/HorseFreeLookCam.h"
