@@ -7,6 +7,7 @@
 #include "battle/BattleAbility.h"
 #include "battle/BattleEntityController.h"
 #include "battle/BattleEntityOverlay.h"
+#include "battle/IBattleEntityData.h"
 #include "battle/PlayerActionSelectionHandler.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,10 +22,14 @@ namespace Kestrune {
 void BattleOverlayManager::OnBegin() {
     if (!overlayDisplayer) overlayDisplayer = Owner().OwnerEngine().FindObjectOfType<UIOverlayDisplayer>();
     if (playerActionSelectionHandler)
-        connections_.push_back(playerActionSelectionHandler->SelectionFinished.Subscribe(
+        connections_.push_back(playerActionSelectionHandler->SelectionFinished().Subscribe(
             [this](const std::shared_ptr<ActionParams>& action) {
                 if (action) TryHideOverlays(*action);
             }));
+}
+
+void BattleOverlayManager::CreateOverlays(BattleEntityController& combatant, const CharacterEntity* wolf) {
+    SpawnOverlays(combatant, combatant.teamIndex, wolf ? combatant.Data().Wolf() : nullptr);
 }
 
 void BattleOverlayManager::SpawnOverlays(BattleEntityController& combatant, int teamIndex,

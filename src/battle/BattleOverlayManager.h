@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/IBattleOverlayManager.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -20,7 +21,7 @@ class UIOverlayDisplayer;
 // Gives every combatant of a battle its overlay (name, health and time bars, the feed button on the
 // player's wolves) and its floating text, keeps the overlays per side and fades them out of the way
 // of quick-time events, pauses and the end of the battle.
-class BattleOverlayManager : public engine::Component {
+class BattleOverlayManager : public engine::Component, public IBattleOverlayManager {
 public:
     // Editor data.
     bool canShowUpgradeButton = true;
@@ -40,6 +41,8 @@ public:
 
     void OnBegin() override;
 
+    // IBattleOverlayManager: the combatant has just joined its side.
+    void CreateOverlays(BattleEntityController& combatant, const CharacterEntity* wolf) override;
     void SpawnOverlays(BattleEntityController& combatant, int teamIndex,
                        std::shared_ptr<CharacterEntity> wolf);
     void ShowTeamOverlay(int side, bool show);

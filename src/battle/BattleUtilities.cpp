@@ -18,7 +18,6 @@ int BattleUtilities::GemCostToWinBattleAtLevel(int playerLevel) {
                       MAX_AUTO_WIN_GEMS);
 }
 
-
 std::vector<BattleEntityController*> BattleUtilities::GetEntityWithMostHealthLost(
     const std::vector<BattleEntityController*>& combatants, int n) {
     if (n >= static_cast<int>(combatants.size())) return combatants;

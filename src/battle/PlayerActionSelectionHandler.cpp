@@ -7,6 +7,10 @@
 #include "battle/ActionParams.h"
 #include "battle/BattleAbility.h"
 #include "battle/BattleAbilityResource.h"
+#include "battle/BattleArenaResource.h"
+#include "battle/BattleCamera.h"
+#include "battle/BattleEntityController.h"
+#include "battle/BattleEntityTeam.h"
 #include "battle/IBattleCombatant.h"
 #include "battle/IBattleEntityData.h"
 #include "battle/IBattleTargetPicker.h"
@@ -15,6 +19,44 @@
 #include "engine/Log.h"
 
 namespace Kestrune {
+
+// The battle camera as the choice sees it.
+class PlayerActionSelectionHandler::CameraPicker : public IBattleTargetPicker {
+public:
+    explicit CameraPicker(BattleCamera& camera) : camera_(&camera) {
+        taps_ = camera.InteractionMade.Subscribe([this](const std::vector<BattleEntityController*>& tapped) {
+            interactionMade_.Raise(std::vector<IBattleCombatant*>(tapped.begin(), tapped.end()));
+        });
+    }
+
+    void SetTargetInteraction(bool on, int selectableTeam) override {
+        if (BattleCamera* camera = camera_.Get()) {
+            camera->enableInteraction = on;
+            camera->selectableTeamIndex = selectableTeam;
+        }
+    }
+    engine::Event<const std::vector<IBattleCombatant*>&>& InteractionMade() override {
+        return interactionMade_;
+    }
+
+private:
+    engine::Ref<BattleCamera> camera_;
+    engine::Event<const std::vector<IBattleCombatant*>&> interactionMade_;
+    engine::Connection taps_;
+};
+
+PlayerActionSelectionHandler::PlayerActionSelectionHandler() = default;
+PlayerActionSelectionHandler::~PlayerActionSelectionHandler() = default;
+
+void PlayerActionSelectionHandler::Initialize(BattleArenaResource& arena) {
+    cameraPicker_ = arena.battleCamera ? std::make_unique<CameraPicker>(*arena.battleCamera) : nullptr;
+    Initialize(arena.Team(PLAYER_TEAM), arena.Team(OPPONENT_TEAM), cameraPicker_.get());
+}
+
+void PlayerActionSelectionHandler::StartEntitySelectionSequence(BattleEntityController& combatant) {
+    StartEntitySelectionSequence(static_cast<IBattleCombatant&>(combatant));
+    combatant.SpawnTurnCircle(false);
+}
 
 void PlayerActionSelectionHandler::Initialize(IBattleTeam& playerTeam, IBattleTeam& opponentTeam,
                                               IBattleTargetPicker* camera) {
@@ -74,7 +116,7 @@ void PlayerActionSelectionHandler::EndSelectSequence() {
     // A tap on the world after the choice picks nothing.
     if (camera_) camera_->SetTargetInteraction(false, OPPONENT_TEAM);
     if (abilitySelectionUI) abilitySelectionUI->HideTargetSelection();
-    if (!SelectionFinished.HasSubscribers() || !ability_) {
+    if (!selectionFinished_.HasSubscribers() || !ability_) {
         caster_ = nullptr;
         ability_.reset();
         return;
@@ -89,7 +131,7 @@ void PlayerActionSelectionHandler::EndSelectSequence() {
     action->canAnimateBattleCamera = true;
     action->isPlayerAction = true;
     caster_ = nullptr;
-    SelectionFinished.Raise(action);
+    selectionFinished_.Raise(action);
 }
 
 void PlayerActionSelectionHandler::AbortSelectionSequence(IBattleCombatant& combatant) {

@@ -87,7 +87,7 @@ protected:
         for (Body** body : {&bull, &bull2})
             *body = Create("Bull")->AddComponent<Body>(), opponents.members.push_back(*body);
         actions->Initialize(playerTeam, opponents, &picker);
-        finished = actions->SelectionFinished.Subscribe(
+        finished = actions->SelectionFinished().Subscribe(
             [this](std::shared_ptr<ActionParams> action) { chosen.push_back(std::move(action)); });
         RunFrames(1);
     }
@@ -120,7 +120,7 @@ TEST_F(PlayerActionSelectionTest, ALevelFourWolfOffersTheClawAndItsFirstSlotOnly
     wolf->SetLevels(atFour.abilityLevels());
     bank.AddCard(Abilities::ThunderRay, 3);
 
-    actions->StartEntitySelectionSequence(*wolf);
+    actions->StartEntitySelectionSequence(static_cast<IBattleCombatant&>(*wolf));
     RunFor(0.6);
     EXPECT_TRUE(Shown(0));
     EXPECT_TRUE(Shown(1));
@@ -134,7 +134,7 @@ TEST_F(PlayerActionSelectionTest, ALevelFourWolfOffersTheClawAndItsFirstSlotOnly
 }
 
 TEST_F(PlayerActionSelectionTest, ACardAbilityWithoutCardsIsRefusedWithTheToastAndTheBarStays) {
-    actions->StartEntitySelectionSequence(*wolf);
+    actions->StartEntitySelectionSequence(static_cast<IBattleCombatant&>(*wolf));
     RunFor(0.6);
     ASSERT_TRUE(Shown(2));
     EXPECT_EQ(Slot(2)->ability, Abilities::EarthBlast);
@@ -154,7 +154,7 @@ TEST_F(PlayerActionSelectionTest, ACardAbilityWithoutCardsIsRefusedWithTheToastA
 }
 
 TEST_F(PlayerActionSelectionTest, AnOpponentTappedUnderItsArrowFinishesTheChoiceAndEndsThePicking) {
-    actions->StartEntitySelectionSequence(*wolf);
+    actions->StartEntitySelectionSequence(static_cast<IBattleCombatant&>(*wolf));
     RunFor(0.6);
     Press(0);
     EXPECT_TRUE(picker.interaction);
@@ -188,7 +188,7 @@ TEST_F(PlayerActionSelectionTest, AHealAtLevelTwoServesTheTwoMostHurtAlliesWitho
     // A wolf whose fourth slot is the heal.
     ASSERT_EQ(wolf->AbilitySet().AbilityInSlot(3), Abilities::Heal);
 
-    actions->StartEntitySelectionSequence(*wolf);
+    actions->StartEntitySelectionSequence(static_cast<IBattleCombatant&>(*wolf));
     RunFor(0.6);
     Press(3);
     ASSERT_EQ(chosen.size(), 1u);
@@ -198,7 +198,7 @@ TEST_F(PlayerActionSelectionTest, AHealAtLevelTwoServesTheTwoMostHurtAlliesWitho
 }
 
 TEST_F(PlayerActionSelectionTest, ACasterKilledMidChoiceLeavesExactlyOneActionForTheNextTurn) {
-    actions->StartEntitySelectionSequence(*wolf);
+    actions->StartEntitySelectionSequence(static_cast<IBattleCombatant&>(*wolf));
     RunFor(0.6);
     Press(0);
     actions->AbortSelectionSequence(*ally);  // another combatant's removal changes nothing
@@ -210,7 +210,7 @@ TEST_F(PlayerActionSelectionTest, ACasterKilledMidChoiceLeavesExactlyOneActionFo
     picker.Tap(*bull);
     EXPECT_TRUE(chosen.empty());
 
-    actions->StartEntitySelectionSequence(*ally);
+    actions->StartEntitySelectionSequence(static_cast<IBattleCombatant&>(*ally));
     RunFor(0.6);
     Press(0);
     picker.Tap(*bull);
