@@ -22,6 +22,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ChestBank;
+
 namespace Kestrune {
 
 class HabitatModel;
@@ -51,6 +53,7 @@ public:
     std::unique_ptr<XPandLevelBank> XpAndLevelBank;
     std::unique_ptr<AbilityCardBank> abilityCardBank;
     std::unique_ptr<HabitatModel> habitatModel;
+    std::unique_ptr<ChestBank> chestBank;
 
     std::shared_ptr<CharacterEntity> SelectedWolf;
     engine::Ref<engine::GameObject> CurrentWolfTransform;  // the player's wolf body in the world
