@@ -61,28 +61,50 @@ inline constexpr std::array<ChestType, 22> ALL_CHEST_TYPES = {
 // The kind's name as written in the enum (also the name of its asset file).
 constexpr std::string_view ChestTypeName(ChestType type) {
     switch (type) {
-        case ChestType::COMMON: return "COMMON";
-        case ChestType::ENDANGERED: return "ENDANGERED";
-        case ChestType::MIGHTY: return "MIGHTY";
-        case ChestType::RARE: return "RARE";
-        case ChestType::HERO: return "HERO";
-        case ChestType::FacebookShareChest: return "FacebookShareChest";
-        case ChestType::DAILY_NORMAL: return "DAILY_NORMAL";
-        case ChestType::DAILY_UNCOMMON: return "DAILY_UNCOMMON";
-        case ChestType::DAILY_SPECIAL: return "DAILY_SPECIAL";
-        case ChestType::BATTLE_NORMAL: return "BATTLE_NORMAL";
-        case ChestType::BATTLE_UNCOMMON: return "BATTLE_UNCOMMON";
-        case ChestType::BATTLE_SPECIAL: return "BATTLE_SPECIAL";
-        case ChestType::TUTORIAL: return "TUTORIAL";
-        case ChestType::RATE_US_CHEST: return "RATE_US_CHEST";
-        case ChestType::STARTER_OFFER_CHEST: return "STARTER_OFFER_CHEST";
-        case ChestType::MAJESTIC_OFFER_CHEST: return "MAJESTIC_OFFER_CHEST";
-        case ChestType::SKYBOUND_OFFER_CHEST: return "SKYBOUND_OFFER_CHEST";
-        case ChestType::BATTLEHERO_OFFER_CHEST: return "BATTLEHERO_OFFER_CHEST";
-        case ChestType::NIGHTHUNTER_OFFER_CHEST: return "NIGHTHUNTER_OFFER_CHEST";
-        case ChestType::FORESTSENTINEL_OFFER_CHEST: return "FORESTSENTINEL_OFFER_CHEST";
-        case ChestType::GRACEFULGODDESS_OFFER_CHEST: return "GRACEFULGODDESS_OFFER_CHEST";
-        case ChestType::REWARDEDVIDEOS_CHEST: return "REWARDEDVIDEOS_CHEST";
+        case ChestType::COMMON:
+            return "COMMON";
+        case ChestType::ENDANGERED:
+            return "ENDANGERED";
+        case ChestType::MIGHTY:
+            return "MIGHTY";
+        case ChestType::RARE:
+            return "RARE";
+        case ChestType::HERO:
+            return "HERO";
+        case ChestType::FacebookShareChest:
+            return "FacebookShareChest";
+        case ChestType::DAILY_NORMAL:
+            return "DAILY_NORMAL";
+        case ChestType::DAILY_UNCOMMON:
+            return "DAILY_UNCOMMON";
+        case ChestType::DAILY_SPECIAL:
+            return "DAILY_SPECIAL";
+        case ChestType::BATTLE_NORMAL:
+            return "BATTLE_NORMAL";
+        case ChestType::BATTLE_UNCOMMON:
+            return "BATTLE_UNCOMMON";
+        case ChestType::BATTLE_SPECIAL:
+            return "BATTLE_SPECIAL";
+        case ChestType::TUTORIAL:
+            return "TUTORIAL";
+        case ChestType::RATE_US_CHEST:
+            return "RATE_US_CHEST";
+        case ChestType::STARTER_OFFER_CHEST:
+            return "STARTER_OFFER_CHEST";
+        case ChestType::MAJESTIC_OFFER_CHEST:
+            return "MAJESTIC_OFFER_CHEST";
+        case ChestType::SKYBOUND_OFFER_CHEST:
+            return "SKYBOUND_OFFER_CHEST";
+        case ChestType::BATTLEHERO_OFFER_CHEST:
+            return "BATTLEHERO_OFFER_CHEST";
+        case ChestType::NIGHTHUNTER_OFFER_CHEST:
+            return "NIGHTHUNTER_OFFER_CHEST";
+        case ChestType::FORESTSENTINEL_OFFER_CHEST:
+            return "FORESTSENTINEL_OFFER_CHEST";
+        case ChestType::GRACEFULGODDESS_OFFER_CHEST:
+            return "GRACEFULGODDESS_OFFER_CHEST";
+        case ChestType::REWARDEDVIDEOS_CHEST:
+            return "REWARDEDVIDEOS_CHEST";
     }
     return "COMMON";
 }
