@@ -25,6 +25,7 @@
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 #include "wolves/XPandLevelBank.h"
+#include "world/CollectController.h"
 
 namespace Kestrune {
 
@@ -277,13 +278,19 @@ void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {
 
 void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,
                                                   int numFood) {
+    // Credited (and saved) first; the flying icons only show it.
     GiveReward(numHorseshoes, numGems, numGlobalXP);
     if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
+    if (CollectController* collect = CollectController::Instance())
+        collect->AddResourcesToBankFromReward(numHorseshoes, numGems, numGlobalXP, numFood);
 }
 
 void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
-                                                 const engine::Vector3&) {
-    AddResourcesToBankFromReward(numHorseshoes, numGems, numGlobalXP, numFood);
+                                                 const engine::Vector3& worldPos) {
+    GiveReward(numHorseshoes, numGems, numGlobalXP);
+    if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
+    if (CollectController* collect = CollectController::Instance())
+        collect->AddResourcesToBankFromWorld(numHorseshoes, numGems, numGlobalXP, numFood, worldPos);
 }
 
 void OversightModel::ClearPreferences() {

@@ -95,7 +95,7 @@ public:
     void GiveRewardGradually(int horseshoesToAdd, int gemsToAdd, int globalXpToAdd);
     // A level outside the reward tables reads their nearest end (logged).
     void GrantLevelUpRewards(int newPlayerLevel);
-    // Until the collect controller's flying icons are wired in, both pay at once.
+    // Both pay at once (saved); the collect controller, when the scene has one, then flies the icons.
     void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood);
     void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
                                      const engine::Vector3& worldPos);
