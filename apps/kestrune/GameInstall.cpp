@@ -4,6 +4,7 @@
 
 #include "BackKeyCommand.h"
 #include "CreatureCommands.h"
+#include "ChestSlotCommands.h"
 #include "DeveloperCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
@@ -81,6 +82,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
+    InstallChestSlots(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

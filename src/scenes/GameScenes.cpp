@@ -5,6 +5,7 @@
 #include "app/NormalState.h"
 #include "app/OversightModel.h"
 #include "app/PreHuntState.h"
+#include "app/neighbours/ChestOpeningStandIn.h"
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
@@ -327,6 +328,7 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
+    Child(services, "Chests")->AddComponent<ChestOpeningStandIn>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.rewardScreen = Child(services, "RewardScreen")->AddComponent<RewardScreenController>();
