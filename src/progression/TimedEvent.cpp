@@ -32,23 +32,23 @@ bool TimedEvent::PrefsHasStoredExpiryTime(std::string_view uniqueKey) {
     return !platform::Prefs::Second().GetString(SavedKey(uniqueKey)).empty();
 }
 
-CountdownTimer TimedEvent::LoadOrCreate(const std::string& key, Span timeForEvent) {
+std::shared_ptr<CountdownTimer> TimedEvent::LoadOrCreate(const std::string& key, Span timeForEvent) {
     platform::SecondStore& store = platform::Prefs::Second();
     const std::string savedKey = SavedKey(key);
     const std::string text = store.GetString(savedKey);
     if (!text.empty()) {
         if (std::optional<platform::DateTime> end = platform::DateTime::Parse(text))
-            return CountdownTimer(*end);
+            return std::make_shared<CountdownTimer>(*end);
         engine::Log::Warning("TimedEvent: \"" + savedKey + "\" holds \"" + text +
                              "\", which is not a date; a new end is stored");
     }
     const platform::DateTime end = TimeProvider::Now().AddMicroseconds(timeForEvent.count());
     store.SetString(savedKey, end.ToText());
-    return CountdownTimer(end);
+    return std::make_shared<CountdownTimer>(end);
 }
 
 bool TimedEvent::EventIsOver() const {
-    return TimeProvider::TimeHasPassed(expiryTimer_.EndTime);
+    return TimeProvider::TimeHasPassed(expiryTimer_->EndTime);
 }
 
 void TimedEvent::StartAgain(Span timeForEvent) {

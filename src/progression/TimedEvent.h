@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,18 +31,18 @@ public:
     void StartAgain(Span timeForEvent);
     void ClearSavedExpiryTime();
 
-    const CountdownTimer& ExpiryTimer() const { return expiryTimer_; }
-    CountdownTimer& ExpiryTimer() { return expiryTimer_; }
+    // Replaced by each start over; whoever shows it holds it weakly.
+    const std::shared_ptr<CountdownTimer>& ExpiryTimer() const { return expiryTimer_; }
     const std::string& Key() const { return uniqueKeySuffix_; }
 
 private:
     TimedEvent(std::string uniqueKey, Span timeForEvent);
     // The stored end, or now plus the duration, stored at once. A stored text that is not a date is
     // dropped (logged) and replaced.
-    static CountdownTimer LoadOrCreate(const std::string& key, Span timeForEvent);
+    static std::shared_ptr<CountdownTimer> LoadOrCreate(const std::string& key, Span timeForEvent);
 
     std::string uniqueKeySuffix_;
-    CountdownTimer expiryTimer_;
+    std::shared_ptr<CountdownTimer> expiryTimer_;
 };
 
 }  // namespace Kestrune

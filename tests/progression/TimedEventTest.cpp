@@ -38,11 +38,11 @@ TEST_F(TimedEventTest, FirstUseStoresTheEndAndLaterUsesReadItBackInWholeSeconds)
     ASSERT_TRUE(first);
     EXPECT_FALSE(had);
     EXPECT_EQ(Stored(), "03/02/2026 12:00:00");
-    EXPECT_EQ(first->ExpiryTimer().EndTime.Microsecond(), 500000);  // the first keeps the unrounded end
+    EXPECT_EQ(first->ExpiryTimer()->EndTime.Microsecond(), 500000);  // the first keeps the unrounded end
 
     auto second = TimedEvent::LoadTimedEvent("DailyQuestExpiry", 48h, had);
     EXPECT_TRUE(had);
-    EXPECT_EQ(second->ExpiryTimer().EndTime, *platform::DateTime::FromCivil(2026, 3, 2, 12, 0, 0));
+    EXPECT_EQ(second->ExpiryTimer()->EndTime, *platform::DateTime::FromCivil(2026, 3, 2, 12, 0, 0));
     EXPECT_EQ(Stored(), "03/02/2026 12:00:00");
 }
 
