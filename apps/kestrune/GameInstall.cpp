@@ -4,6 +4,7 @@
 
 #include "BackKeyCommand.h"
 #include "DeveloperCommands.h"
+#include "EventCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
@@ -79,6 +80,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
+    InstallEvents(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

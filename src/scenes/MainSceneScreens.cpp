@@ -21,6 +21,7 @@
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/TransformationScreens.h"
+#include "scenes/EventScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/UiBuilders.h"
@@ -261,6 +262,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     ui.manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
+    BuildEventScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
