@@ -9,6 +9,7 @@
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "HabitatCommands.h"
+#include "HuntCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
 #include "UICommands.h"
@@ -87,6 +88,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
+    InstallHunt(frontEnd);
     InstallFollow(frontEnd);
     InstallBackKey(frontEnd);
 }

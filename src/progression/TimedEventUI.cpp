@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Random.h"
 #include "engine/i18n/Term.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
@@ -48,6 +49,14 @@ void ClearChildren(engine::GameObject* parent) {
         child->Owner().SetActive(false);
         engine::Engine::Get().Destroy(&child->Owner());
     }
+}
+
+// The display wolf's looks: drawn from a source of the popup's own, so building the popup at the start
+// of the scene leaves the game's seeded sequence as it was.
+Personality RandomPersonality() {
+    static engine::Random looks;
+    const auto& entries = EnumEntries<Personality>::entries;
+    return entries[static_cast<std::size_t>(looks.Range(0, static_cast<int>(entries.size())))].first;
 }
 
 void SetWidth(engine::ui::Sprite* sprite, float width) {
@@ -200,8 +209,7 @@ void TimedEventUI::SpawnRewards() {
         if (prize.Type() == TimedEventPrizeType::WOLF) {
             WolfSpawner* spawner = WolfSpawner::Instance();
             if (spawner && wolfSpawnPos) {
-                const CharModelDataKey key(prize.WolfID(), EnumUtility::GetRandomEnum<Personality>(),
-                                           DISPLAY_WOLF_LEVEL);
+                const CharModelDataKey key(prize.WolfID(), RandomPersonality(), DISPLAY_WOLF_LEVEL);
                 WolfBody* body = spawner->SpawnDisplayWolf(key, wolfSpawnPos.Get(), engine::Vector3(0),
                                                            engine::Quaternion(1, 0, 0, 0));
                 if (body && !(body->CharData() && body->CharData()->hasWings()))

@@ -31,7 +31,7 @@
 #include "wolves/WolfModelDataLibrary.h"
 #include "wolves/WolfPrefab.h"
 #include "wolves/WolfSpawner.h"
-#include "wolves/neighbours/AttackEndSMB.h"
+#include "locomotion/AttackEndSMB.h"
 #include "wolves/neighbours/HorseInteractable.h"
 
 namespace Kestrune {
