@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
+#include "progression/EventCountdownTimer.h"
 #include "progression/TimedEventAssets.h"
 #include "progression/TimedEventModel.h"
 #include "progression/TimedEventRewardPanel.h"
@@ -148,6 +149,28 @@ TEST_F(TimedEventUITest, TaskTextsNameTheTargetAndATaskOfNoKindKeepsTheTemplateT
     task.scaledPointValue = 20;
     panel->SetTask(task);
     EXPECT_EQ(panel->Desc->UiLabel()->Text(), "Win a battle against a Grizzly Bear: 20 points");
+}
+
+}  // namespace
+}  // namespace Kestrune
+
+namespace Kestrune {
+namespace {
+
+class EventCountdownTimerTest : public test::EngineFixture {};
+
+TEST_F(EventCountdownTimerTest, RaisesOnceAfterItsGameTimeAndRemovesItsObject) {
+    engine::GameObject* object = Create("Countdown");
+    auto* timer = object->AddComponent<EventCountdownTimer>();
+    timer->SetTime(1.0f);
+    int finished = 0;
+    auto connection = timer->TimerFinished.Subscribe([&] { ++finished; });
+    engine::Ref<engine::GameObject> alive = object;
+    RunFor(0.95);
+    EXPECT_EQ(finished, 0);
+    RunFor(0.1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
