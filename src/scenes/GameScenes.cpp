@@ -43,6 +43,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/AreaScene.h"
 #include "scenes/CreaturePrefabs.h"
+#include "scenes/ChestScreens.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
@@ -272,6 +273,7 @@ MainUi BuildMainUi() {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     QTE::QTEHandlerMain* quickTime = BuildQuickTimeUI(root);
+    BuildChestServices(root, ui);
     if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return {ui, quickTime};
 }
@@ -411,6 +413,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterQuickTimePrefabs();
     RegisterAreaPrefabs();
     RegisterCreaturePrefabs();
+    RegisterChestPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);
