@@ -12,9 +12,11 @@
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
+#include "progression/PrizeScaleCurves.h"
 #include "progression/TimedEventContainer.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
+#include "wolves/ChestType.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/PlayerXpBank.h"
@@ -45,13 +47,9 @@ int ScalePoints(int points, int numerator, int denominator) {
     return static_cast<int>(std::nearbyint(static_cast<float>(points) * ratio));
 }
 
-// The resource factor of the battle chests at a player level; the event prizes grow as those do.
+// The event prizes grow with the level as the battle chests' resources do.
 float ResourceScaleFactor(int level) {
-    if (level >= 27) return 2.5f;
-    if (level >= 17) return 2.0f;
-    if (level >= 11) return 1.75f;
-    if (level >= 6) return 1.5f;
-    return 1.0f;
+    return PrizeScaleCurves::GetResourceScaleFactor(ChestType::BATTLE_NORMAL, level);
 }
 
 Supply* SupplyFor(TimedEventPrizeType type) {
