@@ -21,6 +21,8 @@
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/TransformationScreens.h"
+#include "scenes/EventScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SteeringScreens.h"
@@ -275,6 +277,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
     BuildChestSlotBar(ui);
+    BuildEventScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
