@@ -26,7 +26,6 @@
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SteeringScreens.h"
-#include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
