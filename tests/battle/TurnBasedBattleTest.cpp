@@ -108,15 +108,15 @@ TEST_F(TurnBasedBattleTest, AnEscapeMakesTheOpponentsWinAndStopsTheTurns) {
     EXPECT_EQ(battle.Arena().Team(1).cEntities(), 3);
 }
 
-TEST_F(TurnBasedBattleTest, AForcedWinKillsTheUnshieldedOpponentsAndTheShieldedStandsAside) {
+TEST_F(TurnBasedBattleTest, AForcedWinKillsEveryOpponentShieldedOrNot) {
     Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
     auto right = Members(battle.Arena(), 1);
     right[1]->SetShield(nullptr, 15);
     battle.Turns().EndBattle(true);
     EXPECT_EQ(battle.Winner(), 0);
-    EXPECT_TRUE(right[0]->Dead());
-    EXPECT_FALSE(right[1]->Dead());
-    EXPECT_TRUE(right[2]->Dead());
+    for (auto* opponent : right) EXPECT_TRUE(opponent->Dead());
+    EXPECT_EQ(battle.Arena().Team(1).cEntities(), 0);
+    EXPECT_EQ(battle.Arena().Team(0).cEntities(), 3);
 }
 
 TEST_F(TurnBasedBattleTest, APlayersBlowTakesItsQuickTimeScoreAndOpponentsNeverPlayOne) {
