@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -13,7 +14,9 @@
 #include "battle/BattleAbility.h"
 #include "battle/BattleAbilityResource.h"
 #include "battle/BattleAnimalData.h"
+#include "battle/BattleAnimalDataFactory.h"
 #include "battle/BattleArenaResource.h"
+#include "battle/BattleCamera.h"
 #include "battle/BattleEntityController.h"
 #include "battle/BattleEntityData.h"
 #include "battle/BattleTeamEntityData.h"
@@ -21,9 +24,11 @@
 #include "battle/HeadlessBattle.h"
 #include "battle/TurnBasedBattleController.h"
 #include "battle/WolfStrengthAssessor.h"
+#include "core/StationaryLookAtCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -108,15 +113,15 @@ TEST_F(TurnBasedBattleTest, AnEscapeMakesTheOpponentsWinAndStopsTheTurns) {
     EXPECT_EQ(battle.Arena().Team(1).cEntities(), 3);
 }
 
-TEST_F(TurnBasedBattleTest, AForcedWinKillsTheUnshieldedOpponentsAndTheShieldedStandsAside) {
+TEST_F(TurnBasedBattleTest, AForcedWinKillsEveryOpponentShieldedOrNot) {
     Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
     auto right = Members(battle.Arena(), 1);
     right[1]->SetShield(nullptr, 15);
     battle.Turns().EndBattle(true);
     EXPECT_EQ(battle.Winner(), 0);
-    EXPECT_TRUE(right[0]->Dead());
-    EXPECT_FALSE(right[1]->Dead());
-    EXPECT_TRUE(right[2]->Dead());
+    for (auto* opponent : right) EXPECT_TRUE(opponent->Dead());
+    EXPECT_EQ(battle.Arena().Team(1).cEntities(), 0);
+    EXPECT_EQ(battle.Arena().Team(0).cEntities(), 3);
 }
 
 TEST_F(TurnBasedBattleTest, APlayersBlowTakesItsQuickTimeScoreAndOpponentsNeverPlayOne) {
@@ -197,6 +202,110 @@ TEST_F(TurnBasedBattleTest, APlayersCompletedAbilityUsesACardAndASkippedOneNone)
     battle.Queue().cardBank = nullptr;
 }
 
+TEST_F(TurnBasedBattleTest, QueuedActionsPlayOneAtATimeAndADeadCasterIsNeverQueued) {
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
+    auto left = Members(battle.Arena(), 0);
+    auto right = Members(battle.Arena(), 1);
+    auto blow = [&](BattleEntityController* caster, BattleEntityController* target) {
+        auto action = std::make_shared<ActionParams>();
+        action->caster = caster;
+        action->targets = {target};
+        action->team = &battle.Arena().Team(0);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(Abilities::ClawAttack);
+        action->canPlayQTEs = false;
+        action->canAnimateBattleCamera = false;
+        return action;
+    };
+    std::vector<std::shared_ptr<ActionParams>> finished;
+    auto c = battle.Queue().ExecutionFinished.Subscribe(
+        [&](std::shared_ptr<ActionParams> a) { finished.push_back(a); });
+
+    auto first = blow(left[0], right[0]);
+    auto second = blow(left[1], right[1]);
+    battle.Queue().QueueActionSequence(first);
+    battle.Queue().QueueActionSequence(second);
+    EXPECT_EQ(battle.Queue().currentActiveAction(), first);
+    EXPECT_EQ(battle.Queue().QueuedActions(), 2u);
+    EXPECT_TRUE(left[1]->AttackTimer().paused);  // every timer waits while an action plays
+    battle.Queue().AbortEntityAction(*left[1]);
+    EXPECT_EQ(battle.Queue().QueuedActions(), 1u);
+    battle.Queue().QueueActionSequence(second);
+    left[2]->SetCurrentHealth(0);
+    battle.Queue().QueueActionSequence(blow(left[2], right[2]));
+    EXPECT_EQ(battle.Queue().QueuedActions(), 2u);
+
+    ASSERT_TRUE(RunUntil([&] { return finished.size() >= 2; }, 20));
+    EXPECT_EQ(finished[0], first);
+    EXPECT_EQ(finished[1], second);
+    EXPECT_LT(right[0]->CurrentHealth(), 500);
+    EXPECT_LT(right[1]->CurrentHealth(), 500);
+    EXPECT_EQ(right[2]->CurrentHealth(), 500);
+}
+
+TEST_F(TurnBasedBattleTest, ThePlayersActionsMoveTheCameraAndTheOpponentsNever) {
+    BattleCamera* camera = nullptr;
+    Build([&] {
+        engine::GameObject* rig = Create("BattleCamera");
+        rig->AddComponent<engine::Camera>();
+        rig->AddComponent<StationaryLookAtCamera>();
+        camera = rig->AddComponent<BattleCamera>();
+    });
+    battle.Arena().battleCamera = camera;
+    StationaryLookAtCamera& look = *camera->stationaryLookAt();
+    battle.Queue().stationaryCamDefenseOffsets = {{0, 1, 0}, {0, 2, -3}};
+    battle.Queue().stationaryCamGroupOffsets = {{0, 1, 0}, {0, 6, -9}};
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10, {Abilities::Heal, Abilities::LeaderHowl}, {1, 1, 1, 0})),
+          BattleTeamEntityData(Fighter(500, 5, 10)));
+    auto left = Members(battle.Arena(), 0);
+    auto right = Members(battle.Arena(), 1);
+    auto act = [&](BattleEntityController* caster, BattleEntityController* target, Abilities ability,
+                   bool player) {
+        auto action = std::make_shared<ActionParams>();
+        action->caster = caster;
+        action->targets = {target};
+        action->team = &battle.Arena().Team(caster->teamIndex);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(ability);
+        action->canPlayQTEs = player;
+        action->canAnimateBattleCamera = player;
+        action->isPlayerAction = player;
+        battle.Queue().QueueActionSequence(action);
+    };
+    auto idle = [&] { return RunUntil([&] { return !battle.Queue().actionPending(); }, 30); };
+
+    act(left[0], left[1], Abilities::Heal, true);
+    EXPECT_EQ(look.Target.Get(), &left[0]->Owner());  // the defence view on the caster
+    EXPECT_FALSE(look.CanMove);
+    EXPECT_FLOAT_EQ(look.lerpSpeed, ActionExecutionHandler::CAMERA_ACTION_LERP_SPEED);
+    ASSERT_TRUE(idle());
+    EXPECT_FLOAT_EQ(look.lerpSpeed, ActionExecutionHandler::CAMERA_REST_LERP_SPEED);
+
+    // The views the howl goes through, frame by frame.
+    act(left[0], right[0], Abilities::LeaderHowl, true);
+    std::vector<std::pair<engine::GameObject*, engine::Vector3>> views;
+    for (int frame = 0; frame < 3000 && battle.Queue().actionPending(); ++frame) {
+        if (views.empty() || views.back().first != look.Target.Get() ||
+            views.back().second != look.cameraOffset)
+            views.emplace_back(look.Target.Get(), look.cameraOffset);
+        engine.Step(kFrame);
+    }
+    ASSERT_GE(views.size(), 3u);
+    EXPECT_EQ(views[0].first, &left[0]->Owner());  // following the caster
+    EXPECT_EQ(views[1].first, &left[0]->Owner());  // the group view at the howl
+    EXPECT_EQ(views[1].second, battle.Queue().stationaryCamGroupOffsets.positionOffset);
+    EXPECT_EQ(views[2].first, &right[0]->Owner());  // then the target
+
+    camera->MoveCameraToBattlePosition(true);
+    const engine::GameObject* resting = look.Target.Get();
+    act(right[1], left[2], Abilities::ClawAttack, false);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(look.Target.Get(), resting);
+    EXPECT_FLOAT_EQ(look.lerpSpeed, ActionExecutionHandler::CAMERA_REST_LERP_SPEED);
+}
+
 TEST_F(TurnBasedBattleTest, ASpawnOnAFullSideSpawnsNothing) {
     Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
     EXPECT_EQ(battle.Arena().SpawnBattleEntityToTeam(Fighter(10, 1, 1), 0), nullptr);
@@ -223,6 +332,25 @@ TEST_F(TurnBasedBattleTest, TheOpponentPicksTheClawHalfTheTimeAndTheOthersEvenly
         EXPECT_EQ(battle.AI().ChooseAction(*clawOnly)->ability->Data().AbilityKey(), Abilities::ClawAttack);
 }
 
+TEST_F(TurnBasedBattleTest, AnOpponentsHealServesTheMostWoundedOfItsOwnSide) {
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10)),
+          BattleTeamEntityData(Fighter(500, 5, 10, {Abilities::Heal}, {0, 2, 0, 0})));
+    auto right = Members(battle.Arena(), 1);
+    right[0]->SetCurrentHealth(490);
+    right[1]->SetCurrentHealth(300);
+    right[2]->SetCurrentHealth(400);
+    auto action = battle.AI().ChooseAction(*right[0]);
+    ASSERT_EQ(action->ability->Data().AbilityKey(), Abilities::Heal);
+    EXPECT_EQ(action->targets, (std::vector<IBattleCombatant*>{right[1], right[2]}));
+    EXPECT_EQ(action->team, &battle.Arena().Team(1));
+
+    right[1]->ApplyDamage(1000);
+    right[2]->ApplyDamage(1000);
+    EXPECT_EQ(battle.AI().ChooseAction(*right[0])->targets, (std::vector<IBattleCombatant*>{right[0]}));
+}
+
 TEST_F(TurnBasedBattleTest, APausedOpponentHandsItsActionOverInTheFirstFrameAfterThePause) {
     Start(BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr),
           BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr));
@@ -238,6 +366,46 @@ TEST_F(TurnBasedBattleTest, APausedOpponentHandsItsActionOverInTheFirstFrameAfte
     RunFrames(1);
     EXPECT_EQ(handed.size(), 1u);
 }
+
+struct GeneratedBattleCase {
+    std::string name;
+    AnimalType left;
+    AnimalType right;
+};
+
+class GeneratedBattleTest : public TurnBasedBattleTest,
+                            public ::testing::WithParamInterface<GeneratedBattleCase> {
+protected:
+    static BattleTeamEntityData Side(AnimalType kind) {
+        return BattleTeamEntityData(BattleAnimalDataFactory::GenerateBattleAnimalData(kind, 10),
+                                    BattleAnimalDataFactory::GenerateBattleAnimalData(kind, 10),
+                                    BattleAnimalDataFactory::GenerateBattleAnimalData(kind, 10));
+    }
+};
+
+// Every ability kind of the generated sides (breaths, rays, blasts, poison, the flanking howl) plays on
+// real bodies to the end of the battle, each action ending by itself.
+TEST_P(GeneratedBattleTest, IsPlayedToItsEndWithEveryActionEndingByItself) {
+    battle.quickTime.results = {{3, 4}, {0, 4}, {4, 4}};
+    Start(Side(GetParam().left), Side(GetParam().right));
+    const int frames = battle.RunToEnd(kFrame, 60 * 900);
+    ASSERT_TRUE(battle.Finished());
+    EXPECT_GT(frames, 60 * 10);
+    EXPECT_TRUE(battle.Arena().IsATeamDead());
+    EXPECT_FALSE(log.HasSubstring("did not end in time"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    battle.Clear();
+    RunFrames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, GeneratedBattleTest,
+                         ::testing::Values(GeneratedBattleCase{"DoomshroudWolvesAgainstBulls",
+                                                               AnimalType::DoomshroudWolf, AnimalType::Bull},
+                                           GeneratedBattleCase{"ArcticWolvesAgainstElephants",
+                                                               AnimalType::ArcticWolf, AnimalType::Elephant},
+                                           GeneratedBattleCase{"TigersAgainstArcticWolves", AnimalType::Tiger,
+                                                               AnimalType::ArcticWolf}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(BattleUtilitiesTest, TheMostWoundedComeFirstAndEqualLossesKeepTheirOrder) {
     test::SharedStateScope shared;
