@@ -20,9 +20,10 @@
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
-#include "scenes/TransformationScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/SteeringScreens.h"
+#include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
@@ -275,6 +276,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
+    BuildJoystick(uiRoot, *ui.manager);
     return ui;
 }
 
