@@ -34,6 +34,7 @@
 #include "wolves/ITimedEventHooks.h"
 #include "world/AnimalPrey.h"
 #include "world/ChaseView.h"
+#include "world/HorseAnimatorUIParent.h"
 #include "world/PreyMonitor.h"
 #include "world/WorldLayers.h"
 
@@ -42,8 +43,13 @@ namespace Kestrune {
 void HuntState::ReleaseWolf(AnimalMovement* wolf) {
     if (!wolf) return;
     wolf->IsHunting = false;
-    // The movement panel's walk or run choice; until it exists the world's wolf runs.
-    wolf->SetTopSpeed(MovementSpeed::Run);
+    // The movement panel's walk or run choice applies again; a wolf the panel does not steer runs.
+    engine::Engine* engine = engine::Engine::Current();
+    auto* panel = engine ? engine->FindObjectOfType<HorseAnimatorUIParent>(true) : nullptr;
+    if (panel && panel->horseMover.Get() == wolf)
+        panel->ResetMovementSpeed();
+    else
+        wolf->SetTopSpeed(MovementSpeed::Run);
 }
 
 void HuntState::OnCreate() {

@@ -22,6 +22,7 @@
 #include "wolves/CharacterEntity.h"
 #include "wolves/ITimedEventHooks.h"
 #include "world/AnimalPrey.h"
+#include "world/HorseAnimatorUIParent.h"
 #include "world/PreyMonitor.h"
 #include "world/WorldLayers.h"
 
@@ -165,6 +166,22 @@ TEST_F(HuntStateTest, ARunCalledOffOrLeftWithoutItsTargetReturnsToNormalAndGives
     engine::Destroy(&rabbit->Owner());
     RunFrames(2);
     EXPECT_EQ(Machine()->GetActiveState(), StateNames::Normal);
+}
+
+TEST_F(HuntStateTest, TheWolfGoesBackToTheMovementPanelsSpeedAfterARunAndAHunt) {
+    ASSERT_NE(rabbit, nullptr);
+    auto* panel = engine.FindObjectOfType<HorseAnimatorUIParent>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->horseMover.Get(), WolfMovement());
+    panel->currentMoveSpeed = MovementSpeed::Walk;
+    StartRunAt(*rabbit);
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::RUN_TOP_SPEED);
+    preHunt->EndPreHunt();
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::WALK_TOP_SPEED);
+    StartHunt();
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), HuntState::REGULAR_TOP_SPEED);
+    hunt->EndHuntMode(false);
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::WALK_TOP_SPEED);
 }
 
 struct DifficultyCase {
