@@ -262,7 +262,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     ui.manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
-    BuildChestSlotBar(ui);
+    BuildPostBattleRewardScreen(uiRoot, BuildChestSlotBar(ui));
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
