@@ -42,6 +42,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/AreaScene.h"
 #include "scenes/CreaturePrefabs.h"
+#include "scenes/ChestScreens.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
@@ -259,6 +260,7 @@ MainSceneUI BuildMainUi() {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     BuildQuickTimeUI(root);
+    BuildChestServices(root, ui);
     if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return ui;
 }
@@ -349,6 +351,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterQuickTimePrefabs();
     RegisterAreaPrefabs();
     RegisterCreaturePrefabs();
+    RegisterChestPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);
