@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "ChestSlotCommands.h"
 #include "CreatureCommands.h"
 #include "DeveloperCommands.h"
 #include "FollowCommands.h"
@@ -81,6 +82,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
+    InstallChestSlots(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

@@ -5,6 +5,7 @@
 #include "app/NormalState.h"
 #include "app/OversightModel.h"
 #include "app/PreHuntState.h"
+#include "app/neighbours/ChestOpeningStandIn.h"
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
@@ -15,7 +16,6 @@
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/ProgressQuestController.h"
-#include "app/neighbours/RewardScreenController.h"
 #include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "app/neighbours/VIPSubscriptionController.h"
@@ -43,6 +43,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/AreaScene.h"
 #include "scenes/CreaturePrefabs.h"
+#include "scenes/ChestScreens.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
@@ -196,7 +197,6 @@ struct MainWorld {
     engine::Camera* mainCamera;
     MainViewNavigator* navigator;
     StationaryLookAtCamera* lookAtCamera;
-    RewardScreenController* rewardScreen;
 };
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
@@ -272,6 +272,7 @@ MainUi BuildMainUi() {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     QTE::QTEHandlerMain* quickTime = BuildQuickTimeUI(root);
+    BuildChestServices(root, ui);
     if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return {ui, quickTime};
 }
@@ -325,9 +326,9 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
+    Child(services, "Chests")->AddComponent<ChestOpeningStandIn>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
-    w.rewardScreen = Child(services, "RewardScreen")->AddComponent<RewardScreenController>();
     w.mainUI = mainUI;
     w.navigator = rig;
     w.lookAtCamera = BuildLookAtCamera(world);
@@ -367,7 +368,6 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     hunt->quickTimeManager = quickTime;
     hunt->stationaryLookAtCamera = world.lookAtCamera;
     hunt->huntCameraSettings = HuntCamera();
-    hunt->rewardScreenController = world.rewardScreen;
     hunt->followCam = FollowCamera(world);
 
     GameObject* storyboard = Child(states, "StoryBoard");
@@ -411,6 +411,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterQuickTimePrefabs();
     RegisterAreaPrefabs();
     RegisterCreaturePrefabs();
+    RegisterChestPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -17,6 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "scenes/BreedScreen.h"
+#include "scenes/ChestSlotBar.h"
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
@@ -273,6 +274,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     ui.manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
+    BuildPostBattleRewardScreen(uiRoot, BuildChestSlotBar(ui));
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);

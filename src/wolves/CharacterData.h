@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "wolves/ChestType.h"
 #include "wolves/Rarity.h"
 
 namespace Kestrune {
-
-// Chest kinds belong to the chest code; a kind only carries an (always empty) list of them.
-enum class ChestType;
 
 // One wolf kind of the catalogue. Everything but the saved unlocked flag is fixed at construction.
 class CharacterData {
@@ -26,6 +24,7 @@ public:
     int ID() const { return id_; }
     const std::string& Name() const { return name_; }
     Kestrune::Rarity Rarity() const { return rarity_; }
+    // Created empty for every kind; nothing fills or reads it.
     const std::vector<ChestType>& ChestsFoundWithin() const { return chestsFoundWithin_; }
     int BaseGoldCost() const { return baseGoldCost_; }
     int BaseGemCost() const { return baseGemCost_; }
