@@ -261,6 +261,19 @@ TEST_F(HuntStateTest, HuntModeEndedComesOnceTheStateIsNormalAgainAndOnlyAKillCou
     EXPECT_FALSE(WolfMovement()->IsHunting);
 }
 
+TEST_F(HuntStateTest, ASceneLoadedDuringTheFinalEventRunsAtFullSpeed) {
+    ASSERT_NE(rabbit, nullptr);
+    StartHunt();
+    QTE::SlideBarQTE chase;
+    chase.successfulTapsRequired = 1;
+    hunt->HandleHuntTap(QTE::QuickTimeArgument(&chase, 1, 1, true));
+    ASSERT_FLOAT_EQ(engine::Time::TimeScale(), HuntState::FINAL_TIME_SCALE);
+    engine.LoadScene("Start");
+    RunFrames(2);
+    EXPECT_EQ(engine.ActiveSceneName(), "Start");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+}
+
 enum class Break { PreyGone, StateLeft, WrongChaseScreen };
 
 struct BreakCase {
