@@ -89,12 +89,18 @@ TEST(HuntScriptTest, AMissedFinalEventLetsTheRabbitEscapeAndTheGameRunsAtFullSpe
     EXPECT_EQ(screens[3].find("huntMusic"), std::string::npos) << screens[3];
 }
 
-TEST(HuntScriptTest, ARabbitLeftToRunGetsAwayAndATouchOnTheWorldCallsARunOff) {
+TEST(HuntScriptTest, ARabbitLeftToRunGetsAwayATouchCallsARunOffAndTheChaseKeepsItsQuickTimeEvents) {
     test::TempDir dir;
     auto run = Play(dir, std::string(START) + "wait 5\nlog 30\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Hunt mode failed"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("the hunt of the Rabbit Rabbit_1 ended: escaped\n"), std::string::npos)
+        << run.output;
+
+    test::TempDir busy;
+    run = Play(busy, "wait 3\ntap Overlays/Rabbit_1/Hunt\nwait 0.3\nquicktime Sheep\n");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("a hunt is on: its chase plays its own quick-time events"), std::string::npos)
         << run.output;
 
     test::TempDir other;
