@@ -12,6 +12,8 @@
 #include "abilities/Ability.h"
 #include "abilities/AbilityResource.h"
 #include "abilities/PreyType.h"
+#include "app/MainSceneGameManager.h"
+#include "app/StateMachine.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -51,6 +53,15 @@ Kestrune::QTE::QTEAssetRequirements Requirements() {
             requirements.abilitiesNeedingLists.emplace_back(Kestrune::AbilityName(ability->AbilityKey()));
     requirements.templateExists = [](std::string_view name) { return engine::Prefabs::Has(name); };
     return requirements;
+}
+
+// The chase owns the handler while it runs; a list played over it would count as the chase's taps.
+bool HuntRunning() {
+    Kestrune::MainSceneGameManager* manager = Kestrune::MainSceneGameManager::Instance();
+    const StateMachine* machine = manager ? manager->gameStateMachine.Get() : nullptr;
+    return machine && machine->Started() &&
+           (machine->GetActiveState() == StateNames::PreHunt ||
+            machine->GetActiveState() == StateNames::Hunt);
 }
 
 QTEHandlerMain* Handler(engine::Engine& engine) {
@@ -185,6 +196,10 @@ void InstallQuickTime(FrontEnd& frontEnd) {
             }
             if (!handler) {
                 error = "there are no quick-time events in this scene";
+                return false;
+            }
+            if (HuntRunning()) {
+                error = "a hunt is on: its chase plays its own quick-time events";
                 return false;
             }
             if (args[0] == "stop") {

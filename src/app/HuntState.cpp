@@ -6,7 +6,6 @@
 
 #include "app/OversightModel.h"
 #include "app/StateMachine.h"
-#include "app/neighbours/RewardScreenController.h"
 #include "battle/BattleData.h"
 #include "core/ParticleEffects.h"
 #include "core/ParticleManager.h"
@@ -34,6 +33,8 @@
 #include "wolves/ITimedEventHooks.h"
 #include "world/AnimalPrey.h"
 #include "world/ChaseView.h"
+#include "world/HorseAnimatorUIParent.h"
+#include "world/IRewardScreen.h"
 #include "world/PreyMonitor.h"
 #include "world/WorldLayers.h"
 
@@ -42,8 +43,13 @@ namespace Kestrune {
 void HuntState::ReleaseWolf(AnimalMovement* wolf) {
     if (!wolf) return;
     wolf->IsHunting = false;
-    // The movement panel's walk or run choice; until it exists the world's wolf runs.
-    wolf->SetTopSpeed(MovementSpeed::Run);
+    // The movement panel's walk or run choice applies again; a wolf the panel does not steer runs.
+    engine::Engine* engine = engine::Engine::Current();
+    auto* panel = engine ? engine->FindObjectOfType<HorseAnimatorUIParent>(true) : nullptr;
+    if (panel && panel->horseMover.Get() == wolf)
+        panel->ResetMovementSpeed();
+    else
+        wolf->SetTopSpeed(MovementSpeed::Run);
 }
 
 void HuntState::OnCreate() {
@@ -305,7 +311,7 @@ engine::Routine HuntState::PlayKillSequence() {
     if (AnimalMovement* wolf = Wolf()) wolf->SetTopSpeed(REGULAR_TOP_SPEED);
     LookAt(WolfObject(), huntCameraSettings.wolfLookAtOffsetDuringSuccess,
            huntCameraSettings.wolfPositionOffsetDuringSuccess, false);
-    RewardScreenController* rewards = rewardScreenController.Get();
+    IRewardScreen* rewards = IRewardScreen::Find(engine::Engine::Get());
     AnimalPrey* prey = prey_.Get();
     if (!rewards || !prey) {
         if (!rewards) engine::Log::Error("HuntState has no reward screen; the hunt ends without one");
@@ -313,7 +319,7 @@ engine::Routine HuntState::PlayKillSequence() {
         co_return;
     }
     rewards->ShowHuntRewardSequence(*prey);
-    endSequence_ = rewards->PostBattleScreenExited.Subscribe([this] { EndHuntMode(true); });
+    endSequence_ = rewards->PostBattleScreenExited().Subscribe([this] { EndHuntMode(true); });
     co_await engine::NextFrame();
 }
 

@@ -27,7 +27,6 @@ class AnimalPreyEventArgs;
 class MainSceneUIManager;
 class OversightModel;
 class PreyMonitor;
-class RewardScreenController;
 class StationaryLookAtCamera;
 
 // The chase: the prey runs for an escape point while the player plays its quick-time list. Each
@@ -62,7 +61,6 @@ public:
     engine::Ref<QTE::QTEHandlerMain> quickTimeManager;
     engine::Ref<StationaryLookAtCamera> stationaryLookAtCamera;
     HuntCameraSettings huntCameraSettings;
-    engine::Ref<RewardScreenController> rewardScreenController;
     engine::Ref<engine::Camera> followCam;
 
     // Raised at the start of every hunt.
@@ -102,7 +100,7 @@ public:
     void OnPreyEscaped(AnimalPrey& prey, const AnimalPreyEventArgs& args);
     void EndHuntMode(bool success);
 
-    // The wolf runs as the movement panel says again and no longer hunts.
+    // The wolf walks or runs as the movement panel says again and no longer hunts.
     static void ReleaseWolf(AnimalMovement* wolf);
 
 private:

@@ -7,15 +7,21 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenPosition.h"
 #include "progression/ChestSlotGridUI.h"
 #include "progression/ChestSlotUI.h"
 #include "progression/ChestSlotsController.h"
+#include "progression/RewardScreenController.h"
+#include "progression/RewardScreenUI.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/UiBuilders.h"
+#include "ui/BarDisplay.h"
+#include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIParent.h"
+#include "ui/UISounds.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
 
@@ -69,15 +75,84 @@ ChestSlotsController* BuildChestSlotBarObject(GameObject* parent, MainSceneUIMan
     return controller;
 }
 
-void BuildChestSlotBar(const MainSceneUI& ui) {
-    if (!ui.manager) return;
+ChestSlotsController* BuildChestSlotBar(const MainSceneUI& ui) {
+    if (!ui.manager) return nullptr;
     UIView* mainView = ui.manager->views.Find(ViewNames::Main);
-    if (!mainView) return;
+    if (!mainView) return nullptr;
     ChestSlotsController* controller = BuildChestSlotBarObject(&mainView->Owner(), ui.manager);
     auto* group = controller->Owner().GetComponent<UIParent>();
     mainView->uiParents.emplace_back(group);
     if (UIView* toggleView = ui.manager->views.Find(ViewNames::MainToggle))
         toggleView->uiParents.emplace_back(group);
+    return controller;
+}
+
+void BuildPostBattleRewardScreen(GameObject* uiRoot, ChestSlotsController* slots) {
+    GameObject* root = Node(uiRoot, "RewardScreen");
+    auto* screen = root->AddComponent<RewardScreenUI>();
+    GameObject* parent = Node(root, "Parent");
+    screen->rewardScreenParent = parent;
+    screen->headingLabel = TermLabel(Faded(parent, "Heading"), "Text", {});
+    screen->RewardsParent = Faded(parent, "Rewards");
+    GameObject* meat = Faded(parent, "Meat");
+    screen->meatParent = meat;
+    GameObject* meatIcon = Faded(meat, "MeatIcon");
+    meatIcon->AddComponent<engine::ui::Sprite>()->spriteName = "food";
+    screen->meatSpriteT = meatIcon;
+    screen->rewardAmountLabel = PlainLabel(meat, "Amount");
+    GameObject* second = Faded(meat, "SecondMeat");
+    second->AddComponent<engine::ui::Sprite>()->spriteName = "food";
+    screen->secondMeatSprite = second;
+    GameObject* bonus = Faded(meat, "VipBonus");
+    TermLabel(bonus, "Text", Term("VipBonus"));
+    screen->vipBonusLabel = bonus;
+    GameObject* glow = Node(parent, "Glow");
+    glow->AddComponent<engine::ui::Sprite>()->spriteName = "glow";
+    screen->glow = glow;
+    GameObject* empty = Faded(parent, "ChestEmpty");
+    screen->chestEmptySprite = empty->AddComponent<engine::ui::Sprite>();
+    screen->chestEmptySprite->spriteName = "chest_outline";
+    GameObject* barObject = Faded(parent, "ChestBar");
+    barObject->AddComponent<engine::ui::Slider>();
+    auto* bar = barObject->AddComponent<BarDisplay>();
+    bar->fractionLabel = PlainLabel(barObject, "Fraction");
+    screen->chestBar = bar;
+    GameObject* icon = Node(parent, "ChestIcon");
+    auto* flight = icon->AddComponent<engine::ui::TweenPosition>();
+    flight->to = {0, 120, 0};
+    flight->duration = 0.5f;
+    flight->ignoreTimeScale = false;
+    flight->SetEnabled(false);
+    screen->chestIconT = flight;
+    screen->chestParent = Node(parent, "ChestSpot");
+    engine::ui::Button* collect = FadedButton(parent, "Collect", Term("Collect"));
+    screen->collectButton = &collect->Owner();
+    engine::ui::Button* carryOn = FadedButton(parent, "Continue", Term("Continue"));
+    screen->continueButton = &carryOn->Owner();
+    GameObject* vip = Faded(parent, "BecomeVIP");
+    screen->BecomeVIPParent = vip;
+    ButtonOn(Node(vip, "Button"), Term("BecomeVIP"))
+        ->onClick.Add(CallWhileAlive(screen, &RewardScreenUI::ShowVipShop));
+    GameObject* noSlots = Faded(parent, "NoSlots");
+    TermLabel(noSlots, "Text", Term("NoFreeChestSlot"));
+    // Moved in as one: its parts are plain.
+    engine::ui::Button* ok = ButtonOn(Node(noSlots, "Ok"), Term("Ok"));
+    screen->NoSlotsDialog = noSlots;
+    const auto press =
+        [ref = engine::Ref<RewardScreenUI>(screen)](engine::ui::ClickList RewardScreenUI::*list) {
+            return [ref, list] {
+                if (RewardScreenUI* alive = ref.Get()) {
+                    UISounds::PlayForwardButton();
+                    (alive->*list).Invoke();
+                }
+            };
+        };
+    collect->onClick.Add(press(&RewardScreenUI::CollectButtonPressed));
+    carryOn->onClick.Add(press(&RewardScreenUI::ContinueButtonPressed));
+    ok->onClick.Add(press(&RewardScreenUI::NoFreeSlotButtonPressed));
+    auto* controller = root->AddComponent<RewardScreenController>();
+    controller->rewardScreenUI = screen;
+    controller->chestSlotController = slots;
 }
 
 }  // namespace Kestrune

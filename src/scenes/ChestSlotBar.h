@@ -16,6 +16,10 @@ ChestSlotsController* BuildChestSlotBarObject(engine::GameObject* parent, MainSc
 
 // The chest slot bar: a panel group of both the Main screen and its chest-slot screen (MainToggle),
 // with its toggle buttons and four slots. Call after the screens are registered.
-void BuildChestSlotBar(const MainSceneUI& ui);
+ChestSlotsController* BuildChestSlotBar(const MainSceneUI& ui);
+
+// The post-battle and post-hunt reward screen ("RewardScreen" under the UI root), which flies won
+// chests into the bar's slots.
+void BuildPostBattleRewardScreen(engine::GameObject* uiRoot, ChestSlotsController* slots);
 
 }  // namespace Kestrune

@@ -16,7 +16,6 @@
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/ProgressQuestController.h"
-#include "app/neighbours/RewardScreenController.h"
 #include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "app/neighbours/VIPSubscriptionController.h"
@@ -198,7 +197,6 @@ struct MainWorld {
     engine::Camera* mainCamera;
     MainViewNavigator* navigator;
     StationaryLookAtCamera* lookAtCamera;
-    RewardScreenController* rewardScreen;
 };
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
@@ -331,7 +329,6 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     Child(services, "Chests")->AddComponent<ChestOpeningStandIn>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
-    w.rewardScreen = Child(services, "RewardScreen")->AddComponent<RewardScreenController>();
     w.mainUI = mainUI;
     w.navigator = rig;
     w.lookAtCamera = BuildLookAtCamera(world);
@@ -371,7 +368,6 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     hunt->quickTimeManager = quickTime;
     hunt->stationaryLookAtCamera = world.lookAtCamera;
     hunt->huntCameraSettings = HuntCamera();
-    hunt->rewardScreenController = world.rewardScreen;
     hunt->followCam = FollowCamera(world);
 
     GameObject* storyboard = Child(states, "StoryBoard");

@@ -275,7 +275,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     ui.manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
-    BuildChestSlotBar(ui);
+    BuildPostBattleRewardScreen(uiRoot, BuildChestSlotBar(ui));
     BuildEventScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);

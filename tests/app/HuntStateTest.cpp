@@ -19,9 +19,11 @@
 #include "qte/QuickTimeArgument.h"
 #include "qte/SlideBarQTE.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIView.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/ITimedEventHooks.h"
 #include "world/AnimalPrey.h"
+#include "world/HorseAnimatorUIParent.h"
 #include "world/PreyMonitor.h"
 #include "world/WorldLayers.h"
 
@@ -167,6 +169,22 @@ TEST_F(HuntStateTest, ARunCalledOffOrLeftWithoutItsTargetReturnsToNormalAndGives
     EXPECT_EQ(Machine()->GetActiveState(), StateNames::Normal);
 }
 
+TEST_F(HuntStateTest, TheWolfGoesBackToTheMovementPanelsSpeedAfterARunAndAHunt) {
+    ASSERT_NE(rabbit, nullptr);
+    auto* panel = engine.FindObjectOfType<HorseAnimatorUIParent>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->horseMover.Get(), WolfMovement());
+    panel->currentMoveSpeed = MovementSpeed::Walk;
+    StartRunAt(*rabbit);
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::RUN_TOP_SPEED);
+    preHunt->EndPreHunt();
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::WALK_TOP_SPEED);
+    StartHunt();
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), HuntState::REGULAR_TOP_SPEED);
+    hunt->EndHuntMode(false);
+    EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::WALK_TOP_SPEED);
+}
+
 struct DifficultyCase {
     int hunting;
     float difficulty;
@@ -243,9 +261,24 @@ TEST_F(HuntStateTest, HuntModeEndedComesOnceTheStateIsNormalAgainAndOnlyAKillCou
     EXPECT_FALSE(WolfMovement()->IsHunting);
 }
 
+TEST_F(HuntStateTest, ASceneLoadedDuringTheFinalEventRunsAtFullSpeed) {
+    ASSERT_NE(rabbit, nullptr);
+    StartHunt();
+    QTE::SlideBarQTE chase;
+    chase.successfulTapsRequired = 1;
+    hunt->HandleHuntTap(QTE::QuickTimeArgument(&chase, 1, 1, true));
+    ASSERT_FLOAT_EQ(engine::Time::TimeScale(), HuntState::FINAL_TIME_SCALE);
+    engine.LoadScene("Start");
+    RunFrames(2);
+    EXPECT_EQ(engine.ActiveSceneName(), "Start");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+}
+
+enum class Break { PreyGone, StateLeft, WrongChaseScreen };
+
 struct BreakCase {
     const char* name;
-    bool destroyPrey;  // else another state is asked for
+    Break how;
 };
 
 void PrintTo(const BreakCase& c, std::ostream* out) {
@@ -254,33 +287,52 @@ void PrintTo(const BreakCase& c, std::ostream* out) {
 
 class HuntBreakTest : public HuntStateTest, public ::testing::WithParamInterface<BreakCase> {};
 
-TEST_P(HuntBreakTest, AHuntCutShortInSlowMotionLeavesFullSpeedAndTheWolfAsItWas) {
+TEST_P(HuntBreakTest, AHuntCutShortLeavesFullSpeedTheMusicAndTheWolfAsTheyWere) {
     ASSERT_NE(rabbit, nullptr);
     StartHunt();
-    QTE::SlideBarQTE chase;
-    chase.successfulTapsRequired = 1;
-    hunt->HandleHuntTap(QTE::QuickTimeArgument(&chase, 1, 1, true));
-    ASSERT_FLOAT_EQ(engine::Time::TimeScale(), HuntState::FINAL_TIME_SCALE);
     std::vector<bool> results;
     auto c = hunt->HuntModeEnded.Subscribe(
         [&](AnimalPrey*, PreyType, bool success) { results.push_back(success); });
-    if (GetParam().destroyPrey) {
-        engine::Destroy(&rabbit->Owner());
-        RunFrames(2);
-        EXPECT_EQ(results, std::vector<bool>{false});
-    } else {
-        Machine()->GoToState(StateNames::Normal);
-        EXPECT_TRUE(results.empty());
+    if (GetParam().how == Break::WrongChaseScreen) {
+        // An editor slip: the chase's name leads to another screen.
+        UIViewLookup& views = engine.FindObjectOfType<MainSceneUIManager>()->views;
+        for (std::size_t i = 0; i < views.keys.size(); ++i)
+            if (views.keys[i] == ViewNames::ChaseView) views.values[i] = views.Find(ViewNames::Follow);
+    }
+    QTE::SlideBarQTE chase;
+    chase.successfulTapsRequired = 1;
+    hunt->HandleHuntTap(QTE::QuickTimeArgument(&chase, 1, 1, true));
+    switch (GetParam().how) {
+        case Break::PreyGone:
+            ASSERT_FLOAT_EQ(engine::Time::TimeScale(), HuntState::FINAL_TIME_SCALE);
+            engine::Destroy(&rabbit->Owner());
+            RunFrames(2);
+            EXPECT_EQ(results, std::vector<bool>{false});
+            break;
+        case Break::StateLeft:
+            ASSERT_FLOAT_EQ(engine::Time::TimeScale(), HuntState::FINAL_TIME_SCALE);
+            Machine()->GoToState(StateNames::Normal);
+            EXPECT_TRUE(results.empty());
+            break;
+        case Break::WrongChaseScreen:
+            EXPECT_EQ(results, std::vector<bool>{false});
+            break;
     }
     EXPECT_EQ(Machine()->GetActiveState(), StateNames::Normal);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
     EXPECT_FALSE(WolfMovement()->IsHunting);
     EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::RUN_TOP_SPEED);
     EXPECT_FALSE(hunt->quickTimeManager->IsPlaying());
+    RunFor(1.5);  // the music's way back takes a second
+    const SoundManager* sounds = SoundManager::Instance();
+    EXPECT_FLOAT_EQ(sounds->MusicSource()->Volume(), 1);
+    EXPECT_FALSE(sounds->SecondMusicSource()->IsPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HuntBreakTest,
-                         ::testing::Values(BreakCase{"PreyGone", true}, BreakCase{"StateLeft", false}),
+                         ::testing::Values(BreakCase{"PreyGone", Break::PreyGone},
+                                           BreakCase{"StateLeft", Break::StateLeft},
+                                           BreakCase{"WrongChaseScreen", Break::WrongChaseScreen}),
                          [](const ::testing::TestParamInfo<BreakCase>& info) {
                              return std::string(info.param.name);
                          });

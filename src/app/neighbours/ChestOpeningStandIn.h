@@ -8,14 +8,15 @@
 namespace Kestrune {
 
 // Stand-in for the chest code (the chest assets and the chest opening) behind `IChestService`: every
-// kind waits 4 hours and costs 40 gems to skip, a battle chest is a BATTLE_NORMAL one, and opening only
-// says in the log which chest it would open. Replaced when the chest opening lands.
+// kind waits 4 hours and costs 40 gems to skip, a battle chest is the TUTORIAL one at player level 1 and
+// a BATTLE_NORMAL one after, and opening only says in the log which chest it would open. Replaced when
+// the chest opening lands.
 class ChestOpeningStandIn : public engine::Component, public IChestService {
 public:
     double HoursToOpen(ChestType) override { return 4; }
     int UnlockCost(ChestType) override { return 40; }
     std::string ModelTemplate(ChestType) override { return {}; }
-    ChestType BattleChestToGive() override { return ChestType::BATTLE_NORMAL; }
+    ChestType BattleChestToGive() override;
     void OpenChest(ChestType type) override;
 
     void OnCreate() override { IChestService::Install(this); }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "wolves/ChestType.h"
+#include "world/IRewardScreen.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Kestrune {
+
+class ChestSlotsController;
+class RewardScreenUI;
+
+// The reward sequence that closes every successful hunt and every won battle: the hunt's meat (doubled
+// for VIP), the battle chest bar and, when it fills, a chest for a free slot. PostBattleScreenExited is
+// raised once the screen has gone.
+class RewardScreenController : public engine::Component, public IRewardScreen {
+public:
+    static constexpr double SHOW_MEAT_REWARD_TIME = 0.6;
+    static constexpr double SHOW_VIP_BONUS_TIME = 1.2;
+    static constexpr double SHOW_VIP_OFFER_TIME = 1.5;
+    static constexpr double SHOW_CONTINUE_BUTTON_TIME = 2.0;
+    static constexpr std::string_view NUM_BATTLES_KEY = "numBattlesCompletedForChest";
+    // A won chest that found every slot full waits here (its ChestType number) for the next free slot.
+    static constexpr std::string_view PENDING_CHEST_KEY = "pendingBattleChest";
+    static constexpr int VIP_SHOP_TAB = 2;
+
+    engine::Ref<RewardScreenUI> rewardScreenUI;
+    engine::Ref<ChestSlotsController> chestSlotController;
+    int battlesReqForChest = 3;
+    int numBattles = 0;
+    int availableChestSlot = -1;
+    bool chestClaimed = false;
+    bool canShowVIPPanel = true;
+
+    void OnBegin() override;
+
+    void ShowHuntRewardSequence(AnimalPrey& animalPrey) override;
+    void ShowPostBattleVictoryScreen() override;
+    engine::Event<>& PostBattleScreenExited() override { return postBattleScreenExited_; }
+    bool SequenceRunning() const { return running_; }
+
+    void UpdateBattlesReqForChest(int playerLevel);
+    void EndSequence();
+    void EndSequenceAndOpenVIPShop();
+    void MoveChestToSlot(ChestType chest);
+    void OnChestSpawned(ChestType chestType);
+    void OnChestAddedToSlot();
+    void RaiseRewardSequenceFinished();
+    void AllocateMeatReward(int numOfMeat);
+    void ShowMeatReward(int numOfMeat, engine::GameObject* prey);
+    void ShowVIPPanel();
+    static int CalculatePreyMeat(const AnimalPrey& animalPrey);
+    static bool PlayerIsVip();
+
+private:
+    bool BeginSequence();
+    void After(double seconds, std::function<void()> action);
+    engine::Routine Delayed(double seconds, std::function<void()> action);
+    void ClearScreenHandlers();
+    void EndCommon();
+    void PlacePendingChest();
+
+    engine::Event<> postBattleScreenExited_;
+    std::function<void()> rewardAllocationHandler_;
+    std::vector<engine::RoutineHandle> delayed_;
+    std::vector<engine::Connection> connections_;
+    engine::Connection arrivalConnection_;
+    bool running_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace Kestrune
