@@ -159,6 +159,28 @@ TEST_F(TimedEventUITest, AnEventThatRanOutWhileTheGameWasClosedFailsHalfASecondA
     EXPECT_EQ(Model().State, TimedEventState::INACTIVE);
     EXPECT_EQ(Second().GetInt(TimedEventModel::NEXT_EVENT_LEVEL), 2);
     EXPECT_FALSE(Popup()->checkingForEventExpiry);
+    // The popup follows on its next opening: the locked panel with the level it waits for.
+    ASSERT_TRUE(Open());
+    RunFor(1.5);
+    EXPECT_TRUE(Popup()->lockedEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->activeEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->completedEventsUI->ActiveSelf());
+    EXPECT_EQ(Popup()->lockedEventLevelRequirement->Text(), "2");
+}
+
+TEST_F(TimedEventUITest, AFinishedChainShowsTheCompletedPanelAndNoCountdown) {
+    Second().SetInt(TimedEventModel::CURRENT_EVENT_KEY,
+                    static_cast<int>(TimedEventAssets::Events().size()) - 1);
+    Second().SetInt(TimedEventModel::CURRENT_EVENT_STATE_KEY, 3);
+    ASSERT_TRUE(StartMainScene());
+    EXPECT_EQ(Model().State, TimedEventState::COMPLETED);
+    EXPECT_EQ(Second().GetInt(TimedEventModel::CURRENT_EVENT_STATE_KEY), 2);
+    EXPECT_FALSE(Model().eventTimer);
+    ASSERT_TRUE(Open());
+    RunFor(1.5);
+    EXPECT_TRUE(Popup()->completedEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->activeEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->lockedEventsUI->ActiveSelf());
 }
 
 TEST_F(TimedEventUITest, TaskTextsNameTheTargetAndATaskOfNoKindKeepsTheTemplateText) {
