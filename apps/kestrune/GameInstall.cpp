@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "CreatureCommands.h"
 #include "DeveloperCommands.h"
 #include "EventCommands.h"
 #include "FollowCommands.h"
@@ -12,8 +13,8 @@
 #include "HuntCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
+#include "SteeringCommands.h"
 #include "UICommands.h"
-#include "CreatureCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
@@ -90,6 +91,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallCreatures(frontEnd);
     InstallHunt(frontEnd);
     InstallFollow(frontEnd);
+    InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
 }
 

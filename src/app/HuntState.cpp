@@ -7,10 +7,12 @@
 #include "app/OversightModel.h"
 #include "app/StateMachine.h"
 #include "app/neighbours/RewardScreenController.h"
+#include "battle/BattleData.h"
 #include "core/ParticleEffects.h"
 #include "core/ParticleManager.h"
 #include "core/SceneObjectExtension.h"
 #include "core/SoundManager.h"
+#include "core/StationaryLookAtCamera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,7 +20,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
-#include "habitats/StationaryLookAtCamera.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AttackEndSMB.h"
 #include "locomotion/MovementSpeed.h"
@@ -33,6 +34,7 @@
 #include "wolves/ITimedEventHooks.h"
 #include "world/AnimalPrey.h"
 #include "world/ChaseView.h"
+#include "world/HorseAnimatorUIParent.h"
 #include "world/PreyMonitor.h"
 #include "world/WorldLayers.h"
 
@@ -41,8 +43,13 @@ namespace Kestrune {
 void HuntState::ReleaseWolf(AnimalMovement* wolf) {
     if (!wolf) return;
     wolf->IsHunting = false;
-    // The movement panel's walk or run choice; until it exists the world's wolf runs.
-    wolf->SetTopSpeed(MovementSpeed::Run);
+    // The movement panel's walk or run choice applies again; a wolf the panel does not steer runs.
+    engine::Engine* engine = engine::Engine::Current();
+    auto* panel = engine ? engine->FindObjectOfType<HorseAnimatorUIParent>(true) : nullptr;
+    if (panel && panel->horseMover.Get() == wolf)
+        panel->ResetMovementSpeed();
+    else
+        wolf->SetTopSpeed(MovementSpeed::Run);
 }
 
 void HuntState::OnCreate() {
@@ -403,11 +410,13 @@ void HuntState::EndHuntMode(bool success) {
     if (StationaryLookAtCamera* camera = stationaryLookAtCamera.Get()) camera->Owner().SetActive(false);
     if (PreyMonitor* monitor = preyMonitor.Get()) monitor->ShowOverlays();
     if (StateMachine* machine = sM.Get()) machine->GoToState(StateNames::Normal);
+    BattleData::ClearData();
     if (engine::GameObject* wolf = WolfObject())
         SceneObjectExtension::SetLayer(*wolf, WorldLayers::HORSE, true);
     HuntModeEnded.Raise(prey_.Get(), preyType_, success);
     if (success)
-        if (ITimedEventHooks* events = ITimedEventHooks::Instance()) events->IncrementHuntsCompleted(preyType_);
+        if (ITimedEventHooks* events = ITimedEventHooks::Instance())
+            events->IncrementHuntsCompleted(preyType_);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->AllowMovementSounds(true);
 }
 

@@ -102,7 +102,7 @@ public:
     void OnPreyEscaped(AnimalPrey& prey, const AnimalPreyEventArgs& args);
     void EndHuntMode(bool success);
 
-    // The wolf runs as the movement panel says again and no longer hunts.
+    // The wolf walks or runs as the movement panel says again and no longer hunts.
     static void ReleaseWolf(AnimalMovement* wolf);
 
 private:

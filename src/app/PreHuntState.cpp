@@ -5,18 +5,25 @@
 #include "app/HuntState.h"
 #include "app/OversightModel.h"
 #include "app/StateMachine.h"
+#include "battle/BattleAnimalDataFactory.h"
+#include "battle/BattleData.h"
+#include "battle/BattleTeamEntityData.h"
+#include "battle/BattleWolfData.h"
 #include "core/SceneObjectExtension.h"
+#include "core/StationaryLookAtCamera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/camera/Camera.h"
-#include "habitats/StationaryLookAtCamera.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/MovementSpeed.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/ViewNames.h"
+#include "wolves/PlayerXpBank.h"
 #include "world/AnimalPrey.h"
 #include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
+#include "world/PreySpawner.h"
 #include "world/WorldLayers.h"
 
 namespace Kestrune {
@@ -116,7 +123,31 @@ void PreHuntState::DisableLookAtCamera() {
 }
 
 void PreHuntState::PrepareBattleData() {
-    // The battle's hand-over record arrives with the battle; until then the Battle state starts bare.
+    AnimalPrey* target = Target();
+    const OversightModel* model = oversightModel.Get();
+    if (!target || !model) return;
+    if (PreySpawner* spawner = PreySpawner::Instance()) {
+        const auto area = spawner->spawnAreaByAnimalType.find(target->animalType);
+        if (area != spawner->spawnAreaByAnimalType.end())
+            BattleData::SetBattleArea(area->second);
+        else
+            engine::Log::Warning("No area holds the battles against " + target->Owner().Name());
+    }
+    BattleData::SetBattleTeam1Data(
+        BattleTeamEntityData(BattleWolfData::For(model->SelectedWolf), nullptr, nullptr));
+    const int playerLevel = model->PlayerXpBank ? model->PlayerXpBank->PlayerLevel() : 1;
+    // Three separate draws: each opponent is a creature of its own.
+    auto opponent = [&] {
+        return BattleAnimalDataFactory::GenerateBattleAnimalData(target->animalType, playerLevel);
+    };
+    auto center = opponent();
+    auto front = opponent();
+    auto back = opponent();
+    BattleData::SetBattleTeam2Data(BattleTeamEntityData(center, front, back));
+    BattleData::SetIsQuestBattle(false);
+    BattleData::SetCanSelectTeam(true);
+    BattleData::SetAnimalFought(target->animalType);
+    BattleData::SetLockedCharacters({model->SelectedWolf});
 }
 
 }  // namespace Kestrune

@@ -61,7 +61,7 @@
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
-#include "habitats/StationaryLookAtCamera.h"
+#include "core/StationaryLookAtCamera.h"
 #include "qte/QTEHandlerMain.h"
 #include "world/FollowView.h"
 #include "world/HuntCameraSettings.h"
