@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "abilities/PreyType.h"
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
+#include "habitats/WolfUnlockedPopup.h"
 #include "progression/EventCountdownTimer.h"
 #include "progression/TimedEventAssets.h"
 #include "progression/TimedEventModel.h"
@@ -21,6 +23,7 @@
 #include "ui/DynamicLocalizedUILabel.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/PlayerXpBank.h"
+#include "wolves/SupplyContainer.h"
 
 namespace Kestrune {
 namespace {
@@ -107,7 +110,7 @@ TEST_F(TimedEventUITest, TheBarFillsWhileOpenAndJumpsBackForTheNextEvent) {
     EXPECT_FLOAT_EQ(Popup()->displayedProgress, 8.0f / 200.0f);
     EXPECT_EQ(Popup()->progressBarLabel->Text(), "8/200");
     EXPECT_FLOAT_EQ(Popup()->newProgressSprite->Width(), 22);  // 548 × 8 / 200, rounded
-    Model().IncrementWolvesEvolved(1);  // 58 of 200
+    Model().IncrementWolvesEvolved(1);                         // 58 of 200
     RunFor(1);
     EXPECT_FLOAT_EQ(Popup()->displayedProgress, 58.0f / 200.0f);
     // The next event starts from 0 (set at once, never run backwards), then fills to its free 10 of 100.
@@ -122,6 +125,31 @@ TEST_F(TimedEventUITest, TheBarFillsWhileOpenAndJumpsBackForTheNextEvent) {
     EXPECT_EQ(Popup()->progressBarLabel->Text(), "10/100");
 }
 
+TEST_F(TimedEventUITest, TheGemButtonPaysGrantsTheWolfWithItsPopupAndTellsThePurchase) {
+    ASSERT_TRUE(StartMainScene());
+    SupplyContainer::GemSupply().AddSupply(100, false);
+    const int gems = SupplyContainer::GemSupply().Amount();
+    const int gold = SupplyContainer::GoldSupply().Amount();
+    std::vector<std::string> bought;
+    auto connection = Popup()->TimedEventBought.Subscribe([&](TimedEventUI&, const GemSpendEventArgs& args) {
+        bought.push_back(args.Source + " " + std::to_string(args.Amount));
+    });
+    ASSERT_TRUE(Open());
+    RunFor(1);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("TimedEvent/Panels/Active/GemFinish"));
+    EXPECT_EQ(bought, std::vector<std::string>{"TimedEventBought:1 30"});
+    EXPECT_EQ(SupplyContainer::GemSupply().Amount(), gems - 30);
+    EXPECT_EQ(SupplyContainer::GoldSupply().Amount(), gold + 500);
+    EXPECT_TRUE(Second().GetBool("Unlocked_51"));
+    EXPECT_TRUE(log.Has("ShowWolfUnlockedPopup Called"));
+    RunFor(1);
+    auto* wolfPopup = engine.FindObjectOfType<WolfUnlockedPopup>();
+    ASSERT_TRUE(wolfPopup);
+    EXPECT_TRUE(wolfPopup->Showing());
+    EXPECT_EQ(Model().currentTimedEventID, 1);
+    EXPECT_EQ(Model().State, TimedEventState::INACTIVE);
+}
+
 TEST_F(TimedEventUITest, AnEventThatRanOutWhileTheGameWasClosedFailsHalfASecondAfterTheStart) {
     Second().SetInt(TimedEventModel::CURRENT_EVENT_STATE_KEY, 1);
     Second().SetString(TimedEventModel::CURRENT_EVENT_TIMER_KEY, "01/01/2000 00:00:00");
@@ -131,6 +159,28 @@ TEST_F(TimedEventUITest, AnEventThatRanOutWhileTheGameWasClosedFailsHalfASecondA
     EXPECT_EQ(Model().State, TimedEventState::INACTIVE);
     EXPECT_EQ(Second().GetInt(TimedEventModel::NEXT_EVENT_LEVEL), 2);
     EXPECT_FALSE(Popup()->checkingForEventExpiry);
+    // The popup follows on its next opening: the locked panel with the level it waits for.
+    ASSERT_TRUE(Open());
+    RunFor(1.5);
+    EXPECT_TRUE(Popup()->lockedEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->activeEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->completedEventsUI->ActiveSelf());
+    EXPECT_EQ(Popup()->lockedEventLevelRequirement->Text(), "2");
+}
+
+TEST_F(TimedEventUITest, AFinishedChainShowsTheCompletedPanelAndNoCountdown) {
+    Second().SetInt(TimedEventModel::CURRENT_EVENT_KEY,
+                    static_cast<int>(TimedEventAssets::Events().size()) - 1);
+    Second().SetInt(TimedEventModel::CURRENT_EVENT_STATE_KEY, 3);
+    ASSERT_TRUE(StartMainScene());
+    EXPECT_EQ(Model().State, TimedEventState::COMPLETED);
+    EXPECT_EQ(Second().GetInt(TimedEventModel::CURRENT_EVENT_STATE_KEY), 2);
+    EXPECT_FALSE(Model().eventTimer);
+    ASSERT_TRUE(Open());
+    RunFor(1.5);
+    EXPECT_TRUE(Popup()->completedEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->activeEventsUI->ActiveSelf());
+    EXPECT_FALSE(Popup()->lockedEventsUI->ActiveSelf());
 }
 
 TEST_F(TimedEventUITest, TaskTextsNameTheTargetAndATaskOfNoKindKeepsTheTemplateText) {
