@@ -163,4 +163,23 @@ void InProcessRoomClient::SetOfflineMode(bool offline) {
     offline_ = false;
 }
 
+void InProcessRoomClient::SetLocalPlayerName(std::string_view name) {
+    playerName_ = std::string(name);
+    if (!room_ || offline_) return;
+    if (InProcessRoomService::Room* room = service_->RoomOf(*this))
+        for (auto& member : room->members)
+            if (member.client == this) member.name = playerName_;
+}
+
+std::optional<std::string> InProcessRoomClient::PlayerName(int actorNumber) const {
+    if (!room_) return std::nullopt;
+    if (actorNumber == actor_) return playerName_;
+    if (offline_) return std::nullopt;
+    const InProcessRoomService::Room* room = service_->RoomOf(*this);
+    if (!room) return std::nullopt;
+    for (const auto& member : room->members)
+        if (member.actor == actorNumber && member.active) return member.name;
+    return std::nullopt;
+}
+
 }  // namespace platform

@@ -41,8 +41,9 @@ public:
     void SetMessageQueueRunning(bool running) override;
     bool IsMessageQueueRunning() const override { return messagesRunning_; }
 
-    void SetLocalPlayerName(std::string_view name) override { playerName_ = std::string(name); }
+    void SetLocalPlayerName(std::string_view name) override;
     std::string LocalPlayerName() const override { return playerName_; }
+    std::optional<std::string> PlayerName(int actorNumber) const override;
 
     int LocalActorNumber() const override { return room_ ? actor_ : 0; }
     engine::GameObject* Instantiate(std::string_view templateName, const engine::Vector3& position,

@@ -48,8 +48,12 @@ public:
     virtual void SetMessageQueueRunning(bool running) = 0;
     virtual bool IsMessageQueueRunning() const = 0;
 
+    // This player's nickname; set in a room, the other players see the new one at once.
     virtual void SetLocalPlayerName(std::string_view name) = 0;
     virtual std::string LocalPlayerName() const = 0;
+    // The nickname of the player with that number in the current room (this player included); none
+    // outside a room or for a number no player holds. It is the player's own text: show it as such.
+    virtual std::optional<std::string> PlayerName(int actorNumber) const = 0;
 
     // Networked objects and remote calls (see RoomView). This player's number in the current room;
     // 0 outside a room.

@@ -31,6 +31,7 @@
 #include "ui/UIParentToggler.h"
 #include "ui/Under13ContentHider.h"
 #include "ui/ViewNames.h"
+#include "world/FollowController.h"
 #include "world/FollowTextDisplayer.h"
 #include "world/FollowTextGenerator.h"
 #include "world/FollowView.h"
@@ -236,6 +237,8 @@ void BuildWorldOverlays(GameObject* managerObject, GameObject* uiRoot) {
         {1.0f, 0.85f, 0.3f, 1}, {0.8f, 0.5f, 0.1f, 1}, {0.6f, 0.8f, 1.0f, 1}, {0.3f, 0.5f, 0.9f, 1},
         {0.9f, 0.4f, 0.3f, 1},  {0.6f, 0.2f, 0.1f, 1}, {0.8f, 0.8f, 0.8f, 1}, {0.5f, 0.5f, 0.5f, 1}};
     managerObject->AddComponent<UIParentToggler>();
+    // Finds the follow view at its begin step, once the screens are built.
+    managerObject->AddComponent<FollowController>();
 }
 
 }  // namespace Kestrune

@@ -61,17 +61,21 @@ UIFollowTarget* FollowTextDisplayer::SpawnNameLabelForWolf(WolfBody& wolf) {
     for (const auto& labelled : labelledWolves)
         if (labelled.Get() == &body) return nullptr;
     const auto* view = body.GetComponent<platform::RoomView>();
-    // Only the local player's name is known to the room client.
-    if (!view || !view->IsMine() || !platform::RoomClient::IsInstalled()) return nullptr;
-    const std::string name = platform::RoomClient::Instance().LocalPlayerName();
+    if (!view || !platform::RoomClient::IsInstalled()) return nullptr;
+    // The owner's nickname as the room reports it; the generator shows it as literal, capped text.
+    const std::optional<std::string> name =
+        platform::RoomClient::Instance().PlayerName(view->OwnerActorNumber());
+    if (!name) return nullptr;
     Personality personality = Personality::Beta;
-    int evolution = 0;
+    int evolution = 0;  // another player's copy is not told its wolf's evolution
     if (const auto owned = wolf.OwnedWolf()) {
         personality = owned->Personality();
         evolution = owned->evolution();
+    } else if (const auto& looks = wolf.CharData()) {
+        personality = looks->personality;
     }
     UIFollowTarget* label =
-        SpawnFollowTextForGO(body, name, true, personalityColours.GetTopColourForPersonality(personality),
+        SpawnFollowTextForGO(body, *name, true, personalityColours.GetTopColourForPersonality(personality),
                              personalityColours.GetBottomColourForPersonality(personality), evolution);
     if (label) labelledWolves.emplace_back(&body);
     return label;

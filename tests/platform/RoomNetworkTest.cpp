@@ -192,4 +192,28 @@ TEST_F(RoomNetworkTest, OfflineObjectsAreLocalAndOwned) {
     EXPECT_EQ(client.Instantiate("NoSuchTemplate", {0, 0, 0}, engine::math::Identity(), 0), nullptr);
 }
 
+TEST_F(RoomNetworkTest, EveryPlayerSeesTheNicknamesOfTheRoomAndANewOneAtOnce) {
+    auto alpha = Player("Alpha");
+    EXPECT_EQ(alpha->PlayerName(2), std::nullopt);
+    auto beta = Player("Beta");
+    EXPECT_EQ(alpha->PlayerName(2), "Beta");
+    EXPECT_EQ(beta->PlayerName(1), "Alpha");
+    EXPECT_EQ(beta->PlayerName(2), "Beta") << "its own number too";
+    EXPECT_EQ(alpha->PlayerName(9), std::nullopt);
+
+    beta->SetLocalPlayerName("[ff0000]Boss");
+    EXPECT_EQ(alpha->PlayerName(2), "[ff0000]Boss") << "the text as it was given";
+    beta->LeaveRoom(false);
+    Pump();
+    EXPECT_EQ(alpha->PlayerName(2), std::nullopt);
+    EXPECT_EQ(beta->PlayerName(1), std::nullopt) << "outside a room";
+
+    auto loner = Player("Loner", false);
+    loner->SetOfflineMode(true);
+    loner->CreateRoom("Solo", {});
+    Pump();
+    ASSERT_TRUE(loner->InRoom());
+    EXPECT_EQ(loner->PlayerName(loner->LocalActorNumber()), "Loner");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/i18n/Localization.h"
 #include "engine/particles/ParticleEffectLibrary.h"
+#include "engine/render/RenderSettings.h"
 
 namespace test {
 
@@ -38,6 +39,7 @@ private:
         engine::AnimatorControllerLibrary::Clear();
         engine::ParticleEffectLibrary::Clear();
         engine::i18n::Localization::Shared().Reset();
+        engine::RenderSettings::SetFog(false);
     }
 
     engine::Prefabs::Registry prefabs_;

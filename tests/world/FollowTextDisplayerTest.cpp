@@ -10,9 +10,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/MainSceneFixture.h"
 #include "locomotion/AnimalMovement.h"
+#include "platform/RoomView.h"
 #include "ui/DisableOutsideRange.h"
 #include "ui/LevelStars.h"
 #include "ui/UIFollowTarget.h"
+#include "wolves/WolfBody.h"
 #include "world/FollowTextDisplayer.h"
 #include "world/FollowTextGenerator.h"
 #include "world/PlayerNameOverlay.h"
@@ -89,6 +91,50 @@ TEST_F(FollowTextDisplayerTest, LabelsHideBeyondFourteenUnitsOfTheViewingWolfAnd
     RunFrames(2);
     EXPECT_FALSE(farLabel == nullptr);
     EXPECT_EQ(displayer->TextDisplays().size(), 3u);  // the player's, Near's and Late
+}
+
+// Another player in the room: its wolf's label carries the nickname that player published, literally.
+TEST_F(FollowTextDisplayerTest, AnotherPlayersWolfCarriesTheNicknameItsOwnerPublished) {
+    // Two players online in one room of the service; this game's client is the host's for the test.
+    auto post = [this](std::function<void()> a) { engine.MainThread().Post(std::move(a)); };
+    platform::InProcessRoomClient host{service, post};
+    platform::InProcessRoomClient peer{service, post};
+    for (auto* player : {&host, &peer}) {
+        player->SetLocalPlayerName(player == &host ? "Host" : "Peer");
+        player->ConnectUsingSettings("steer");
+        RunFrames(2);
+    }
+    host.CreateRoom("Den", {});
+    RunFrames(2);
+    peer.JoinRoom("Den");
+    RunFrames(2);
+    ASSERT_TRUE(host.InRoom() && peer.InRoom());
+    peer.SetLocalPlayerName("[ff0000]Boss");
+    platform::RoomClient::Install(&host);
+
+    engine::GameObject* copy = nullptr;
+    Build([&] {
+        copy = Create("RemoteWolf");
+        copy->AddComponent<WolfBody>();
+        copy->AddComponent<platform::RoomView>()->Bind(&host, 9001, peer.LocalActorNumber());
+    });
+    UIFollowTarget* label = displayer->SpawnNameLabelForWolf(*copy);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Owner().Name(), "FollowLabel_RemoteWolf");
+    EXPECT_EQ(label->Owner().GetComponent<PlayerNameOverlay>()->nameLabel->PlainText(), "[ff0000]Boss");
+    EXPECT_EQ(displayer->SpawnNameLabelForWolf(*copy), nullptr) << "one label a wolf";
+
+    engine::GameObject* stray = nullptr;
+    Build([&] {
+        stray = Create("StrayWolf");
+        stray->AddComponent<WolfBody>();
+        stray->AddComponent<platform::RoomView>()->Bind(&host, 9002, 77);
+    });
+    EXPECT_EQ(displayer->SpawnNameLabelForWolf(*stray), nullptr) << "no such player: no label";
+    platform::RoomClient::Install(&client);
+    engine::Destroy(copy);
+    engine::Destroy(stray);
+    RunFrames(1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/camera/Screen.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -100,6 +101,12 @@ Ray Camera::ViewportPointToRay(const Vector2& viewport) const {
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {
     const Vector3 viewport = ScreenToViewportPoint(Vector3(screen, 0));
     return ViewportPointToRay(Vector2(viewport));
+}
+
+void Camera::Render() {
+    BeforeRender.Raise(*this);
+    fogAtLastRender_ = RenderSettings::Fog();
+    AfterRender.Raise(*this);
 }
 
 }  // namespace engine

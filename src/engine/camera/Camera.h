@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/camera/Rect.h"
 #include "engine/physics/Ray.h"
@@ -57,6 +58,13 @@ public:
     Ray ViewportPointToRay(const Vector2& viewport) const;
     Ray ScreenPointToRay(const Vector2& screen) const;
 
+    // Headless, nothing is drawn: a render runs the before-render step, notes the scene settings the
+    // draw would use, and runs the after-render step, so per-camera setting changes can be checked.
+    Event<Camera&> BeforeRender;
+    Event<Camera&> AfterRender;
+    void Render();
+    bool FogAtLastRender() const { return fogAtLastRender_; }
+
 private:
     // Half the view's width and height at one unit in front (perspective) or in units (orthographic).
     Vector2 HalfExtents() const;
@@ -69,6 +77,7 @@ private:
     float farClip_ = 1000;
     int cullingMask_ = ~0;
     Rect rect_{0, 0, 1, 1};
+    bool fogAtLastRender_ = false;
 };
 
 }  // namespace engine

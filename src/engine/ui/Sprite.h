@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -14,6 +15,8 @@ public:
     float fillAmount = 1.0f;
     // Drawn with the atlas's gradient over the tint.
     bool gradient = false;
+    // The sprite's own material: clipping helpers set their shader values on it.
+    Material material;
 
     float Width() const { return size.x; }
     void SetWidth(float width) { size.x = width; }
