@@ -18,6 +18,7 @@
 #include "ui/UIFramework.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/PlayerLevelUpPanel.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
@@ -132,6 +133,12 @@ TEST_F(ChestOpeningTest, TheShowDealsOneCardPerTapOnlyOnceACardHasLanded) {
     EXPECT_EQ(engine.FindObjectOfType<ChestRewardManager>(true), nullptr);
     Tap();
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ChestOpeningTest, TheLevelUpPanelHearsTheEndOfEveryOpening) {
+    auto* panel = engine.FindObjectOfType<PlayerLevelUpPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->chestOpeningFinished, &Controller().ChestOpeningFinished);
 }
 
 TEST_F(ChestOpeningTest, AChestAskedForDuringAShowOpensWhenItEnds) {
