@@ -4,12 +4,14 @@
 #include "app/OversightModel.h"
 #include "app/neighbours/RewardCard.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/HabitatController.h"
 #include "habitats/HabitatModel.h"
 #include "progression/ChestController.h"
 #include "progression/ChestPopUp.h"
 #include "progression/ChestRewardManager.h"
+#include "progression/CustomizableChestData.h"
 #include "progression/IChestPrizeData.h"
 #include "progression/PendingWolfPrizes.h"
 #include "progression/PrizeResource.h"
@@ -139,6 +141,25 @@ TEST_F(ChestOpeningTest, TheLevelUpPanelHearsTheEndOfEveryOpening) {
     auto* panel = engine.FindObjectOfType<PlayerLevelUpPanel>(true);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->chestOpeningFinished, &Controller().ChestOpeningFinished);
+}
+
+TEST_F(ChestOpeningTest, APopupOverTheShowEndsItAndAChestWithNothingEndsAtOnce) {
+    int finished = 0;
+    auto c = Controller().ChestOpeningFinished.Subscribe([&] { ++finished; });
+    ASSERT_TRUE(Controller().OpenChest(STARTER));
+    RunFor(2.5);
+    ASSERT_NE(Show(), nullptr);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("Screens/Main/CurrencyBar/ExchangeParent/Exchange"));
+    RunFrames(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(engine.FindObjectOfType<ChestRewardManager>(true), nullptr);
+    EXPECT_EQ(engine.FindObjectOfType<RewardCard>(true), nullptr);
+
+    Controller().prizeResource->chestPrizeDictionary[ChestType::COMMON] =
+        std::make_shared<CustomizableChestData>();
+    ASSERT_TRUE(Controller().OpenChest(ChestType::COMMON));
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(Controller().CurrentPopup(), nullptr);
 }
 
 TEST_F(ChestOpeningTest, AChestAskedForDuringAShowOpensWhenItEnds) {
