@@ -110,12 +110,23 @@ TEST_F(ChestOpeningTest, TheShowDealsOneCardPerTapOnlyOnceACardHasLanded) {
     EXPECT_TRUE(show->currentCard->showsWolf);
 
     const int shownGems = GemLabel()->ShownValue();
+    bool gemCardSeen = false;
     for (int card = 2; card <= 7; ++card) {
         Tap();
         EXPECT_EQ(show->currentCardIndex, card);
-        if (card == 3) EXPECT_EQ(GemLabel()->ShownValue(), shownGems);  // the gem card is still in flight
-        RunFor(0.85);
+        const Prize& prize = *show->currentPrize;
+        if (prize.PrizeItem->PrizeCategory == PrizeCategory::RESOURCE &&
+            prize.PrizeItem->ResourceID == ResourceType::GEMS) {
+            gemCardSeen = true;
+            RunFor(0.75);  // still in flight: the counter shows what it showed
+            EXPECT_EQ(GemLabel()->ShownValue(), shownGems);
+            RunFor(0.1);
+            EXPECT_TRUE(GemLabel()->isLerping);
+        } else {
+            RunFor(0.85);
+        }
     }
+    EXPECT_TRUE(gemCardSeen);
     EXPECT_EQ(landed.size(), 7u);
     RunFor(5.0);
     EXPECT_EQ(GemLabel()->ShownValue(), shownGems + 50);
