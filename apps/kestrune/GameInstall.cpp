@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "ChestCommands.h"
 #include "CreatureCommands.h"
 #include "ChestSlotCommands.h"
 #include "DeveloperCommands.h"
@@ -83,6 +84,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
+    InstallChests(frontEnd);
     InstallChestSlots(frontEnd);
     InstallEvents(frontEnd);
     InstallBoot(frontEnd);

@@ -30,6 +30,9 @@ void ChestPopUp::Initialize(ChestModelKind modelKind, const ContainerOpenedArgs&
 
 void ChestPopUp::Hide() {
     showEnded_.Disconnect();
+    // Hidden before its end (another popup came up over it): the show goes with it, so no chest or card
+    // stays on screen and the next opening cannot run beside it. Its prizes are granted already.
+    if (chestRewardManager) chestRewardManager->EndChestSequence();
     PopupWindow::Hide();
     engine::Destroy(&Owner());
 }

@@ -227,6 +227,9 @@ void ChestRewardManager::OnCardDeckShown() {
 }
 
 void ChestRewardManager::EndChestSequence() {
+    if (ended_) return;
+    ended_ = true;
+    StopAllRoutines();
     if (currencyUIManager) currencyUIManager->ActivateButtonsClickability(true);
     finalSequenceComplete = false;
     canSkip = false;

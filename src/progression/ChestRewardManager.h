@@ -90,6 +90,7 @@ private:
     engine::Ref<engine::GameObject> chestRoot_;
     engine::Ref<engine::GameObject> overlay_;
     engine::Ref<engine::GameObject> background_;
+    bool ended_ = false;
 };
 
 }  // namespace Kestrune

@@ -6,11 +6,16 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/i18n/Term.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "progression/ChestContentGrids.h"
+#include "progression/ChestContentPopup.h"
+#include "progression/ChestContentSpawner.h"
 #include "progression/ChestController.h"
 #include "progression/ChestInteractible.h"
 #include "progression/ChestModelKind.h"
@@ -21,7 +26,11 @@
 #include "scenes/MainSceneScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/CurrencyUIManager.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/MainSceneUIManager.h"
 #include "ui/UIFramework.h"
+#include "ui/UIView.h"
+#include "ui/ViewNames.h"
 #include "wolves/PlayerLevelUpPanel.h"
 #include "world/Movement.h"
 
@@ -87,9 +96,64 @@ GameObject* BuildPopup(GameObject* parent) {
     return root;
 }
 
+constexpr const char* CONTENT_POPUP = "ChestContentPopup";
+constexpr const char* CONTENT_PAGE = "ChestPageContent";
+constexpr const char* CONTENT_BANNER = "ChestContentLabelGrid";
+constexpr const char* CONTENT_CARDS = "ChestContentCardGrid";
+
+GameObject* BuildContentPopup(GameObject* parent) {
+    GameObject* root = Node(parent, "ChestContents");
+    auto* popup = root->AddComponent<ChestContentPopup>();
+    popup->chestPageContentTemplate = CONTENT_PAGE;
+    popup->chestContentLabelGridTemplate = CONTENT_BANNER;
+    popup->chestContentCardGridTemplate = CONTENT_CARDS;
+    popup->wolfPageParams = {{0.55f, 0.35f, 0.75f, 1}, ""};
+    popup->resourcePageParams = {{0.85f, 0.65f, 0.2f, 1}, ""};
+    popup->abilityPageParams = {{0.25f, 0.5f, 0.85f, 1}, ""};
+    popup->bonusPageParams = {{0.3f, 0.7f, 0.35f, 1}, ""};
+    GameObject* table = Faded(root, "Pages");
+    auto* grid = table->AddComponent<engine::ui::Grid>();
+    grid->arrangement = engine::ui::GridArrangement::Vertical;
+    popup->chestContentTable = grid;
+    engine::ui::Button* close = FadedButton(root, "Close", engine::i18n::Term("Close"));
+    close->onClick.Add([popup] { popup->Hide(); });
+    MarkBackButton(close, true);
+    return root;
+}
+
+GameObject* BuildContentPage(GameObject* parent) {
+    GameObject* root = Node(parent, "Page");
+    root->AddComponent<engine::ui::Sprite>()->spriteName = "chest_page";
+    auto* grid = root->AddComponent<engine::ui::Grid>();
+    grid->arrangement = engine::ui::GridArrangement::Vertical;
+    root->AddComponent<ChestContentPage>()->innerPadding = 20;
+    return root;
+}
+
+GameObject* BuildContentBanner(GameObject* parent) {
+    GameObject* root = Node(parent, "Banner");
+    root->AddComponent<engine::ui::Grid>();
+    auto* banner = root->AddComponent<ChestContentLabelGrid>();
+    banner->LabelBGSprite = Node(root, "BannerBackground")->AddComponent<engine::ui::Sprite>();
+    banner->headingLabel = TermLabel(root, "Heading", {});
+    banner->subheadingLabel = TermLabel(root, "Subheading", {});
+    return root;
+}
+
+GameObject* BuildContentCards(GameObject* parent) {
+    GameObject* root = Node(parent, "Cards");
+    root->AddComponent<engine::ui::Grid>()->maxPerLine = 4;
+    root->AddComponent<ChestContentCardGrid>()->RewardCardTemplate = CHEST_CARD;
+    return root;
+}
+
 }  // namespace
 
 void RegisterChestPrefabs() {
+    engine::Prefabs::Register(CONTENT_POPUP, BuildContentPopup);
+    engine::Prefabs::Register(CONTENT_PAGE, BuildContentPage);
+    engine::Prefabs::Register(CONTENT_BANNER, BuildContentBanner);
+    engine::Prefabs::Register(CONTENT_CARDS, BuildContentCards);
     engine::Prefabs::Register(CHEST_POPUP, BuildPopup);
     engine::Prefabs::Register(CHEST_SHOW, BuildShow);
     engine::Prefabs::Register(CHEST_CARD, BuildCard);
@@ -118,6 +182,14 @@ void BuildChestServices(GameObject* uiRoot, const MainSceneUI& ui) {
     auto* controller = chests->AddComponent<ChestController>();
     controller->chestPopupTemplate = CHEST_POPUP;
     controller->currencyUIManager = ui.currencyBar;
+    // The contents viewer sits on its screen.
+    GameObject* screen = chests;
+    if (ui.manager != nullptr) {
+        if (UIView* view = ui.manager->views.Find(ViewNames::ChestContentView)) screen = &view->Owner();
+    }
+    auto* viewer = screen->AddComponent<ChestContentSpawner>();
+    viewer->chestContentPopupTemplate = CONTENT_POPUP;
+    viewer->popupParent = uiRoot;
     if (auto* levelUp = uiRoot->GetComponentInChildren<PlayerLevelUpPanel>(true))
         levelUp->chestOpeningFinished = &controller->ChestOpeningFinished;
 }

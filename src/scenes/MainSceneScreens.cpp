@@ -16,6 +16,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "progression/ChestContentView.h"
 #include "scenes/BreedScreen.h"
 #include "scenes/ChestSlotBar.h"
 #include "scenes/EvolutionScreen.h"
@@ -196,7 +197,11 @@ UIView* BuildShopEntryView(GameObject* screens) {
     return view;
 }
 UIView* BuildChestContentView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ChestContentView);
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ChestContentView)));
+    auto* view = screen->AddComponent<ChestContentView>();
+    view->uiParents.emplace_back(Node(screen, "Panels")->AddComponent<UIParent>());
+    AddReturnToMainButton(view);
+    return view;
 }
 UIView* BuildEvolutionView(GameObject* screens) {
     return BuildEvolutionScreen(screens);

@@ -4,12 +4,14 @@
 #include "app/OversightModel.h"
 #include "app/neighbours/RewardCard.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/HabitatController.h"
 #include "habitats/HabitatModel.h"
 #include "progression/ChestController.h"
 #include "progression/ChestPopUp.h"
 #include "progression/ChestRewardManager.h"
+#include "progression/CustomizableChestData.h"
 #include "progression/IChestPrizeData.h"
 #include "progression/PendingWolfPrizes.h"
 #include "progression/PrizeResource.h"
@@ -18,6 +20,7 @@
 #include "ui/UIFramework.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/PlayerLevelUpPanel.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
@@ -107,12 +110,23 @@ TEST_F(ChestOpeningTest, TheShowDealsOneCardPerTapOnlyOnceACardHasLanded) {
     EXPECT_TRUE(show->currentCard->showsWolf);
 
     const int shownGems = GemLabel()->ShownValue();
+    bool gemCardSeen = false;
     for (int card = 2; card <= 7; ++card) {
         Tap();
         EXPECT_EQ(show->currentCardIndex, card);
-        if (card == 3) EXPECT_EQ(GemLabel()->ShownValue(), shownGems);  // the gem card is still in flight
-        RunFor(0.85);
+        const Prize& prize = *show->currentPrize;
+        if (prize.PrizeItem->PrizeCategory == PrizeCategory::RESOURCE &&
+            prize.PrizeItem->ResourceID == ResourceType::GEMS) {
+            gemCardSeen = true;
+            RunFor(0.75);  // still in flight: the counter shows what it showed
+            EXPECT_EQ(GemLabel()->ShownValue(), shownGems);
+            RunFor(0.1);
+            EXPECT_TRUE(GemLabel()->isLerping);
+        } else {
+            RunFor(0.85);
+        }
     }
+    EXPECT_TRUE(gemCardSeen);
     EXPECT_EQ(landed.size(), 7u);
     RunFor(5.0);
     EXPECT_EQ(GemLabel()->ShownValue(), shownGems + 50);
@@ -132,6 +146,31 @@ TEST_F(ChestOpeningTest, TheShowDealsOneCardPerTapOnlyOnceACardHasLanded) {
     EXPECT_EQ(engine.FindObjectOfType<ChestRewardManager>(true), nullptr);
     Tap();
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ChestOpeningTest, TheLevelUpPanelHearsTheEndOfEveryOpening) {
+    auto* panel = engine.FindObjectOfType<PlayerLevelUpPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->chestOpeningFinished, &Controller().ChestOpeningFinished);
+}
+
+TEST_F(ChestOpeningTest, APopupOverTheShowEndsItAndAChestWithNothingEndsAtOnce) {
+    int finished = 0;
+    auto c = Controller().ChestOpeningFinished.Subscribe([&] { ++finished; });
+    ASSERT_TRUE(Controller().OpenChest(STARTER));
+    RunFor(2.5);
+    ASSERT_NE(Show(), nullptr);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("Screens/Main/CurrencyBar/ExchangeParent/Exchange"));
+    RunFrames(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(engine.FindObjectOfType<ChestRewardManager>(true), nullptr);
+    EXPECT_EQ(engine.FindObjectOfType<RewardCard>(true), nullptr);
+
+    Controller().prizeResource->chestPrizeDictionary[ChestType::COMMON] =
+        std::make_shared<CustomizableChestData>();
+    ASSERT_TRUE(Controller().OpenChest(ChestType::COMMON));
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(Controller().CurrentPopup(), nullptr);
 }
 
 TEST_F(ChestOpeningTest, AChestAskedForDuringAShowOpensWhenItEnds) {
