@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "BattleCommands.h"
 #include "DeveloperCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
@@ -85,6 +86,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
+    InstallBattle(frontEnd);
     InstallFollow(frontEnd);
     InstallBackKey(frontEnd);
 }

@@ -1,3 +1,6 @@
+#include "scenes/GameScenes.h"
+
+#include "app/BattleState.h"
 #include "app/DebugConsole.h"
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
@@ -8,7 +11,6 @@
 #include "app/StateMachine.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/HuntState.h"
@@ -38,8 +40,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
-#include "scenes/GameScenes.h"
 #include "scenes/AreaScene.h"
+#include "scenes/BattleScene.h"
 #include "scenes/CreaturePrefabs.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuickTimeUI.h"
@@ -58,9 +60,9 @@
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
-#include "world/MainViewNavigator.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"
+#include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
 
 namespace Kestrune {
@@ -292,6 +294,16 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     return w;
 }
 
+BattleSceneParts BattlePartsOf(const MainWorld& world) {
+    BattleSceneParts parts;
+    parts.uiRoot = engine::Engine::Get().FindWithTag("UI Root");
+    parts.energy = world.energy;
+    parts.progressQuests = world.progressQuests;
+    parts.preyActivity = world.preySpawner;
+    parts.overlays = world.mainUI ? world.mainUI->Owner().GetComponent<UIOverlayDisplayer>() : nullptr;
+    return parts;
+}
+
 // The game manager and its machine, with the five states on child objects.
 void BuildGameStates(const MainWorld& world) {
     GameObject* manager = engine::CreateObject("GameManager");
@@ -312,7 +324,7 @@ void BuildGameStates(const MainWorld& world) {
         {StateNames::Normal, normal},
         {StateNames::PreHunt, Child(states, "PreHunt")->AddComponent<PreHuntState>()},
         {StateNames::Hunt, Child(states, "Hunt")->AddComponent<HuntState>()},
-        {StateNames::Battle, Child(states, "Battle")->AddComponent<BattleState>()},
+        {StateNames::Battle, BuildBattle(Child(states, "Battle"), BattlePartsOf(world))},
         {StateNames::StoryBoard, storyboard->AddComponent<StoryBoardState>()},
     };
     game->storyboard = storyboard;
