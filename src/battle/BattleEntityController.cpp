@@ -159,6 +159,11 @@ void BattleEntityController::ApplyDamage(int damage) {
     }
     attackTimer_.TogglePause(true);
     killed_.Raise(*this);
+    // A caster that dies mid-action (a poison tick) ends it now: its body goes before the action would.
+    if (acting_) {
+        StopRoutine(endDelay_);
+        RaiseActionFinished();
+    }
 }
 
 void BattleEntityController::ApplyHealing(int healing) {

@@ -35,7 +35,8 @@ class IBattleEntityOverlay;
 // (acts in place).
 //
 // Mends over the bare rules: a renewed shield gets its own full length (the older clearing is
-// cancelled); a combatant dies once however many blows land after; a Speed below 1 counts as 1.
+// cancelled); a combatant dies once however many blows land after; a caster that dies mid-action ends
+// its action at once; a Speed below 1 counts as 1.
 class BattleEntityController : public engine::Component, public IBattleCombatant {
 public:
     static constexpr float DIE_EFFECT_PLAYER_DELAY = 0.8f;

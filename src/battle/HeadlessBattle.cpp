@@ -17,7 +17,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/BoxCollider.h"
 
 namespace Kestrune {
 
@@ -128,7 +127,7 @@ BattleEntityController* HeadlessBattle::SpawnBody(const char* name, const char* 
     body->transform.SetRotation(rotation);
     body->AddComponent<engine::Animator>(animator);
     body->AddComponent<BattleMovement>();
-    body->AddComponent<engine::BoxCollider>();
+    // No collider: nothing taps a headless battle, and the trigger step would weigh every frame.
     if (inPlace) {
         controller = body->AddComponent<BattleElephantController>();
     } else {

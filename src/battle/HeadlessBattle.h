@@ -25,7 +25,8 @@ class TurnBasedBattleController;
 // A whole battle without a scene, for tests and the benchmark: an arena with three spawn points a
 // side, the turn engine, the action queue and the opponent, both sides choosing by the opponent's
 // rules (the player's side through `AutoPlayerSelection`, its blows playing scripted quick-time
-// results), and bare bodies (an animator, a movement and a wolf's or an elephant's controller).
+// results), and bare bodies (an animator, a movement and a wolf's or an elephant's controller; no
+// collider, since nothing taps them).
 // While it lives it is the installed body spawner; the one before comes back when it goes.
 class HeadlessBattle : public IBattleBodySpawner {
 public:

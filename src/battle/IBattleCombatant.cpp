@@ -5,10 +5,11 @@
 namespace Kestrune {
 
 namespace {
-// Bounded by the combatant slots ever used, since component slots are reused.
+// Bounded by the combatant slots ever used, since component slots are reused. Never destroyed, so a
+// combatant that outlives static destruction can still sign off.
 std::unordered_set<const IBattleCombatant*>& Gone() {
-    static std::unordered_set<const IBattleCombatant*> gone;
-    return gone;
+    static auto* gone = new std::unordered_set<const IBattleCombatant*>();
+    return *gone;
 }
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "battle/BattleEntityData.h"
 #include "battle/BattleMovement.h"
 #include "battle/BattleWolfController.h"
+#include "battle/IBattleEntityOverlay.h"
+#include "battle/PoisonTicks.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
@@ -20,6 +22,21 @@
 
 namespace Kestrune {
 namespace {
+
+class FakeOverlay : public engine::Component, public IBattleEntityOverlay {
+public:
+    void SetTimeBar(float fill) override { timeBar = fill; }
+    void SetHealth(int health, int) override { shownHealth = health; }
+    bool OnScreen() const override { return onScreen; }
+    engine::Event<>& HealthBarDepleted() override { return depleted; }
+    void DestroyOverlay() override { ++destroyed; }
+
+    float timeBar = -1;
+    int shownHealth = -1;
+    bool onScreen = true;
+    int destroyed = 0;
+    engine::Event<> depleted;
+};
 
 class BattleEntityControllerTest : public test::EngineFixture {
 protected:
@@ -73,6 +90,45 @@ TEST_F(BattleEntityControllerTest, AShieldTurnsBlowsAwayAndARenewedShieldLastsIt
     wolf->ApplyDamage(30);
     EXPECT_EQ(wolf->CurrentHealth(), 70);
     EXPECT_EQ(LastText(*wolf), "-30");
+}
+
+TEST_F(BattleEntityControllerTest, APoisonTickOnAShieldedCombatantIsTurnedAwayAndThePoisonTicksOn) {
+    auto* wolf = Spawn("Wolf", {0, 0, 0});
+    auto poison = std::make_shared<PoisonTicks>(*wolf);
+    wolf->SetPoison(poison);
+    poison->StartPoison({5, 5}, 4, 5);
+    wolf->SetShield(nullptr, 6);
+    RunFor(4.05);
+    EXPECT_EQ(wolf->CurrentHealth(), 100);
+    EXPECT_EQ(LastText(*wolf), "Shielded!");
+    RunFor(4);
+    EXPECT_EQ(wolf->CurrentHealth(), 95);
+    RunFor(12.1);
+    EXPECT_EQ(wolf->CurrentHealth(), 80);  // five ticks in all, the first turned away
+    EXPECT_FALSE(wolf->HasPoison());
+}
+
+TEST_F(BattleEntityControllerTest, ADeathOnScreenWaitsForTheHealthBarAndOffScreenItDoesNot) {
+    auto* seen = Spawn("Seen", {0, 0, 0});
+    auto* unseen = Spawn("Unseen", {5, 0, 0});
+    FakeOverlay* overlays[2] = {};
+    Build([&] {
+        overlays[0] = seen->Owner().AddComponent<FakeOverlay>();
+        overlays[1] = unseen->Owner().AddComponent<FakeOverlay>();
+    });
+    overlays[1]->onScreen = false;
+    seen->InitializeOverlays(overlays[0], nullptr);
+    unseen->InitializeOverlays(overlays[1], nullptr);
+
+    seen->ApplyDamage(500);
+    unseen->ApplyDamage(500);
+    EXPECT_EQ(overlays[0]->shownHealth, -400);
+    EXPECT_EQ(overlays[0]->destroyed, 0);  // the bar still runs down
+    EXPECT_EQ(overlays[1]->destroyed, 1);  // killed at once
+    overlays[0]->depleted.Raise();
+    EXPECT_EQ(overlays[0]->destroyed, 1);
+    overlays[0]->depleted.Raise();
+    EXPECT_EQ(overlays[0]->destroyed, 1);
 }
 
 TEST_F(BattleEntityControllerTest, HealingStopsAtTheTotalAndStillShows) {
@@ -150,6 +206,19 @@ TEST_F(BattleEntityControllerTest, TheQuickTimeMarkMustMatchTheAbilitysReach) {
     EXPECT_EQ(quickTime, 0);
     wolf->ReachedQuicktimeFrame(0);
     EXPECT_EQ(quickTime, 1);
+}
+
+TEST_F(BattleEntityControllerTest, ACasterThatDiesMidActionEndsItOnce) {
+    auto* wolf = Spawn("Wolf", {0, 0, 0});
+    auto* bull = Spawn("Bull", {0, 0, 10});
+    int finished = 0;
+    auto f = wolf->ActionFinished.Subscribe([&](BattleEntityController&) { ++finished; });
+    wolf->PerformAction(Action(*wolf, *bull, Abilities::ClawAttack));
+    RunFor(0.5);
+    wolf->ApplyDamage(1000);
+    EXPECT_EQ(finished, 1);
+    RunFor(5);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(BattleEntityControllerTest, ADeadCasterTakesNoAction) {

@@ -197,6 +197,48 @@ TEST_F(TurnBasedBattleTest, APlayersCompletedAbilityUsesACardAndASkippedOneNone)
     battle.Queue().cardBank = nullptr;
 }
 
+TEST_F(TurnBasedBattleTest, QueuedActionsPlayOneAtATimeAndADeadCasterIsNeverQueued) {
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
+    auto left = Members(battle.Arena(), 0);
+    auto right = Members(battle.Arena(), 1);
+    auto blow = [&](BattleEntityController* caster, BattleEntityController* target) {
+        auto action = std::make_shared<ActionParams>();
+        action->caster = caster;
+        action->targets = {target};
+        action->team = &battle.Arena().Team(0);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(Abilities::ClawAttack);
+        action->canPlayQTEs = false;
+        action->canAnimateBattleCamera = false;
+        return action;
+    };
+    std::vector<std::shared_ptr<ActionParams>> finished;
+    auto c = battle.Queue().ExecutionFinished.Subscribe(
+        [&](std::shared_ptr<ActionParams> a) { finished.push_back(a); });
+
+    auto first = blow(left[0], right[0]);
+    auto second = blow(left[1], right[1]);
+    battle.Queue().QueueActionSequence(first);
+    battle.Queue().QueueActionSequence(second);
+    EXPECT_EQ(battle.Queue().currentActiveAction(), first);
+    EXPECT_EQ(battle.Queue().QueuedActions(), 2u);
+    EXPECT_TRUE(left[1]->AttackTimer().paused);  // every timer waits while an action plays
+    battle.Queue().AbortEntityAction(*left[1]);
+    EXPECT_EQ(battle.Queue().QueuedActions(), 1u);
+    battle.Queue().QueueActionSequence(second);
+    left[2]->SetCurrentHealth(0);
+    battle.Queue().QueueActionSequence(blow(left[2], right[2]));
+    EXPECT_EQ(battle.Queue().QueuedActions(), 2u);
+
+    ASSERT_TRUE(RunUntil([&] { return finished.size() >= 2; }, 20));
+    EXPECT_EQ(finished[0], first);
+    EXPECT_EQ(finished[1], second);
+    EXPECT_LT(right[0]->CurrentHealth(), 500);
+    EXPECT_LT(right[1]->CurrentHealth(), 500);
+    EXPECT_EQ(right[2]->CurrentHealth(), 500);
+}
+
 TEST_F(TurnBasedBattleTest, ASpawnOnAFullSideSpawnsNothing) {
     Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
     EXPECT_EQ(battle.Arena().SpawnBattleEntityToTeam(Fighter(10, 1, 1), 0), nullptr);

@@ -1,0 +1,96 @@
+#include "battle/BattleParticleEffects.h"
+
+#include <memory>
+
+#include "battle/BattleAbility.h"
+#include "battle/BattleEntityController.h"
+#include "battle/RayParticle.h"
+#include "core/ParticleManager.h"
+#include "core/StationaryParticle.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace Kestrune {
+
+void BattleParticleEffects::Prune() {
+    std::erase_if(pending_, [](const engine::Connection& c) { return !c.Connected(); });
+}
+
+void BattleParticleEffects::SpawnHitEffect(const engine::Vector3& point) {
+    if (ParticleManager* manager = ParticleManager::Instance())
+        manager->SpawnParticle(ParticleEffects::ClawAttack, point, 0);
+}
+
+void BattleParticleEffects::SpawnPinned(ParticleEffects kind, IBattleCombatant& target,
+                                        std::optional<engine::Vector3> spawnPos, bool asChildOfTarget,
+                                        std::optional<engine::Vector3> lookAt, PinnedLanded landed) {
+    Prune();
+    ParticleManager* manager = ParticleManager::Instance();
+    auto* body = dynamic_cast<BattleEntityController*>(&target);
+    StationaryParticle* effect =
+        manager && body
+            ? manager->SpawnStationaryParticle(kind, body->Owner(),
+                                               spawnPos.value_or(engine::Vector3(0, 0, 0)), asChildOfTarget)
+            : nullptr;
+    if (!effect) {
+        landed(nullptr);
+        return;
+    }
+    if (lookAt) effect->OwnerTransform().LookAt(*lookAt);
+    auto once = std::make_shared<bool>(false);
+    pending_.push_back(effect->Finished.Subscribe([landed, once](StationaryParticle& finished) {
+        if (*once) return;
+        *once = true;
+        landed(finished.particleSystem.Get());
+    }));
+}
+
+void BattleParticleEffects::SpawnRay(ParticleEffects kind, IBattleCombatant& caster, IBattleCombatant& target,
+                                     RayLanded landed) {
+    Prune();
+    auto* from = dynamic_cast<BattleEntityController*>(&caster);
+    auto* to = dynamic_cast<BattleEntityController*>(&target);
+    RayParticle* ray = from && to ? SpawnRayParticle(kind, *from, *to) : nullptr;
+    if (!ray) {
+        landed(target, target.Position());
+        return;
+    }
+    // The blow's landing checks whether its target is gone before it touches it, so a ray that arrives
+    // after its target's body went still ends the action.
+    IBattleCombatant* aimed = &target;
+    pending_.push_back(ray->ReachedTarget.Subscribe(
+        [landed, aimed](RayParticle& arrived) { landed(*aimed, arrived.OwnerTransform().Position()); }));
+}
+
+RayParticle* BattleParticleEffects::SpawnRayParticle(ParticleEffects kind, BattleEntityController& caster,
+                                                     BattleEntityController& target) {
+    ParticleManager* manager = ParticleManager::Instance();
+    if (!manager) return nullptr;
+    engine::ParticleSystem* system = manager->SpawnParticle(kind, caster.Position() + caster.Forward(), 0);
+    if (!system) return nullptr;
+    auto* ray = system->Owner().AddComponent<RayParticle>();
+    ray->SetTarget(target, engine::Vector3(0, 0, 0));
+    return ray;
+}
+
+engine::GameObject* BattleParticleEffects::DisplayAbilityParticle(const BattleAbility& ability,
+                                                                  BattleEntityController& caster,
+                                                                  BattleEntityController& target) {
+    const Ability& data = ability.Data();
+    if (data.Class() == AbilityClass::Ray) {
+        RayParticle* ray = SpawnRayParticle(data.EffectType(), caster, target);
+        return ray ? &ray->Owner() : nullptr;
+    }
+    ParticleManager* manager = ParticleManager::Instance();
+    if (!manager) return nullptr;
+    const AbilityClass kind = data.Class();
+    BattleEntityController& on =
+        kind == AbilityClass::Heal || kind == AbilityClass::Shield || kind == AbilityClass::Leader ? caster
+                                                                                                   : target;
+    StationaryParticle* effect =
+        manager->SpawnStationaryParticle(data.EffectType(), on.Owner(), on.Position(), false);
+    return effect ? &effect->Owner() : nullptr;
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "EngineFixture.h"
+#include "battle/BattleAbility.h"
+#include "battle/BattleAbilityResource.h"
+#include "battle/BattleEntityController.h"
+#include "battle/BattleParticleEffects.h"
+#include "battle/RayParticle.h"
+#include "core/ParticleManager.h"
+#include "core/StationaryParticle.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace Kestrune {
+namespace {
+
+class BattleParticleEffectsTest : public test::EngineFixture {
+protected:
+    BattleParticleEffectsTest() {
+        Build([&] {
+            Create("ParticleManager")->AddComponent<ParticleManager>();
+            caster = Create("Wolf")->AddComponent<BattleEntityController>();
+            target = Create("Bull")->AddComponent<BattleEntityController>();
+        });
+        target->Owner().transform.SetPosition({0, 0, 12});
+        RunFrames(1);
+    }
+    BattleEntityController* caster = nullptr;
+    BattleEntityController* target = nullptr;
+    BattleParticleEffects effects;
+};
+
+TEST_F(BattleParticleEffectsTest, ARayFliesToWhereItsTargetStoodAndLandsOnce) {
+    int landings = 0;
+    engine::Vector3 where{0, 0, 0};
+    IBattleCombatant* hit = nullptr;
+    effects.SpawnRay(ParticleEffects::FireRay, *caster, *target,
+                     [&](IBattleCombatant& t, const engine::Vector3& p) {
+                         ++landings;
+                         hit = &t;
+                         where = p;
+                     });
+    EXPECT_EQ(landings, 0);
+    RunFor(0.2);  // 11 units at 360 per second
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(hit, target);
+    EXPECT_NEAR(where.z, 12, 0.11);
+    RunFor(2);
+    EXPECT_EQ(landings, 1);
+}
+
+TEST_F(BattleParticleEffectsTest, APinnedEffectLandsAThirdOfTheWayThrough) {
+    int landings = 0;
+    effects.SpawnPinned(ParticleEffects::FireBreath, *target, std::nullopt, false, std::nullopt,
+                        [&](engine::ParticleSystem*) { ++landings; });
+    EXPECT_EQ(landings, 0);
+    ASSERT_TRUE(RunUntil([&] { return landings > 0; }, 10));
+    RunFor(5);
+    EXPECT_EQ(landings, 1);
+}
+
+TEST_F(BattleParticleEffectsTest, WithoutAManagerEveryEffectLandsAtOnce) {
+    engine.Destroy(ParticleManager::Instance());
+    RunFrames(1);
+    int landings = 0;
+    effects.SpawnPinned(ParticleEffects::FireBreath, *target, std::nullopt, false, std::nullopt,
+                        [&](engine::ParticleSystem*) { ++landings; });
+    effects.SpawnRay(ParticleEffects::FireRay, *caster, *target,
+                     [&](IBattleCombatant&, const engine::Vector3&) { ++landings; });
+    EXPECT_EQ(landings, 2);
+}
+
+TEST_F(BattleParticleEffectsTest, AnAbilityIsDisplayedOnTheBodyItConcerns) {
+    auto ray = BattleAbilityResource::CreateAbilityInstance(Abilities::FireRay);
+    auto heal = BattleAbilityResource::CreateAbilityInstance(Abilities::Heal);
+    auto breath = BattleAbilityResource::CreateAbilityInstance(Abilities::FireBreath);
+    engine::GameObject* shot = BattleParticleEffects::DisplayAbilityParticle(*ray, *caster, *target);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_NE(shot->GetComponent<RayParticle>(), nullptr);
+    engine::GameObject* onCaster = BattleParticleEffects::DisplayAbilityParticle(*heal, *caster, *target);
+    ASSERT_NE(onCaster, nullptr);
+    EXPECT_EQ(onCaster->GetComponent<StationaryParticle>()->Target.Get(), &caster->Owner());
+    engine::GameObject* onTarget = BattleParticleEffects::DisplayAbilityParticle(*breath, *caster, *target);
+    ASSERT_NE(onTarget, nullptr);
+    EXPECT_EQ(onTarget->GetComponent<StationaryParticle>()->Target.Get(), &target->Owner());
+}
+
+}  // namespace
+}  // namespace Kestrune
