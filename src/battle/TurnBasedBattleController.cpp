@@ -133,9 +133,11 @@ void TurnBasedBattleController::EndBattle(bool forceWin) {
     aiSelections_.clear();
     if (forceWin) {
         winningTeamIndex = 0;
-        // A shielded opponent stays standing; the player's side wins all the same.
-        for (IBattleCombatant* opponent : arena->Team(1).LivingMembers())
+        // A bought win leaves no opponent standing: a shield does not turn this blow away.
+        for (IBattleCombatant* opponent : arena->Team(1).LivingMembers()) {
+            if (auto* controller = dynamic_cast<BattleEntityController*>(opponent)) controller->ClearShield();
             opponent->ApplyDamage(opponent->CurrentHealth());
+        }
     }
     BattleCompleted.Raise(winningTeamIndex);
 }

@@ -47,7 +47,7 @@ public:
 
     void StartBattle();
     // Ends the battle at once: with members on both sides team 1 wins (an escape), unless `forceWin`,
-    // which makes team 0 the winner and strikes every opponent for its whole health.
+    // which makes team 0 the winner and strikes every opponent, shielded or not, for its whole health.
     void EndBattle(bool forceWin);
     // The Battle state's pause and the battle tutorial hold the opponent's actions back.
     void ToggleAIActionPause(bool pause);

@@ -14,6 +14,7 @@
 #include "battle/BattleAbilityResource.h"
 #include "battle/BattleAnimalData.h"
 #include "battle/BattleArenaResource.h"
+#include "battle/BattleCamera.h"
 #include "battle/BattleEntityController.h"
 #include "battle/BattleEntityData.h"
 #include "battle/BattleTeamEntityData.h"
@@ -21,9 +22,11 @@
 #include "battle/HeadlessBattle.h"
 #include "battle/TurnBasedBattleController.h"
 #include "battle/WolfStrengthAssessor.h"
+#include "core/StationaryLookAtCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -108,15 +111,15 @@ TEST_F(TurnBasedBattleTest, AnEscapeMakesTheOpponentsWinAndStopsTheTurns) {
     EXPECT_EQ(battle.Arena().Team(1).cEntities(), 3);
 }
 
-TEST_F(TurnBasedBattleTest, AForcedWinKillsTheUnshieldedOpponentsAndTheShieldedStandsAside) {
+TEST_F(TurnBasedBattleTest, AForcedWinKillsEveryOpponentShieldedOrNot) {
     Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
     auto right = Members(battle.Arena(), 1);
     right[1]->SetShield(nullptr, 15);
     battle.Turns().EndBattle(true);
     EXPECT_EQ(battle.Winner(), 0);
-    EXPECT_TRUE(right[0]->Dead());
-    EXPECT_FALSE(right[1]->Dead());
-    EXPECT_TRUE(right[2]->Dead());
+    for (auto* opponent : right) EXPECT_TRUE(opponent->Dead());
+    EXPECT_EQ(battle.Arena().Team(1).cEntities(), 0);
+    EXPECT_EQ(battle.Arena().Team(0).cEntities(), 3);
 }
 
 TEST_F(TurnBasedBattleTest, APlayersBlowTakesItsQuickTimeScoreAndOpponentsNeverPlayOne) {
@@ -237,6 +240,68 @@ TEST_F(TurnBasedBattleTest, QueuedActionsPlayOneAtATimeAndADeadCasterIsNeverQueu
     EXPECT_LT(right[0]->CurrentHealth(), 500);
     EXPECT_LT(right[1]->CurrentHealth(), 500);
     EXPECT_EQ(right[2]->CurrentHealth(), 500);
+}
+
+TEST_F(TurnBasedBattleTest, ThePlayersActionsMoveTheCameraAndTheOpponentsNever) {
+    BattleCamera* camera = nullptr;
+    Build([&] {
+        engine::GameObject* rig = Create("BattleCamera");
+        rig->AddComponent<engine::Camera>();
+        rig->AddComponent<StationaryLookAtCamera>();
+        camera = rig->AddComponent<BattleCamera>();
+    });
+    battle.Arena().battleCamera = camera;
+    StationaryLookAtCamera& look = *camera->stationaryLookAt();
+    battle.Queue().stationaryCamDefenseOffsets = {{0, 1, 0}, {0, 2, -3}};
+    battle.Queue().stationaryCamGroupOffsets = {{0, 1, 0}, {0, 6, -9}};
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10, {Abilities::Heal, Abilities::LeaderHowl}, {1, 1, 1, 0})),
+          BattleTeamEntityData(Fighter(500, 5, 10)));
+    auto left = Members(battle.Arena(), 0);
+    auto right = Members(battle.Arena(), 1);
+    auto act = [&](BattleEntityController* caster, BattleEntityController* target, Abilities ability,
+                   bool player) {
+        auto action = std::make_shared<ActionParams>();
+        action->caster = caster;
+        action->targets = {target};
+        action->team = &battle.Arena().Team(caster->teamIndex);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(ability);
+        action->canPlayQTEs = player;
+        action->canAnimateBattleCamera = player;
+        action->isPlayerAction = player;
+        battle.Queue().QueueActionSequence(action);
+    };
+    auto idle = [&] { return RunUntil([&] { return !battle.Queue().actionPending(); }, 30); };
+
+    act(left[0], left[1], Abilities::Heal, true);
+    EXPECT_EQ(look.Target.Get(), &left[0]->Owner());  // the defence view on the caster
+    EXPECT_FALSE(look.CanMove);
+    EXPECT_FLOAT_EQ(look.lerpSpeed, ActionExecutionHandler::CAMERA_ACTION_LERP_SPEED);
+    ASSERT_TRUE(idle());
+    EXPECT_FLOAT_EQ(look.lerpSpeed, ActionExecutionHandler::CAMERA_REST_LERP_SPEED);
+
+    // The views the howl goes through, frame by frame.
+    act(left[0], right[0], Abilities::LeaderHowl, true);
+    std::vector<std::pair<engine::GameObject*, engine::Vector3>> views;
+    for (int frame = 0; frame < 3000 && battle.Queue().actionPending(); ++frame) {
+        if (views.empty() || views.back().first != look.Target.Get() ||
+            views.back().second != look.cameraOffset)
+            views.emplace_back(look.Target.Get(), look.cameraOffset);
+        engine.Step(kFrame);
+    }
+    ASSERT_GE(views.size(), 3u);
+    EXPECT_EQ(views[0].first, &left[0]->Owner());  // following the caster
+    EXPECT_EQ(views[1].first, &left[0]->Owner());  // the group view at the howl
+    EXPECT_EQ(views[1].second, battle.Queue().stationaryCamGroupOffsets.positionOffset);
+    EXPECT_EQ(views[2].first, &right[0]->Owner());  // then the target
+
+    camera->MoveCameraToBattlePosition(true);
+    const engine::GameObject* resting = look.Target.Get();
+    act(right[1], left[2], Abilities::ClawAttack, false);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(look.Target.Get(), resting);
+    EXPECT_FLOAT_EQ(look.lerpSpeed, ActionExecutionHandler::CAMERA_REST_LERP_SPEED);
 }
 
 TEST_F(TurnBasedBattleTest, ASpawnOnAFullSideSpawnsNothing) {
