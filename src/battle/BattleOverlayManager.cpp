@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/Ability.h"
+#include "battle/ActionExecutionHandler.h"
 #include "battle/ActionParams.h"
 #include "battle/BattleAbility.h"
 #include "battle/BattleEntityController.h"
@@ -26,6 +27,9 @@ void BattleOverlayManager::OnBegin() {
             [this](const std::shared_ptr<ActionParams>& action) {
                 if (action) TryHideOverlays(*action);
             }));
+    // The quick-time event is over: both sides come back.
+    if (ActionExecutionHandler* queue = actionHandler.Get())
+        connections_.push_back(queue->OnQuickTimeFinished.Subscribe([this] { ShowAllOverlays(true); }));
 }
 
 void BattleOverlayManager::CreateOverlays(BattleEntityController& combatant, const CharacterEntity* wolf) {

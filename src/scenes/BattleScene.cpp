@@ -219,6 +219,7 @@ BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts)
 
     auto* overlays = root->AddComponent<BattleOverlayManager>();
     overlays->playerActionSelectionHandler = actions;
+    overlays->actionHandler = queue;
     overlays->overlayDisplayer = parts.overlays;
     overlays->battleEntityOverlayTemplate = OVERLAY_TEMPLATE;
     overlays->floatingDamageOverlayTemplate = FLOATING_TEMPLATE;
