@@ -1,6 +1,7 @@
 #include "battle/BattleMovement.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -43,7 +44,12 @@ void BattleMovement::StopRotating() {
 
 engine::Routine BattleMovement::Move(engine::Vector3 point, float seconds) {
     moving_ = true;
-    const engine::Vector3 start = OwnerTransform().Position();
+    // Worked in the parent's space: the spawn point does not move during a battle, and setting a local
+    // position each frame spares a matrix inverse.
+    engine::Transform& transform = OwnerTransform();
+    const engine::Transform* parent = transform.Parent();
+    const engine::Vector3 start = transform.LocalPosition();
+    const engine::Vector3 goal = parent ? parent->InverseTransformPoint(point) : point;
     float t = 0;
     while (true) {
         if (t >= seconds) {
@@ -54,14 +60,18 @@ engine::Routine BattleMovement::Move(engine::Vector3 point, float seconds) {
             co_return;
         }
         t += engine::Time::DeltaTime();
-        OwnerTransform().SetPosition(engine::math::Lerp(start, point, seconds > 0 ? t / seconds : 1));
+        OwnerTransform().SetLocalPosition(engine::math::Lerp(start, goal, seconds > 0 ? t / seconds : 1));
         co_await engine::NextFrame();
     }
 }
 
 engine::Routine BattleMovement::Turn(engine::Quaternion goal, float seconds) {
     rotating_ = true;
-    const engine::Quaternion start = OwnerTransform().Rotation();
+    // In the parent's space, as the move: the parent stands still while the body turns.
+    engine::Transform& transform = OwnerTransform();
+    const engine::Transform* parent = transform.Parent();
+    const engine::Quaternion start = transform.LocalRotation();
+    const engine::Quaternion localGoal = parent ? glm::inverse(parent->Rotation()) * goal : goal;
     float elapsed = 0;
     while (true) {
         if (elapsed >= seconds) {
@@ -69,7 +79,7 @@ engine::Routine BattleMovement::Turn(engine::Quaternion goal, float seconds) {
             co_return;
         }
         elapsed += engine::Time::DeltaTime();
-        OwnerTransform().SetRotation(engine::math::Slerp(start, goal, elapsed / seconds));
+        OwnerTransform().SetLocalRotation(engine::math::Slerp(start, localGoal, elapsed / seconds));
         co_await engine::NextFrame();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -13,6 +14,7 @@
 #include "battle/BattleAbility.h"
 #include "battle/BattleAbilityResource.h"
 #include "battle/BattleAnimalData.h"
+#include "battle/BattleAnimalDataFactory.h"
 #include "battle/BattleArenaResource.h"
 #include "battle/BattleCamera.h"
 #include "battle/BattleEntityController.h"
@@ -345,6 +347,46 @@ TEST_F(TurnBasedBattleTest, APausedOpponentHandsItsActionOverInTheFirstFrameAfte
     RunFrames(1);
     EXPECT_EQ(handed.size(), 1u);
 }
+
+struct GeneratedBattleCase {
+    std::string name;
+    AnimalType left;
+    AnimalType right;
+};
+
+class GeneratedBattleTest : public TurnBasedBattleTest,
+                            public ::testing::WithParamInterface<GeneratedBattleCase> {
+protected:
+    static BattleTeamEntityData Side(AnimalType kind) {
+        return BattleTeamEntityData(BattleAnimalDataFactory::GenerateBattleAnimalData(kind, 10),
+                                    BattleAnimalDataFactory::GenerateBattleAnimalData(kind, 10),
+                                    BattleAnimalDataFactory::GenerateBattleAnimalData(kind, 10));
+    }
+};
+
+// Every ability kind of the generated sides (breaths, rays, blasts, poison, the flanking howl) plays on
+// real bodies to the end of the battle, each action ending by itself.
+TEST_P(GeneratedBattleTest, IsPlayedToItsEndWithEveryActionEndingByItself) {
+    battle.quickTime.results = {{3, 4}, {0, 4}, {4, 4}};
+    Start(Side(GetParam().left), Side(GetParam().right));
+    const int frames = battle.RunToEnd(kFrame, 60 * 900);
+    ASSERT_TRUE(battle.Finished());
+    EXPECT_GT(frames, 60 * 10);
+    EXPECT_TRUE(battle.Arena().IsATeamDead());
+    EXPECT_FALSE(log.HasSubstring("did not end in time"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    battle.Clear();
+    RunFrames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, GeneratedBattleTest,
+                         ::testing::Values(GeneratedBattleCase{"DoomshroudWolvesAgainstBulls",
+                                                               AnimalType::DoomshroudWolf, AnimalType::Bull},
+                                           GeneratedBattleCase{"ArcticWolvesAgainstElephants",
+                                                               AnimalType::ArcticWolf, AnimalType::Elephant},
+                                           GeneratedBattleCase{"TigersAgainstArcticWolves", AnimalType::Tiger,
+                                                               AnimalType::ArcticWolf}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(BattleUtilitiesTest, TheMostWoundedComeFirstAndEqualLossesKeepTheirOrder) {
     test::SharedStateScope shared;
