@@ -92,13 +92,15 @@ void RegisterBattleTemplates() {
     });
     engine::Prefabs::Register(OVERLAY_TEMPLATE, [](GameObject* parent) {
         GameObject* root = Node(parent, OVERLAY_TEMPLATE);
-        root->AddComponent<UIFollowTarget>();
         auto* overlay = root->AddComponent<BattleEntityOverlay>();
         overlay->tweenAlpha = root->AddComponent<engine::ui::TweenAlpha>();
-        overlay->characterNameLabel = PlainLabel(root, "Name");
-        overlay->HealthBar = Bar(root, "Health");
-        overlay->TimeBar = Bar(root, "Time");
-        GameObject* feed = Node(root, "Feed");
+        // One holder, which the follow target switches with the body's visibility, so the feed
+        // button keeps its own switch.
+        GameObject* content = Node(root, "Content");
+        overlay->characterNameLabel = PlainLabel(content, "Name");
+        overlay->HealthBar = Bar(content, "Health");
+        overlay->TimeBar = Bar(content, "Time");
+        GameObject* feed = Node(content, "Feed");
         overlay->upgradeOverlayObject = feed;
         feed->SetActive(false);
         engine::ui::Button* button = ButtonOn(feed, Term("Feed"));
@@ -107,7 +109,6 @@ void RegisterBattleTemplates() {
     });
     engine::Prefabs::Register(FLOATING_TEMPLATE, [](GameObject* parent) {
         GameObject* root = Node(parent, FLOATING_TEMPLATE);
-        root->AddComponent<UIFollowTarget>();
         root->AddComponent<engine::ui::Label>();
         root->AddComponent<engine::ui::FloatingText>();
         root->AddComponent<FloatingDamageOverlay>();

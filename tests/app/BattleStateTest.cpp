@@ -5,7 +5,11 @@
 #include "app/StateMachine.h"
 #include "app/neighbours/CurrencyPackPopup.h"
 #include "battle/BattleAnimalDataFactory.h"
+#include "battle/BattleArenaResource.h"
 #include "battle/BattleData.h"
+#include "battle/BattleEntityOverlay.h"
+#include "battle/BattleEntityTeam.h"
+#include "battle/BattleOverlayManager.h"
 #include "battle/BattleTeamEntityData.h"
 #include "battle/BattleTransitionUI.h"
 #include "battle/BattleUIManager.h"
@@ -71,6 +75,36 @@ TEST_F(BattleStateTest, AWorldBattleCosts30EnergyAWolfAndIsPaidOnceAtTheStart) {
     Start();
     RunFor(1);
     EXPECT_EQ(energy->Energy->Amount(), before - 30);
+}
+
+TEST_F(BattleStateTest, EveryCombatantGetsItsOverlayAndTheFeedButtonGoesWhenTheFightStarts) {
+    Enter(false);
+    BattleOverlayManager* overlays = state->battleOverlayManager.Get();
+    ASSERT_EQ(overlays->playerOverlayList.size(), 1u);
+    EXPECT_EQ(overlays->enemyOverlayList.size(), 3u);
+    BattleEntityOverlay* wolf = overlays->playerOverlayList[0].Get();
+    ASSERT_TRUE(wolf && wolf->upgradeOverlayObject);
+    EXPECT_TRUE(wolf->upgradeOverlayObject->ActiveSelf());
+    EXPECT_EQ(wolf->characterEntity, IOversightHub::Instance()->GetSelectedCharacter());
+    EXPECT_FALSE(overlays->enemyOverlayList[0]->upgradeOverlayObject->ActiveSelf());
+    engine::Ref<BattleEntityOverlay> held(wolf);
+    Start();
+    ASSERT_TRUE(held);  // the overlays stay with their combatants into the fight
+    EXPECT_FALSE(wolf->upgradeOverlayObject->ActiveSelf());
+
+    state->EscapeFromBattle();
+    ASSERT_TRUE(RunUntil([&] { return machine->RunningState() == StateNames::Normal; }, 5));
+    RunFrames(2);
+    EXPECT_TRUE(overlays->playerOverlayList.empty());
+    EXPECT_TRUE(overlays->enemyOverlayList.empty());
+}
+
+TEST_F(BattleStateTest, DuringTheTutorialAPlayersOverlayHasNoFeedButton) {
+    engine.FindObjectOfType<BattleOverlayManager>()->canShowUpgradeButton = false;
+    Enter(false);
+    BattleEntityOverlay* wolf = state->battleOverlayManager->playerOverlayList.at(0).Get();
+    EXPECT_FALSE(wolf->upgradeOverlayObject->ActiveSelf());
+    EXPECT_EQ(wolf->characterEntity, nullptr);
 }
 
 TEST_F(BattleStateTest, AnEscapeIsALossThatReportsNothingAndEndsAfterTheDefeatFade) {
