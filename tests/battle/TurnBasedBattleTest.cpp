@@ -332,6 +332,25 @@ TEST_F(TurnBasedBattleTest, TheOpponentPicksTheClawHalfTheTimeAndTheOthersEvenly
         EXPECT_EQ(battle.AI().ChooseAction(*clawOnly)->ability->Data().AbilityKey(), Abilities::ClawAttack);
 }
 
+TEST_F(TurnBasedBattleTest, AnOpponentsHealServesTheMostWoundedOfItsOwnSide) {
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10)),
+          BattleTeamEntityData(Fighter(500, 5, 10, {Abilities::Heal}, {0, 2, 0, 0})));
+    auto right = Members(battle.Arena(), 1);
+    right[0]->SetCurrentHealth(490);
+    right[1]->SetCurrentHealth(300);
+    right[2]->SetCurrentHealth(400);
+    auto action = battle.AI().ChooseAction(*right[0]);
+    ASSERT_EQ(action->ability->Data().AbilityKey(), Abilities::Heal);
+    EXPECT_EQ(action->targets, (std::vector<IBattleCombatant*>{right[1], right[2]}));
+    EXPECT_EQ(action->team, &battle.Arena().Team(1));
+
+    right[1]->ApplyDamage(1000);
+    right[2]->ApplyDamage(1000);
+    EXPECT_EQ(battle.AI().ChooseAction(*right[0])->targets, (std::vector<IBattleCombatant*>{right[0]}));
+}
+
 TEST_F(TurnBasedBattleTest, APausedOpponentHandsItsActionOverInTheFirstFrameAfterThePause) {
     Start(BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr),
           BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr));
