@@ -6,6 +6,7 @@
 #include "ChestCommands.h"
 #include "CreatureCommands.h"
 #include "ChestSlotCommands.h"
+#include "BattleCommands.h"
 #include "DeveloperCommands.h"
 #include "EventCommands.h"
 #include "FollowCommands.h"
@@ -94,6 +95,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
     InstallHunt(frontEnd);
+    InstallBattle(frontEnd);
     InstallFollow(frontEnd);
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "abilities/Ability.h"
+#include "abilities/AbilityResource.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -29,6 +31,13 @@ void AbilityButton::OnCreate() {
 void AbilityButton::RaisePressedAction() {
     UISounds::PlayForwardButton();
     Pressed.Raise(ability);
+}
+
+void AbilityButton::SetAbility(Abilities newAbility) {
+    ability = newAbility;
+    if (!abilityNameLabel) return;
+    const Ability* prototype = AbilityResource::GetAbility(newAbility);
+    abilityNameLabel->SetText(prototype ? prototype->Name() : std::string(AbilityName(newAbility)));
 }
 
 void AbilityButton::SetNumberOfStars(int stars) {

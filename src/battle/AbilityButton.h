@@ -27,6 +27,8 @@ class AbilityButton : public engine::Component {
 public:
     // Editor data.
     engine::Ref<engine::ui::Label> cardCountLabel;
+    // Shows the ability's name, where the screen is read as text; optional.
+    engine::Ref<engine::ui::Label> abilityNameLabel;
     engine::Ref<engine::ui::Sprite> abilitySprite;
     engine::Ref<engine::GameObject> greyedOutObj;
     engine::Ref<LevelStars> abilityStars;
@@ -44,7 +46,7 @@ public:
     void OnCreate() override;
 
     void RaisePressedAction();
-    void SetAbility(Abilities newAbility) { ability = newAbility; }
+    void SetAbility(Abilities newAbility);
     void SetNumberOfStars(int stars);
     void SetSprite(const std::string& spriteName);
     void SetCardCount(int count);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/ui/Button.h"
 #include "ui/PointingArrow.h"
 #include "ui/UIFramework.h"
 
@@ -69,6 +70,13 @@ void AbilitySelectionUI::ShowTargetSelection(const std::vector<IBattleCombatant*
         }
         object->SetName("Arrow_" + body->Owner().Name());
         arrow->gameCamera = battleCam;
+        // An arrow that takes taps picks the combatant it points at.
+        if (auto* button = object->GetComponentInChildren<engine::ui::Button>(true)) {
+            engine::Ref<engine::Component> target(body);
+            button->onClick.Add([this, target, opponent] {
+                if (target) TargetSelected.Raise(*opponent);
+            });
+        }
         arrow->PerformHover3D(&body->Owner(), engine::Vector3(0, -1, 0), ARROW_DISTANCE);
         arrows.emplace_back(arrow);
     }

@@ -33,7 +33,8 @@ public:
     engine::Ref<engine::Component> battleCam;
 
     engine::Event<Abilities> AbilitySelected;
-    engine::Event<IBattleCombatant&> TargetSelected;  // never raised
+    // A tap on the arrow over a combatant.
+    engine::Event<IBattleCombatant&> TargetSelected;
 
     bool movedInBeforePaused = false;
     std::vector<engine::Ref<PointingArrow>> arrows;

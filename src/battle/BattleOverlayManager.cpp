@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/Ability.h"
+#include "battle/ActionExecutionHandler.h"
 #include "battle/ActionParams.h"
 #include "battle/BattleAbility.h"
 #include "battle/BattleEntityController.h"
@@ -13,11 +14,24 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/TweenAlpha.h"
+#include "ui/DisableOutsideRange.h"
 #include "ui/FloatingDamageOverlay.h"
 #include "ui/UIFollowTarget.h"
 #include "ui/UIOverlayDisplayer.h"
 
 namespace Kestrune {
+
+namespace {
+
+// A battle overlay hangs over its combatant whatever the distance to the player's wolf; the world
+// overlays' range limit would remove it.
+void KeepInRange(UIFollowTarget* widget) {
+    if (!widget) return;
+    if (auto* limiter = widget->Owner().GetComponent<DisableOutsideRange>())
+        widget->Owner().OwnerEngine().Destroy(limiter);
+}
+
+}  // namespace
 
 void BattleOverlayManager::OnBegin() {
     if (!overlayDisplayer) overlayDisplayer = Owner().OwnerEngine().FindObjectOfType<UIOverlayDisplayer>();
@@ -26,6 +40,9 @@ void BattleOverlayManager::OnBegin() {
             [this](const std::shared_ptr<ActionParams>& action) {
                 if (action) TryHideOverlays(*action);
             }));
+    // The quick-time event is over: both sides come back.
+    if (ActionExecutionHandler* queue = actionHandler.Get())
+        connections_.push_back(queue->OnQuickTimeFinished.Subscribe([this] { ShowAllOverlays(true); }));
 }
 
 void BattleOverlayManager::CreateOverlays(BattleEntityController& combatant, const CharacterEntity* wolf) {
@@ -46,6 +63,7 @@ void BattleOverlayManager::SpawnOverlays(BattleEntityController& combatant, int 
                            " has no BattleEntityOverlay");
         return;
     }
+    KeepInRange(follow);
     float height = 0;
     if (teamIndex != 0) {
         height = overlayOffsetYEnemy;
@@ -69,6 +87,7 @@ void BattleOverlayManager::SpawnOverlays(BattleEntityController& combatant, int 
 
     UIFollowTarget* floatingFollow = overlayDisplayer->SpawnUIOverlayForTransform(
         &combatant.Owner(), floatingDamageOverlayTemplate, height + overlayDamageDelta);
+    KeepInRange(floatingFollow);
     FloatingDamageOverlay* floating =
         floatingFollow ? floatingFollow->Owner().GetComponent<FloatingDamageOverlay>() : nullptr;
     combatant.InitializeOverlays(overlay, floating);

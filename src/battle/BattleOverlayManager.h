@@ -11,6 +11,7 @@
 
 namespace Kestrune {
 
+class ActionExecutionHandler;
 class ActionParams;
 class BattleEntityController;
 class BattleEntityOverlay;
@@ -26,6 +27,7 @@ public:
     // Editor data.
     bool canShowUpgradeButton = true;
     engine::Ref<PlayerActionSelectionHandler> playerActionSelectionHandler;
+    engine::Ref<ActionExecutionHandler> actionHandler;
     float overlayOffsetYPlayer = -1.9f;
     float overlayOffsetYEnemy = 4.5f;
     float overlayDamageDelta = 1.2f;

@@ -103,6 +103,9 @@ void PlayerActionSelectionHandler::StartTargetSelectSequence() {
     if (abilitySelectionUI) abilitySelectionUI->ShowTargetSelection(opponentTeam_->LivingMembers());
     targetConnection_ = camera_->InteractionMade().Subscribe(
         [this](const std::vector<IBattleCombatant*>& targets) { StoreSelectedTarget(targets); });
+    if (abilitySelectionUI)
+        arrowConnection_ = abilitySelectionUI->TargetSelected.Subscribe(
+            [this](IBattleCombatant& target) { StoreSelectedTarget({&target}); });
 }
 
 void PlayerActionSelectionHandler::StoreSelectedTarget(const std::vector<IBattleCombatant*>& targets) {
@@ -159,6 +162,7 @@ void PlayerActionSelectionHandler::Cleanup() {
 void PlayerActionSelectionHandler::StopListening() {
     abilityConnection_.Disconnect();
     targetConnection_.Disconnect();
+    arrowConnection_.Disconnect();
 }
 
 std::vector<IBattleCombatant*> PlayerActionSelectionHandler::MostHurt(const IBattleTeam& team, int count) {

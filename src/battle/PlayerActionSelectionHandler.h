@@ -77,6 +77,7 @@ private:
     std::vector<IBattleCombatant*> selectedTargets_;
     engine::Connection abilityConnection_;
     engine::Connection targetConnection_;
+    engine::Connection arrowConnection_;
 };
 
 }  // namespace Kestrune

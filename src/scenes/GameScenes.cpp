@@ -1,3 +1,6 @@
+#include "scenes/GameScenes.h"
+
+#include "app/BattleState.h"
 #include "app/DebugConsole.h"
 #include "app/HuntState.h"
 #include "app/Init.h"
@@ -11,7 +14,6 @@
 #include "app/StateMachine.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/BattleState.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
@@ -40,8 +42,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
-#include "scenes/GameScenes.h"
 #include "scenes/AreaScene.h"
+#include "scenes/BattleScene.h"
 #include "scenes/CreaturePrefabs.h"
 #include "scenes/ChestScreens.h"
 #include "scenes/MainSceneScreens.h"
@@ -68,6 +70,7 @@
 #include "world/MainViewNavigator.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"
+#include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
 
 namespace Kestrune {
@@ -340,6 +343,16 @@ engine::Camera* FollowCamera(const MainWorld& world) {
     return follow ? follow->followCamera.Get() : nullptr;
 }
 
+BattleSceneParts BattlePartsOf(const MainWorld& world) {
+    BattleSceneParts parts;
+    parts.uiRoot = engine::Engine::Get().FindWithTag("UI Root");
+    parts.energy = world.energy;
+    parts.progressQuests = world.progressQuests;
+    parts.preyActivity = world.preySpawner;
+    parts.overlays = world.mainUI ? world.mainUI->Owner().GetComponent<UIOverlayDisplayer>() : nullptr;
+    return parts;
+}
+
 // The game manager and its machine, with the five states on child objects.
 void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     GameObject* manager = engine::CreateObject("GameManager");
@@ -375,7 +388,7 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
         {StateNames::Normal, normal},
         {StateNames::PreHunt, preHunt},
         {StateNames::Hunt, hunt},
-        {StateNames::Battle, Child(states, "Battle")->AddComponent<BattleState>()},
+        {StateNames::Battle, BuildBattle(Child(states, "Battle"), BattlePartsOf(world))},
         {StateNames::StoryBoard, storyboard->AddComponent<StoryBoardState>()},
     };
     game->storyboard = storyboard;

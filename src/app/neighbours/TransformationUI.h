@@ -16,7 +16,8 @@ public:
 
 private:
     static void Skip(const char* what, const std::function<void()>& done) {
-        engine::Log::Info(std::string("TransformationUI.") + what + ": the cinematics are not built yet; done at once");
+        engine::Log::Info(std::string("TransformationUI.") + what +
+                          ": the cinematics are not built yet; done at once");
         if (done) done();
     }
 };

@@ -1,0 +1,107 @@
+#include "app/BattleSceneServices.h"
+
+#include <string>
+
+#include "abilities/AnimalType.h"
+#include "battle/ActionExecutionHandler.h"
+#include "battle/BattleElephantController.h"
+#include "battle/BattleMovement.h"
+#include "battle/BattleWolfController.h"
+#include "battle/QTEHandlerQuickTime.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "qte/QTEHandlerMain.h"
+#include "wolves/CharacterEntity.h"
+#include "wolves/IOversightHub.h"
+
+namespace Kestrune {
+
+namespace {
+
+const char* AnimalName(AnimalType kind) {
+    switch (kind) {
+        case AnimalType::Bull:
+            return "Bull";
+        case AnimalType::GrisslyBear:
+            return "GrisslyBear";
+        case AnimalType::Rhino:
+            return "Rhino";
+        case AnimalType::Jaguar:
+            return "Jaguar";
+        case AnimalType::PolarBear:
+            return "PolarBear";
+        case AnimalType::Crocodile:
+            return "Crocodile";
+        case AnimalType::Elephant:
+            return "Elephant";
+        case AnimalType::Tiger:
+            return "Tiger";
+        case AnimalType::DoomshroudWolf:
+            return "DoomshroudWolf";
+        case AnimalType::ArcticWolf:
+            return "ArcticWolf";
+        default:
+            return "Animal";
+    }
+}
+
+}  // namespace
+
+BattleSceneServices::BattleSceneServices() = default;
+BattleSceneServices::~BattleSceneServices() = default;
+
+void BattleSceneServices::OnCreate() {
+    IBattleBodySpawner::Set(this);
+}
+
+void BattleSceneServices::OnBegin() {
+    ActionExecutionHandler* queue = actionExecutionHandler.Get();
+    if (!queue) return;
+    auto* handler = Owner().OwnerEngine().FindObjectOfType<QTE::QTEHandlerMain>(true);
+    quickTime_ = std::make_unique<QTEHandlerQuickTime>(handler);
+    queue->quickTimeManager = quickTime_.get();
+    if (IOversightHub* hub = IOversightHub::Instance()) queue->cardBank = hub->GetAbilityCardBank();
+}
+
+void BattleSceneServices::OnDestroy() {
+    if (ActionExecutionHandler* queue = actionExecutionHandler.Get()) queue->quickTimeManager = nullptr;
+    if (IBattleBodySpawner::Get() == this) IBattleBodySpawner::Set(nullptr);
+}
+
+BattleEntityController* BattleSceneServices::SpawnBody(const std::string& name, const char* animator,
+                                                       bool inPlace, const engine::Vector3& position,
+                                                       const engine::Quaternion& rotation) {
+    engine::Engine& engine = Owner().OwnerEngine();
+    BattleEntityController* controller = nullptr;
+    engine.BeginBatch();
+    engine::GameObject* body = engine.CreateObject(name + "_" + std::to_string(++bodies_));
+    body->transform.SetPosition(position);
+    body->transform.SetRotation(rotation);
+    body->AddComponent<engine::Animator>(animator);
+    body->AddComponent<BattleMovement>();
+    body->AddComponent<engine::BoxCollider>();
+    if (inPlace)
+        controller = body->AddComponent<BattleElephantController>();
+    else
+        controller = body->AddComponent<BattleWolfController>();
+    engine.EndBatch();
+    return controller;
+}
+
+BattleEntityController* BattleSceneServices::SpawnAnimal(AnimalType kind, const engine::Vector3& position,
+                                                         const engine::Quaternion& rotation) {
+    BattleEntityController* body =
+        SpawnBody(AnimalName(kind), "FightingAnimal", kind == AnimalType::Elephant, position, rotation);
+    if (body) body->displayName = AnimalName(kind);
+    return body;
+}
+
+BattleEntityController* BattleSceneServices::SpawnWolf(const CharacterEntity& wolf,
+                                                       const engine::Vector3& position,
+                                                       const engine::Quaternion& rotation) {
+    return SpawnBody("Wolf", "Wolf", false, position, rotation);
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/IBattleBodySpawner.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Kestrune {
+
+class ActionExecutionHandler;
+class QTEHandlerQuickTime;
+
+// What the main scene's battle rig needs from the rest of the scene: the bodies of the combatants
+// (made here as battle bodies: animator, movement, collider and controller) and the quick-time
+// handler and card bank the action queue plays through. Installed while the scene lives.
+class BattleSceneServices : public engine::Component, public IBattleBodySpawner {
+public:
+    // Editor data.
+    engine::Ref<ActionExecutionHandler> actionExecutionHandler;
+
+    BattleSceneServices();
+    ~BattleSceneServices() override;
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnDestroy() override;
+
+    BattleEntityController* SpawnAnimal(AnimalType kind, const engine::Vector3& position,
+                                        const engine::Quaternion& rotation) override;
+    BattleEntityController* SpawnWolf(const CharacterEntity& wolf, const engine::Vector3& position,
+                                      const engine::Quaternion& rotation) override;
+
+private:
+    BattleEntityController* SpawnBody(const std::string& name, const char* animator, bool inPlace,
+                                      const engine::Vector3& position, const engine::Quaternion& rotation);
+
+    std::unique_ptr<QTEHandlerQuickTime> quickTime_;
+    int bodies_ = 0;
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace Kestrune {
+
+class AreaPreyActivityController;
+class Area;
+class BattleState;
+class EnergyContainer;
+class ProgressQuestController;
+class UIOverlayDisplayer;
+
+// What the battle rig takes from the rest of the main scene.
+struct BattleSceneParts {
+    engine::GameObject* uiRoot = nullptr;
+    EnergyContainer* energy = nullptr;
+    ProgressQuestController* progressQuests = nullptr;
+    Area* areaData = nullptr;
+    AreaPreyActivityController* preyActivity = nullptr;
+    UIOverlayDisplayer* overlays = nullptr;
+};
+
+// The main scene's battle: the arena with its six spawn points and its turn engine, the battle camera,
+// the battle screen (the picker, start, escape, bought win, energy cost, feed dialog, the ability bar
+// and its target arrows) and the widget templates, wired to the Battle state built on `stateObject`.
+BattleState* BuildBattle(engine::GameObject* stateObject, const BattleSceneParts& parts);
+
+}  // namespace Kestrune
