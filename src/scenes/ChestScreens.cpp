@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "progression/ChestController.h"
+#include "progression/ChestService.h"
 #include "progression/ChestInteractible.h"
 #include "progression/ChestModelKind.h"
 #include "progression/ChestPopUp.h"
@@ -116,6 +117,7 @@ void BuildChestServices(GameObject* uiRoot, const MainSceneUI& ui) {
     chests->AddComponent<PrizeResource>();
     chests->AddComponent<PrizeAllocator>();
     auto* controller = chests->AddComponent<ChestController>();
+    chests->AddComponent<ChestService>();
     controller->chestPopupTemplate = CHEST_POPUP;
     controller->currencyUIManager = ui.currencyBar;
     if (auto* levelUp = uiRoot->GetComponentInChildren<PlayerLevelUpPanel>(true))

@@ -3,7 +3,6 @@
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
 #include "app/OversightModel.h"
-#include "app/neighbours/ChestOpeningStandIn.h"
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
@@ -289,7 +288,6 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
-    Child(services, "Chests")->AddComponent<ChestOpeningStandIn>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.mainUI = mainUI;

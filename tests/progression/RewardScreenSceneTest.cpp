@@ -9,6 +9,7 @@
 #include "game/MainSceneFixture.h"
 #include "platform/ArrayPrefs.h"
 #include "progression/ChestBank.h"
+#include "progression/ChestController.h"
 #include "progression/ChestSlotsController.h"
 #include "progression/RewardScreenController.h"
 #include "wolves/CharacterManager.h"
@@ -135,6 +136,40 @@ TEST_F(RewardScreenSceneTest, AVipHuntShowsTheUndoubledMeatAndCountsUpToTheDoubl
     ASSERT_TRUE(Tap("Collect"));
     EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 2 * shown);
     VIPSubscriptionController::Instance()->vipSubType = 0;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> Supplies() {
+    return {SupplyContainer::GoldSupply().Amount(), SupplyContainer::GemSupply().Amount(),
+            SupplyContainer::MeatSupply().Amount()};
+}
+
+TEST_F(RewardScreenSceneTest, AWonChestWaitsInItsSlotOpensWhenItsTimeIsOverAndARestartKeepsThePrizes) {
+    WinBattle();
+    ASSERT_EQ(ChestBank::Instance()->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
+    const std::vector<int> before = Supplies();
+    ASSERT_FALSE(engine::ui::UIInput::TapPath("UI Root/Screens/Main/ChestSlots/Slot1/Chest") &&
+                 ChestController::Instance()->LastPrizes().size() > 0)
+        << "a locked chest does not open";
+    clock.Advance(4LL * 3600 * 1000000 + 1000000);
+    RunFor(0.6);
+    ASSERT_TRUE(ChestBank::Instance()->chestSlots()[0].unlocked);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Screens/Main/ChestSlots/Slot1/Chest"));
+    RunFor(1);
+    const std::vector<int> after = Supplies();
+    EXPECT_NE(after, before) << "the tutorial chest's prizes are granted";
+    EXPECT_FALSE(ChestBank::Instance()->chestSlots()[0].occupyingChestType);
+
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() != "MainScene"; }));
+    ASSERT_TRUE(RunUntilNormal());
+    RunFrames(2);
+    EXPECT_EQ(Supplies(), after);
+    for (const ChestSlotData& slot : ChestBank::Instance()->chestSlots())
+        EXPECT_FALSE(slot.occupyingChestType);
 }
 
 }  // namespace
