@@ -271,7 +271,7 @@ void RewardScreenController::RaiseRewardSequenceFinished() {
     delayed_.clear();
     running_ = false;
     ending_ = false;
-    postBattleScreenExited_.Raise();
+    PostBattleScreenExited.Raise();
     if (RewardScreenUI* screen = rewardScreenUI.Get()) screen->Hide();
     if (ChestSlotsController* slots = chestSlotController.Get()) slots->ToggleSlots(chestClaimed, true);
     chestClaimed = false;

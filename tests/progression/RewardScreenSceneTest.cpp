@@ -28,7 +28,7 @@ protected:
         CharacterManager::Instance().ClearCachedCharacterData();
         EXPECT_TRUE(StartMainScene());
         Find();
-        exited = rewards->PostBattleScreenExited().Subscribe([this] { ++exits; });
+        exited = rewards->PostBattleScreenExited.Subscribe([this] { ++exits; });
     }
     ~RewardScreenSceneTest() override { CharacterManager::Instance().ClearCachedCharacterData(); }
 
