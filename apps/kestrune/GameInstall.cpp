@@ -4,15 +4,17 @@
 
 #include "BackKeyCommand.h"
 #include "ChestSlotCommands.h"
+#include "CreatureCommands.h"
 #include "DeveloperCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "HabitatCommands.h"
+#include "HuntCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
+#include "SteeringCommands.h"
 #include "UICommands.h"
-#include "CreatureCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
@@ -87,7 +89,9 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
+    InstallHunt(frontEnd);
     InstallFollow(frontEnd);
+    InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
 }
 

@@ -1,4 +1,4 @@
-#include "habitats/StationaryLookAtCamera.h"
+#include "core/StationaryLookAtCamera.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 namespace Kestrune {
 
-// Stand-in for the open world's attack-end behaviour: AttackEnded once per entry of its state, on
-// the first step past 0.67 of the clip.
+// The wolf's attack state tells the hunt its blow has landed: AttackEnded once per entry of the state,
+// on the first step past 0.67 of the clip.
 class AttackEndSMB : public engine::StateMachineBehaviour {
 public:
     static constexpr float END_TIME = 0.67f;
