@@ -17,6 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "scenes/BreedScreen.h"
+#include "scenes/ChestShop.h"
 #include "scenes/ChestSlotBar.h"
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
@@ -275,6 +276,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
     BuildPostBattleRewardScreen(uiRoot, BuildChestSlotBar(ui));
+    BuildChestShop(ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
