@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/OversightModel.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -16,6 +17,7 @@
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 #include "world/AnimalPrey.h"
+#include "world/CollectController.h"
 
 using namespace Kestrune;
 
@@ -170,6 +172,24 @@ TEST_F(RewardScreenSceneTest, AWonChestWaitsInItsSlotOpensWhenItsTimeIsOverAndAR
     EXPECT_EQ(Supplies(), after);
     for (const ChestSlotData& slot : ChestBank::Instance()->chestSlots())
         EXPECT_FALSE(slot.occupyingChestType);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardScreenSceneTest, AGrantThroughTheHubIsSavedAtOnceAndItsIconsOnlyShowIt) {
+    const int before = SupplyContainer::MeatSupply().Amount();
+    OversightModel::Instance()->AddResourcesToBankFromReward(0, 0, 0, 50);
+    OversightModel::Instance()->AddResourcesToBankFromReward(0, 0, 0, 5);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 55);
+    EXPECT_EQ(Second().GetInt("MeatSupply"), before + 55) << "saved before any icon lands";
+    CollectController* collect = CollectController::Instance();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_GT(collect->IconsInFlight(), 0);
+    RunFor(8);
+    EXPECT_EQ(collect->Landed(CollectController::MEAT), 55);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 55) << "the icons add nothing more";
 }
 
 }  // namespace
