@@ -3,9 +3,10 @@
 #include <string>
 
 #include "BackKeyCommand.h"
-#include "ChestSlotCommands.h"
 #include "CreatureCommands.h"
+#include "ChestSlotCommands.h"
 #include "DeveloperCommands.h"
+#include "EventCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
@@ -83,6 +84,7 @@ void InstallGame(FrontEnd& frontEnd) {
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
     InstallChestSlots(frontEnd);
+    InstallEvents(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/neighbours/FloatingDamageOverlay.h"
 #include "battle/ActionParams.h"
 #include "battle/BattleAbility.h"
 #include "battle/BattleEntityData.h"
@@ -21,14 +20,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "ui/FloatingDamageOverlay.h"
 
 namespace Kestrune {
 
 namespace {
 
 const engine::Color SHIELDED_COLOUR{0, 0, 1, 1};
-const engine::Color DAMAGE_COLOUR{1, 0, 0, 1};
-const engine::Color HEALING_COLOUR{0, 1, 0, 1};
 
 engine::ParticleSystem* SpawnEffect(ParticleEffects kind, const engine::Vector3& point) {
     ParticleManager* manager = ParticleManager::Instance();
@@ -146,7 +144,8 @@ void BattleEntityController::ApplyDamage(int damage) {
     SetAnimFloat("HealthPerc", total > 0 ? static_cast<float>(currentHealth_) / static_cast<float>(total) : 0,
                  true);
     PerformHitAnimation();
-    ShowFloating("-" + std::to_string(damage), DAMAGE_COLOUR);
+    if (FloatingDamageOverlay* overlay = damageOverlay_.Get())
+        overlay->SpawnDamage(static_cast<float>(-damage));
     if (currentHealth_ > 0) return;
 
     dead_ = true;
@@ -170,7 +169,7 @@ void BattleEntityController::ApplyHealing(int healing) {
     SetAnimFloat("HealthPerc", total > 0 ? static_cast<float>(currentHealth_) / static_cast<float>(total) : 0,
                  true);
     PerformHitAnimation();
-    ShowFloating("+" + std::to_string(healing), HEALING_COLOUR);
+    if (FloatingDamageOverlay* overlay = damageOverlay_.Get()) overlay->SpawnHeal(healing);
 }
 
 void BattleEntityController::Kill() {

@@ -22,10 +22,11 @@
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/TransformationScreens.h"
+#include "scenes/EventScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SteeringScreens.h"
-#include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
@@ -277,6 +278,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     BuildRewardScreens(uiRoot, ui);
     BuildPostBattleRewardScreen(uiRoot, BuildChestSlotBar(ui));
     BuildChestShop(ui);
+    BuildEventScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "app/neighbours/FloatingDamageOverlay.h"
 #include "battle/ActionParams.h"
 #include "battle/BattleAbility.h"
 #include "battle/BattleAbilityResource.h"
@@ -15,6 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/FloatingText.h"
+#include "engine/ui/Label.h"
+#include "ui/FloatingDamageOverlay.h"
 
 namespace Kestrune {
 namespace {
@@ -29,6 +31,8 @@ protected:
         Build([&] {
             body->AddComponent<engine::Animator>("Wolf");
             body->AddComponent<BattleMovement>();
+            body->AddComponent<engine::ui::Label>();
+            body->AddComponent<engine::ui::FloatingText>();
             body->AddComponent<FloatingDamageOverlay>();
             controller = body->AddComponent<Controller>();
         });
@@ -40,7 +44,8 @@ protected:
         return controller;
     }
     static std::string LastText(BattleEntityController& c) {
-        return c.Owner().GetComponent<FloatingDamageOverlay>()->lastMessage;
+        const auto& entries = c.Owner().GetComponent<engine::ui::FloatingText>()->Entries();
+        return entries.empty() ? "" : engine::ui::FloatingText::Format(entries.back());
     }
     std::shared_ptr<ActionParams> Action(BattleEntityController& caster, BattleEntityController& target,
                                          Abilities ability) {

@@ -1,0 +1,179 @@
+#include "progression/DailyQuestController.h"
+
+#include <string>
+
+#include "core/SoundManager.h"
+#include "core/TimeProvider.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "progression/BattleDailyQuest.h"
+#include "progression/DailyChestBank.h"
+#include "progression/DailyQuestModel.h"
+#include "progression/IQuestChestOpener.h"
+#include "progression/IQuestHub.h"
+#include "progression/QuestNotifier.h"
+#include "progression/QuestPanel.h"
+#include "progression/QuestsUI.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/ViewNames.h"
+#include "wolves/DifficultyCurves.h"
+#include "world/MainViewNavigator.h"
+
+namespace Kestrune {
+
+namespace {
+std::string AnimalTag(AnimalType animal) {
+    switch (animal) {
+        case AnimalType::Bull:
+            return "Bull";
+        case AnimalType::GrisslyBear:
+            return "GrisslyBear";
+        case AnimalType::Rhino:
+            return "Rhino";
+        case AnimalType::Jaguar:
+            return "Jaguar";
+        case AnimalType::PolarBear:
+            return "PolarBear";
+        case AnimalType::Crocodile:
+            return "Crocodile";
+        case AnimalType::Elephant:
+            return "Elephant";
+        case AnimalType::Tiger:
+            return "Tiger";
+        case AnimalType::DoomshroudWolf:
+            return "DoomshroudWolf";
+        case AnimalType::ArcticWolf:
+            return "ArcticWolf";
+        case AnimalType::Null:
+            break;
+    }
+    return "Null";
+}
+}  // namespace
+
+DailyQuestModel* DailyQuestController::Book() const {
+    return static_cast<DailyQuestModel*>(questsModel_.get());
+}
+
+void DailyQuestController::OnCreate() {
+    QuestController::OnCreate();
+    if (questsModel_) {
+        connections_.push_back(questsModel_->OnNewQuests.Subscribe([this](QuestModel&) {
+            InitialiseQuestChest();
+            RefreshQuestPanels();
+        }));
+    }
+    if (QuestsUI* log = Log()) {
+        questsGrid = log->dailyQuestsGrid;
+        connections_.push_back(log->OpenDailyChestEvent.Subscribe([this] { OpenChest(); }));
+    }
+}
+
+void DailyQuestController::OnEnable() {
+    StopRoutine(expiryRoutine_);
+    expiryRoutine_ = StartRoutine(CheckIfDailyQuestTimerIsFinished());
+}
+
+void DailyQuestController::InitialiseQuestsModel() {
+    questsModel_ = std::make_unique<DailyQuestModel>(*hub_);
+}
+
+void DailyQuestController::InitialiseQuestChest() {
+    DailyQuestModel* book = Book();
+    if (!book) return;
+    currentQuestChest = book->CurrentQuestChest;
+    QuestsUI* log = Log();
+    if (log && currentQuestChest) log->UpdateChestProgressBar(*currentQuestChest, true);
+    dailyTimer = book->GetCountdownTimer();
+    if (!log) return;
+    if (!dailyTimer || TimeProvider::TimeHasPassed(dailyTimer->EndTime))
+        log->HideDailyQuestCountdown();
+    else
+        log->ShowDailyQuestCountdown(dailyTimer);
+}
+
+void DailyQuestController::IncreaseChestProgress() {
+    DailyQuestModel* book = Book();
+    if (!book || !book->CurrentQuestChest) return;
+    if (book->CurrentQuestChest->IncreaseProgress()) DailyChestBank::SetChestAvailable();
+    currentQuestChest = book->CurrentQuestChest;
+    if (QuestsUI* log = Log()) log->UpdateChestProgressBar(*currentQuestChest, true);
+}
+
+void DailyQuestController::SpawnQuestPanel(Quest& quest) {
+    const int xp = DifficultyCurves::GetXpPerQuest(questsModel_->CurrentPlayerLevel());
+    QuestPanel* panel = AddPanel(quest, xp);
+    if (!panel) return;
+    const engine::Ref<DailyQuestController> self(this);
+    const int index = quest.Index;
+    if (questsModel_->IsQuestClaimable(index)) {
+        if (panel->claimButton)
+            panel->claimButton->onClick.Set([self, index] {
+                if (self) self->ClaimQuest(index);
+            });
+    } else if (panel->goButton) {
+        panel->goButton->onClick.Set([self, index] {
+            if (self) self->GoQuestAction(index);
+        });
+    }
+}
+
+void DailyQuestController::ClaimQuest(int questIndex) {
+    if (!questsModel_ || questsModel_->IsQuestClaimed(questIndex)) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOnce(sound->gainXP, sound->SfxSource(), 1);
+    questsModel_->ClaimQuest(questIndex);
+}
+
+void DailyQuestController::OpenChest() {
+    DailyQuestModel* book = Book();
+    if (!book || !book->CurrentQuestChest || !book->CurrentQuestChest->CanOpen()) return;
+    auto* opener = Owner().OwnerEngine().FindObjectOfType<IQuestChestOpener>(true);
+    if (!opener) {
+        engine::Log::Warning("No chest controller in the scene; the daily chest keeps waiting");
+        return;
+    }
+    HideQuestLog();
+    if (!opener->OpenChest(book->CurrentQuestChest->ChestType)) return;
+    DailyChestBank::SetChestOpened(*book->CurrentQuestChest);
+    currentQuestChest = book->CurrentQuestChest;
+    if (QuestsUI* log = Log()) log->UpdateChestProgressBar(*currentQuestChest, true);
+}
+
+void DailyQuestController::FinishedBattle(AnimalType animalFought) {
+    if (!questsModel_) return;
+    for (Quest* quest : questsModel_->GetCurrentUnclaimedQuests()) {
+        auto* battle = dynamic_cast<BattleDailyQuest*>(quest);
+        if (battle && battle->AnimalToBattle == animalFought) Step(*battle);
+    }
+    if (QuestNotifier* notifier = Notifier()) notifier->ShowNotificationIfPending();
+}
+
+void DailyQuestController::BattleQuestGoAction(Quest& quest) {
+    HideQuestLog();
+    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main);
+    const auto* battle = dynamic_cast<BattleDailyQuest*>(&quest);
+    if (!battle) return;
+    engine::GameObject* target = GetClosestHuntableAnimal(AnimalTag(battle->AnimalToBattle));
+    auto* navigator = Owner().OwnerEngine().FindObjectOfType<MainViewNavigator>(true);
+    if (target && navigator) navigator->MoveToLookAt(target->transform);
+}
+
+void DailyQuestController::CheckExpiry() {
+    if (!dailyTimer || !TimeProvider::TimeHasPassed(dailyTimer->EndTime)) return;
+    if (DailyChestBank::ChestAvailable()) {
+        if (QuestsUI* log = Log()) log->HideDailyQuestCountdown();
+        return;
+    }
+    if (DailyQuestModel* book = Book()) book->CreateNewDailyQuests();
+}
+
+engine::Routine DailyQuestController::CheckIfDailyQuestTimerIsFinished() {
+    while (true) {
+        co_await engine::WaitSeconds(EXPIRY_CHECK_INTERVAL);
+        CheckExpiry();
+    }
+}
+
+}  // namespace Kestrune

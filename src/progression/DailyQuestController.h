@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "abilities/AnimalType.h"
+#include "engine/Routine.h"
+#include "progression/QuestController.h"
+
+namespace Kestrune {
+
+class CountdownTimer;
+class DailyQuestModel;
+
+// The daily book's controller: deals a new day when the old one is over (unless its chest waits),
+// fills the daily chest with claims and counts world battles for the daily battle quests.
+class DailyQuestController : public QuestController {
+public:
+    static constexpr float EXPIRY_CHECK_INTERVAL = 0.5f;
+
+    std::shared_ptr<CountdownTimer> dailyTimer;
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    DailyQuestModel* Book() const;
+    void ClaimQuest(int questIndex);
+    void OpenChest();
+    // A won world battle against that animal; quest battles are not counted here.
+    void FinishedBattle(AnimalType animalFought);
+
+protected:
+    void InitialiseQuestsModel() override;
+    void InitialiseQuestChest() override;
+    void IncreaseChestProgress() override;
+    void SpawnQuestPanel(Quest& quest) override;
+    void BattleQuestGoAction(Quest& quest) override;
+
+private:
+    engine::Routine CheckIfDailyQuestTimerIsFinished();
+    void CheckExpiry();
+
+    engine::RoutineHandle expiryRoutine_;
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,113 @@
+#include "progression/QuestPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "progression/BattleDailyQuest.h"
+#include "progression/BreedQuest.h"
+#include "progression/CharLevelQuest.h"
+#include "progression/HuntQuest.h"
+#include "ui/BarDisplay.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "wolves/CharacterEntity.h"
+
+namespace Kestrune {
+
+namespace {
+
+std::string PreyTerm(PreyType prey) {
+    switch (prey) {
+        case PreyType::Rabbit:
+            return "Rabbit";
+        case PreyType::Sheep:
+            return "Sheep";
+        case PreyType::Gazelle:
+            return "Gazelle";
+        case PreyType::Giraffe:
+            return "Giraffe";
+        case PreyType::Null:
+            break;
+    }
+    return "Null";
+}
+
+std::string AnimalTerm(AnimalType animal) {
+    switch (animal) {
+        case AnimalType::Bull:
+            return "Bull";
+        case AnimalType::GrisslyBear:
+            return "GrisslyBear";
+        case AnimalType::Rhino:
+            return "Rhino";
+        case AnimalType::Jaguar:
+            return "Jaguar";
+        case AnimalType::PolarBear:
+            return "PolarBear";
+        case AnimalType::Crocodile:
+            return "Crocodile";
+        case AnimalType::Elephant:
+            return "Elephant";
+        case AnimalType::Tiger:
+            return "Tiger";
+        case AnimalType::DoomshroudWolf:
+            return "DoomshroudWolf";
+        case AnimalType::ArcticWolf:
+            return "ArcticWolf";
+        case AnimalType::Null:
+            break;
+    }
+    return "Null";
+}
+
+std::string Translated(const std::string& term) {
+    return engine::i18n::Localization::Shared().Render(term);
+}
+
+}  // namespace
+
+void QuestPanel::SetQuest(const Quest& quest, int xp) {
+    questIndex_ = quest.Index;
+    questType_ = static_cast<int>(quest.Type);
+    SetQuestName(quest);
+    if (xpReward) xpReward->SetText(std::to_string(xp));
+    SetProgress(quest.Progress(), quest.RequiredQuantity());
+}
+
+void QuestPanel::SetQuestName(const Quest& quest) {
+    if (!questDescription) return;
+    if (!quest.Name.empty()) {
+        questDescription->SetTextFromTerm(quest.Name);
+        return;
+    }
+    const std::string quantity = std::to_string(quest.RequiredQuantity());
+    engine::i18n::NamedParameters parameters{{"QUANTITY", quantity}};
+    std::string term;
+    if (const auto* battle = dynamic_cast<const BattleDailyQuest*>(&quest)) {
+        term = "Quest_Battle";
+        parameters.push_back({"ANIMAL", Translated(AnimalTerm(battle->AnimalToBattle))});
+    } else if (const auto* breed = dynamic_cast<const BreedQuest*>(&quest)) {
+        term = "Quest_Breed";
+        parameters.push_back({"LEVEL", std::to_string(breed->EvolutionLevelReq)});
+    } else if (const auto* hunt = dynamic_cast<const HuntQuest*>(&quest)) {
+        term = "Quest_Hunt";
+        parameters.push_back({"ANIMAL", Translated(PreyTerm(hunt->AnimalToHunt))});
+    } else if (const auto* level = dynamic_cast<const CharLevelQuest*>(&quest)) {
+        term = "Quest_WolfLevel";
+        parameters.push_back({"ANIMAL", level->Character ? level->Character->name() : std::string()});
+    } else {
+        questDescription->SetText(quantity);
+        return;
+    }
+    questDescription->SetTextFromTerm(parameters, term);
+}
+
+void QuestPanel::SetProgress(int current, int completion) {
+    if (progressBar)
+        progressBar->UpdateDisplayQuick(static_cast<float>(current), static_cast<float>(completion));
+    const bool done = current >= completion;
+    if (claimButton) claimButton->Owner().SetActive(done);
+    if (goButton) goButton->Owner().SetActive(!done);
+}
+
+}  // namespace Kestrune
