@@ -6,6 +6,7 @@
 
 #include "app/OversightModel.h"
 #include "app/StateMachine.h"
+#include "progression/RewardScreenController.h"
 #include "battle/BattleData.h"
 #include "core/ParticleEffects.h"
 #include "core/ParticleManager.h"

@@ -127,7 +127,8 @@ void RewardScreenController::ShowMeatReward(int numOfMeat, engine::GameObject* p
     screen->ToggleMeatParent(true);
     if (engine::GameObject* centre = screen->RewardsParent.Get())
         screen->InstantiateAppearEffect(centre->transform.Position());
-    if (prey) prey->SetActive(false);
+    // The body is left to sink away by itself: switched off, it would stay in the scene for good.
+    (void)prey;
     screen->SetRewardAmount(numOfMeat);
     screen->ToggleMeatReward(true);
     screen->ToggleGlow(true);
@@ -271,7 +272,7 @@ void RewardScreenController::RaiseRewardSequenceFinished() {
     delayed_.clear();
     running_ = false;
     ending_ = false;
-    postBattleScreenExited_.Raise();
+    PostBattleScreenExited.Raise();
     if (RewardScreenUI* screen = rewardScreenUI.Get()) screen->Hide();
     if (ChestSlotsController* slots = chestSlotController.Get()) slots->ToggleSlots(chestClaimed, true);
     chestClaimed = false;

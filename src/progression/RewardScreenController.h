@@ -41,12 +41,14 @@ public:
     int availableChestSlot = -1;
     bool chestClaimed = false;
     bool canShowVIPPanel = true;
+    // Raised once a sequence's screen has gone, handlers in the order they were added.
+    engine::Event<> PostBattleScreenExited;
 
     void OnBegin() override;
 
     void ShowHuntRewardSequence(AnimalPrey& animalPrey) override;
     void ShowPostBattleVictoryScreen() override;
-    engine::Event<>& PostBattleScreenExited() override { return postBattleScreenExited_; }
+    engine::Event<>& ScreenExited() override { return PostBattleScreenExited; }
     bool SequenceRunning() const { return running_; }
 
     void UpdateBattlesReqForChest(int playerLevel);
@@ -70,7 +72,6 @@ private:
     void EndCommon();
     void PlacePendingChest();
 
-    engine::Event<> postBattleScreenExited_;
     std::function<void()> rewardAllocationHandler_;
     std::vector<engine::RoutineHandle> delayed_;
     std::vector<engine::Connection> connections_;

@@ -17,6 +17,7 @@
 #include "progression/ChestContentPopup.h"
 #include "progression/ChestContentSpawner.h"
 #include "progression/ChestController.h"
+#include "progression/ChestService.h"
 #include "progression/ChestInteractible.h"
 #include "progression/ChestModelKind.h"
 #include "progression/ChestPopUp.h"
@@ -180,6 +181,7 @@ void BuildChestServices(GameObject* uiRoot, const MainSceneUI& ui) {
     chests->AddComponent<PrizeResource>();
     chests->AddComponent<PrizeAllocator>();
     auto* controller = chests->AddComponent<ChestController>();
+    chests->AddComponent<ChestService>();
     controller->chestPopupTemplate = CHEST_POPUP;
     controller->currencyUIManager = ui.currencyBar;
     // The contents viewer sits on its screen.

@@ -7,8 +7,8 @@
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
 #include "app/OversightModel.h"
+#include "progression/RewardScreenController.h"
 #include "app/PreHuntState.h"
-#include "app/neighbours/ChestOpeningStandIn.h"
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
@@ -329,7 +329,6 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
-    Child(services, "Chests")->AddComponent<ChestOpeningStandIn>();
     w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.mainUI = mainUI;
@@ -402,7 +401,9 @@ void BuildMainScene() {
     const MainUi mainUi = BuildMainUi();
     const MainSceneUI& ui = mainUi.screens;
     WireCurrencies(supplies, ui);
-    const MainWorld world = BuildWorld(ui.manager);
+    MainWorld world = BuildWorld(ui.manager);
+    // The reward screen stands in the UI, beside the chest slots it fills.
+    world.rewardScreen = engine::Engine::Get().FindObjectOfType<RewardScreenController>(true);
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;

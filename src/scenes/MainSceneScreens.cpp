@@ -18,6 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "progression/ChestContentView.h"
 #include "scenes/BreedScreen.h"
+#include "scenes/ChestShop.h"
 #include "scenes/ChestSlotBar.h"
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
@@ -281,6 +282,7 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
     BuildPostBattleRewardScreen(uiRoot, BuildChestSlotBar(ui));
+    BuildChestShop(ui);
     BuildEventScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);

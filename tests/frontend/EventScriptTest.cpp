@@ -19,11 +19,12 @@ bool Shows(const std::string& screen, const std::string& text) {
 }
 
 // With the seed fixed the first rabbit of the home area is caught: its chase needle is on target
-// 2.9 s after the tap on its overlay, the final needle 1.1 s after that; the hunt ends when the
-// player collects the meat on the reward screen.
+// 2.9 s after the tap on its overlay, the final needle 1.1 s after that. The hunt ends when its reward
+// screen's collect button (there 4 s after the kill) is pressed.
 constexpr const char* CATCH_THE_FIRST_RABBIT =
     "wait 3\nlook\ntap Overlays/Rabbit_1/Hunt\nwait 1.5\nlook\nwait 1.4\ntap QuickTime/Bar/Frame\n"
-    "wait 0.5\nlook\nwait 0.6\ntap QuickTime/Bar/Frame\nwait 4\ntap RewardScreen/Parent/Collect\nwait 3\nlook\n";
+    "wait 0.5\nlook\nwait 0.6\ntap QuickTime/Bar/Frame\nwait 5\ntap RewardScreen/Parent/Collect\nwait 1.5\n"
+    "look\n";
 
 TEST(EventScriptTest, AHuntCountsTheEventRunningOutFailsItAndTheNextLevelStartsTheNext) {
     test::TempDir dir;

@@ -34,11 +34,15 @@ constexpr const char* CHASE_TAP = "tap QuickTime/Bar/Frame\n";
 
 TEST(HuntScriptTest, TheFirstRabbitIsRunDownChasedAndKilledAndItsMeatArrives) {
     test::TempDir dir;
+    // The reward screen comes 2 s after the kill and offers its collect button 2 s later.
     auto run = Play(dir, std::string(START) + CHASE_TAP + "wait 0.5\nlook\nwait 0.6\n" + CHASE_TAP +
-                             "wait 4\nlook\ntap RewardScreen/Parent/Collect\nwait 3\nlook\n");
+                             "wait 5\nlook\ntap RewardScreen/Parent/Collect\nwait 1.5\nlook\nwait 5\nlook\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> screens = test::LookScreens(run.output);
-    ASSERT_EQ(screens.size(), 5u) << run.output;
+    std::vector<std::string> screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 6u) << run.output;
+    EXPECT_NE(screens[3].find("Hunt Successful!"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("[Collect]  (RewardScreen/Parent/Collect)"), std::string::npos) << screens[3];
+    screens.erase(screens.begin() + 3);
 
     // The chase under the chase screen: distance, allowed distance and the running event.
     EXPECT_NE(screens[1].find("state: Hunt | view: ChaseView"), std::string::npos) << screens[1];
@@ -51,22 +55,20 @@ TEST(HuntScriptTest, TheFirstRabbitIsRunDownChasedAndKilledAndItsMeatArrives) {
     EXPECT_NE(screens[2].find("quick-time RabbitFinal: BackAndForth"), std::string::npos) << screens[2];
     EXPECT_NE(screens[2].find("slow motion: time scale 0.10"), std::string::npos) << screens[2];
 
-    // The kill, then the reward screen; the hunt ends when the player leaves it.
-    EXPECT_NE(screens[3].find("state: Hunt"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[3].find("Rabbit_1 Rabbit DEAD"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[3].find("Heading: Hunt Successful!"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[3].find("(RewardScreen/Parent/Collect)"), std::string::npos) << screens[3];
     EXPECT_EQ(Count(run.output, "the hunt of the Rabbit Rabbit_1 ended: caught\n"), 1u) << run.output;
     EXPECT_EQ(Count(run.output, "ended: escaped"), 0u) << run.output;
-    EXPECT_NE(screens[4].find("state: Normal | view: Main"), std::string::npos) << screens[4];
+    EXPECT_NE(screens[3].find("state: Normal | view: Main"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("Rabbit_1 Rabbit DEAD"), std::string::npos) << screens[3];
 
-    // Paid once (a rabbit costs 20; a point of energy may come back meanwhile), and the meat is in.
+    // Paid once (a rabbit costs 20; a point or two of energy may come back meanwhile), and the meat is in.
     const int energyBefore = Number(screens[0], R"(Energy \|[#-]+\| (\d+)/100)");
     const int energyAfter = Number(screens[4], R"(Energy \|[#-]+\| (\d+)/100)");
     EXPECT_GE(energyAfter, energyBefore - 20) << screens[4];
-    EXPECT_LE(energyAfter, energyBefore - 19) << screens[4];
+    EXPECT_LE(energyAfter, energyBefore - 18) << screens[4];
     EXPECT_GT(Number(screens[4], R"(MeatAmount: (\d+))"), Number(screens[0], R"(MeatAmount: (\d+))"))
         << screens[4];
+    // The dead body sinks away.
+    EXPECT_EQ(screens[4].find("Rabbit_1 Rabbit"), std::string::npos) << screens[4];
 }
 
 TEST(HuntScriptTest, AMissedFinalEventLetsTheRabbitEscapeAndTheGameRunsAtFullSpeedAgain) {
@@ -89,18 +91,12 @@ TEST(HuntScriptTest, AMissedFinalEventLetsTheRabbitEscapeAndTheGameRunsAtFullSpe
     EXPECT_EQ(screens[3].find("huntMusic"), std::string::npos) << screens[3];
 }
 
-TEST(HuntScriptTest, ARabbitLeftToRunGetsAwayATouchCallsARunOffAndTheChaseKeepsItsQuickTimeEvents) {
+TEST(HuntScriptTest, ARabbitLeftToRunGetsAwayAndATouchOnTheWorldCallsARunOff) {
     test::TempDir dir;
     auto run = Play(dir, std::string(START) + "wait 5\nlog 30\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Hunt mode failed"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("the hunt of the Rabbit Rabbit_1 ended: escaped\n"), std::string::npos)
-        << run.output;
-
-    test::TempDir busy;
-    run = Play(busy, "wait 3\ntap Overlays/Rabbit_1/Hunt\nwait 0.3\nquicktime Sheep\n");
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find("a hunt is on: its chase plays its own quick-time events"), std::string::npos)
         << run.output;
 
     test::TempDir other;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/OversightModel.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -9,12 +10,14 @@
 #include "game/MainSceneFixture.h"
 #include "platform/ArrayPrefs.h"
 #include "progression/ChestBank.h"
+#include "progression/ChestController.h"
 #include "progression/ChestSlotsController.h"
 #include "progression/RewardScreenController.h"
 #include "wolves/CharacterManager.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 #include "world/AnimalPrey.h"
+#include "world/CollectController.h"
 
 using namespace Kestrune;
 
@@ -27,7 +30,7 @@ protected:
         CharacterManager::Instance().ClearCachedCharacterData();
         EXPECT_TRUE(StartMainScene());
         Find();
-        exited = rewards->PostBattleScreenExited().Subscribe([this] { ++exits; });
+        exited = rewards->PostBattleScreenExited.Subscribe([this] { ++exits; });
     }
     ~RewardScreenSceneTest() override { CharacterManager::Instance().ClearCachedCharacterData(); }
 
@@ -135,6 +138,58 @@ TEST_F(RewardScreenSceneTest, AVipHuntShowsTheUndoubledMeatAndCountsUpToTheDoubl
     ASSERT_TRUE(Tap("Collect"));
     EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 2 * shown);
     VIPSubscriptionController::Instance()->vipSubType = 0;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> Supplies() {
+    return {SupplyContainer::GoldSupply().Amount(), SupplyContainer::GemSupply().Amount(),
+            SupplyContainer::MeatSupply().Amount()};
+}
+
+TEST_F(RewardScreenSceneTest, AWonChestWaitsInItsSlotOpensWhenItsTimeIsOverAndARestartKeepsThePrizes) {
+    WinBattle();
+    ASSERT_EQ(ChestBank::Instance()->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
+    const std::vector<int> before = Supplies();
+    ASSERT_FALSE(engine::ui::UIInput::TapPath("UI Root/Screens/Main/ChestSlots/Slot1/Chest") &&
+                 ChestController::Instance()->LastPrizes().size() > 0)
+        << "a locked chest does not open";
+    clock.Advance(4LL * 3600 * 1000000 + 1000000);
+    RunFor(0.6);
+    ASSERT_TRUE(ChestBank::Instance()->chestSlots()[0].unlocked);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Screens/Main/ChestSlots/Slot1/Chest"));
+    RunFor(1);
+    const std::vector<int> after = Supplies();
+    EXPECT_NE(after, before) << "the tutorial chest's prizes are granted";
+    EXPECT_FALSE(ChestBank::Instance()->chestSlots()[0].occupyingChestType);
+
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() != "MainScene"; }));
+    ASSERT_TRUE(RunUntilNormal());
+    RunFrames(2);
+    EXPECT_EQ(Supplies(), after);
+    for (const ChestSlotData& slot : ChestBank::Instance()->chestSlots())
+        EXPECT_FALSE(slot.occupyingChestType);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardScreenSceneTest, AGrantThroughTheHubIsSavedAtOnceAndItsIconsOnlyShowIt) {
+    const int before = SupplyContainer::MeatSupply().Amount();
+    OversightModel::Instance()->AddResourcesToBankFromReward(0, 0, 0, 50);
+    OversightModel::Instance()->AddResourcesToBankFromReward(0, 0, 0, 5);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 55);
+    EXPECT_EQ(Second().GetInt("MeatSupply"), before + 55) << "saved before any icon lands";
+    CollectController* collect = CollectController::Instance();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_GT(collect->IconsInFlight(), 0);
+    RunFor(8);
+    EXPECT_EQ(collect->Landed(CollectController::MEAT), 55);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 55) << "the icons add nothing more";
 }
 
 }  // namespace
