@@ -48,6 +48,9 @@ std::string PreyTag(PreyType prey) {
 }
 }  // namespace
 
+QuestController::QuestController() = default;
+QuestController::~QuestController() = default;
+
 QuestsUI* QuestController::Log() const {
     return questsUI.Get();
 }

@@ -1,3 +1,5 @@
+#include "scenes/GameScenes.h"
+
 #include "app/DebugConsole.h"
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
@@ -14,8 +16,6 @@
 #include "app/neighbours/HuntState.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/PreHuntState.h"
-#include "app/neighbours/ProgressQuestController.h"
-#include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "core/AndroidBackEventManager.h"
@@ -38,10 +38,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
-#include "scenes/GameScenes.h"
+#include "progression/ProgressQuestController.h"
 #include "scenes/AreaScene.h"
 #include "scenes/CreaturePrefabs.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
@@ -58,9 +59,9 @@
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
-#include "world/MainViewNavigator.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"
+#include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
 
 namespace Kestrune {
@@ -192,10 +193,18 @@ struct MainWorld {
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
 // creation step of the scene.
-SupplyContainer* BuildPlayerModels() {
+struct PlayerModels {
+    SupplyContainer* supplies;
+    ProgressQuestController* progressQuests;
+};
+
+PlayerModels BuildPlayerModels() {
     GameObject* models = engine::CreateObject("PlayerModels");
-    Child(models, "Oversight")->AddComponent<OversightModel>();
-    return Child(models, "Supplies")->AddComponent<SupplyContainer>();
+    GameObject* oversight = Child(models, "Oversight");
+    oversight->AddComponent<OversightModel>();
+    BuildQuestControllers(oversight);
+    return {Child(models, "Supplies")->AddComponent<SupplyContainer>(),
+            oversight->GetComponent<ProgressQuestController>()};
 }
 
 engine::ui::Button* AddButton(GameObject* parent, const char* name, const char* caption) {
@@ -229,14 +238,13 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
 
 // The developer console and the debug aids (frame rate, F for five times speed), only in developer
 // mode: three quick presses on the console button show its input.
-// The quest and story stand-ins it drives sit beside it until those subsystems exist.
+// The story stand-in it drives sits beside it until that subsystem exists.
 void BuildDebugConsole(GameObject* uiRoot) {
     GameObject* root = Child(uiRoot, "DevConsole");
     auto* console = root->AddComponent<DebugConsole>();
     auto* detector = root->AddComponent<MultipleButtonPressDetector>();
     detector->uiButton = AddButton(root, "ConsoleButton", "...");
     console->clickDetector = detector;
-    console->questCompleter = root->AddComponent<QuestCompleter>();
     root->AddComponent<CutsceneController>();
     GameObject* window = Child(root, "Window");
     GameObject* input = Child(window, "Input");
@@ -273,7 +281,7 @@ void WireEnergy(EnergyContainer* energy, const MainSceneUI& ui) {
     energy->gemsParent = ui.gemsParent;
 }
 
-MainWorld BuildWorld(MainSceneUIManager* mainUI) {
+MainWorld BuildWorld(MainSceneUIManager* mainUI, ProgressQuestController* progressQuests) {
     GameObject* world = engine::CreateObject("World");
     MainViewNavigator* rig = BuildWalkableWorld(world);
     MainWorld w{};
@@ -286,7 +294,7 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
-    w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
+    w.progressQuests = progressQuests;
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.mainUI = mainUI;
     return w;
@@ -319,13 +327,13 @@ void BuildGameStates(const MainWorld& world) {
 }
 
 void BuildMainScene() {
-    SupplyContainer* supplies = BuildPlayerModels();
+    const PlayerModels models = BuildPlayerModels();
     BuildWolfServices();
     BuildParticleManager();
     BuildAnimStateMonitor();
     const MainSceneUI ui = BuildMainUi();
-    WireCurrencies(supplies, ui);
-    const MainWorld world = BuildWorld(ui.manager);
+    WireCurrencies(models.supplies, ui);
+    const MainWorld world = BuildWorld(ui.manager, models.progressQuests);
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
@@ -347,6 +355,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterQuickTimePrefabs();
     RegisterAreaPrefabs();
     RegisterCreaturePrefabs();
+    RegisterQuestPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

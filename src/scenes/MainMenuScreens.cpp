@@ -15,6 +15,8 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
 #include "scenes/GlossaryPopup.h"
+#include "progression/QuestsUI.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/FollowTargetGenerator.h"
@@ -211,7 +213,8 @@ MenuUI* BuildMainMenu(GameObject* uiRoot) {
     close->onClick.Add([menu] { menu->Hide(); });
     MarkBackButton(close, true);
 
-    menu->questsUI = BuildEmptyPopup(uiRoot, "Quests", Term("Quests"));
+    menu->questsUI = BuildQuestLog(uiRoot);
+    BuildQuestNotifier(uiRoot);
     menu->gameInfoPopup = BuildGlossaryPopup(uiRoot);
     menu->watchCutscenesMenu = BuildEmptyPopup(uiRoot, "Cutscenes", Term("Cutscenes"));
     menu->socialMediaLinksPopup = BuildSocialMediaLinks(uiRoot, menu);
