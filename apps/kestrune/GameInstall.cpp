@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BackKeyCommand.h"
+#include "ChestCommands.h"
 #include "DeveloperCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
@@ -79,6 +80,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
+    InstallChests(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

@@ -67,6 +67,7 @@ public:
     void SetCurrentWolfTransform(engine::GameObject* currentWolf) override;
     Kestrune::PlayerXpBank* GetPlayerXpBank() override { return PlayerXpBank.get(); }
     XPandLevelBank* GetXpAndLevelBank() override { return XpAndLevelBank.get(); }
+    AbilityCardBank* GetAbilityCardBank() override { return abilityCardBank.get(); }
     engine::Event<engine::Transform&>& CurrentWolfChanged() override { return CurrentCharacterChanged; }
     int GetCurrentHorseLevel() override;
 

@@ -41,6 +41,7 @@
 #include "progression/ProgressQuestController.h"
 #include "scenes/AreaScene.h"
 #include "scenes/CreaturePrefabs.h"
+#include "scenes/ChestScreens.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
@@ -266,6 +267,7 @@ MainSceneUI BuildMainUi() {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     BuildQuickTimeUI(root);
+    BuildChestServices(root, ui);
     if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return ui;
 }
@@ -356,6 +358,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterAreaPrefabs();
     RegisterCreaturePrefabs();
     RegisterQuestPrefabs();
+    RegisterChestPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -16,13 +16,14 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "progression/ChestContentView.h"
 #include "scenes/BreedScreen.h"
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
-#include "scenes/TransformationScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
@@ -191,7 +192,11 @@ UIView* BuildShopEntryView(GameObject* screens) {
     return view;
 }
 UIView* BuildChestContentView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ChestContentView);
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ChestContentView)));
+    auto* view = screen->AddComponent<ChestContentView>();
+    view->uiParents.emplace_back(Node(screen, "Panels")->AddComponent<UIParent>());
+    AddReturnToMainButton(view);
+    return view;
 }
 UIView* BuildEvolutionView(GameObject* screens) {
     return BuildEvolutionScreen(screens);

@@ -12,6 +12,7 @@ class Transform;
 
 namespace Kestrune {
 
+class AbilityCardBank;
 class CharacterEntity;
 class PlayerXpBank;
 class XPandLevelBank;
@@ -26,6 +27,8 @@ public:
     virtual PlayerXpBank* GetPlayerXpBank() = 0;
     // None until the model has made its banks.
     virtual XPandLevelBank* GetXpAndLevelBank() = 0;
+    // None until the model has made its banks.
+    virtual AbilityCardBank* GetAbilityCardBank() = 0;
     // The wolf the player has selected; none before one is.
     virtual std::shared_ptr<CharacterEntity> GetSelectedCharacter() = 0;
     // Takes the body of the wolf the player plays and raises CurrentWolfChanged with it.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "progression/ContainerOpenedArgs.h"
+#include "progression/PrizeContainer.h"
+#include "wolves/ChestType.h"
+
+namespace Kestrune {
+
+class ChestPopUp;
+class CurrencyUIManager;
+class PrizeAllocator;
+class PrizeResource;
+
+// The one entry through which every chest is opened. OpenChest rolls the chest for the player's level,
+// grants every prize at once (saved before it returns) and then puts up the opening show, which only
+// displays them. With no popup template (a headless run) or nothing won, the opening ends at once.
+// One opening runs at a time; a chest asked for meanwhile opens when the running show has ended.
+class ChestController : public engine::Component {
+public:
+    engine::Ref<PrizeResource> prizeResource;
+    std::string chestPopupTemplate;  // prefab name; empty: no show
+    engine::Ref<CurrencyUIManager> currencyUIManager;
+    engine::Ref<PrizeAllocator> prizeAllocator;
+    std::unique_ptr<PrizeContainer> openedChest;
+
+    engine::Event<> OpeningChest;
+    engine::Event<> ChestOpeningFinished;
+
+    static ChestController* Instance() { return instance.Get(); }
+
+    // Opens a chest of that kind now, or after the running opening when one runs. False when the kind
+    // has no asset (nothing is opened).
+    bool OpenChest(ChestType type);
+    bool OpeningInProgress() const { return opening_; }
+    std::size_t ChestsWaiting() const { return waiting_.size(); }
+    // The show of the running opening; none when headless or between openings.
+    ChestPopUp* CurrentPopup() const { return popup_.Get(); }
+    // The prizes of the last opening, in the order shown.
+    const PrizeList& LastPrizes() const { return lastPrizes_; }
+
+    void ShowChestOpenUI(PrizeContainer& sender, const ContainerOpenedArgs& args);
+    void Cleanup();
+
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    void StartOpening(ChestType type);
+    void FinishOpening();
+    static int PlayerLevel();
+
+    static inline engine::Ref<ChestController> instance;
+    bool opening_ = false;
+    std::deque<ChestType> waiting_;
+    PrizeList lastPrizes_;
+    engine::Ref<ChestPopUp> popup_;
+    engine::Connection containerOpened_;
+    engine::Connection popupHidden_;
+    double pendingWolvesCheck_ = 0;
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,197 @@
+#include "scenes/ChestScreens.h"
+
+#include <string>
+
+#include "app/neighbours/RewardCard.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+#include "engine/i18n/Term.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+#include "progression/ChestContentGrids.h"
+#include "progression/ChestContentPopup.h"
+#include "progression/ChestContentSpawner.h"
+#include "progression/ChestController.h"
+#include "progression/ChestInteractible.h"
+#include "progression/ChestModelKind.h"
+#include "progression/ChestPopUp.h"
+#include "progression/ChestRewardManager.h"
+#include "progression/PrizeAllocator.h"
+#include "progression/PrizeResource.h"
+#include "scenes/MainSceneScreens.h"
+#include "scenes/UiBuilders.h"
+#include "ui/CurrencyUIManager.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/UIFramework.h"
+#include "ui/UIView.h"
+#include "ui/ViewNames.h"
+#include "wolves/PlayerLevelUpPanel.h"
+#include "world/Movement.h"
+
+namespace Kestrune {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* CHEST_POPUP = "ChestPopUp";
+constexpr const char* CHEST_SHOW = "ChestRewardShow";
+constexpr const char* CHEST_CARD = "ChestRewardCard";
+constexpr const char* CHEST_OVERLAY = "ChestRewardUI";
+constexpr const char* CHEST_BACKGROUND = "ChestRewardBackUI";
+
+GameObject* BuildCard(GameObject* parent) {
+    GameObject* root = Node(parent, "RewardCard");
+    auto* card = root->AddComponent<RewardCard>();
+    card->nameLabel = PlainLabel(root, "Name");
+    card->quantityLabel = PlainLabel(root, "Quantity");
+    card->oddsLabel = PlainLabel(root, "Odds");
+    root->AddComponent<Movement>();
+    return root;
+}
+
+GameObject* BuildChestModel(GameObject* parent, ChestModelKind kind) {
+    GameObject* root = engine::CreateObject(std::string(ChestModelKindName(kind)), parent);
+    auto* chest = root->AddComponent<ChestInteractible>();
+    GameObject* movement = engine::CreateObject("Movement", root);
+    chest->movementAnimation = movement;
+    GameObject* cardStart = engine::CreateObject("CardInitialPosition", movement);
+    cardStart->transform.SetLocalPosition({0, 0.2f, 0.1f});
+    chest->cardInitialPosition = cardStart;
+    return root;
+}
+
+GameObject* BuildOverlay(GameObject* parent) {
+    GameObject* root = Node(parent, "ChestRewards");
+    Node(root, "Darken")->AddComponent<engine::ui::Sprite>()->spriteName = "darken";
+    GameObject* grid = Node(root, "RewardCardGrid");
+    auto* layout = grid->AddComponent<engine::ui::Grid>();
+    layout->maxPerLine = 5;
+    return root;
+}
+
+GameObject* BuildShow(GameObject* parent) {
+    GameObject* root = engine::CreateObject("ChestShow", parent);
+    root->AddComponent<PrizeAllocator>();
+    auto* show = root->AddComponent<ChestRewardManager>();
+    show->rewardCardTemplate = CHEST_CARD;
+    show->chestRewardUITemplate = CHEST_OVERLAY;
+    show->chestRewardBackUITemplate = CHEST_BACKGROUND;
+    return root;
+}
+
+GameObject* BuildPopup(GameObject* parent) {
+    GameObject* root = Node(parent, "ChestPopUp");
+    root->AddComponent<ChestPopUp>()->chestRewardTemplate = CHEST_SHOW;
+    // The whole screen belongs to the show: a tap goes on with it and reaches nothing behind.
+    GameObject* catcher = engine::CreateObject("TapCatcher", root);
+    catcher->AddComponent<engine::ui::Widget>();
+    catcher->AddComponent<engine::ui::BoxCollider>()->size = engine::Vector2(100000, 100000);
+    return root;
+}
+
+constexpr const char* CONTENT_POPUP = "ChestContentPopup";
+constexpr const char* CONTENT_PAGE = "ChestPageContent";
+constexpr const char* CONTENT_BANNER = "ChestContentLabelGrid";
+constexpr const char* CONTENT_CARDS = "ChestContentCardGrid";
+
+GameObject* BuildContentPopup(GameObject* parent) {
+    GameObject* root = Node(parent, "ChestContents");
+    auto* popup = root->AddComponent<ChestContentPopup>();
+    popup->chestPageContentTemplate = CONTENT_PAGE;
+    popup->chestContentLabelGridTemplate = CONTENT_BANNER;
+    popup->chestContentCardGridTemplate = CONTENT_CARDS;
+    popup->wolfPageParams = {{0.55f, 0.35f, 0.75f, 1}, ""};
+    popup->resourcePageParams = {{0.85f, 0.65f, 0.2f, 1}, ""};
+    popup->abilityPageParams = {{0.25f, 0.5f, 0.85f, 1}, ""};
+    popup->bonusPageParams = {{0.3f, 0.7f, 0.35f, 1}, ""};
+    GameObject* table = Faded(root, "Pages");
+    auto* grid = table->AddComponent<engine::ui::Grid>();
+    grid->arrangement = engine::ui::GridArrangement::Vertical;
+    popup->chestContentTable = grid;
+    engine::ui::Button* close = FadedButton(root, "Close", engine::i18n::Term("Close"));
+    close->onClick.Add([popup] { popup->Hide(); });
+    MarkBackButton(close, true);
+    return root;
+}
+
+GameObject* BuildContentPage(GameObject* parent) {
+    GameObject* root = Node(parent, "Page");
+    root->AddComponent<engine::ui::Sprite>()->spriteName = "chest_page";
+    auto* grid = root->AddComponent<engine::ui::Grid>();
+    grid->arrangement = engine::ui::GridArrangement::Vertical;
+    root->AddComponent<ChestContentPage>()->innerPadding = 20;
+    return root;
+}
+
+GameObject* BuildContentBanner(GameObject* parent) {
+    GameObject* root = Node(parent, "Banner");
+    root->AddComponent<engine::ui::Grid>();
+    auto* banner = root->AddComponent<ChestContentLabelGrid>();
+    banner->LabelBGSprite = Node(root, "BannerBackground")->AddComponent<engine::ui::Sprite>();
+    banner->headingLabel = TermLabel(root, "Heading", {});
+    banner->subheadingLabel = TermLabel(root, "Subheading", {});
+    return root;
+}
+
+GameObject* BuildContentCards(GameObject* parent) {
+    GameObject* root = Node(parent, "Cards");
+    root->AddComponent<engine::ui::Grid>()->maxPerLine = 4;
+    root->AddComponent<ChestContentCardGrid>()->RewardCardTemplate = CHEST_CARD;
+    return root;
+}
+
+}  // namespace
+
+void RegisterChestPrefabs() {
+    engine::Prefabs::Register(CONTENT_POPUP, BuildContentPopup);
+    engine::Prefabs::Register(CONTENT_PAGE, BuildContentPage);
+    engine::Prefabs::Register(CONTENT_BANNER, BuildContentBanner);
+    engine::Prefabs::Register(CONTENT_CARDS, BuildContentCards);
+    engine::Prefabs::Register(CHEST_POPUP, BuildPopup);
+    engine::Prefabs::Register(CHEST_SHOW, BuildShow);
+    engine::Prefabs::Register(CHEST_CARD, BuildCard);
+    engine::Prefabs::Register(CHEST_OVERLAY, BuildOverlay);
+    engine::Prefabs::Register(CHEST_BACKGROUND, [](GameObject* parent) {
+        GameObject* root = Node(parent, "ChestBackground");
+        root->AddComponent<engine::ui::Sprite>()->spriteName = "chest_background";
+        return root;
+    });
+    for (int i = 0; i < CHEST_MODEL_KIND_COUNT; ++i) {
+        const auto kind = static_cast<ChestModelKind>(i);
+        engine::Prefabs::Register(std::string(ChestModelKindName(kind)),
+                                  [kind](GameObject* parent) { return BuildChestModel(parent, kind); });
+    }
+}
+
+void BuildChestServices(GameObject* uiRoot, const MainSceneUI& ui) {
+    if (auto* framework = uiRoot->GetComponentInChildren<UIFramework>(true)) {
+        // The chest and its cards stand in the 3-D UI; the terminal shows it with the rest of the UI.
+        if (!framework->ui3dRoot) framework->ui3dRoot = Node(uiRoot, "UI3D");
+        if (!framework->uiRootBackground) framework->uiRootBackground = Node(uiRoot, "UIBackground");
+    }
+    GameObject* chests = engine::CreateObject("Chests");
+    chests->AddComponent<PrizeResource>();
+    chests->AddComponent<PrizeAllocator>();
+    auto* controller = chests->AddComponent<ChestController>();
+    controller->chestPopupTemplate = CHEST_POPUP;
+    controller->currencyUIManager = ui.currencyBar;
+    // The contents viewer sits on its screen.
+    GameObject* screen = chests;
+    if (ui.manager != nullptr) {
+        if (UIView* view = ui.manager->views.Find(ViewNames::ChestContentView)) screen = &view->Owner();
+    }
+    auto* viewer = screen->AddComponent<ChestContentSpawner>();
+    viewer->chestContentPopupTemplate = CONTENT_POPUP;
+    viewer->popupParent = uiRoot;
+    if (auto* levelUp = uiRoot->GetComponentInChildren<PlayerLevelUpPanel>(true))
+        levelUp->chestOpeningFinished = &controller->ChestOpeningFinished;
+}
+
+}  // namespace Kestrune
