@@ -252,7 +252,11 @@ void BuildPlayerLevelUpPanel(GameObject* uiRoot) {
     panel->goldAdded = Plain(Faded(root, "GoldAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->gemsAdded = Plain(Faded(root, "GemsAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->okButton = FadedButton(root, "Ok", {});
+    panel->okButton->onClick.Add(CallWhileAlive(static_cast<PopupWindow*>(panel), &PopupWindow::Hide));
     MarkBackButton(panel->okButton.Get(), true);
+    // Opens the progress quest chest that the level's last claim may have filled.
+    FadedButton(root, "OpenChest", engine::i18n::Term("Quest_OpenChest"))
+        ->onClick.Add(CallWhileAlive(panel, &PlayerLevelUpPanel::OpenProgressChest));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "progression/DailyQuestController.h"
 #include "progression/ProgressQuestController.h"
+#include "progression/QuestChestOpener.h"
 #include "progression/QuestChestSlider.h"
 #include "progression/QuestNotifier.h"
 #include "progression/QuestPanel.h"
@@ -119,6 +120,7 @@ void BuildQuestNotifier(GameObject* uiRoot) {
 
 void BuildQuestControllers(GameObject* hubObject) {
     hubObject->AddComponent<OversightQuestHub>();
+    hubObject->AddComponent<QuestChestOpener>();
     // The progress book chooses its wolves first; the day's wolf-level quests take the others.
     hubObject->AddComponent<ProgressQuestController>();
     hubObject->AddComponent<DailyQuestController>();

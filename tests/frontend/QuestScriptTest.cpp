@@ -63,4 +63,27 @@ TEST(QuestScriptTest, ANewPlayersFirstQuestIsFedDoneClaimedAndItsExperienceKeptA
     EXPECT_NE(main.find("PlayerXP |#####-----| 10/20\n"), std::string::npos) << main;
 }
 
+TEST(QuestScriptTest, TheProgressChestFillsOverTwoLevelsOpensFromTheLogAndStaysOpenedAcrossARestart) {
+    test::TempDir dir;
+    // Levels 1 and 2 hold five quests, which fill the chest of the table's entry at level 3.
+    const std::string open =
+        std::string("wait 3\nconsole zukcompletequests2\nwait 4\ntap PlayerLevelUp/Ok\nwait 3\n") +
+        OPEN_QUESTS + "look\ntap Quests/Progress/Chest/Open\nwait 3\nlog 12\n";
+    auto run = test::RunProcess(Kestrune(dir, dir.Write("open.txt", open)) + " --developer");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Quest0: Raise your wolf's level\nXp: 30\n"), std::string::npos) << "level 3\n"
+                                                                                               << run.output;
+    EXPECT_NE(run.output.find("Bar |##########| 5/5\n[Open chest]  (Quests/Progress/Chest/Open)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("chest opened: COMMON"), std::string::npos) << run.output;
+
+    auto again = test::RunProcess(
+        Kestrune(dir, dir.Write("again.txt", std::string("wait 3\n") + OPEN_QUESTS + "look\n")));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const std::string log = LastLook(again.output);
+    EXPECT_EQ(log.find("[Open chest]  (Quests/Progress/Chest/Open)"), std::string::npos) << log;
+    EXPECT_NE(log.find("Bar |----------| 0/"), std::string::npos) << "the next span starts empty\n" << log;
+}
+
 }  // namespace
