@@ -14,8 +14,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
-#include "scenes/GlossaryPopup.h"
+#include "progression/NewQuestsIcon.h"
 #include "progression/QuestsUI.h"
+#include "scenes/GlossaryPopup.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -101,7 +102,9 @@ void BuildSettingsTab(GameObject* tab, MenuUI* menu) {
 }
 
 void BuildShortcutsTab(GameObject* tab, MenuUI* menu) {
-    MenuButton(tab, "Quests", Term("Quests"), menu, &MenuUI::Quests);
+    engine::ui::Button* quests = MenuButton(tab, "Quests", Term("Quests"), menu, &MenuUI::Quests);
+    // The badge of new quests; the quest log switches it.
+    TermLabel(&quests->Owner(), "New", Term("Quest_New"));
     MenuButton(tab, "Stables", Term("Stables"), menu, &MenuUI::Stables);
     MenuButton(tab, "Breeding", Term("Breeding"), menu, &MenuUI::GoToBreedingView);
     MenuButton(tab, "Evolution", Term("Evolution"), menu, &MenuUI::GoToEvolutionView);
@@ -214,6 +217,8 @@ MenuUI* BuildMainMenu(GameObject* uiRoot) {
     MarkBackButton(close, true);
 
     menu->questsUI = BuildQuestLog(uiRoot);
+    if (engine::Transform* badge = shortcuts->transform.Find("Quests/New"))
+        menu->questsUI->Owner().AddComponent<NewQuestsIcon>()->badge = &badge->Owner();
     BuildQuestNotifier(uiRoot);
     menu->gameInfoPopup = BuildGlossaryPopup(uiRoot);
     menu->watchCutscenesMenu = BuildEmptyPopup(uiRoot, "Cutscenes", Term("Cutscenes"));

@@ -14,6 +14,7 @@
 #include "progression/DailyQuestController.h"
 #include "progression/DailyQuestModel.h"
 #include "progression/HuntQuest.h"
+#include "progression/NewQuestsIcon.h"
 #include "progression/ProgressQuestAssets.h"
 #include "progression/ProgressQuestController.h"
 #include "progression/ProgressQuestModel.h"
@@ -177,6 +178,20 @@ TEST_F(QuestControllerTest, CompletingTheLevelsQuestsClaimsThemAndLeavesTheNextL
     EXPECT_EQ(OversightModel::Instance()->PlayerXpBank->PlayerLevel(), 2);
     EXPECT_EQ(progress->QuestsModel()->GetNumClaimedQuests(), 0);
     EXPECT_TRUE(log.HasSubstring("Completed hunt quest. Description: Quest_Test"));
+}
+
+TEST_F(QuestControllerTest, TheNewQuestsBadgeGoesWithTheLogsShowAndComesBackWithALevel) {
+    Start({Def(QuestType::HUNT)});
+    auto* icon = engine.FindObjectOfType<NewQuestsIcon>(true);
+    ASSERT_TRUE(icon && icon->badge);
+    EXPECT_TRUE(icon->badge->ActiveSelf());
+    engine.FindObjectOfType<QuestsUI>(true)->Show();
+    RunFor(1);
+    EXPECT_FALSE(icon->badge->ActiveSelf());
+    EXPECT_FALSE(platform::ArrayPrefs::GetBool("ShowNewQuestsIcon", true));
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->ClaimQuest(0, 10);
+    EXPECT_TRUE(icon->badge->ActiveSelf());
 }
 
 }  // namespace
