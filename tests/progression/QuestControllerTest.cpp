@@ -19,6 +19,7 @@
 #include "progression/ProgressQuestController.h"
 #include "progression/ProgressQuestModel.h"
 #include "progression/QuestNotifier.h"
+#include "progression/QuestReports.h"
 #include "progression/QuestsUI.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
@@ -102,6 +103,15 @@ TEST_F(QuestControllerTest, ClaimingTheLastQuestPaysOnceLevelsUpAndBuildsTheNext
     EXPECT_EQ(progress->currentQuestChest->Progress, 2);  // the chest spans levels 1 and 2
 }
 
+TEST_F(QuestControllerTest, AKillReportedOnceCountsForTheHuntQuestsOfBothBooks) {
+    Start({Def(QuestType::HUNT)});
+    const int dailyBefore = daily->QuestsModel()->QuestAt(0)->Progress();
+    const bool dailyHunt = daily->QuestsModel()->QuestAt(0)->Type == QuestType::HUNT;
+    QuestReports::HuntEnded(engine, PreyType::Rabbit, true);
+    EXPECT_EQ(ProgressQuest(0).Progress(), 1);
+    EXPECT_EQ(daily->QuestsModel()->QuestAt(0)->Progress(), dailyBefore + (dailyHunt ? 1 : 0));
+}
+
 TEST_F(QuestControllerTest, AWorldBattleCountsForEachMatchingDailyQuestAndAQuestBattleForNone) {
     Start({Def(QuestType::HUNT)});
     DailyQuestModel& book = *daily->Book();
@@ -112,8 +122,8 @@ TEST_F(QuestControllerTest, AWorldBattleCountsForEachMatchingDailyQuestAndAQuest
     list.push_back(std::make_unique<BattleDailyQuest>(0, AnimalType::Bull, 3, 0));
     list.push_back(std::make_unique<BattleDailyQuest>(1, AnimalType::Bull, 3, 0));
     list.push_back(std::make_unique<BattleDailyQuest>(2, AnimalType::GrisslyBear, 3, 0));
-    daily->FinishedBattle(AnimalType::Bull);
-    progress->FinishedQuestBattle(0);
+    QuestReports::BattleWon(engine, false, -1, AnimalType::Bull);
+    QuestReports::BattleWon(engine, true, 0, AnimalType::Bull);
     EXPECT_EQ(book.QuestAt(0)->Progress(), 1);
     EXPECT_EQ(book.QuestAt(1)->Progress(), 1);
     EXPECT_EQ(book.QuestAt(2)->Progress(), 0);
