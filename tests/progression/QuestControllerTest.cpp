@@ -10,6 +10,9 @@
 #include "habitats/HabitatController.h"
 #include "platform/ArrayPrefs.h"
 #include "progression/BattleDailyQuest.h"
+#include "progression/BattleProgressQuest.h"
+#include "progression/BattleProgressQuestFactory.h"
+#include "progression/BattleQuestDataGenerator.h"
 #include "progression/CharLevelQuest.h"
 #include "progression/DailyQuestController.h"
 #include "progression/DailyQuestModel.h"
@@ -20,6 +23,7 @@
 #include "progression/ProgressQuestModel.h"
 #include "progression/QuestNotifier.h"
 #include "progression/QuestReports.h"
+#include "progression/QuestWolfSet.h"
 #include "progression/QuestsUI.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
@@ -179,6 +183,47 @@ TEST_F(QuestControllerTest, AnEvolutionThatMergesAQuestsWolfLeavesTheQuestOnTheS
     EXPECT_EQ(quest.Character, cub);
     EXPECT_EQ(platform::Prefs::Second().GetInt("ProgWolfLevelQuest0WolfIndex"), cub->ID()->index);
     EXPECT_EQ(CharacterManager::Instance().GetCharacter(*cub->ID()), cub);
+}
+
+QuestDef Battle() {
+    QuestDef def = Def(QuestType::BATTLE);
+    def.battleLocation = EnvironmentArea::Bulls;
+    def.enemies = {AnimalType::Bull};
+    return def;
+}
+
+TEST_F(QuestControllerTest, ABattleQuestsTeamStillNamesItsWolfAfterASaleInItsHabitat) {
+    Add(0, 10, "Capped");
+    Add(0, 10, "Also");
+    auto cub = Add(0, 1, "Cub");
+    Start({Battle()});
+    auto& quest = dynamic_cast<BattleProgressQuest&>(ProgressQuest(0));
+    ASSERT_EQ(quest.BattleData.Wolves, std::vector{cub});
+    HabitatController::Instance()->SellWolf(CharEntityID(0, 0));
+    EXPECT_EQ(platform::ArrayPrefs::GetIntArray("ProgBattleQuest0WolfIndexes"), std::vector<int>{1});
+    // What a restart reads back: the same wolf.
+    BattleQuestDataGenerator::currentCharactersUsedForQuests().Clear();
+    auto loaded = BattleProgressQuestFactory::LoadBattleQuest(0, Battle(), 1, 1, 0);
+    EXPECT_EQ(loaded->BattleData.Wolves, std::vector{cub});
+}
+
+TEST_F(QuestControllerTest, ABattleQuestWhoseWolfIsGoneChoosesItsTeamAgainBeforeTheBattle) {
+    Add(0, 5, "First");
+    auto gone = Add(1, 1, "Gone");
+    Start({Battle()});
+    auto& quest = dynamic_cast<BattleProgressQuest&>(ProgressQuest(0));
+    ASSERT_EQ(quest.BattleData.Wolves.size(), 1u);
+    // A wolf lost by a way that bypasses the sale check.
+    CharacterManager::Instance().RemoveCharacterInHabitat(*quest.BattleData.Wolves.front()->ID());
+    int started = 0;
+    auto connection = progress->BattleQuestStarted.Subscribe([&] { ++started; });
+    progress->GoQuestAction(0);
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(progress->PendingQuestBattle);
+    ASSERT_EQ(progress->PendingQuestBattle->team.size(), 1u);
+    EXPECT_TRUE(CharacterManager::Instance().GetCharacter(*progress->PendingQuestBattle->team.front()->ID()));
+    EXPECT_EQ(progress->PendingQuestBattle->opponentLevels, std::vector<int>{3});
+    EXPECT_EQ(progress->PendingQuestBattle->area, EnvironmentArea::Bulls);
 }
 
 TEST_F(QuestControllerTest, CompletingTheLevelsQuestsClaimsThemAndLeavesTheNextLevelsForLater) {
