@@ -108,6 +108,7 @@ void QuestController::OnBegin() {
 
 void QuestController::OnDestroy() {
     connections_.clear();
+    QuestWolfSet::EndBooks();
 }
 
 void QuestController::RefreshQuestPanels() {
