@@ -4,15 +4,19 @@
 
 #include "BackKeyCommand.h"
 #include "ChestCommands.h"
+#include "ChestSlotCommands.h"
+#include "CreatureCommands.h"
 #include "DeveloperCommands.h"
+#include "EventCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "HabitatCommands.h"
+#include "HuntCommands.h"
 #include "QteCommands.h"
 #include "RewardCommands.h"
+#include "SteeringCommands.h"
 #include "UICommands.h"
-#include "CreatureCommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
@@ -81,13 +85,17 @@ void InstallGame(FrontEnd& frontEnd) {
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
     InstallChests(frontEnd);
+    InstallChestSlots(frontEnd);
+    InstallEvents(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
+    InstallHunt(frontEnd);
     InstallFollow(frontEnd);
+    InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
 }
 

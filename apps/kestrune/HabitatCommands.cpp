@@ -5,9 +5,11 @@
 #include <string>
 
 #include "FrontEnd.h"
+#include "SteeringCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/TouchCamera.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/UIInput.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/ViewNames.h"
@@ -79,11 +81,21 @@ void InstallHabitatCommands(FrontEnd& frontEnd) {
             }
             return true;
         });
-    frontEnd.AddCommand("drag", "drag X1 Y1 X2 Y2",
-                        "drag from one screen point to another (a widget, else the camera)",
+    frontEnd.AddCommand("drag", "drag X1 Y1 X2 Y2 | drag X Y",
+                        "drag from one screen point to another (a widget, else the camera); with a "
+                        "finger down (`press`), move that finger to X Y",
                         [&frontEnd](const FrontEnd::Args& args, std::string& error) {
                             std::optional<float> v[4];
-                            for (std::size_t i = 0; i < 4 && i < args.size(); ++i) v[i] = ParseNumber(args[i]);
+                            for (std::size_t i = 0; i < 4 && i < args.size(); ++i)
+                                v[i] = ParseNumber(args[i]);
+                            if (engine::ui::PointerInput::Held()) {
+                                if (args.size() != 2 || !v[0] || !v[1]) {
+                                    error = "a finger is down: `drag X Y` moves it, `release` lifts it";
+                                    return false;
+                                }
+                                MoveHeldFinger(frontEnd, {*v[0], *v[1]}, DRAG_STEPS);
+                                return true;
+                            }
                             if (args.size() != 4 || !v[0] || !v[1] || !v[2] || !v[3]) {
                                 error = "drag needs two screen points, e.g. `drag 900 360 300 360`";
                                 return false;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FrontEnd.h"
+#include "SteeringCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -104,6 +105,7 @@ void InstallWorld(FrontEnd& frontEnd) {
                                 return false;
                             }
                             frontEnd.Out() << "touched " << where << "\n";
+                            if (!onWidget) frontEnd.Out() << JoystickStyleTouchNote();
                             return true;
                         });
 }

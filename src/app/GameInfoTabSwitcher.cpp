@@ -1,17 +1,28 @@
 #include "app/GameInfoTabSwitcher.h"
 
+#include "app/AbilityInfoTab.h"
 #include "habitats/CharacterInfoTab.h"
 #include "habitats/CharacterInfoUI.h"
 #include "ui/UISounds.h"
 
-
 namespace Kestrune {
+
+void GameInfoTabSwitcher::OnBegin() {
+    if (!abilityInfoTab) return;
+    abilityDisplay_ =
+        abilityInfoTab->OnPerformAbilityDisplay.Subscribe([this] { RaisePerformAbilityDisplay(); });
+    abilityDisplayFinished_ =
+        abilityInfoTab->OnAbilityDisplayFinished.Subscribe([this] { RaiseAbilityDisplayFinished(); });
+}
 
 void GameInfoTabSwitcher::ShowChildren() {
     shown_ = true;
     if (currentTabIndex != CHARACTER_TAB) {
-        // The ability tab's cards come with the ability screens.
         ShowTabContent(ABILITY_TAB);
+        if (abilityInfoTab) {
+            abilityInfoTab->Show();
+            abilityInfoTab->UpdateAbilityInfoCards();
+        }
     } else {
         ShowTabContent(CHARACTER_TAB);
         if (characterInfoTab) {
@@ -25,6 +36,7 @@ void GameInfoTabSwitcher::ShowChildren() {
 void GameInfoTabSwitcher::HideChildren() {
     shown_ = false;
     if (characterInfoUI) characterInfoUI->Hide();
+    if (abilityInfoTab) abilityInfoTab->HideDisplayInfoContent();
     TabSwitcher::HideChildren();
 }
 
@@ -32,6 +44,7 @@ void GameInfoTabSwitcher::ChangeTab(int tabNum) {
     UISounds::PlayForwardButton();
     if (tabNum == ABILITY_TAB) {
         HideDetailPanel(currentTabIndex);
+        if (abilityInfoTab && shown_) abilityInfoTab->Show();
         ShowTabContent(ABILITY_TAB);
     } else if (tabNum == CHARACTER_TAB) {
         HideDetailPanel(currentTabIndex);
@@ -42,6 +55,7 @@ void GameInfoTabSwitcher::ChangeTab(int tabNum) {
 
 void GameInfoTabSwitcher::HideDetailPanel(int tabNum) {
     if (tabNum == CHARACTER_TAB && characterInfoTab) characterInfoTab->HideDisplayInfoContent();
+    if (tabNum == ABILITY_TAB && abilityInfoTab) abilityInfoTab->HideDisplayInfoContent();
 }
 
 }  // namespace Kestrune

@@ -6,6 +6,7 @@
 
 namespace Kestrune {
 
+class AbilityInfoTab;
 class CharacterInfoTab;
 class CharacterInfoUI;
 
@@ -19,6 +20,7 @@ public:
     // Editor data.
     engine::Ref<CharacterInfoUI> characterInfoUI;
     engine::Ref<CharacterInfoTab> characterInfoTab;
+    engine::Ref<AbilityInfoTab> abilityInfoTab;
 
     engine::Event<> OnPerformAbilityDisplay;
     engine::Event<> OnAbilityDisplayFinished;
@@ -29,6 +31,7 @@ public:
 
     // The popup shows the tabs itself, so they do not come up as the scene starts.
     void OnEnable() override {}
+    void OnBegin() override;
     void ShowChildren() override;
     void HideChildren() override;
     void ChangeTab(int tabNum) override;
@@ -40,6 +43,8 @@ private:
 
     // The first tab change comes at creation, before the glossary ever shows.
     bool shown_ = false;
+    engine::Connection abilityDisplay_;
+    engine::Connection abilityDisplayFinished_;
 };
 
 }  // namespace Kestrune

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "habitats/HabitatModel.h"
 #include "platform/PreferenceStores.h"
+#include "progression/ChestBank.h"
 #include "ui/UIFramework.h"
 #include "ui/UISounds.h"
 #include "wolves/CharEntityID.h"
@@ -24,6 +25,7 @@
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 #include "wolves/XPandLevelBank.h"
+#include "world/CollectController.h"
 
 namespace Kestrune {
 
@@ -47,6 +49,7 @@ void OversightModel::OnCreate() {
     if (!habitatHub) habitatHub = Owner().AddComponent<OversightHabitatHub>();
     habitatModel = std::make_unique<HabitatModel>(*habitatHub);
     habitatModel->AddFirstWolfIfStarting(STARTING_WOLF_NAME);
+    chestBank = std::make_unique<ChestBank>();
     // Timed actions are skipped with the scene's gems; short of them, the gem offer for the price opens.
     engine::Ref<OversightModel> self(this);
     GemPayment::Install([](int gems) { return SupplyContainer::GemSupply().UseSupply(gems); },
@@ -66,6 +69,8 @@ void OversightModel::OnBegin() {
     connections_.push_back(XpAndLevelBank->WolfLevelChanged.Subscribe(
         [this](const XPandLevelBank::Wolf& wolf, int level) { wolfLevelChanged_.Raise(*wolf, level); }));
     RestoreSelection();
+    // The slots' delays are made by the scene's spawner, which exists once every creation step ran.
+    if (chestBank) chestBank->StartSavedTimers();
 }
 
 void OversightModel::OnDisable() {
@@ -273,13 +278,19 @@ void OversightModel::GrantLevelUpRewards(int newPlayerLevel) {
 
 void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,
                                                   int numFood) {
+    // Credited (and saved) first; the flying icons only show it.
     GiveReward(numHorseshoes, numGems, numGlobalXP);
     if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
+    if (CollectController* collect = CollectController::Instance())
+        collect->AddResourcesToBankFromReward(numHorseshoes, numGems, numGlobalXP, numFood);
 }
 
 void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
-                                                 const engine::Vector3&) {
-    AddResourcesToBankFromReward(numHorseshoes, numGems, numGlobalXP, numFood);
+                                                 const engine::Vector3& worldPos) {
+    GiveReward(numHorseshoes, numGems, numGlobalXP);
+    if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
+    if (CollectController* collect = CollectController::Instance())
+        collect->AddResourcesToBankFromWorld(numHorseshoes, numGems, numGlobalXP, numFood, worldPos);
 }
 
 void OversightModel::ClearPreferences() {

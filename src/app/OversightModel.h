@@ -22,6 +22,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ChestBank;
+
 namespace Kestrune {
 
 class HabitatModel;
@@ -51,6 +53,7 @@ public:
     std::unique_ptr<XPandLevelBank> XpAndLevelBank;
     std::unique_ptr<AbilityCardBank> abilityCardBank;
     std::unique_ptr<HabitatModel> habitatModel;
+    std::unique_ptr<ChestBank> chestBank;
 
     std::shared_ptr<CharacterEntity> SelectedWolf;
     engine::Ref<engine::GameObject> CurrentWolfTransform;  // the player's wolf body in the world
@@ -93,7 +96,7 @@ public:
     void GiveRewardGradually(int horseshoesToAdd, int gemsToAdd, int globalXpToAdd);
     // A level outside the reward tables reads their nearest end (logged).
     void GrantLevelUpRewards(int newPlayerLevel);
-    // Until the collect controller's flying icons are wired in, both pay at once.
+    // Both pay at once (saved); the collect controller, when the scene has one, then flies the icons.
     void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood);
     void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
                                      const engine::Vector3& worldPos);

@@ -81,13 +81,18 @@ void BattleAbility::ForEachTarget(const std::function<void(ActionParams&, IBattl
     auto action = Action();
     if (!action) return;
     for (IBattleCombatant* target : action->targets) {
-        if (target) step(*action, *target);
+        // A target whose body went while the effect flew is skipped.
+        if (!IBattleCombatant::IsGone(target)) step(*action, *target);
     }
 }
 
 void BattleAbility::LandBlow(IBattleCombatant& target, const engine::Vector3& hitPoint) {
     auto action = Action();
     if (!action) return;
+    if (IBattleCombatant::IsGone(&target)) {
+        RaiseAbilityComplete();
+        return;
+    }
     target.ApplyDamage(action->Damage);
     Effects().SpawnHitEffect(hitPoint);
     RaiseAbilityComplete();

@@ -51,6 +51,15 @@ public:
     virtual void SetTeamIndex(int teamIndex) = 0;
     // Ends its part in a battle: turn circle, shield and poison off, body gone.
     virtual void RemoveFromArena() = 0;
+
+    // Actions hold their combatants by plain pointer; a combatant whose body is gone is on this list
+    // (its address until a new combatant takes it), so a late effect or a queued action skips it.
+    static bool IsGone(const IBattleCombatant* combatant);
+
+protected:
+    // Controllers tell the list when they are made and when they are destroyed.
+    static void Register(const IBattleCombatant* combatant);
+    static void Unregister(const IBattleCombatant* combatant);
 };
 
 }  // namespace Kestrune

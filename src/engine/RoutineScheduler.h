@@ -74,6 +74,11 @@ private:
     };
     // Equal wake times keep the order the waits began in.
     struct Entry {
+        Entry() = default;
+        // Spelled out so emplace_back builds entries in place with every compiler we use
+        // (clang 14 has no parenthesised aggregate initialisation).
+        Entry(double due, std::uint64_t sequence, Routine::Handle leaf, std::uint32_t slot)
+            : due(due), sequence(sequence), leaf(leaf), slot(slot) {}
         double due = 0;
         std::uint64_t sequence = 0;
         Routine::Handle leaf;

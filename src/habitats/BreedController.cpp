@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/TimedEventModel.h"
 #include "core/ComponentExtensions.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
@@ -21,6 +20,7 @@
 #include "wolves/CharacterEntity.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/HorseStationaryAnimator.h"
+#include "wolves/ITimedEventHooks.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 
@@ -97,7 +97,7 @@ bool BreedController::BreedCharacters(const CharacterEntity& parent1, const Char
     child.SetUnlocked(true);
     BreedSequence();
     const int evolution = breedModel->NewCharEvolution();
-    if (TimedEventModel* events = TimedEventModel::Instance()) events->IncrementWolvesBred(evolution);
+    if (ITimedEventHooks* events = ITimedEventHooks::Instance()) events->IncrementWolvesBred(evolution);
     CharacterBred.Raise(child, evolution);
     return true;
 }

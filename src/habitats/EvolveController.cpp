@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/neighbours/TimedEventModel.h"
 #include "core/ComponentExtensions.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
@@ -19,6 +18,7 @@
 #include "habitats/StageBodies.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/DifficultyCurves.h"
+#include "wolves/ITimedEventHooks.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 
@@ -125,7 +125,7 @@ void EvolveController::BreedSequence(engine::Ref<engine::GameObject> left,
             self->ClearRightChar();
             if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayOnce(sounds->levelUp);
             if (!self->evolvedChild) return;
-            if (TimedEventModel* events = TimedEventModel::Instance())
+            if (ITimedEventHooks* events = ITimedEventHooks::Instance())
                 events->IncrementWolvesEvolved(self->evolvedChild->evolution());
             self->CharacterEvolved.Raise(*self->evolvedChild);
             ComponentExtensions::PerformActionAfterRealtimeDelay(

@@ -122,7 +122,8 @@ protected:
     engine::Quaternion previousRotation{1, 0, 0, 0};
     engine::Vector2 deltaPosition{0, 0};
     engine::Vector2 velocity{0, 0};
-    float currentMaxVelocity = 0;
+    // A body nobody has given a top speed walks rather than stands.
+    float currentMaxVelocity = WALK_TOP_SPEED;
 
     JumpState currentJumpState = JumpState::TAKE_OFF;
     engine::OffMeshLinkData currentLinkData;

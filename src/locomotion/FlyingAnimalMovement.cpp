@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshAreas.h"
@@ -41,6 +42,17 @@ void FlyingAnimalMovement::SwitchFlyingOnOff() {
 
 void FlyingAnimalMovement::SwitchToFlightMode() {
     SetBoolIfPresent(anim.Get(), "flying", true);
+    liftOffWait = 0;
+}
+
+void FlyingAnimalMovement::WaitForLiftOff() {
+    liftOffWait += Delta();
+    if (liftOffWait < LIFT_OFF_TIMEOUT) return;
+    // Left waiting, the request would swallow every later press of the fly button.
+    SetBoolIfPresent(anim.Get(), "flying", false);
+    switching = false;
+    engine::Log::Warning("FlyingAnimalMovement: '" + Owner().Name() +
+                         "' did not lift off; the flight request is dropped");
 }
 
 void FlyingAnimalMovement::LiftOff() {
@@ -82,6 +94,7 @@ void FlyingAnimalMovement::ChangeHeight() {
 void FlyingAnimalMovement::OnFrame() {
     if (!IsSimulatedHere()) return;
     if (isFlyingAnimal && changingHeight) ChangeHeight();
+    if (switching && !flying && !changingHeight) WaitForLiftOff();
     AnimalMovement::OnFrame();
 }
 

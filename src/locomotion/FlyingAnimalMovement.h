@@ -10,6 +10,8 @@ namespace Kestrune {
 class FlyingAnimalMovement : public AnimalMovement {
 public:
     static constexpr float MIN_JUMP_SPEED = 2;
+    // A take-off the clip never confirms with LiftOff is dropped after this long (game time).
+    static constexpr float LIFT_OFF_TIMEOUT = 3;
 
     // Editor data; the wolf spawner also sets isFlyingAnimal from the body's wings.
     float flightHeight = 4;
@@ -39,9 +41,11 @@ private:
     void SwitchToFlightMode();
     void SwitchToGroundMode();
     void ChangeHeight();
+    void WaitForLiftOff();
 
     bool flying = false;
     bool switching = false;
+    float liftOffWait = 0;  // game time since an unconfirmed take-off was asked for
     float currentHeight = 0;
     bool changingHeight = false;
     float jumpSpeed = 0;

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "app/neighbours/FloatingDamageOverlay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -12,11 +11,13 @@
 #include "engine/navigation/NavMeshAreas.h"
 #include "engine/navigation/WorldGeometry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "locomotion/AnimalMovement.h"
 #include "qte/QTEAssetLibrary.h"
 #include "scenes/UiBuilders.h"
+#include "ui/FloatingDamageOverlay.h"
 #include "ui/UIOverlayDisplayer.h"
 #include "world/AnimalPrey.h"
 #include "world/Area.h"
@@ -97,7 +98,8 @@ void RegisterCreaturePrefabs() {
             splash, [splash](GameObject* parent) { return engine::CreateObject(splash, parent); });
     engine::Prefabs::Register("FloatingDamageOverlay", [](GameObject* parent) {
         GameObject* root = engine::CreateObject("FloatingDamageOverlay", parent);
-        root->AddComponent<engine::ui::Widget>();
+        root->AddComponent<engine::ui::Label>();
+        root->AddComponent<engine::ui::FloatingText>();
         root->AddComponent<FloatingDamageOverlay>();
         return root;
     });

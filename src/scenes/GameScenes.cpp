@@ -1,21 +1,23 @@
 #include "scenes/GameScenes.h"
 
 #include "app/DebugConsole.h"
+#include "app/HuntState.h"
 #include "app/Init.h"
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
 #include "app/OversightModel.h"
+#include "app/PreHuntState.h"
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/BattleState.h"
+#include "app/neighbours/ChestOpeningStandIn.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/CutsceneController.h"
-#include "app/neighbours/HuntState.h"
 #include "app/neighbours/PhotonConnector.h"
-#include "app/neighbours/PreHuntState.h"
+#include "app/neighbours/RewardScreenController.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "core/AndroidBackEventManager.h"
@@ -24,6 +26,7 @@
 #include "core/FrameRateDisplayer.h"
 #include "core/FramerateTest.h"
 #include "core/SoundManager.h"
+#include "core/StationaryLookAtCamera.h"
 #include "core/TimeSpeedup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,6 +35,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/WorldGeometry.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -39,9 +43,10 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
 #include "progression/ProgressQuestController.h"
+#include "qte/QTEHandlerMain.h"
 #include "scenes/AreaScene.h"
-#include "scenes/CreaturePrefabs.h"
 #include "scenes/ChestScreens.h"
+#include "scenes/CreaturePrefabs.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
@@ -62,6 +67,8 @@
 #include "wolves/SupplyContainer.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"
+#include "world/FollowView.h"
+#include "world/HuntCameraSettings.h"
 #include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
 
@@ -190,6 +197,9 @@ struct MainWorld {
     EnergyContainer* energy;
     MainSceneUIManager* mainUI;
     engine::Camera* mainCamera;
+    MainViewNavigator* navigator;
+    StationaryLookAtCamera* lookAtCamera;
+    RewardScreenController* rewardScreen;
 };
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
@@ -263,13 +273,18 @@ void BuildDebugConsole(GameObject* uiRoot) {
     aids->AddComponent<TimeSpeedup>();
 }
 
-MainSceneUI BuildMainUi() {
+struct MainUi {
+    MainSceneUI screens;
+    QTE::QTEHandlerMain* quickTime;
+};
+
+MainUi BuildMainUi() {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
-    BuildQuickTimeUI(root);
+    QTE::QTEHandlerMain* quickTime = BuildQuickTimeUI(root);
     BuildChestServices(root, ui);
     if (DeveloperMode::IsOn()) BuildDebugConsole(root);
-    return ui;
+    return {ui, quickTime};
 }
 
 void WireCurrencies(SupplyContainer* supplies, const MainSceneUI& ui) {
@@ -281,6 +296,31 @@ void WireEnergy(EnergyContainer* energy, const MainSceneUI& ui) {
     energy->foodParent = ui.foodParent;
     energy->goldParent = ui.goldParent;
     energy->gemsParent = ui.gemsParent;
+}
+
+// The scripted camera of the hunt and the battle; asleep until one of them looks at something.
+StationaryLookAtCamera* BuildLookAtCamera(GameObject* world) {
+    GameObject* object = Child(world, "StationaryLookAtCamera");
+    object->AddComponent<engine::Camera>();
+    auto* camera = object->AddComponent<StationaryLookAtCamera>();
+    camera->lerpSpeed = 4;
+    object->SetActive(false);
+    return camera;
+}
+
+// Over the prey's shoulder while it runs, beside it as it gets away, and in front of the wolf after
+// the kill.
+HuntCameraSettings HuntCamera() {
+    HuntCameraSettings settings;
+    settings.PreyLookAtOffsetDuringHunt = {0, 0.5f, 0};
+    settings.PreyPositionOffsetDuringHunt = {1.5f, 1.5f, -3};
+    settings.PreyLookAtOffsetDuringKill = {0, 0.3f, 0};
+    settings.PreyPositionOffsetDuringKill = {2, 1, 2};
+    settings.PreyLookAtOffsetDuringEscape = {0, 0.5f, 0};
+    settings.PreyPositionOffsetDuringEscape = {4, 3, -6};
+    settings.wolfLookAtOffsetDuringSuccess = {0, 1, 0};
+    settings.wolfPositionOffsetDuringSuccess = {0, 2, 5};
+    return settings;
 }
 
 MainWorld BuildWorld(MainSceneUIManager* mainUI, ProgressQuestController* progressQuests) {
@@ -296,14 +336,24 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI, ProgressQuestController* progre
     }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
+    Child(services, "Chests")->AddComponent<ChestOpeningStandIn>();
     w.progressQuests = progressQuests;
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
+    w.rewardScreen = Child(services, "RewardScreen")->AddComponent<RewardScreenController>();
     w.mainUI = mainUI;
+    w.navigator = rig;
+    w.lookAtCamera = BuildLookAtCamera(world);
     return w;
 }
 
+engine::Camera* FollowCamera(const MainWorld& world) {
+    auto* follow =
+        world.mainUI ? dynamic_cast<FollowView*>(world.mainUI->views.Find(ViewNames::Follow)) : nullptr;
+    return follow ? follow->followCamera.Get() : nullptr;
+}
+
 // The game manager and its machine, with the five states on child objects.
-void BuildGameStates(const MainWorld& world) {
+void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     GameObject* manager = engine::CreateObject("GameManager");
     auto* machine = manager->AddComponent<StateMachine>();
     auto* game = manager->AddComponent<MainSceneGameManager>();
@@ -317,11 +367,27 @@ void BuildGameStates(const MainWorld& world) {
     normal->progressQuestController = world.progressQuests;
     normal->energyContainer = world.energy;
 
+    // The chase shows only the wolf, its target and the ground.
+    auto* preHunt = Child(states, "PreHunt")->AddComponent<PreHuntState>();
+    preHunt->preyMonitor = world.preyMonitor;
+    preHunt->stationaryLookAtCamera = world.lookAtCamera;
+    preHunt->mainViewNav = world.navigator;
+    preHunt->followCam = FollowCamera(world);
+    preHunt->eventLayerMask = engine::LayerMask::GetMask({"Default", "terrain", "BattleEntity"});
+
+    auto* hunt = Child(states, "Hunt")->AddComponent<HuntState>();
+    hunt->preyMonitor = world.preyMonitor;
+    hunt->quickTimeManager = quickTime;
+    hunt->stationaryLookAtCamera = world.lookAtCamera;
+    hunt->huntCameraSettings = HuntCamera();
+    hunt->rewardScreenController = world.rewardScreen;
+    hunt->followCam = FollowCamera(world);
+
     GameObject* storyboard = Child(states, "StoryBoard");
     machine->states = {
         {StateNames::Normal, normal},
-        {StateNames::PreHunt, Child(states, "PreHunt")->AddComponent<PreHuntState>()},
-        {StateNames::Hunt, Child(states, "Hunt")->AddComponent<HuntState>()},
+        {StateNames::PreHunt, preHunt},
+        {StateNames::Hunt, hunt},
         {StateNames::Battle, Child(states, "Battle")->AddComponent<BattleState>()},
         {StateNames::StoryBoard, storyboard->AddComponent<StoryBoardState>()},
     };
@@ -333,13 +399,14 @@ void BuildMainScene() {
     BuildWolfServices();
     BuildParticleManager();
     BuildAnimStateMonitor();
-    const MainSceneUI ui = BuildMainUi();
+    const MainUi mainUi = BuildMainUi();
+    const MainSceneUI& ui = mainUi.screens;
     WireCurrencies(models.supplies, ui);
     const MainWorld world = BuildWorld(ui.manager, models.progressQuests);
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
-    BuildGameStates(world);
+    BuildGameStates(world, mainUi.quickTime);
 }
 
 // ---- Start ----------------------------------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/AbilityInfoTab.h"
 #include "app/GameInfoPopup.h"
 #include "app/GameInfoTabSwitcher.h"
+#include "battle/AbilityInfoUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -64,6 +66,22 @@ CharacterInfoUI* BuildDetailPanel(GameObject* parent) {
     return detail;
 }
 
+AbilityInfoUI* BuildAbilityDetailPanel(GameObject* parent) {
+    GameObject* root = Faded(parent, "Detail");
+    auto* detail = root->AddComponent<AbilityInfoUI>();
+    detail->abilityNameLabel = TermLabel(root, "Name", {});
+    detail->abilityIcon = SpriteNode(root, "Icon");
+    detail->damageRangeLabel = TermLabel(root, "Range", {});
+    detail->personalityLabel = TermLabel(root, "Brings", {});
+    for (int i = 0; i < 3; ++i) {
+        GameObject* line = Node(root, "Level" + std::to_string(i + 1));
+        detail->abilitySpritesWithDescriptions[static_cast<std::size_t>(i)] = {SpriteNode(line, "Icon"),
+                                                                               TermLabel(line, "Text", {})};
+    }
+    detail->displayAbilityButton = ButtonOn(Node(root, "Display"), Term("Show Ability"));
+    return detail;
+}
+
 }  // namespace
 
 PopupWindow* BuildGlossaryPopup(GameObject* uiRoot) {
@@ -77,7 +95,6 @@ PopupWindow* BuildGlossaryPopup(GameObject* uiRoot) {
     engine::ui::Button* abilitiesTab = FadedButton(buttons, "AbilitiesTab", Term("Abilities"));
     GameObject* wolves = Node(tabsObject, "Wolves");
     GameObject* abilities = Node(tabsObject, "Abilities");
-    TermLabel(Faded(abilities, "Soon"), "Text", Term("Abilities"));
 
     GameObject* cards = Faded(wolves, "Cards");
     auto* tab = wolves->AddComponent<CharacterInfoTab>();
@@ -86,10 +103,19 @@ PopupWindow* BuildGlossaryPopup(GameObject* uiRoot) {
     tab->infoCardTemplate = INFO_CARD;
     tab->characterInfoUI = BuildDetailPanel(wolves);
 
+    GameObject* abilityCards = Faded(abilities, "Cards");
+    auto* abilityTab = abilities->AddComponent<AbilityInfoTab>();
+    abilityTab->abilityContentGrid = abilityCards->AddComponent<engine::ui::Grid>();
+    abilityTab->abilityIconAtlas = "AbilityIcons";
+    abilityTab->InfoCardTemplate = INFO_CARD;
+    abilityTab->characterInfoUI = tab->characterInfoUI;
+    abilityTab->abilityInfoUI = BuildAbilityDetailPanel(abilities);
+
     auto* switcher = tabsObject->AddComponent<GameInfoTabSwitcher>();
     switcher->tabs = {{wolvesTab, wolves}, {abilitiesTab, abilities}};
     switcher->buttonParent = buttons;
     switcher->characterInfoTab = tab;
+    switcher->abilityInfoTab = abilityTab;
     switcher->characterInfoUI = tab->characterInfoUI;
 
     auto* popup = root->AddComponent<GameInfoPopup>();

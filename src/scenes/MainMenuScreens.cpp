@@ -18,6 +18,7 @@
 #include "progression/QuestsUI.h"
 #include "scenes/GlossaryPopup.h"
 #include "scenes/QuestScreens.h"
+#include "scenes/SteeringScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/FollowTargetGenerator.h"
@@ -169,6 +170,7 @@ UIView* BuildFollowScreen(GameObject* screens) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetEnabled(false);
     auto* freeLook = rig->AddComponent<HorseFreeLookCam>();
+    freeLook->autoTargetPlayer = false;  // the view names the body; a lost one sends the screen to Main
     freeLook->moveToParticleEffect = "MoveToMarker";
     WorldLayers::Register();  // the screens may be built before the world
     freeLook->layerMask = engine::LayerMask::GetMask({"Default", "terrain", "Horse"});
@@ -178,6 +180,7 @@ UIView* BuildFollowScreen(GameObject* screens) {
     view->viewCamera = camera;
     PanelGroup(view, screen, "Panels");
     AddReturnToMainButton(view);
+    BuildMovementPanel(view);
     GameObject* guideObject = engine::CreateObject("FollowViewMovementGuide");
     guideObject->SetActive(false);
     auto* guide = guideObject->AddComponent<FollowViewMovementGuide>();

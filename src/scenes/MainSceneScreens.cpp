@@ -18,11 +18,14 @@
 #include "engine/ui/Widget.h"
 #include "progression/ChestContentView.h"
 #include "scenes/BreedScreen.h"
+#include "scenes/ChestSlotBar.h"
+#include "scenes/EventScreens.h"
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/SteeringScreens.h"
 #include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
@@ -38,6 +41,8 @@
 #include "ui/ViewNames.h"
 #include "wolves/PlayerLevelUpPanel.h"
 #include "wolves/PlayerXPDisplay.h"
+#include "world/ChaseView.h"
+#include "world/FollowView.h"
 
 namespace Kestrune {
 
@@ -204,8 +209,17 @@ UIView* BuildEvolutionView(GameObject* screens) {
 UIView* BuildNewSkillView(GameObject* screens) {
     return BuildNewSkillScreen(screens);
 }
-UIView* BuildChaseView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ChaseView);
+// The chase borrows the follow view's rig and camera. It has no way back to Main of its own: the run
+// is called off by a tap on the world, and the chase ends by itself.
+UIView* BuildChaseView(GameObject* screens, const UIView* follow) {
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ChaseView)));
+    auto* view = screen->AddComponent<ChaseView>();
+    if (const auto* followView = dynamic_cast<const FollowView*>(follow)) {
+        view->horseFollowCameraRig = followView->horseFollowCameraRig;
+        view->viewCamera = followView->viewCamera;
+    }
+    view->uiParents.emplace_back(Node(screen, "Panels")->AddComponent<UIParent>());
+    return view;
 }
 UIView* BuildCharacterTransformationView(GameObject* screens) {
     return BuildCharacterTransformationScreen(screens);
@@ -225,7 +239,7 @@ void RegisterScreens(MainSceneUI& ui, GameObject* uiRoot) {
     views.Add(ViewNames::ChestContentView, BuildChestContentView(screens));
     views.Add(ViewNames::EvolutionView, BuildEvolutionView(screens));
     views.Add(ViewNames::NewSkillView, BuildNewSkillView(screens));
-    views.Add(ViewNames::ChaseView, BuildChaseView(screens));
+    views.Add(ViewNames::ChaseView, BuildChaseView(screens, views.Find(ViewNames::Follow)));
     views.Add(ViewNames::CharacterTransformationView, BuildCharacterTransformationView(screens));
 }
 
@@ -270,9 +284,12 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     ui.manager = managerObject->AddComponent<MainSceneUIManager>();
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
+    BuildChestSlotBar(ui);
+    BuildEventScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
+    BuildJoystick(uiRoot, *ui.manager);
     return ui;
 }
 

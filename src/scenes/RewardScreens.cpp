@@ -19,6 +19,10 @@
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/PopupWindow.h"
+#include "ui/DestroyUIObject.h"
+#include "ui/RewardPopupUI.h"
+#include "engine/ui/TweenPosition.h"
+#include "world/CollectController.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
 #include "wolves/DailyPrizePanel.h"
@@ -156,6 +160,62 @@ void BuildExchangeButton(UIView* mainView, const MainSceneUI& ui, PopupWindow* e
     FadedButton(group, "Exchange", Term("Exchange"))->onClick.Add([exchange] { exchange->Show(); });
 }
 
+
+// ---- Reward collection ----------------------------------------------------------------------------
+
+// A list entry: an icon with the amount as its first child; a flying icon: a sprite whose position
+// tween carries it to its counter.
+void RegisterCollectTemplates() {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Gold", "horseshoe"}, {"Gems", "gem"}, {"XP", "globalxp"}, {"Meat", "food"}};
+    for (const auto& [kind, sprite] : kinds) {
+        const std::string entryName = std::string("RewardEntry") + kind;
+        const std::string spriteName = sprite;
+        engine::Prefabs::Register(entryName, [entryName, spriteName, kind = std::string(kind)](GameObject* parent) {
+            GameObject* root = Node(parent, kind);
+            PlainLabel(root, "Amount");
+            root->AddComponent<engine::ui::Sprite>()->spriteName = spriteName;
+            return root;
+        });
+        engine::Prefabs::Register(std::string("CollectIcon") + kind, [spriteName](GameObject* parent) {
+            GameObject* icon = engine::CreateObject("CollectIcon", parent);
+            icon->AddComponent<engine::ui::Sprite>()->spriteName = spriteName;
+            auto* tween = icon->AddComponent<engine::ui::TweenPosition>();
+            tween->duration = 0.8f;
+            tween->ignoreTimeScale = false;
+            icon->AddComponent<DestroyUIObject>();
+            return icon;
+        });
+    }
+}
+
+void BuildRewardCollection(GameObject* uiRoot, const MainSceneUI& ui, UIView* mainView) {
+    RegisterCollectTemplates();
+    GameObject* root = Node(uiRoot, "RewardPopup");
+    auto* popup = root->AddComponent<RewardPopupUI>();
+    GameObject* list = Faded(root, "Rewards");
+    list->AddComponent<engine::ui::Grid>()->maxPerLine = 4;
+    popup->grid = list;
+    popup->horseshoeRewardTemplate = "RewardEntryGold";
+    popup->gemRewardTemplate = "RewardEntryGems";
+    popup->globalXPRewardTemplate = "RewardEntryXP";
+    popup->foodRewardTemplate = "RewardEntryMeat";
+    popup->collectHorseshoe = "CollectIconGold";
+    popup->collectGem = "CollectIconGems";
+    popup->collectGlobalXP = "CollectIconXP";
+    popup->collectFood = "CollectIconMeat";
+    popup->foodParent = ui.foodParent;
+    popup->goldParent = ui.goldParent;
+    popup->gemParent = ui.gemsParent;
+    if (!mainView->uiParents.empty()) popup->mainViewTopLeft = mainView->uiParents.front().Get();
+    if (ui.goldParent) popup->horseshoeBank = &ui.goldParent->Owner();
+    if (ui.gemsParent) popup->gemBank = &ui.gemsParent->Owner();
+    if (ui.foodParent) popup->foodBank = &ui.foodParent->Owner();
+    if (!mainView->uiParents.empty() && mainView->uiParents.front())
+        popup->globalXpBank = &mainView->uiParents.front()->Owner();
+    root->AddComponent<CollectController>()->rewardPopupUI = popup;
+}
+
 }  // namespace
 
 void BuildRewardScreens(GameObject* uiRoot, const MainSceneUI& ui) {
@@ -165,6 +225,7 @@ void BuildRewardScreens(GameObject* uiRoot, const MainSceneUI& ui) {
     BuildLoyaltyBar(mainView);
     BuildDropTimer(mainView, BuildDailyRewardDialog(uiRoot));
     BuildExchangeButton(mainView, ui, BuildSupplyExchange(uiRoot, ui));
+    BuildRewardCollection(uiRoot, ui, mainView);
 }
 
 }  // namespace Kestrune

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshAreas.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
@@ -23,6 +24,7 @@
 #include "wolves/AnimatorGameStateBehaviour.h"
 #include "wolves/BodyPart.h"
 #include "wolves/BodyPartNames.h"
+#include "wolves/HorseInteractable.h"
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/StationaryHorseBehaviour.h"
 #include "wolves/TakeOffBehaviour.h"
@@ -31,8 +33,8 @@
 #include "wolves/WolfModelDataLibrary.h"
 #include "wolves/WolfPrefab.h"
 #include "wolves/WolfSpawner.h"
-#include "wolves/neighbours/AttackEndSMB.h"
-#include "wolves/neighbours/HorseInteractable.h"
+#include "locomotion/AttackEndSMB.h"
+#include "world/WorldLayers.h"
 
 namespace Kestrune {
 
@@ -84,6 +86,9 @@ void AssignFootsteps(AnimalMovementSounds& sounds) {
     sounds.jump = clip("wolfJump");
 }
 
+// About a wolf's size at scale 1: shoulder height and body length.
+constexpr engine::Vector3 WOLF_HIT_BOX{0.8f, 1.2f, 1.8f};
+
 GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) {
     const std::string name(WolfPrefabName(layout.prefab));
     GameObject* root = engine::CreateObject(name, parent);
@@ -99,6 +104,12 @@ GameObject* BuildWolfTemplate(const TemplateLayout& layout, GameObject* parent) 
     auto* footsteps = root->AddComponent<AnimalMovementSounds>();
     AssignFootsteps(*footsteps);
     root->AddComponent<HorseInteractable>();
+    // What a tap on the wolf hits, and what touches escorts and triggers.
+    WorldLayers::Register();
+    root->SetLayer(WorldLayers::HORSE);
+    auto* hitBox = root->AddComponent<engine::BoxCollider>();
+    hitBox->SetSize(WOLF_HIT_BOX);
+    hitBox->SetCenter({0, 0.5f * WOLF_HIT_BOX.y, 0});
     // Walking bodies switch it on when they are placed.
     auto* agent = root->AddComponent<engine::NavMeshAgent>();
     agent->SetAngularSpeed(360);

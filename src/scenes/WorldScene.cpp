@@ -11,6 +11,7 @@
 #include "engine/navigation/WorldGeometry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "world/JumpObstacleInteractable.h"
 #include "world/MainViewNavigator.h"
 #include "world/PlayerSpawner.h"
 #include "world/WaterSplashTrigger.h"
@@ -80,6 +81,20 @@ void BuildWorldColliders(GameObject* world, const engine::WorldGeometry& geometr
         volume->SetSize({extra.max.x - extra.min.x, 2, extra.max.y - extra.min.y});
         volume->SetTrigger(true);
         water->AddComponent<WaterSplashTrigger>();
+    }
+    // A tap on a jump sends the player's wolf over it, from the end nearer to it.
+    GameObject* jumps = engine::CreateObject("JumpObstacles", world);
+    for (const auto& link : geometry.jumpLinks) {
+        GameObject* obstacle = engine::CreateObject(link.name, jumps);
+        const Vector3 across = link.end - link.start;
+        obstacle->transform.SetPosition(0.5f * (link.start + link.end));
+        obstacle->transform.SetRotation(engine::math::LookRotation({across.x, 0, across.z}));
+        auto* volume = obstacle->AddComponent<engine::BoxCollider>();
+        volume->SetSize({2 * link.radius, std::abs(across.y) + 1, glm::length(Vector2(across.x, across.z))});
+        volume->SetTrigger(true);
+        engine::CreateObject("Start", obstacle)->transform.SetPosition(link.start);
+        engine::CreateObject("End", obstacle)->transform.SetPosition(link.end);
+        obstacle->AddComponent<JumpObstacleInteractable>();
     }
     GameObject* walls = engine::CreateObject("Obstacles", world);
     for (const auto& obstacle : geometry.obstacles)

@@ -3,6 +3,10 @@
 #include "engine/Event.h"
 #include "ui/FollowViewEventArgs.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Kestrune {
 
 // The follow screen as the screens below the world see it: the event raised each time it puts its
@@ -11,6 +15,8 @@ class IFollowView {
 public:
     virtual ~IFollowView() = default;
     virtual bool IsPlayerHorse() const = 0;
+    // The body the view puts its camera on when it next shows.
+    virtual void SetFollowedHorse(engine::GameObject& horse) = 0;
 
     engine::Event<const FollowViewEventArgs&> FollowViewShown;
 };

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "locomotion/AnimalMovement.h"
-#include "wolves/neighbours/AttackEndSMB.h"
+#include "locomotion/AttackEndSMB.h"
 
 namespace Kestrune {
 

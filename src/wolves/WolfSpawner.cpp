@@ -16,11 +16,11 @@
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterModelData.h"
 #include "wolves/DisplayHorseAnimator.h"
+#include "wolves/HorseInteractable.h"
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/ICharModelDataKey.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfModelDataHolder.h"
-#include "wolves/neighbours/HorseInteractable.h"
 
 namespace Kestrune {
 

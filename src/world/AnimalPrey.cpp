@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/FloatingDamageOverlay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "locomotion/AnimalMovement.h"
+#include "ui/FloatingDamageOverlay.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/HorseStationaryAnimator.h"
 #include "world/PatrolArea.h"

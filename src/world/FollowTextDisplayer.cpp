@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/FollowViewEventArgs.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomView.h"
 #include "ui/DisableOutsideRange.h"
+#include "ui/FollowViewEventArgs.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFollowTarget.h"
 #include "ui/WorldWidgetViews.h"
@@ -48,6 +48,11 @@ std::vector<UIFollowTarget*> FollowTextDisplayer::TextDisplays() {
     std::vector<UIFollowTarget*> live;
     for (const auto& label : textDisplays) live.push_back(label.Get());
     return live;
+}
+
+UIFollowTarget* FollowTextDisplayer::SpawnNameLabelForWolf(engine::GameObject& body) {
+    WolfBody* wolf = body.GetComponent<WolfBody>();
+    return wolf ? SpawnNameLabelForWolf(*wolf) : nullptr;
 }
 
 UIFollowTarget* FollowTextDisplayer::SpawnNameLabelForWolf(WolfBody& wolf) {

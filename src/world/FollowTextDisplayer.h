@@ -38,9 +38,10 @@ public:
     // A wolf in the room: its owner's name as plain text, its personality's colours and its evolution
     // stars. Nothing for a body without an owner the room can name.
     UIFollowTarget* SpawnNameLabelForWolf(WolfBody& wolf);
+    UIFollowTarget* SpawnNameLabelForWolf(engine::GameObject& body) override;
     UIFollowTarget* SpawnFollowTextForGO(engine::GameObject& object, std::string_view text,
                                          bool treatTermAsText, std::optional<engine::Color> top,
-                                         std::optional<engine::Color> bottom, int evolutionLevel);
+                                         std::optional<engine::Color> bottom, int evolutionLevel) override;
     void SwitchToGameCamera(engine::Component* camera, engine::GameObject* viewingWolf);
     void HideTextDisplays() override;
     void ShowTextDisplays() override;

@@ -27,6 +27,7 @@ public:
     // The body to follow; the player's own wolf when empty. Kept when the view hides.
     engine::Ref<engine::GameObject> HorseTransform;
     bool IsPlayerHorse() const override { return isPlayerHorse; }
+    void SetFollowedHorse(engine::GameObject& horse) override { HorseTransform = &horse; }
 
     void OnCreate() override;
     void Show() override;

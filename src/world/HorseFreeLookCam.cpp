@@ -18,7 +18,8 @@
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
 #include "platform/RoomView.h"
-#include "wolves/neighbours/HorseInteractable.h"
+#include "wolves/HorseInteractable.h"
+#include "world/MainViewNavigator.h"
 #include "world/TapMarker.h"
 
 namespace Kestrune {
@@ -74,7 +75,13 @@ void HorseFreeLookCam::OnEnable() {
 }
 
 void HorseFreeLookCam::OnDisable() {
-    if (engine::ui::UIInput::FallThrough() == &Owner()) engine::ui::UIInput::SetFallThrough(nullptr);
+    // The overhead view takes the world's taps back; it stayed enabled under the follow view, so it
+    // would not claim them again by itself.
+    if (engine::ui::UIInput::FallThrough() == &Owner()) {
+        const MainViewNavigator* overhead = Owner().OwnerEngine().FindObjectOfType<MainViewNavigator>();
+        engine::ui::UIInput::SetFallThrough(overhead && overhead->IsActiveAndEnabled() ? &overhead->Owner()
+                                                                                       : nullptr);
+    }
     turning = false;
 }
 

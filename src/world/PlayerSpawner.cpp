@@ -16,6 +16,7 @@
 #include "wolves/CharacterManager.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfSpawner.h"
+#include "world/HorseAnimatorUIParent.h"
 #include "world/MainViewNavigator.h"
 
 namespace Kestrune {
@@ -57,6 +58,7 @@ void PlayerSpawner::OnBegin() {
     if (engine::Engine* engine = engine::Engine::Current()) {
         navigator = engine->FindObjectOfType<MainViewNavigator>();
         wolfSpawner = engine->FindObjectOfType<WolfSpawner>(true);
+        animatorUI = engine->FindObjectOfType<HorseAnimatorUIParent>(true);
     }
     spawnPositions.clear();
     if (engine::GameObject* parent = spawnPositionsParent.Get())
@@ -150,14 +152,18 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
     if (!wolfBody) return;
     engine::GameObject* body = &wolfBody->Owner();
     playerHorse = body;
+    body->SetTag("Player");
 
     if (MainViewNavigator* view = navigator.Get()) {
         view->SetPlayerHorse(body->GetComponent<AnimalMovement>());
         view->LookAtImmediately(body->transform);
         view->FollowHorse();
     }
-    // The movement panel would apply its selected speed here; until it exists, its starting one (Run).
-    if (auto* movement = body->GetComponent<AnimalMovement>()) movement->SetTopSpeed(MovementSpeed::Run);
+    // The movement panel applies its selected speed; a scene without one runs.
+    if (HorseAnimatorUIParent* panel = animatorUI.Get())
+        panel->SetHorse(*body, *wolf);
+    else if (auto* movement = body->GetComponent<AnimalMovement>())
+        movement->SetTopSpeed(MovementSpeed::Run);
     if (IOversightHub* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
     PlayerSpawned.Raise(body->transform);
 }

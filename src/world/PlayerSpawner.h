@@ -20,6 +20,7 @@ class Transform;
 namespace Kestrune {
 
 class CharacterEntity;
+class HorseAnimatorUIParent;
 class MainViewNavigator;
 class WolfSpawner;
 
@@ -60,6 +61,7 @@ private:
     InterfaceRef<IOversightHub> oversightModel;
     engine::Ref<MainViewNavigator> navigator;
     engine::Ref<WolfSpawner> wolfSpawner;
+    engine::Ref<HorseAnimatorUIParent> animatorUI;
     engine::Connection joinedRoom_;
     engine::Connection disconnected_;
 };

@@ -1,12 +1,12 @@
 #include "world/PreySpawner.h"
 
 #include "abilities/Personality.h"
-#include "app/neighbours/FloatingDamageOverlay.h"
 #include "core/EnumUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "ui/FloatingDamageOverlay.h"
 #include "ui/UIFollowTarget.h"
 #include "ui/UIOverlayDisplayer.h"
 #include "wolves/CharModelDataKey.h"

@@ -26,7 +26,12 @@ public:
 
     const IBattleEntityData& BattleEntityData() const override { return *this; }
     const Kestrune::AbilitySet& AbilitySet() const override { return abilitySet_; }
+    Kestrune::AbilitySet& AbilitySet() override { return abilitySet_; }
     const Kestrune::Attributes& Attributes() const override { return attributes_; }
+    Kestrune::Attributes& Attributes() override { return attributes_; }
+    BattleEntityController* SpawnBattleEntity(const engine::Vector3&, const engine::Quaternion&) override {
+        return nullptr;
+    }
     engine::Vector3 Position() const override { return position; }
     engine::Vector3 Forward() const override { return forward; }
 

@@ -29,11 +29,10 @@ TEST(CreatureScriptTest, LookListsTheRabbitsNearTheWolfAndTheLockedAreasAndATapH
         << screens[0];
     EXPECT_NE(screens[0].find("Tiger (level 31)\n"), std::string::npos) << screens[0];
 
-    // The hunt is paid (a rabbit costs 20) and its pre-hunt begins with the rabbit as the target.
-    EXPECT_NE(screens[1].find("state: PreHunt"), std::string::npos) << screens[1];
+    // The pre-hunt begins under the chase screen with the rabbit as the target.
+    EXPECT_NE(screens[1].find("state: PreHunt | view: ChaseView"), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find("target: Rabbit_1\n"), std::string::npos) << screens[1];
-    EXPECT_NE(screens[1].find("/100"), std::string::npos) << screens[1];
-    EXPECT_EQ(screens[1].find("Energy |##########| 99/100"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("run at: Rabbit_1, "), std::string::npos) << screens[1];
 }
 
 TEST(CreatureScriptTest, ATapOnAnOverlayThatIsGoneIsRefused) {

@@ -18,13 +18,12 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 // The chase needle runs at half a bar a second towards its target at 0.6, so the script knows when
-// to tap: 1.47 s after the start (the fade-in and the needle's return come first), then 2.18 s after
-// each success. The final needle sweeps at a speed the seed fixes.
+// to tap: 1.47 s after the start (the fade-in and the needle's return come first). The rabbit needs
+// one success before the final event, whose needle sweeps at a speed the seed fixes.
 TEST(QuickTimeScriptTest, TappingTheBarOnTargetCatchesTheRabbit) {
     test::TempDir dir;
     auto script = dir.Write("s.txt",
                             "wait 3\nquicktime Rabbit\nwait 1.47\nlook\ntap QuickTime/Bar/Frame\n"
-                            "wait 2.18\ntap QuickTime/Bar/Frame\nwait 2.18\ntap QuickTime/Bar/Frame\n"
                             "wait 1.2\nlook\ntap QuickTime/Bar/Frame\nwait 1\nlook\n");
     auto result = test::RunProcess(Kestrune(dir, "save", "--seed 3 --script " + script));
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -32,7 +31,7 @@ TEST(QuickTimeScriptTest, TappingTheBarOnTargetCatchesTheRabbit) {
               std::string::npos)
         << result.output;
     EXPECT_NE(result.output.find("| tap QuickTime/Bar/Frame"), std::string::npos);
-    EXPECT_EQ(Count(result.output, "quick-time result: "), 4u) << result.output;
+    EXPECT_EQ(Count(result.output, "quick-time result: "), 2u) << result.output;
     EXPECT_EQ(Count(result.output, ", failure"), 0u) << result.output;
     EXPECT_NE(result.output.find("quick-time RabbitFinal: BackAndForth:"), std::string::npos)
         << result.output;

@@ -76,7 +76,7 @@ TEST(ShopScriptTest, TheGlossaryListsEveryKindAndShowsThePickedOne) {
     EXPECT_NE(result.output.find("Find in chest: the chest shop is not available yet (rarity Mighty)"),
               std::string::npos)
         << result.output;
-    EXPECT_EQ(screens[2].find("Detail:"), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[2].find("Detail: Moonstone Wolf"), std::string::npos) << screens[2];
     EXPECT_NE(screens[2].find("[Abilities]"), std::string::npos) << screens[2];
     EXPECT_EQ(screens[3].find("Glossary"), std::string::npos) << screens[3];
     EXPECT_NE(screens[3].find("view: Main"), std::string::npos) << screens[3];

@@ -19,8 +19,9 @@ using State = AnimalMovement::MovementState;
 
 class AnimalMovementTest : public test::WalkingFixture {};
 
-TEST_F(AnimalMovementTest, TopSpeedNeverSetWalksAtTheIdleSpeedWithVelzAtZero) {
+TEST_F(AnimalMovementTest, TopSpeedNeverSetWalksAtWalkingSpeedAndItsAnimationWalks) {
     AnimalMovement* wolf = Wolf({-10, 0, 0});
+    EXPECT_EQ(wolf->TopSpeed(), AnimalMovement::WALK_TOP_SPEED);
     RunFrames(1);
     wolf->MoveToPosition({0, 0, 0});
     EXPECT_EQ(wolf->CurrentState(), State::MOVING);
@@ -32,7 +33,9 @@ TEST_F(AnimalMovementTest, TopSpeedNeverSetWalksAtTheIdleSpeedWithVelzAtZero) {
         },
         8);
     ASSERT_TRUE(idle);
-    EXPECT_EQ(maxVelz, 0);
+    // Before, an unset top speed held the walk animation at a standstill while the body slid along.
+    EXPECT_GT(maxVelz, 0);
+    EXPECT_LE(maxVelz, AnimalMovement::WALK_TOP_SPEED);
     EXPECT_EQ(wolf->NavAgent()->Speed(), AnimalMovement::WALK_TOP_SPEED);
     EXPECT_LT(Flat(wolf->OwnerTransform().Position(), {0, 0, 0}), 0.2f);
 }
@@ -266,6 +269,29 @@ TEST_F(AnimalMovementTest, FlightRequestsAreIgnoredUntilTheHeightChangeEnds) {
     ASSERT_TRUE(RunUntil([&] { return !wolf->Switching(); }, 20));
     EXPECT_EQ(wolf->NavAgent()->BaseOffset(), 0);
     EXPECT_NEAR(wolf->OwnerTransform().Position().y, 0, 0.1f);
+}
+
+// A take-off the clip never confirms (here: no animator at all) is dropped, so the button works again.
+TEST_F(AnimalMovementTest, AnUnconfirmedFlightRequestTimesOutAndTheNextPressIsTaken) {
+    Kestrune::FlyingAnimalMovement* wolf = nullptr;
+    Build([&] {
+        engine::GameObject* body = Create("Pegasus");
+        body->AddComponent<engine::NavMeshAgent>();
+        wolf = body->AddComponent<Kestrune::FlyingAnimalMovement>();
+        wolf->IsLocal = true;
+        wolf->isFlyingAnimal = true;
+    });
+    RunFrames(1);
+    wolf->SwitchFlyingOnOff();
+    ASSERT_TRUE(wolf->Switching());
+    RunFor(Kestrune::FlyingAnimalMovement::LIFT_OFF_TIMEOUT - 0.1);
+    EXPECT_TRUE(wolf->Switching()) << "a slow take-off clip still has time";
+    RunFor(0.2);
+    EXPECT_FALSE(wolf->Switching());
+    EXPECT_FALSE(wolf->Flying());
+    EXPECT_TRUE(log.HasSubstring("'Pegasus' did not lift off; the flight request is dropped"));
+    wolf->SwitchFlyingOnOff();
+    EXPECT_TRUE(wolf->Switching()) << "the next press is a new request";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/DisplayHorseAnimator.h"
+#include "wolves/HorseInteractable.h"
 #include "wolves/WolfModelDataLibrary.h"
-#include "wolves/neighbours/HorseInteractable.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST_F(WolfBodyTest, AQuestWolfWalksWithAnEmptyQuestName) {
     auto* interactable = object.GetComponent<HorseInteractable>();
     EXPECT_TRUE(interactable->Enabled());
     EXPECT_TRUE(interactable->isQuestHorse);
-    EXPECT_EQ(interactable->shownName, "");
+    EXPECT_EQ(interactable->horseName, "");
     EXPECT_FALSE(object.GetComponent<DisplayHorseAnimator>());
 }
 

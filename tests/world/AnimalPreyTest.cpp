@@ -3,12 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "app/neighbours/FloatingDamageOverlay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/FloatingText.h"
 #include "game/MainSceneFixture.h"
 #include "locomotion/AnimalMovement.h"
 #include "qte/QTEAssetLibrary.h"
+#include "ui/FloatingDamageOverlay.h"
 #include "world/AnimalPrey.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/PatrolArea.h"
@@ -124,7 +125,9 @@ TEST_F(AnimalPreyTest, AHomeRabbitFleesShowsItsWarningAndEscapesBeforeItIsRemove
     });
     engine::Ref<AnimalPrey> held(rabbit);
     rabbit->StartFleeing();
-    EXPECT_EQ(rabbit->DamageOverlay()->lastMessage, "!");
+    ASSERT_TRUE(rabbit->DamageOverlay()->ht);
+    ASSERT_EQ(rabbit->DamageOverlay()->ht->Entries().size(), 1u);
+    EXPECT_EQ(rabbit->DamageOverlay()->ht->Entries()[0].text, "!");
     RunFrames(1);
     EXPECT_FALSE(rabbit->Overlay());  // a fleeing creature can no longer be tapped
     ASSERT_TRUE(RunUntil([&] { return escaped; }, 30));

@@ -11,7 +11,7 @@
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "ui/FollowViewEventArgs.h"
-#include "wolves/neighbours/HorseInteractable.h"
+#include "wolves/HorseInteractable.h"
 #include "world/FollowView.h"
 #include "world/FollowViewMovementGuide.h"
 #include "world/HorseFreeLookCam.h"
@@ -110,8 +110,7 @@ TEST_F(HorseFreeLookCamTest, TheTurnTowardsATappedPointEndsAtTheLerpTimeOrOnANew
 
 TEST_F(HoldStyleFreeLookCamTest, AHeldFingerRetargetsEveryFrameWithAtMostAMarkerATenthOfASecond) {
     const engine::Vector2 point = ScreenOf({-8, 0, 4});
-    engine::ui::PointerInput::Press(point);
-    cam->OnPress(true, engine::ui::PointerEvent{point, {0, 0}});
+    engine::ui::PointerInput::Press(point);  // on no widget: the world's receiver, the rig, hears it
     ASSERT_TRUE(cam->MovingToPoint());
     RunFor(0.5);
     EXPECT_TRUE(cam->MovingToPoint());

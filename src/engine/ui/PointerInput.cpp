@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/DragDropItem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIInput.h"
 
@@ -54,11 +55,33 @@ void PointerInput::Press(Vector2 point) {
     input.held_ = true;
     input.pendingDown_ = true;
     input.position_ = point;
+    input.dragging_ = false;
     GameObject* target = UIInput::HitTest(point);
+    input.pressedFallThrough_ = !target;
+    if (!target) target = UIInput::FallThrough();
     input.pressed_ = target;
     if (!target) return;
     const PointerEvent event{point, {0, 0}};
     for (PointerHandler* handler : UIInput::HandlersOf(*target)) handler->OnPress(true, event);
+}
+
+bool PointerInput::MoveTo(Vector2 point) {
+    PointerInput* input = Existing();
+    if (!input || !input->held_) return false;
+    const Vector2 from = input->position_;
+    input->position_ = point;
+    GameObject* pressed = input->pressed_.Get();
+    if (!pressed) return true;
+    Ref<GameObject> live = pressed;
+    if (!input->dragging_) {
+        input->dragging_ = true;
+        const PointerEvent start{from, {0, 0}};
+        for (PointerHandler* handler : UIInput::HandlersOf(*pressed)) handler->OnDragStart(start);
+    }
+    if (!live) return true;
+    const PointerEvent move{point, point - from};
+    for (PointerHandler* handler : UIInput::HandlersOf(*live)) handler->OnDrag(move);
+    return true;
 }
 
 void PointerInput::Release() {
@@ -66,15 +89,26 @@ void PointerInput::Release() {
     if (!input || !input->held_) return;
     input->held_ = false;
     input->pendingUp_ = true;
+    const bool dragged = std::exchange(input->dragging_, false);
     GameObject* pressed = input->pressed_.Get();
     input->pressed_.Reset();
     if (!pressed) return;
     Ref<GameObject> live = pressed;
     PointerEvent event{input->position_, {0, 0}};
     event.afterPress = true;
-    const bool over = UIInput::HitTest(input->position_) == pressed;
-    if (over)
-        for (PointerHandler* handler : UIInput::HandlersOf(*pressed)) handler->OnTap(event);
+    if (dragged) {
+        for (PointerHandler* handler : UIInput::HandlersOf(*pressed)) handler->OnDragEnd(event);
+        GameObject* surface = live ? UIInput::HitTest(input->position_, live.Get()) : nullptr;
+        if (live)
+            if (DragDropItem* item = live->GetComponent<DragDropItem>()) item->OnDragDropRelease(surface);
+        if (surface && live)
+            for (PointerHandler* handler : UIInput::HandlersOf(*surface)) handler->OnDrop(*live);
+    } else {
+        GameObject* under = UIInput::HitTest(input->position_);
+        const bool over = input->pressedFallThrough_ ? !under : under == pressed;
+        if (over)
+            for (PointerHandler* handler : UIInput::HandlersOf(*pressed)) handler->OnTap(event);
+    }
     if (live)
         for (PointerHandler* handler : UIInput::HandlersOf(*live)) handler->OnPress(false, event);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/PressTrigger.h"
+#include "engine/ui/UIInput.h"
 
 namespace {
 
@@ -19,6 +20,20 @@ struct FrameState {
 FrameState Now() {
     return {PointerInput::WentDown(), PointerInput::Held(), PointerInput::WentUp()};
 }
+
+// Writes down every pointer notice its object hears.
+class Recorder : public engine::Component, public engine::ui::PointerHandler {
+public:
+    void OnTap(const engine::ui::PointerEvent&) override { heard += "tap "; }
+    void OnPress(bool down, const engine::ui::PointerEvent&) override { heard += down ? "down " : "up "; }
+    void OnDragStart(const engine::ui::PointerEvent&) override { heard += "start "; }
+    void OnDrag(const engine::ui::PointerEvent& event) override {
+        heard += "drag(" + std::to_string(static_cast<int>(event.delta.x)) + "," +
+                 std::to_string(static_cast<int>(event.delta.y)) + ") ";
+    }
+    void OnDragEnd(const engine::ui::PointerEvent&) override { heard += "end "; }
+    std::string heard;
+};
 
 class PointerInputTest : public test::UIFixture {
 protected:
@@ -89,6 +104,42 @@ TEST_F(PointerInputTest, AReleaseOverThePressedButtonClicksIt) {
     EXPECT_EQ(clicks, 1);
     PointerInput::Release();  // not down: nothing
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerInputTest, PressesOnNoWidgetReachTheWorldAndAStillReleaseThereTapsIt) {
+    Recorder* world = Create("World")->AddComponent<Recorder>();
+    engine::ui::UIInput::SetFallThrough(&world->Owner());
+    int presses = 0;
+    AddPressable(presses);
+    RunFrames(1);
+    PointerInput::Press({400, 400});
+    RunFrames(2);
+    PointerInput::Release();
+    EXPECT_EQ(world->heard, "down tap up ");
+    world->heard.clear();
+    PointerInput::Press({400, 400});
+    PointerInput::MoveTo({100, 100});  // slid onto the pad: no tap of the world
+    PointerInput::Release();
+    EXPECT_EQ(world->heard, "down start drag(-300,-300) end up ");
+    EXPECT_EQ(presses, 0);
+    engine::ui::UIInput::SetFallThrough(nullptr);
+}
+
+TEST_F(PointerInputTest, AHeldFingerDragsWhatItPressedAcrossFramesAndADragIsNoTap) {
+    engine::ui::Button* button = AddButton("Ok", "OK", nullptr, {400, 300}, {80, 40});
+    Recorder* recorder = button->Owner().AddComponent<Recorder>();
+    int clicks = 0;
+    button->onClick.Add([&clicks] { ++clicks; });
+    RunFrames(1);
+    EXPECT_FALSE(PointerInput::MoveTo({10, 10})) << "no finger down";
+    PointerInput::Press({400, 300});
+    ASSERT_TRUE(PointerInput::MoveTo({410, 300}));
+    RunFrames(1);
+    ASSERT_TRUE(PointerInput::MoveTo({405, 300}));
+    EXPECT_EQ(PointerInput::Position(), engine::Vector2(405, 300));
+    PointerInput::Release();
+    EXPECT_EQ(recorder->heard, "down start drag(10,0) drag(-5,0) end up ");
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "ChestSlotCommands.h"
+
+#include <string>
+
+#include "FrontEnd.h"
+#include "core/CountdownText.h"
+#include "core/TimeProvider.h"
+#include "engine/Engine.h"
+#include "progression/ChestBank.h"
+#include "progression/ChestSlotGridUI.h"
+#include "progression/ChestSlotsController.h"
+
+namespace kestrune_app {
+
+namespace {
+
+std::string DescribeSlot(const Kestrune::ChestSlotsController& bar, const ChestSlotData& slot, int index) {
+    std::string text = std::to_string(index + 1) + " ";
+    if (!slot.occupyingChestType) return text + "empty";
+    text += std::string(Kestrune::ChestTypeName(*slot.occupyingChestType));
+    if (slot.unlocked) return text + " ready to open";
+    const auto remaining = slot.unlockDateTime - Kestrune::TimeProvider::Now();
+    text +=
+        " locked " + (remaining.count() > 0 ? Kestrune::CountdownText::Bar(remaining) : std::string("0m 0s"));
+    const int cost = bar.SkipCostOfSlot(index);
+    if (cost >= 0) text += cost == 0 ? " (skip free)" : " (skip " + std::to_string(cost) + " gems)";
+    return text;
+}
+
+std::string DescribeChestSlots(engine::Engine& engine) {
+    auto* bar = engine.FindObjectOfType<Kestrune::ChestSlotsController>(true);
+    ChestBank* bank = bar ? bar->Bank() : nullptr;
+    if (!bank || ChestBank::Instance() != bank) return {};
+    std::string text = "  chest slots";
+    if (const Kestrune::ChestSlotGridUI* grid = bar->chestSlotGridUI.Get())
+        text += grid->CurrentlyShowing() ? " (out)" : " (in)";
+    text += ":";
+    for (int i = 0; i < ChestBank::numSlots; ++i)
+        text += (i ? " | " : " ") + DescribeSlot(*bar, bank->chestSlots()[static_cast<std::size_t>(i)], i);
+    return text + "\n";
+}
+
+}  // namespace
+
+void InstallChestSlots(FrontEnd& frontEnd) {
+    frontEnd.AddLookSection([&frontEnd] { return DescribeChestSlots(frontEnd.Engine()); });
+}
+
+}  // namespace kestrune_app

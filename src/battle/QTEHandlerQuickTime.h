@@ -1,0 +1,26 @@
+#pragma once
+
+#include "battle/IBattleQuickTime.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+
+namespace Kestrune {
+
+namespace QTE {
+class QTEHandler;
+}
+
+// A player's blow plays its quick-time event on the scene's handler (`QTEHandlerMain`).
+class QTEHandlerQuickTime : public IBattleQuickTime {
+public:
+    explicit QTEHandlerQuickTime(QTE::QTEHandler* handler);
+
+    void StartRandomEventFromList(const QTE::QTEList& list, Done done) override;
+    void StopEventsImmediately() override;
+
+private:
+    engine::Ref<QTE::QTEHandler> handler_;
+    engine::Connection eventDone_;
+};
+
+}  // namespace Kestrune

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "ui/InterfaceRef.h"
+
+namespace Kestrune {
+
+class ActionExecutionHandler;
+class ActionParams;
+class BattleAI;
+class BattleArenaResource;
+class BattleEntityController;
+class BattleEntityTeam;
+class IBattleCombatant;
+class IPlayerActionSelection;
+
+// The turn engine. Each side's one attack timer passes from member to member in list order while both
+// sides count at once; a member whose timer runs out chooses (team 0 through the player's action
+// selection, team 1 through `BattleAI` after AI_ACTION_DELAY), the action queue plays the choice with
+// every timer paused, and the caster's side then starts its next member. The battle ends when a side
+// is empty, or by `EndBattle`: `BattleCompleted` carries the winning side.
+//
+// How to drive one: spawn both sides on the arena (`BattleArenaResource::SpawnBattleEntitiesToTeams`),
+// let the bodies take their first frame, then `StartBattle()`. Every wire `StartBattle` makes is
+// undone by `EndBattle`, so the next battle starts clean.
+class TurnBasedBattleController : public engine::Component {
+public:
+    engine::Ref<BattleArenaResource> battleArenaResource;
+    engine::Ref<ActionExecutionHandler> actionExecutionHandler;
+    InterfaceRef<IPlayerActionSelection> playerAbilitySelectionHandler;
+    engine::Ref<BattleAI> battleAI;
+    int winningTeamIndex = -1;
+
+    engine::Event<int> BattleCompleted;
+    engine::Event<> PlayerTurnReady;
+    engine::Event<> ShowAutoWinButton;
+    engine::Event<> HideAutoWinButton;
+    engine::Event<> ShowEscapeButton;
+    engine::Event<> HideEscapeButton;
+
+    bool BattleRunning() const { return running_; }
+
+    void StartBattle();
+    // Ends the battle at once: with members on both sides team 1 wins (an escape), unless `forceWin`,
+    // which makes team 0 the winner and strikes every opponent for its whole health.
+    void EndBattle(bool forceWin);
+    // The Battle state's pause and the battle tutorial hold the opponent's actions back.
+    void ToggleAIActionPause(bool pause);
+    void StartNextEntityTimer(BattleEntityTeam& team);
+
+    void OnDestroy() override;
+
+private:
+    void Initialize();
+    void PerformActionsForNextTurn(const std::shared_ptr<ActionParams>& finished);
+    void CheckEndOfBattle();
+    void CleanUpActions();
+    void RaisePlayerTurnReady();
+    void StartAISelectionSequenceAfterDelay(BattleEntityController& combatant);
+    engine::Routine AISelectionAfterDelay(engine::Ref<BattleEntityController> combatant);
+
+    bool running_ = false;
+    // What one battle wires; dropped whole at its end.
+    std::vector<engine::Connection> battleWiring_;
+    std::vector<engine::Connection> abortWiring_;
+    engine::Connection executionFinished_;
+    std::vector<engine::RoutineHandle> aiSelections_;
+};
+
+}  // namespace Kestrune

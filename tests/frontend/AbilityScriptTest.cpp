@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "LookScreens.h"
+#include "ProcessRun.h"
+
+namespace {
+
+std::string Kestrune(const test::TempDir& dir, const std::string& args) {
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " " + args;
+}
+
+// The glossary's ability tab lists every ability with the player's cards and details the picked one.
+TEST(AbilityScriptTest, TheAbilityTabCountsTheCardsAndDetailsThePickedAbility) {
+    test::TempDir dir;
+    const std::string script =
+        "wait 3\n"
+        "tap Screens/Main/Panels/MenuButton\nwait 1\n"
+        "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
+        "tap Menu/Tabs/Game/Glossary\nwait 2\n"
+        "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\nlook\n"
+        "tap Glossary/Tabs/Abilities/Cards/LeaderHowl\nwait 1\nlook\n"
+        "tap Glossary/Tabs/Abilities/Cards/Shield\nwait 1\nlook\n";
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("a.txt", script)));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto screens = test::LookScreens(result.output);
+    ASSERT_EQ(screens.size(), 3u) << result.output;
+
+    // The claw needs no cards; a card ability the player has none of is greyed with its count.
+    for (const char* line : {"[Claw Attack Selected]  (Glossary/Tabs/Abilities/Cards/ClawAttack)",
+                             "[Earth Blast 0 Locked]  (Glossary/Tabs/Abilities/Cards/EarthBlast)",
+                             "Detail: Claw Attack", "Range: Damage: 5-10", "Brings: Personality: Any",
+                             "Level1: Level 1/3: a stronger blow against one enemy.",
+                             "[Show Ability]  (Glossary/Tabs/Abilities/Detail/Display)"})
+        EXPECT_NE(screens[0].find(line), std::string::npos) << line << screens[0];
+
+    for (const char* line :
+         {"[Flanking Attack 0 Locked Selected]", "Detail: Flanking Attack", "Brings: Personality: Alpha",
+          "Level1: Level 1/3: 2 wolves attack together.", "Level2: Level 2/3: 2 wolves attack together.",
+          "Level3: Level 3/3: 3 wolves attack together."})
+        EXPECT_NE(screens[1].find(line), std::string::npos) << line << screens[1];
+
+    // A shield deals no damage, so its range line is empty.
+    EXPECT_NE(screens[2].find("Detail: Protect"), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[2].find("Range: "), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("Level2: Shields the 2 most hurt wolves of your team."), std::string::npos)
+        << screens[2];
+}
+
+}  // namespace
