@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/OversightModel.h"
+#include "battle/BattleData.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/CharacterEvolver.h"
 #include "habitats/HabitatController.h"
@@ -224,6 +225,11 @@ TEST_F(QuestControllerTest, ABattleQuestWhoseWolfIsGoneChoosesItsTeamAgainBefore
     EXPECT_TRUE(CharacterManager::Instance().GetCharacter(*progress->PendingQuestBattle->team.front()->ID()));
     EXPECT_EQ(progress->PendingQuestBattle->opponentLevels, std::vector<int>{3});
     EXPECT_EQ(progress->PendingQuestBattle->area, EnvironmentArea::Bulls);
+    EXPECT_TRUE(BattleData::IsQuestBattle());
+    EXPECT_EQ(BattleData::QuestBattleIndex(), 0);
+    EXPECT_FALSE(BattleData::CanSelectTeam());
+    EXPECT_EQ(BattleData::BattleArea(), EnvironmentArea::Bulls);
+    BattleData::ClearData();
 }
 
 TEST_F(QuestControllerTest, CompletingTheLevelsQuestsClaimsThemAndLeavesTheNextLevelsForLater) {
