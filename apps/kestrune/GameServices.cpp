@@ -22,6 +22,7 @@
 #include "platform/InProcessRoomService.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
+#include "progression/ProgressQuestAssets.h"
 #include "scenes/GameScenes.h"
 #include "wolves/CharacterManager.h"
 
@@ -94,6 +95,12 @@ void InstallContent(FrontEnd& frontEnd) {
     if (const auto& mine = frontEnd.Settings().settingsFile; mine && !settings.Load(*mine)) {
         frontEnd.StopStart("the settings file " + *mine +
                            " given by --settings could not be used (see the log)");
+        return;
+    }
+    if (!Kestrune::ProgressQuestAssets::Load(assets)) {
+        frontEnd.StopStart("the progress quests in " +
+                           (assets / Kestrune::ProgressQuestAssets::FILE_NAME).string() +
+                           " could not be used (see the log)");
         return;
     }
     if (!engine::AudioClipLibrary::Shared().LoadShippedClips()) {

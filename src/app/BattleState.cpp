@@ -5,8 +5,6 @@
 #include "app/BattleSelectionHandler.h"
 #include "app/StateMachine.h"
 #include "app/neighbours/CurrencyPackPopup.h"
-#include "app/neighbours/DailyQuestController.h"
-#include "app/neighbours/ProgressQuestController.h"
 #include "battle/AbilitySelectionUI.h"
 #include "battle/ActionExecutionHandler.h"
 #include "battle/BattleArenaResource.h"
@@ -31,6 +29,7 @@
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/HabitatController.h"
 #include "habitats/PanelSelectedEventArgs.h"
+#include "progression/QuestReports.h"
 #include "progression/RewardScreenController.h"
 #include "ui/IFollowTextDisplayer.h"
 #include "ui/IUIOverlayDisplayer.h"
@@ -412,13 +411,10 @@ void BattleState::ShowPostBattleScreen(int winner) {
 }
 
 void BattleState::NotifyCompletedBattle() {
-    if (BattleData::IsQuestBattle()) {
-        if (ProgressQuestController* quests = progressQuestController.Get())
-            quests->FinishedQuestBattle(BattleData::QuestBattleIndex());
-        return;
-    }
-    if (DailyQuestController* daily = dailyQuestController.Get())
-        daily->FinishedBattle(BattleData::AnimalFought());
+    const bool questBattle = BattleData::IsQuestBattle();
+    QuestReports::BattleWon(engine::Engine::Get(), questBattle, BattleData::QuestBattleIndex(),
+                            BattleData::AnimalFought());
+    if (questBattle) return;
     if (ITimedEventHooks* events = ITimedEventHooks::Instance())
         events->IncrementBattlesWon(BattleData::AnimalFought());
 }

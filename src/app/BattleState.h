@@ -28,7 +28,6 @@ class BattleTransitionUI;
 class BattleUIManager;
 class CharacterSelectUI;
 class CurrencyPackPopup;
-class DailyQuestController;
 class EnergyContainer;
 class ProgressQuestController;
 class RewardScreenController;
@@ -51,7 +50,6 @@ public:
     engine::Ref<Kestrune::BattleCamera> battleCamera;
     engine::Ref<RewardScreenController> rewardScreen;
     engine::Ref<ProgressQuestController> progressQuestController;
-    engine::Ref<DailyQuestController> dailyQuestController;
     engine::Ref<Area> areaData;
     engine::Ref<AreaPreyActivityController> areaPreyActivityController;
     engine::Ref<AbilitySelectionUI> abilitySelectionUI;

@@ -10,7 +10,6 @@
 #include "app/TransDDOL.h"
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/OfferController.h"
-#include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/WatchCutscenesMenu.h"
 #include "core/DeveloperMode.h"
 #include "core/GameSettings.h"
@@ -28,6 +27,8 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
+#include "progression/ProgressQuestController.h"
+#include "progression/QuestCompleter.h"
 #include "ui/MultipleButtonPressDetector.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
@@ -136,6 +137,8 @@ void DebugConsole::OnCreate() {
     if (!oversightModel) oversightModel = engine.FindObjectOfType<OversightModel>(true);
     if (!vipPointsController) vipPointsController = engine.FindObjectOfType<LoyaltyPointsUIParent>(true);
     if (!cutsceneController) cutsceneController = engine.FindObjectOfType<CutsceneController>(true);
+    if (!progressQuestController)
+        progressQuestController = engine.FindObjectOfType<ProgressQuestController>(true);
     if (auto* detector = clickDetector.Get())
         connections_.push_back(detector->MultipleClicksDetected.Subscribe([this] { ToggleConsole(); }));
     if (auto* field = textField.Get())
@@ -385,14 +388,19 @@ void DebugConsole::ToggleCam(int) {
     engine::Log::Info(TrueFalse(enabled));
 }
 
-// ---- Quests and story (through their stand-ins until those are built), loyalty --------------------
+// ---- Quests and story, loyalty -----------------------------------------------------------------
+
+QuestCompleter* DebugConsole::Completer() const {
+    ProgressQuestController* quests = progressQuestController.Get();
+    return quests ? quests->questCompleter.get() : nullptr;
+}
 
 void DebugConsole::ClaimableQuests(int) {
-    if (QuestCompleter* quests = questCompleter.Get()) quests->MakeQuestsClaimable();
+    if (QuestCompleter* quests = Completer()) quests->MakeQuestsClaimable();
 }
 
 void DebugConsole::ClaimQuests(int) {
-    if (QuestCompleter* quests = questCompleter.Get()) quests->ClaimQuests();
+    if (QuestCompleter* quests = Completer()) quests->ClaimQuests();
 }
 
 void DebugConsole::CompleteQuests(int n) {
@@ -402,7 +410,7 @@ void DebugConsole::CompleteQuests(int n) {
 engine::Routine DebugConsole::CompleteQuestsRoutine(int times) {
     if (CutsceneController* cutscenes = cutsceneController.Get()) cutscenes->playCutsceneOnLevelUp = false;
     for (int i = 0; i < times; ++i) {
-        if (QuestCompleter* quests = questCompleter.Get()) quests->CompleteCurrentQuests();
+        if (QuestCompleter* quests = Completer()) quests->CompleteCurrentQuests();
         co_await engine::WaitRealSeconds(COMPLETE_QUESTS_WAIT_SECONDS);
     }
     if (CutsceneController* cutscenes = cutsceneController.Get()) cutscenes->playCutsceneOnLevelUp = true;

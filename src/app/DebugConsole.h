@@ -27,6 +27,7 @@ class LoyaltyPointsUIParent;
 class MockTimeProvider;
 class MultipleButtonPressDetector;
 class OversightModel;
+class ProgressQuestController;
 class QuestCompleter;
 
 // The developer's hidden command line in the main scene: three quick presses on its button show it, and
@@ -52,7 +53,8 @@ public:
     engine::Ref<LoyaltyPointsUIParent> vipPointsController;
     engine::Ref<CutsceneController> cutsceneController;
     engine::Ref<EnergyContainer> energyContainer;
-    engine::Ref<QuestCompleter> questCompleter;
+    // Its quest completer carries out the quest commands; found in the scene when left unset.
+    engine::Ref<ProgressQuestController> progressQuestController;
     engine::Ref<engine::GameObject> inputWindow;
     engine::Ref<engine::ui::TextInput> textField;
     engine::Ref<MultipleButtonPressDetector> clickDetector;
@@ -72,6 +74,7 @@ public:
     void OnDestroy() override;
 
 private:
+    QuestCompleter* Completer() const;
     struct Operation {
         std::string_view word;
         void (DebugConsole::*method)(int);

@@ -23,6 +23,7 @@
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AttackEndSMB.h"
 #include "locomotion/MovementSpeed.h"
+#include "progression/QuestReports.h"
 #include "qte/QTEHandlerMain.h"
 #include "qte/QTEList.h"
 #include "qte/QuickTimeArgument.h"
@@ -415,6 +416,8 @@ void HuntState::EndHuntMode(bool success) {
     if (engine::GameObject* wolf = WolfObject())
         SceneObjectExtension::SetLayer(*wolf, WorldLayers::HORSE, true);
     HuntModeEnded.Raise(prey_.Get(), preyType_, success);
+    // The hunt quests of both books count the kill (and show the pending quest notice).
+    QuestReports::HuntEnded(Owner().OwnerEngine(), preyType_, success);
     if (success)
         if (ITimedEventHooks* events = ITimedEventHooks::Instance())
             events->IncrementHuntsCompleted(preyType_);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/StateMachine.h"
-#include "app/neighbours/ProgressQuestController.h"
 #include "core/SoundManager.h"
 #include "engine/Log.h"
+#include "progression/ProgressQuestController.h"
 #include "ui/MainSceneUIManager.h"
 #include "wolves/DifficultyCurves.h"
 #include "wolves/EnergyContainer.h"

@@ -12,6 +12,7 @@
 #include "habitats/CutsceneLayers.h"
 #include "habitats/HabitatController.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/IQuestNotice.h"
 #include "habitats/StageBodies.h"
 #include "habitats/WolfPanelSpawner.h"
 #include "wolves/CharacterData.h"
@@ -113,6 +114,7 @@ void BreedController::BreedSequence() {
             SpawnBredCharacter();
             if (breedUI) breedUI->ShowNewCharUI();
             ShowChildDetails();
+            if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
         },
         SPAWN_NEW_CHAR_DELAY);
 }

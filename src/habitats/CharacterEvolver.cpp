@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/neighbours/QuestWolfUse.h"
 #include "core/FixedPlayerNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "habitats/HabitatController.h"
+#include "habitats/IQuestWolfUse.h"
 #include "wolves/CharEntityID.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/CharacterManager.h"
@@ -22,7 +22,7 @@ void CharacterEvolver::OnBegin() {
 }
 
 bool CharacterEvolver::QuestsUseCharacter(const CharacterEntity& character) {
-    return QuestWolfUse::ProgressQuestsUseChar(character) || QuestWolfUse::DailyQuestsUseChar(character);
+    return IQuestWolfUse::QuestsUseChar(character);
 }
 
 std::shared_ptr<CharacterEntity> CharacterEvolver::EvolveNewCharacter(
@@ -53,7 +53,8 @@ void CharacterEvolver::CreateEvolvedCharacter(CharacterEntity& parentToReplace,
     } else {
         Store().RemoveCharacterInHabitat(removedID);
     }
-    QuestWolfUse::ReplaceCharacterInQuests(parentToRemove, parentToReplace);
+    if (IQuestWolfUse* quests = IQuestWolfUse::Instance())
+        quests->ReplaceCharacterInQuests(parentToRemove, parentToReplace.shared_from_this());
 }
 
 }  // namespace Kestrune

@@ -17,6 +17,7 @@
 #include "habitats/HabitatModel.h"
 #include "habitats/HabitatUI.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/IQuestWolfUse.h"
 #include "habitats/IWolfBodySpawner.h"
 #include "habitats/SkillTransformationView.h"
 #include "ui/MainSceneUIManager.h"
@@ -444,6 +445,8 @@ void HabitatController::SelectWolf(const CharEntityID& charID) {
 void HabitatController::RemoveWolf(const CharEntityID& id) {
     const int h = id.habitatID;
     Store().RemoveCharacterInHabitat(id);
+    // The habitat's other wolves moved up one place; the quests save where theirs are now.
+    if (IQuestWolfUse* quests = IQuestWolfUse::Instance()) quests->WolvesRenumbered();
     RefreshHabitat(h);
 }
 

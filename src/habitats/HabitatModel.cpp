@@ -6,6 +6,7 @@
 #include "core/TimeProvider.h"
 #include "engine/Log.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/IQuestWolfUse.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterDataContainer.h"
@@ -249,9 +250,16 @@ bool HabitatModel::SellWolf(const CharEntityID& id) {
         oversightModel.ShowInfo("InfoLabel_NoWolfInHabitat");
         return false;
     }
+    // A quest's wolf stays until its quest is done, so no quest is left pointing at nothing.
+    if (IQuestWolfUse::QuestsUseChar(*wolf)) {
+        engine::Log::Info("HabitatModel: " + wolf->name() + " is on a quest and is not sold");
+        oversightModel.ShowInfo("InfoLabel_WolfOnQuest");
+        return false;
+    }
     const int habitatID = id.habitatID;
     oversightModel.AddGold(wolf->characterData().SellPrice(), true);
     store.RemoveCharacterInHabitat(*wolf->ID());
+    if (IQuestWolfUse* quests = IQuestWolfUse::Instance()) quests->WolvesRenumbered();
     OnHabitatChanged.Raise(*this, IntIdEventArgs(habitatID));
     return true;
 }

@@ -13,12 +13,13 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
-#include "habitats/EvolveUIParent.h"
 #include "habitats/CharacterInfoDisplay.h"
+#include "habitats/EvolveUIParent.h"
 #include "habitats/Habitat.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatWolfButton.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/IQuestNotice.h"
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
 #include "ui/DialogPanel.h"
@@ -293,7 +294,11 @@ void HabitatUI::UpdateWolfButtonsInfo(CharacterEntity& characterEntity, bool, bo
             button->levelLabel->SetText(std::to_string(characterEntity.Level()));
         }
     }
-    (void)transformation;  // the quest notice after a level-up belongs to the quest screens
+    // A transformation shows the notice itself when its sequence ends.
+    if (transformation) return;
+    After(QUEST_NOTICE_DELAY, [] {
+        if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
+    });
 }
 
 void HabitatUI::WolfAdded() {

@@ -44,6 +44,7 @@ class WolfXPDisplay;
 class HabitatUI : public engine::Component, public IHabitatScreen, public IHabitatUI {
 public:
     static constexpr float PANEL_HIDE_DELAY = 0.5f;
+    static constexpr float QUEST_NOTICE_DELAY = 0.3f;
     static constexpr float WOLF_UI_HIDE_DELAY = 1.0f;
     static constexpr int CUB_LEVEL_LIMIT = 6;
 

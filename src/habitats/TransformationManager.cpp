@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Label.h"
 #include "habitats/CutsceneLayers.h"
+#include "habitats/IQuestNotice.h"
 #include "habitats/TransformationUI.h"
 
 namespace Kestrune {
@@ -87,6 +88,7 @@ void TransformationManager::FinishTransformationDisplay() {
     }
     SetStep("done");
     OnTransformationEnd.Raise();
+    if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
     engine::Destroy(&Owner());
 }
 

@@ -1,6 +1,6 @@
 #include "progression/BattleQuestDataGenerator.h"
 
-#include "app/neighbours/WolfStrengthAssessor.h"
+#include "battle/WolfStrengthAssessor.h"
 #include "progression/QuestBudgets.h"
 #include "progression/QuestDef.h"
 #include "progression/QuestTeam.h"

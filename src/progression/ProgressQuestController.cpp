@@ -1,5 +1,9 @@
 #include "progression/ProgressQuestController.h"
 
+#include "battle/BattleAnimalData.h"
+#include "battle/BattleData.h"
+#include "battle/BattleTeamEntityData.h"
+#include "battle/BattleWolfData.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -160,6 +164,26 @@ bool ProgressQuestController::ResolveTeam(BattleProgressQuest& quest) {
     return !quest.BattleData.Wolves.empty();
 }
 
+namespace {
+// The battle's hand-over record: the quest's own wolves, no team choice, the quest's arena and slot.
+void FillBattleData(const QuestBattleRequest& request) {
+    std::vector<std::shared_ptr<IBattleEntityData>> team;
+    for (const auto& wolf : request.team) team.push_back(BattleWolfData::For(wolf));
+    std::vector<std::shared_ptr<IBattleEntityData>> opponents;
+    for (std::size_t i = 0; i < request.opponents.size(); ++i) {
+        const int level = i < request.opponentLevels.size() ? request.opponentLevels[i] : 1;
+        opponents.push_back(
+            std::make_shared<BattleAnimalData>(request.opponents[i], level, request.playerLevel));
+    }
+    BattleData::SetBattleTeam1Data(BattleTeamEntityData(team));
+    BattleData::SetBattleTeam2Data(BattleTeamEntityData(opponents));
+    BattleData::SetCanSelectTeam(request.canSelectTeam);
+    BattleData::SetBattleArea(request.area);
+    BattleData::SetIsQuestBattle(true);
+    BattleData::SetQuestBattleIndex(request.questIndex);
+}
+}  // namespace
+
 void ProgressQuestController::BattleQuestGoAction(Quest& quest) {
     HideQuestLog();
     auto* battle = dynamic_cast<BattleProgressQuest*>(&quest);
@@ -176,6 +200,7 @@ void ProgressQuestController::BattleQuestGoAction(Quest& quest) {
     request.playerLevel = bank ? bank->PlayerLevel() : 1;
     request.area = battle->Location;
     request.questIndex = battle->Index;
+    FillBattleData(request);
     PendingQuestBattle = std::move(request);
     BattleQuestStarted.Raise();
 }

@@ -48,6 +48,9 @@ std::string PreyTag(PreyType prey) {
 }
 }  // namespace
 
+QuestController::QuestController() = default;
+QuestController::~QuestController() = default;
+
 QuestsUI* QuestController::Log() const {
     return questsUI.Get();
 }
@@ -105,6 +108,7 @@ void QuestController::OnBegin() {
 
 void QuestController::OnDestroy() {
     connections_.clear();
+    QuestWolfSet::EndBooks();
 }
 
 void QuestController::RefreshQuestPanels() {

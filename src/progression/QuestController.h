@@ -41,6 +41,9 @@ public:
     std::optional<QuestChest> currentQuestChest;
     engine::Ref<engine::GameObject> questsGrid;
 
+    QuestController();
+    ~QuestController() override;
+
     QuestModel* QuestsModel() const { return questsModel_.get(); }
 
     engine::Event<QuestType> GoingToQuest;

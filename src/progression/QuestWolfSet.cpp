@@ -39,12 +39,27 @@ void QuestWolfSet::Replace(const CharacterEntity* oldWolf, const std::shared_ptr
     for (int i = 0; i < holders; ++i) Add(newWolf);
 }
 
-void QuestWolfSet::BeginBooksFor(const void* hub) {
+namespace {
+const void*& CurrentHub() {
     static const void* current = nullptr;
-    if (current == hub) return;
-    current = hub;
+    return current;
+}
+void ClearBoth() {
     BattleQuestDataGenerator::currentCharactersUsedForQuests().Clear();
     CharLevelQuestAssessor::currentCharactersUsedForQuests().Clear();
+}
+}  // namespace
+
+void QuestWolfSet::BeginBooksFor(const void* hub) {
+    if (CurrentHub() == hub) return;
+    CurrentHub() = hub;
+    ClearBoth();
+}
+
+void QuestWolfSet::EndBooks() {
+    if (!CurrentHub()) return;
+    CurrentHub() = nullptr;
+    ClearBoth();
 }
 
 }  // namespace Kestrune

@@ -24,6 +24,9 @@ public:
     // Empties every family's set when a new scene's hub starts building books, so a reloaded scene
     // does not count the last scene's quests twice.
     static void BeginBooksFor(const void* hub);
+    // The books of the scene are gone: the next scene's books start from empty sets, even should its
+    // hub be made at the same address.
+    static void EndBooks();
 
 private:
     struct Entry {

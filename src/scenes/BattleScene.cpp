@@ -6,8 +6,7 @@
 #include "app/BattleSelectionHandler.h"
 #include "app/BattleState.h"
 #include "app/neighbours/CurrencyPackPopup.h"
-#include "app/neighbours/DailyQuestController.h"
-#include "app/neighbours/ProgressQuestController.h"
+#include "progression/ProgressQuestController.h"
 #include "battle/AbilityButton.h"
 #include "battle/AbilitySelectionUI.h"
 #include "battle/ActionExecutionHandler.h"
@@ -237,7 +236,6 @@ BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts)
     state->battleUIManager = buttons;
     state->battleOverlayManager = overlays;
     state->battleCamera = camera;
-    state->dailyQuestController = neighbours->AddComponent<DailyQuestController>();
     state->currencyPackPopup = neighbours->AddComponent<CurrencyPackPopup>();
     state->progressQuestController = parts.progressQuests;
     state->areaData = parts.areaData;

@@ -17,8 +17,6 @@
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
-#include "app/neighbours/ProgressQuestController.h"
-#include "app/neighbours/QuestCompleter.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "app/neighbours/VIPSubscriptionController.h"
 #include "core/AndroidBackEventManager.h"
@@ -27,6 +25,7 @@
 #include "core/FrameRateDisplayer.h"
 #include "core/FramerateTest.h"
 #include "core/SoundManager.h"
+#include "core/StationaryLookAtCamera.h"
 #include "core/TimeSpeedup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -42,11 +41,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
+#include "progression/ProgressQuestController.h"
 #include "scenes/AreaScene.h"
 #include "scenes/BattleScene.h"
-#include "scenes/CreaturePrefabs.h"
 #include "scenes/ChestScreens.h"
+#include "scenes/CreaturePrefabs.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
@@ -63,13 +64,10 @@
 #include "wolves/EnergyContainer.h"
 #include "wolves/EnergyRefillPopup.h"
 #include "wolves/SupplyContainer.h"
-#include "core/StationaryLookAtCamera.h"
-#include "qte/QTEHandlerMain.h"
-#include "world/FollowView.h"
-#include "world/HuntCameraSettings.h"
-#include "world/MainViewNavigator.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"
+#include "world/FollowView.h"
+#include "world/HuntCameraSettings.h"
 #include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
 
@@ -204,10 +202,18 @@ struct MainWorld {
 
 // The player-model hub and the currency store come first, so the starting wolf exists before any other
 // creation step of the scene.
-SupplyContainer* BuildPlayerModels() {
+struct PlayerModels {
+    SupplyContainer* supplies;
+    ProgressQuestController* progressQuests;
+};
+
+PlayerModels BuildPlayerModels() {
     GameObject* models = engine::CreateObject("PlayerModels");
-    Child(models, "Oversight")->AddComponent<OversightModel>();
-    return Child(models, "Supplies")->AddComponent<SupplyContainer>();
+    GameObject* oversight = Child(models, "Oversight");
+    oversight->AddComponent<OversightModel>();
+    BuildQuestControllers(oversight);
+    return {Child(models, "Supplies")->AddComponent<SupplyContainer>(),
+            oversight->GetComponent<ProgressQuestController>()};
 }
 
 engine::ui::Button* AddButton(GameObject* parent, const char* name, const char* caption) {
@@ -241,14 +247,13 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
 
 // The developer console and the debug aids (frame rate, F for five times speed), only in developer
 // mode: three quick presses on the console button show its input.
-// The quest and story stand-ins it drives sit beside it until those subsystems exist.
+// The story stand-in it drives sits beside it until that subsystem exists.
 void BuildDebugConsole(GameObject* uiRoot) {
     GameObject* root = Child(uiRoot, "DevConsole");
     auto* console = root->AddComponent<DebugConsole>();
     auto* detector = root->AddComponent<MultipleButtonPressDetector>();
     detector->uiButton = AddButton(root, "ConsoleButton", "...");
     console->clickDetector = detector;
-    console->questCompleter = root->AddComponent<QuestCompleter>();
     root->AddComponent<CutsceneController>();
     GameObject* window = Child(root, "Window");
     GameObject* input = Child(window, "Input");
@@ -316,7 +321,7 @@ HuntCameraSettings HuntCamera() {
     return settings;
 }
 
-MainWorld BuildWorld(MainSceneUIManager* mainUI) {
+MainWorld BuildWorld(MainSceneUIManager* mainUI, ProgressQuestController* progressQuests) {
     GameObject* world = engine::CreateObject("World");
     MainViewNavigator* rig = BuildWalkableWorld(world);
     MainWorld w{};
@@ -329,7 +334,7 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
     }
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
-    w.progressQuests = Child(services, "ProgressQuests")->AddComponent<ProgressQuestController>();
+    w.progressQuests = progressQuests;
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.mainUI = mainUI;
     w.navigator = rig;
@@ -338,7 +343,8 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI) {
 }
 
 engine::Camera* FollowCamera(const MainWorld& world) {
-    auto* follow = world.mainUI ? dynamic_cast<FollowView*>(world.mainUI->views.Find(ViewNames::Follow)) : nullptr;
+    auto* follow =
+        world.mainUI ? dynamic_cast<FollowView*>(world.mainUI->views.Find(ViewNames::Follow)) : nullptr;
     return follow ? follow->followCamera.Get() : nullptr;
 }
 
@@ -394,16 +400,14 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
 }
 
 void BuildMainScene() {
-    SupplyContainer* supplies = BuildPlayerModels();
+    const PlayerModels models = BuildPlayerModels();
     BuildWolfServices();
     BuildParticleManager();
     BuildAnimStateMonitor();
     const MainUi mainUi = BuildMainUi();
     const MainSceneUI& ui = mainUi.screens;
-    WireCurrencies(supplies, ui);
-    MainWorld world = BuildWorld(ui.manager);
-    // The reward screen stands in the UI, beside the chest slots it fills.
-    world.rewardScreen = engine::Engine::Get().FindObjectOfType<RewardScreenController>(true);
+    WireCurrencies(models.supplies, ui);
+    const MainWorld world = BuildWorld(ui.manager, models.progressQuests);
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
@@ -425,6 +429,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterQuickTimePrefabs();
     RegisterAreaPrefabs();
     RegisterCreaturePrefabs();
+    RegisterQuestPrefabs();
     RegisterChestPrefabs();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);

@@ -14,7 +14,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
+#include "progression/NewQuestsIcon.h"
+#include "progression/QuestsUI.h"
 #include "scenes/GlossaryPopup.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/SteeringScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -101,7 +104,9 @@ void BuildSettingsTab(GameObject* tab, MenuUI* menu) {
 }
 
 void BuildShortcutsTab(GameObject* tab, MenuUI* menu) {
-    MenuButton(tab, "Quests", Term("Quests"), menu, &MenuUI::Quests);
+    engine::ui::Button* quests = MenuButton(tab, "Quests", Term("Quests"), menu, &MenuUI::Quests);
+    // The badge of new quests; the quest log switches it.
+    TermLabel(&quests->Owner(), "New", Term("Quest_New"));
     MenuButton(tab, "Stables", Term("Stables"), menu, &MenuUI::Stables);
     MenuButton(tab, "Breeding", Term("Breeding"), menu, &MenuUI::GoToBreedingView);
     MenuButton(tab, "Evolution", Term("Evolution"), menu, &MenuUI::GoToEvolutionView);
@@ -215,7 +220,10 @@ MenuUI* BuildMainMenu(GameObject* uiRoot) {
     close->onClick.Add([menu] { menu->Hide(); });
     MarkBackButton(close, true);
 
-    menu->questsUI = BuildEmptyPopup(uiRoot, "Quests", Term("Quests"));
+    menu->questsUI = BuildQuestLog(uiRoot);
+    if (engine::Transform* badge = shortcuts->transform.Find("Quests/New"))
+        menu->questsUI->Owner().AddComponent<NewQuestsIcon>()->badge = &badge->Owner();
+    BuildQuestNotifier(uiRoot);
     menu->gameInfoPopup = BuildGlossaryPopup(uiRoot);
     menu->watchCutscenesMenu = BuildEmptyPopup(uiRoot, "Cutscenes", Term("Cutscenes"));
     menu->socialMediaLinksPopup = BuildSocialMediaLinks(uiRoot, menu);

@@ -20,11 +20,11 @@
 #include "scenes/BreedScreen.h"
 #include "scenes/ChestShop.h"
 #include "scenes/ChestSlotBar.h"
+#include "scenes/EventScreens.h"
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/TransformationScreens.h"
-#include "scenes/EventScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SteeringScreens.h"
@@ -267,7 +267,11 @@ void BuildPlayerLevelUpPanel(GameObject* uiRoot) {
     panel->goldAdded = Plain(Faded(root, "GoldAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->gemsAdded = Plain(Faded(root, "GemsAdded"), "Text")->GetComponent<engine::ui::Label>();
     panel->okButton = FadedButton(root, "Ok", {});
+    panel->okButton->onClick.Add(CallWhileAlive(static_cast<PopupWindow*>(panel), &PopupWindow::Hide));
     MarkBackButton(panel->okButton.Get(), true);
+    // Opens the progress quest chest that the level's last claim may have filled.
+    FadedButton(root, "OpenChest", engine::i18n::Term("Quest_OpenChest"))
+        ->onClick.Add(CallWhileAlive(panel, &PlayerLevelUpPanel::OpenProgressChest));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "BootFixture.h"
+#include "wolves/PlayerXpBank.h"
 #include "app/DebugConsole.h"
 #include "app/OversightModel.h"
+#include "progression/ProgressQuestController.h"
+#include "progression/QuestModel.h"
 #include "core/DeveloperMode.h"
 #include "core/FrameRateDisplayer.h"
 #include "core/GameSettings.h"
@@ -162,10 +165,19 @@ TEST_F(DebugConsoleTest, WolfWordsLevelAndEvolveTheSelectedWolf) {
 }
 
 TEST_F(DebugConsoleTest, WordsOfUnbuiltSubsystemsSaySoInTheLog) {
-    Type("zukclaimquests");
     Type("zuktheatermode");
-    EXPECT_TRUE(log.HasSubstring("the quests are not built yet"));
     EXPECT_TRUE(log.HasSubstring("WatchAllCutscenes from level 1"));
+}
+
+TEST_F(DebugConsoleTest, TheQuestWordsClaimEveryProgressQuestForItsExperience) {
+    auto* quests = engine.FindObjectOfType<ProgressQuestController>(true);
+    ASSERT_NE(quests, nullptr);
+    const int before = OversightModel::Instance()->PlayerXpBank->PlayerLevel();
+    Type("zukclaimquests");
+    // Every quest of level 1 claimed fills the level bar: the player is level 2 with its new quests.
+    EXPECT_EQ(OversightModel::Instance()->PlayerXpBank->PlayerLevel(), before + 1);
+    EXPECT_EQ(quests->QuestsModel()->GetNumClaimedQuests(), 0);
+    EXPECT_EQ(quests->QuestsModel()->CurrentPlayerLevel(), before + 1);
 }
 
 TEST_F(DebugConsoleTest, ConsoleDoesNothingOnceDeveloperModeIsOff) {

@@ -2,7 +2,7 @@
 
 #include "BootFixture.h"
 #include "app/NormalState.h"
-#include "app/neighbours/ProgressQuestController.h"
+#include "progression/ProgressQuestController.h"
 #include "ui/MainSceneUIManager.h"
 #include "wolves/EnergyContainer.h"
 #include "world/AnimalPrey.h"

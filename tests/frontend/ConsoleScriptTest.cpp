@@ -42,15 +42,16 @@ TEST(ConsoleScriptTest, DeveloperTypesLinesIntoTheConsoleAndTheGrantsAreSaved) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("developer mode; console hidden; "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("(DevConsole/ConsoleButton)"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("GoldAmount: 10502"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("GemsAmount: 21"), std::string::npos) << run.output;
+    // Claiming level 1's quests reaches level 2, whose reward is 200 gold and a gem.
+    EXPECT_NE(run.output.find("PlayerLevelUp: 2\nGoldAdded: + 200\nGemsAdded: + 1\n"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("99999999999 is too large"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"xyz\" is not a valid zuk command"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Offline mode: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the quests are not built yet"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Chest progress: 2/5"), std::string::npos) << run.output;
     // resettime is not the full reset: the save keeps the grants.
-    EXPECT_EQ(Saved(dir, GOLD_KEY), 10502);
-    EXPECT_EQ(Saved(dir, GEMS_KEY), 21);
+    EXPECT_EQ(Saved(dir, GOLD_KEY), 10702);
+    EXPECT_EQ(Saved(dir, GEMS_KEY), 22);
 }
 
 TEST(ConsoleScriptTest, PlayersHaveNoConsole) {

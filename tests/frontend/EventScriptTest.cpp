@@ -28,12 +28,13 @@ constexpr const char* CATCH_THE_FIRST_RABBIT =
 
 TEST(EventScriptTest, AHuntCountsTheEventRunningOutFailsItAndTheNextLevelStartsTheNext) {
     test::TempDir dir;
-    auto run =
-        Play(dir,
-             std::string(CATCH_THE_FIRST_RABBIT) +
-                 "tap Screens/Main/TimedEvent/EventButton\nwait 2\nlook\ntap TimedEvent/Close\nwait 1\n"
-                 "away 180000\nwait 2\nlook\nconsole zukaddplayerxp100000\nwait 2\nlook\n",
-             " --developer");
+    auto run = Play(dir,
+                    std::string(CATCH_THE_FIRST_RABBIT) +
+                        // back: the catch finished the first quest, whose notice comes up first.
+                        "wait 2\nback\nwait 1\ntap Screens/Main/TimedEvent/EventButton\nwait 2\nlook\ntap "
+                        "TimedEvent/Close\nwait 1\n"
+                        "away 180000\nwait 2\nlook\nconsole zukaddplayerxp100000\nwait 2\nlook\n",
+                    " --developer");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> screens = test::LookScreens(run.output);
     ASSERT_EQ(screens.size(), 7u) << run.output;

@@ -68,8 +68,9 @@ TEST(HabitatScriptTest, PlayingTheWolfFedToAdulthoodRebuildsItsBodyInTheWorldInP
     // Five meals take Midnight from level 5 to 6, an adult; the body in the world stays as it was.
     for (int meal = 0; meal < 5; ++meal)
         script += "tap " + std::string(HABITAT_UI) + "Feed/FeedButton\nwait 2\n";
-    // The growing-up cinematic plays and returns to the Habitat screen before the player leaves it.
-    script += "wait 3\nback\nwait 2\nlook\n" + std::string(OPEN_STABLES) + "tap " + HABITAT_UI +
+    // The growing-up cinematic plays and returns to the Habitat screen before the player leaves it;
+    // the level also finishes the first quest, whose notice the first back closes.
+    script += "wait 3\nback\nwait 2\nback\nwait 2\nlook\n" + std::string(OPEN_STABLES) + "tap " + HABITAT_UI +
               "Wolf/PlayAs\nwait 2\nlook\n";
     auto run = test::RunProcess(Kestrune(dir, dir.Write("play.txt", script)));
     ASSERT_EQ(run.exitCode, 0) << run.output;

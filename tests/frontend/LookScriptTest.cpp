@@ -34,7 +34,7 @@ TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceA
     const std::string& main = screens[1];
     EXPECT_NE(main.find("view: Main\n"), std::string::npos) << main;
     for (const char* shown :
-         {"\nPlayerXP |----------| 0/10\n", "\nPlayerLevel: 1\n", "\nEnergy |", "\nGoldAmount: 10000\n",
+         {"\nPlayerXP |----------| 0/20\n", "\nPlayerLevel: 1\n", "\nEnergy |", "\nGoldAmount: 10000\n",
           "\nGemsAmount: 20\n", "  wolf Midnight (Gray Wolf, kind 0) | world | level 5 | Beta"})
         EXPECT_NE(main.find(shown), std::string::npos) << shown << "\n" << main;
 

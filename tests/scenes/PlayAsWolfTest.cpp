@@ -9,6 +9,8 @@
 #include "engine/ui/UIInput.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatUI.h"
+#include "progression/QuestController.h"
+#include "progression/QuestModel.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/ViewNames.h"
 #include "wolves/CharacterDataContainer.h"
@@ -84,6 +86,11 @@ TEST_F(PlayAsWolfTest, SellingThePlayedWolfPlaysTheFirstWolfInstead) {
     RunFor(1);
     ASSERT_EQ(WorldBodyKind(), TIMBER);
 
+    // A wolf a quest holds cannot be sold; with every quest claimed none is held.
+    for (QuestController* controller : engine.FindObjectsOfType<QuestController>(true)) {
+        for (const auto& quest : controller->QuestsModel()->GetCurrentQuests())
+            controller->QuestsModel()->ClaimQuest(quest->Index);
+    }
     ShowHabitat(1);
     ASSERT_TRUE(Tap("HabitatUI/Wolf/Sell"));
     RunFor(1);

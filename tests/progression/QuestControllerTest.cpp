@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/OversightModel.h"
+#include "battle/BattleData.h"
+#include "game/MainSceneFixture.h"
+#include "habitats/CharacterEvolver.h"
+#include "habitats/HabitatController.h"
+#include "platform/ArrayPrefs.h"
+#include "progression/BattleDailyQuest.h"
+#include "progression/BattleProgressQuest.h"
+#include "progression/BattleProgressQuestFactory.h"
+#include "progression/BattleQuestDataGenerator.h"
+#include "progression/CharLevelQuest.h"
+#include "progression/DailyQuestController.h"
+#include "progression/DailyQuestModel.h"
+#include "progression/HuntQuest.h"
+#include "progression/NewQuestsIcon.h"
+#include "progression/ProgressQuestAssets.h"
+#include "progression/ProgressQuestController.h"
+#include "progression/ProgressQuestModel.h"
+#include "progression/QuestNotifier.h"
+#include "progression/QuestReports.h"
+#include "progression/QuestWolfSet.h"
+#include "progression/QuestsUI.h"
+#include "wolves/CharacterDataContainer.h"
+#include "wolves/CharacterManager.h"
+#include "wolves/PlayerXpBank.h"
+
+namespace Kestrune {
+namespace {
+
+QuestDef Def(QuestType type, PreyType prey = PreyType::Rabbit) {
+    QuestDef def;
+    def.name = "Quest_Test";
+    def.questType = type;
+    def.animalToHunt = prey;
+    return def;
+}
+
+// The main scene on authored quests of the test's own: level 1 holds `levelOne`, level 2 two hunts.
+class QuestControllerTest : public ::test::MainSceneFixture {
+protected:
+    QuestControllerTest() { CharacterManager::Instance().ClearCachedCharacterData(); }
+    ~QuestControllerTest() override {
+        CharacterManager::Instance().ClearCachedCharacterData();
+        ProgressQuestAssets::Reset();
+    }
+    void Start(std::vector<QuestDef> levelOne) {
+        ProgressQuestsList lists;
+        lists.levelQuests.push_back({std::move(levelOne)});
+        lists.levelQuests.push_back({{Def(QuestType::HUNT), Def(QuestType::HUNT, PreyType::Sheep)}});
+        ProgressChestCurve curve;
+        curve.chestRewardsForLevels = {{3, ChestType::COMMON}, {33, ChestType::HERO}};
+        ProgressQuestAssets::Set(std::move(lists), std::move(curve));
+        ASSERT_TRUE(StartMainScene());
+        progress = engine.FindObjectOfType<ProgressQuestController>(true);
+        daily = engine.FindObjectOfType<DailyQuestController>(true);
+        ASSERT_TRUE(progress && daily);
+    }
+    static std::shared_ptr<CharacterEntity> Add(int habitat, int level, const char* name) {
+        return CharacterManager::Instance().AddNewCharacter(
+            habitat, CharacterDataContainer::GetCharacterData(0), 0, name, Personality::Beta, level);
+    }
+    Quest& ProgressQuest(int index) { return *progress->QuestsModel()->QuestAt(index); }
+
+    ProgressQuestController* progress = nullptr;
+    DailyQuestController* daily = nullptr;
+};
+
+TEST_F(QuestControllerTest, OnlyAKillCountsAndItCountsForEveryHuntOfThatPrey) {
+    Start({Def(QuestType::HUNT), Def(QuestType::HUNT), Def(QuestType::HUNT, PreyType::Sheep)});
+    progress->HuntFinished(PreyType::Rabbit, false);
+    EXPECT_EQ(ProgressQuest(0).Progress(), 0);
+    progress->HuntFinished(PreyType::Rabbit, true);
+    EXPECT_EQ(ProgressQuest(0).Progress(), 1);
+    EXPECT_EQ(ProgressQuest(1).Progress(), 1);
+    EXPECT_EQ(ProgressQuest(2).Progress(), 0);
+    EXPECT_TRUE(progress->QuestsModel()->IsQuestClaimable(1));
+}
+
+TEST_F(QuestControllerTest, AnEvolutionCountsForBreedQuestsUpToItsStage) {
+    QuestDef up = Def(QuestType::BREED), top = Def(QuestType::BREED);
+    up.evolutionLevel = 2;
+    top.evolutionLevel = 3;
+    Start({up, top});
+    progress->CharacterBred(2);
+    EXPECT_EQ(ProgressQuest(0).Progress(), 1);
+    EXPECT_EQ(ProgressQuest(1).Progress(), 0);
+}
+
+TEST_F(QuestControllerTest, ClaimingTheLastQuestPaysOnceLevelsUpAndBuildsTheNextLevel) {
+    Start({Def(QuestType::HUNT), Def(QuestType::HUNT, PreyType::Sheep)});
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->HuntFinished(PreyType::Sheep, true);
+    progress->ClaimQuest(0, 10);
+    progress->ClaimQuest(0, 10);  // paid once
+    EXPECT_EQ(OversightModel::Instance()->PlayerXpBank->CurrentXpForLevel, 10);
+    EXPECT_TRUE(platform::ArrayPrefs::GetBoolArray("ProgQuestClaimed")[0]);
+    progress->ClaimQuest(1, 10);
+    EXPECT_EQ(OversightModel::Instance()->PlayerXpBank->PlayerLevel(), 2);
+    EXPECT_EQ(platform::Prefs::Second().GetInt("PlayerLevel"), 2);
+    ASSERT_EQ(progress->QuestsModel()->GetNumCurrentQuests(), 2);
+    EXPECT_EQ(progress->QuestsModel()->GetNumClaimedQuests(), 0);
+    EXPECT_EQ(progress->currentQuestChest->Progress, 2);  // the chest spans levels 1 and 2
+}
+
+TEST_F(QuestControllerTest, AKillReportedOnceCountsForTheHuntQuestsOfBothBooks) {
+    Start({Def(QuestType::HUNT)});
+    const int dailyBefore = daily->QuestsModel()->QuestAt(0)->Progress();
+    const bool dailyHunt = daily->QuestsModel()->QuestAt(0)->Type == QuestType::HUNT;
+    QuestReports::HuntEnded(engine, PreyType::Rabbit, true);
+    EXPECT_EQ(ProgressQuest(0).Progress(), 1);
+    EXPECT_EQ(daily->QuestsModel()->QuestAt(0)->Progress(), dailyBefore + (dailyHunt ? 1 : 0));
+}
+
+TEST_F(QuestControllerTest, AWorldBattleCountsForEachMatchingDailyQuestAndAQuestBattleForNone) {
+    Start({Def(QuestType::HUNT)});
+    DailyQuestModel& book = *daily->Book();
+    // Two battle quests against bulls and one against bears, as a day at level 4 could deal.
+    book.ClearQuestPrefs();
+    auto& list = const_cast<std::vector<std::unique_ptr<Quest>>&>(book.GetCurrentQuests());
+    list.clear();
+    list.push_back(std::make_unique<BattleDailyQuest>(0, AnimalType::Bull, 3, 0));
+    list.push_back(std::make_unique<BattleDailyQuest>(1, AnimalType::Bull, 3, 0));
+    list.push_back(std::make_unique<BattleDailyQuest>(2, AnimalType::GrisslyBear, 3, 0));
+    QuestReports::BattleWon(engine, false, -1, AnimalType::Bull);
+    QuestReports::BattleWon(engine, true, 0, AnimalType::Bull);
+    EXPECT_EQ(book.QuestAt(0)->Progress(), 1);
+    EXPECT_EQ(book.QuestAt(1)->Progress(), 1);
+    EXPECT_EQ(book.QuestAt(2)->Progress(), 0);
+}
+
+TEST_F(QuestControllerTest, ADisabledNoticeStaysSilentAndTwoFinishedQuestsMakeOnePopup) {
+    Start({Def(QuestType::HUNT), Def(QuestType::HUNT)});
+    QuestNotifier* notifier = QuestNotifier::Instance();
+    ASSERT_NE(notifier, nullptr);
+    int shown = 0;
+    auto connection = notifier->OnPopUpShow.Subscribe([&] { ++shown; });
+    notifier->SetDisableQuestNotification(true);
+    progress->CharacterBred(0);  // nothing to count; then a kill while disabled
+    progress->QuestsModel()->CheckQuantityMet(ProgressQuest(0), 1);
+    notifier->SetDisableQuestNotification(false);
+    notifier->ShowNotificationIfPending();
+    RunFor(2);
+    EXPECT_EQ(shown, 0);
+    progress->HuntFinished(PreyType::Rabbit, true);  // the second quest finishes and shows once
+    RunFor(2);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(notifier->Showing());
+}
+
+TEST_F(QuestControllerTest, AQuestsWolfIsKeptFromSaleAndOthersSalesResaveItsPlace) {
+    Add(0, 10, "Capped");
+    Add(0, 10, "Also");
+    auto cub = Add(0, 1, "Cub");
+    Start({Def(QuestType::WOLF_LEVEL)});
+    auto& quest = dynamic_cast<CharLevelQuest&>(ProgressQuest(0));
+    ASSERT_EQ(quest.Character, cub);
+    HabitatController* habitats = HabitatController::Instance();
+    ASSERT_NE(habitats, nullptr);
+    habitats->SellWolf(*cub->ID());
+    EXPECT_EQ(CharacterManager::Instance().GetNumberOfCharacters(), 3);
+    habitats->SellWolf(CharEntityID(0, 0));
+    EXPECT_EQ(CharacterManager::Instance().GetNumberOfCharacters(), 2);
+    EXPECT_EQ(platform::Prefs::Second().GetInt("ProgWolfLevelQuest0WolfIndex"), 1);
+    EXPECT_EQ(CharacterManager::Instance().GetCharacter(CharEntityID(0, 1)), cub);
+}
+
+TEST_F(QuestControllerTest, AnEvolutionThatMergesAQuestsWolfLeavesTheQuestOnTheSurvivor) {
+    auto capped = Add(0, 10, "Capped");
+    auto cub = Add(0, 1, "Cub");
+    Add(0, 10, "Third");
+    Start({Def(QuestType::WOLF_LEVEL)});
+    auto* evolver = engine.FindObjectOfType<CharacterEvolver>(true);
+    ASSERT_NE(evolver, nullptr);
+    // The quest's wolf survives the merge; the other goes, and the third moves up a place.
+    auto survivor = evolver->EvolveNewCharacter(capped, cub);
+    EXPECT_EQ(survivor, cub);
+    auto& quest = dynamic_cast<CharLevelQuest&>(ProgressQuest(0));
+    EXPECT_EQ(quest.Character, cub);
+    EXPECT_EQ(platform::Prefs::Second().GetInt("ProgWolfLevelQuest0WolfIndex"), cub->ID()->index);
+    EXPECT_EQ(CharacterManager::Instance().GetCharacter(*cub->ID()), cub);
+}
+
+QuestDef Battle() {
+    QuestDef def = Def(QuestType::BATTLE);
+    def.battleLocation = EnvironmentArea::Bulls;
+    def.enemies = {AnimalType::Bull};
+    return def;
+}
+
+TEST_F(QuestControllerTest, ABattleQuestsTeamStillNamesItsWolfAfterASaleInItsHabitat) {
+    Add(0, 10, "Capped");
+    Add(0, 10, "Also");
+    auto cub = Add(0, 1, "Cub");
+    Start({Battle()});
+    auto& quest = dynamic_cast<BattleProgressQuest&>(ProgressQuest(0));
+    ASSERT_EQ(quest.BattleData.Wolves, std::vector{cub});
+    HabitatController::Instance()->SellWolf(CharEntityID(0, 0));
+    EXPECT_EQ(platform::ArrayPrefs::GetIntArray("ProgBattleQuest0WolfIndexes"), std::vector<int>{1});
+    // What a restart reads back: the same wolf.
+    BattleQuestDataGenerator::currentCharactersUsedForQuests().Clear();
+    auto loaded = BattleProgressQuestFactory::LoadBattleQuest(0, Battle(), 1, 1, 0);
+    EXPECT_EQ(loaded->BattleData.Wolves, std::vector{cub});
+}
+
+TEST_F(QuestControllerTest, ABattleQuestWhoseWolfIsGoneChoosesItsTeamAgainBeforeTheBattle) {
+    Add(0, 5, "First");
+    auto gone = Add(1, 1, "Gone");
+    Start({Battle()});
+    auto& quest = dynamic_cast<BattleProgressQuest&>(ProgressQuest(0));
+    ASSERT_EQ(quest.BattleData.Wolves.size(), 1u);
+    // A wolf lost by a way that bypasses the sale check.
+    CharacterManager::Instance().RemoveCharacterInHabitat(*quest.BattleData.Wolves.front()->ID());
+    int started = 0;
+    auto connection = progress->BattleQuestStarted.Subscribe([&] { ++started; });
+    progress->GoQuestAction(0);
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(progress->PendingQuestBattle);
+    ASSERT_EQ(progress->PendingQuestBattle->team.size(), 1u);
+    EXPECT_TRUE(CharacterManager::Instance().GetCharacter(*progress->PendingQuestBattle->team.front()->ID()));
+    EXPECT_EQ(progress->PendingQuestBattle->opponentLevels, std::vector<int>{3});
+    EXPECT_EQ(progress->PendingQuestBattle->area, EnvironmentArea::Bulls);
+    EXPECT_TRUE(BattleData::IsQuestBattle());
+    EXPECT_EQ(BattleData::QuestBattleIndex(), 0);
+    EXPECT_FALSE(BattleData::CanSelectTeam());
+    EXPECT_EQ(BattleData::BattleArea(), EnvironmentArea::Bulls);
+    BattleData::ClearData();
+}
+
+TEST_F(QuestControllerTest, CompletingTheLevelsQuestsClaimsThemAndLeavesTheNextLevelsForLater) {
+    Start({Def(QuestType::HUNT), Def(QuestType::WOLF_LEVEL)});
+    ASSERT_NE(progress->questCompleter, nullptr);
+    progress->questCompleter->CompleteCurrentQuests();
+    EXPECT_EQ(OversightModel::Instance()->PlayerXpBank->PlayerLevel(), 2);
+    EXPECT_EQ(progress->QuestsModel()->GetNumClaimedQuests(), 0);
+    EXPECT_TRUE(log.HasSubstring("Completed hunt quest. Description: Quest_Test"));
+}
+
+TEST_F(QuestControllerTest, TheNewQuestsBadgeGoesWithTheLogsShowAndComesBackWithALevel) {
+    Start({Def(QuestType::HUNT)});
+    auto* icon = engine.FindObjectOfType<NewQuestsIcon>(true);
+    ASSERT_TRUE(icon && icon->badge);
+    EXPECT_TRUE(icon->badge->ActiveSelf());
+    engine.FindObjectOfType<QuestsUI>(true)->Show();
+    RunFor(1);
+    EXPECT_FALSE(icon->badge->ActiveSelf());
+    EXPECT_FALSE(platform::ArrayPrefs::GetBool("ShowNewQuestsIcon", true));
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->ClaimQuest(0, 10);
+    EXPECT_TRUE(icon->badge->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Kestrune
