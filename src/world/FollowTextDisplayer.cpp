@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/neighbours/PlayerPhotonProperties.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -60,16 +61,24 @@ UIFollowTarget* FollowTextDisplayer::SpawnNameLabelForWolf(WolfBody& wolf) {
     std::erase_if(labelledWolves, [](const engine::Ref<engine::GameObject>& labelled) { return !labelled; });
     for (const auto& labelled : labelledWolves)
         if (labelled.Get() == &body) return nullptr;
+    // The owner as the client that holds this copy knows them; a body no room player owns gets none.
     const auto* view = body.GetComponent<platform::RoomView>();
-    // Only the local player's name is known to the room client.
-    if (!view || !view->IsMine() || !platform::RoomClient::IsInstalled()) return nullptr;
-    const std::string name = platform::RoomClient::Instance().LocalPlayerName();
+    const platform::RoomClient* client = view ? view->Client() : nullptr;
+    const std::optional<std::string> owner =
+        client ? client->PlayerName(view->OwnerActorNumber()) : std::nullopt;
+    if (!owner) return nullptr;
+    // The own wolf is read as it is now; another player's as its owner published it, which the
+    // generator shows as literal text and clamped stars.
     Personality personality = Personality::Beta;
     int evolution = 0;
-    if (const auto owned = wolf.OwnedWolf()) {
+    if (const auto owned = view->IsMine() ? wolf.OwnedWolf() : nullptr) {
         personality = owned->Personality();
         evolution = owned->evolution();
+    } else {
+        personality = PlayerPhotonProperties::GetWolfPersonality(*client, view->OwnerActorNumber());
+        evolution = PlayerPhotonProperties::GetWolfEvolution(*client, view->OwnerActorNumber());
     }
+    const std::string& name = *owner;
     UIFollowTarget* label =
         SpawnFollowTextForGO(body, name, true, personalityColours.GetTopColourForPersonality(personality),
                              personalityColours.GetBottomColourForPersonality(personality), evolution);
