@@ -6,6 +6,7 @@
 
 #include "BodyLook.h"
 #include "FrontEnd.h"
+#include "LabelLook.h"
 #include "SoundCommands.h"
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
@@ -140,6 +141,7 @@ void InstallBoot(FrontEnd& frontEnd) {
         return std::string(StateNamesToString(machine->GetActiveState()));
     });
     AddBodyLook(frontEnd);
+    AddLabelLook(frontEnd);
     engine.LoadScene("Init");
 }
 

@@ -151,6 +151,36 @@ std::optional<RoomInfo> InProcessRoomClient::CurrentRoom() const {
     return service_->Info(appVersion_, *room_);
 }
 
+void InProcessRoomClient::SetLocalPlayerName(std::string_view name) {
+    playerName_ = std::string(name);
+    if (room_ && !offline_ && service_) service_->Republish(*this);
+}
+
+void InProcessRoomClient::SetLocalPlayerProperty(std::string_view key, RpcValue value) {
+    properties_.insert_or_assign(std::string(key), std::move(value));
+    if (room_ && !offline_ && service_) service_->Republish(*this);
+}
+
+std::optional<std::string> InProcessRoomClient::PlayerName(int actorNumber) const {
+    if (!room_) return std::nullopt;
+    if (offline_ || !service_) return actorNumber == actor_ ? std::optional(playerName_) : std::nullopt;
+    const auto* member = service_->MemberOf(*this, actorNumber);
+    return member ? std::optional(member->name) : std::nullopt;
+}
+
+std::optional<RpcValue> InProcessRoomClient::PlayerProperty(int actorNumber, std::string_view key) const {
+    if (!room_) return std::nullopt;
+    const std::map<std::string, RpcValue, std::less<>>* properties = nullptr;
+    if (offline_ || !service_) {
+        if (actorNumber == actor_) properties = &properties_;
+    } else if (const auto* member = service_->MemberOf(*this, actorNumber)) {
+        properties = &member->properties;
+    }
+    if (!properties) return std::nullopt;
+    const auto it = properties->find(key);
+    return it == properties->end() ? std::nullopt : std::optional(it->second);
+}
+
 void InProcessRoomClient::SetOfflineMode(bool offline) {
     if (offline == offline_) return;
     if (offline) {
@@ -161,25 +191,6 @@ void InProcessRoomClient::SetOfflineMode(bool offline) {
     }
     if (room_) LeaveRoom(false);
     offline_ = false;
-}
-
-void InProcessRoomClient::SetLocalPlayerName(std::string_view name) {
-    playerName_ = std::string(name);
-    if (!room_ || offline_) return;
-    if (InProcessRoomService::Room* room = service_->RoomOf(*this))
-        for (auto& member : room->members)
-            if (member.client == this) member.name = playerName_;
-}
-
-std::optional<std::string> InProcessRoomClient::PlayerName(int actorNumber) const {
-    if (!room_) return std::nullopt;
-    if (actorNumber == actor_) return playerName_;
-    if (offline_) return std::nullopt;
-    const InProcessRoomService::Room* room = service_->RoomOf(*this);
-    if (!room) return std::nullopt;
-    for (const auto& member : room->members)
-        if (member.actor == actorNumber && member.active) return member.name;
-    return std::nullopt;
 }
 
 }  // namespace platform

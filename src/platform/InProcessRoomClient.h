@@ -43,7 +43,9 @@ public:
 
     void SetLocalPlayerName(std::string_view name) override;
     std::string LocalPlayerName() const override { return playerName_; }
+    void SetLocalPlayerProperty(std::string_view key, RpcValue value) override;
     std::optional<std::string> PlayerName(int actorNumber) const override;
+    std::optional<RpcValue> PlayerProperty(int actorNumber, std::string_view key) const override;
 
     int LocalActorNumber() const override { return room_ ? actor_ : 0; }
     engine::GameObject* Instantiate(std::string_view templateName, const engine::Vector3& position,
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string appVersion_;
     std::string playerName_;
+    std::map<std::string, RpcValue, std::less<>> properties_;
     bool connected_ = false;
     bool offline_ = false;
     bool inLobby_ = false;

@@ -41,7 +41,7 @@ std::string InProcessRoomService::Create(InProcessRoomClient& client, const std:
     if (rooms_.contains(key)) return "A room with the name '" + name + "' already exists";
     Room room;
     room.options = options;
-    room.members = {{&client, client.playerName_, true, 1}};
+    room.members = {{&client, client.playerName_, true, 1, client.properties_}};
     rooms_[key] = std::move(room);
     rooms_[key].nextActor = 2;
     client.room_ = name;
@@ -68,7 +68,7 @@ std::string InProcessRoomService::Join(InProcessRoomClient& client, const std::s
     for (const auto& m : room.members)
         if (m.active)
             m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerEnteredRoom.Raise(who); });
-    room.members.push_back({&client, client.playerName_, true, actor});
+    room.members.push_back({&client, client.playerName_, true, actor, client.properties_});
     client.room_ = name;
     client.actor_ = actor;
     ReplayBuffer(room, client);
@@ -98,6 +98,27 @@ void InProcessRoomService::Leave(InProcessRoomClient& client, const std::string&
     if (std::none_of(room.members.begin(), room.members.end(), [](const Member& m) { return m.active; }))
         rooms_.erase(it);
     RoomsChanged(client.appVersion_);
+}
+
+const InProcessRoomService::Member* InProcessRoomService::MemberOf(const InProcessRoomClient& client,
+                                                                   int actor) const {
+    if (!client.room_) return nullptr;
+    const auto it = rooms_.find({client.appVersion_, *client.room_});
+    if (it == rooms_.end()) return nullptr;
+    for (const auto& m : it->second.members)
+        if (m.active && m.actor == actor) return &m;
+    return nullptr;
+}
+
+void InProcessRoomService::Republish(const InProcessRoomClient& client) {
+    if (!client.room_) return;
+    const auto it = rooms_.find({client.appVersion_, *client.room_});
+    if (it == rooms_.end()) return;
+    for (auto& m : it->second.members)
+        if (m.active && m.client == &client) {
+            m.name = client.playerName_;
+            m.properties = client.properties_;
+        }
 }
 
 void InProcessRoomService::RoomsChanged(const std::string& appVersion) {

@@ -32,11 +32,13 @@ public:
 private:
     friend class InProcessRoomClient;
 
+    using Properties = std::map<std::string, RpcValue, std::less<>>;
     struct Member {
         InProcessRoomClient* client;
         std::string name;
         bool active;
         int actor = 0;
+        Properties properties;
     };
     // What the room keeps for players who join later: the objects made and the buffered calls, in order.
     struct Buffered {
@@ -65,6 +67,10 @@ private:
     void Leave(InProcessRoomClient& client, const std::string& name, bool becomeInactive);
     std::optional<RoomInfo> Info(const std::string& appVersion, const std::string& name) const;
     void RoomsChanged(const std::string& appVersion);
+    // The active player of that number in the client's room, or null.
+    const Member* MemberOf(const InProcessRoomClient& client, int actor) const;
+    // The client's nickname and properties as the room shows them to the others.
+    void Republish(const InProcessRoomClient& client);
     // Networked objects (InProcessRoomNetwork.cpp).
     Room* RoomOf(const InProcessRoomClient& client);
     int Instantiate(InProcessRoomClient& client, const std::string& templateName,

@@ -48,12 +48,16 @@ public:
     virtual void SetMessageQueueRunning(bool running) = 0;
     virtual bool IsMessageQueueRunning() const = 0;
 
-    // This player's nickname; set in a room, the other players see the new one at once.
+    // The local player's nickname, which the room carries to the other players.
     virtual void SetLocalPlayerName(std::string_view name) = 0;
     virtual std::string LocalPlayerName() const = 0;
-    // The nickname of the player with that number in the current room (this player included); none
-    // outside a room or for a number no player holds. It is the player's own text: show it as such.
+    // Player properties: values the local player publishes under a key, seen by everyone in the room
+    // and kept for the rooms joined later. A peer may publish anything, so readers check what they get.
+    virtual void SetLocalPlayerProperty(std::string_view key, RpcValue value) = 0;
+    // A player of the current room by number (this player included); none for a number not in it.
     virtual std::optional<std::string> PlayerName(int actorNumber) const = 0;
+    // None also when that player has published nothing under the key.
+    virtual std::optional<RpcValue> PlayerProperty(int actorNumber, std::string_view key) const = 0;
 
     // Networked objects and remote calls (see RoomView). This player's number in the current room;
     // 0 outside a room.

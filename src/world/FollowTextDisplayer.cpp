@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/neighbours/PlayerPhotonProperties.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -60,22 +61,26 @@ UIFollowTarget* FollowTextDisplayer::SpawnNameLabelForWolf(WolfBody& wolf) {
     std::erase_if(labelledWolves, [](const engine::Ref<engine::GameObject>& labelled) { return !labelled; });
     for (const auto& labelled : labelledWolves)
         if (labelled.Get() == &body) return nullptr;
+    // The owner as the client that holds this copy knows them; a body no room player owns gets none.
     const auto* view = body.GetComponent<platform::RoomView>();
-    if (!view || !platform::RoomClient::IsInstalled()) return nullptr;
-    // The owner's nickname as the room reports it; the generator shows it as literal, capped text.
-    const std::optional<std::string> name =
-        platform::RoomClient::Instance().PlayerName(view->OwnerActorNumber());
-    if (!name) return nullptr;
+    const platform::RoomClient* client = view ? view->Client() : nullptr;
+    const std::optional<std::string> owner =
+        client ? client->PlayerName(view->OwnerActorNumber()) : std::nullopt;
+    if (!owner) return nullptr;
+    // The own wolf is read as it is now; another player's as its owner published it, which the
+    // generator shows as literal text and clamped stars.
     Personality personality = Personality::Beta;
-    int evolution = 0;  // another player's copy is not told its wolf's evolution
-    if (const auto owned = wolf.OwnedWolf()) {
+    int evolution = 0;
+    if (const auto owned = view->IsMine() ? wolf.OwnedWolf() : nullptr) {
         personality = owned->Personality();
         evolution = owned->evolution();
-    } else if (const auto& looks = wolf.CharData()) {
-        personality = looks->personality;
+    } else {
+        personality = PlayerPhotonProperties::GetWolfPersonality(*client, view->OwnerActorNumber());
+        evolution = PlayerPhotonProperties::GetWolfEvolution(*client, view->OwnerActorNumber());
     }
+    const std::string& name = *owner;
     UIFollowTarget* label =
-        SpawnFollowTextForGO(body, *name, true, personalityColours.GetTopColourForPersonality(personality),
+        SpawnFollowTextForGO(body, name, true, personalityColours.GetTopColourForPersonality(personality),
                              personalityColours.GetBottomColourForPersonality(personality), evolution);
     if (label) labelledWolves.emplace_back(&body);
     return label;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/neighbours/PlayerPhotonProperties.h"
 #include "core/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -164,6 +165,9 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
         panel->SetHorse(*body, *wolf);
     else if (auto* movement = body->GetComponent<AnimalMovement>())
         movement->SetTopSpeed(MovementSpeed::Run);
+    // The other players' name labels over this body read its looks from these.
+    PlayerPhotonProperties::UpdateWolfEvolutionProperty(*wolf);
+    PlayerPhotonProperties::UpdateWolfPersonalityProperty(*wolf);
     if (IOversightHub* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
     PlayerSpawned.Raise(body->transform);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,22 @@ TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceA
          {"  wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6 | ",
           "  wolf Midnight (Gray Wolf, kind 0) | world | level 6 (looks of level 5) | ", "\nLevel: 6\n"})
         EXPECT_NE(fed.find(shown), std::string::npos) << shown << "\n" << fed;
+}
+
+// The player's own wolf carries its name label in the world; the stables cover the world and hide it.
+TEST(LookScriptTest, NameLabelsListTheirWolfOwnerTextStarsAndWhetherTheyShow) {
+    test::TempDir dir;
+    auto run = Play(dir, "wait 3\nlook\n" + std::string(test::OPEN_STABLES_SCRIPT) + "look\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    const std::regex label(
+        R"(name labels:\n  'WolfCub' \(own wolf\): "[^"\n]*" \| 0 stars \| (shown|hidden)\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(screens[0], m, label)) << screens[0];
+    EXPECT_EQ(m[1], "shown") << screens[0];
+    ASSERT_TRUE(std::regex_search(screens[1], m, label)) << screens[1];
+    EXPECT_EQ(m[1], "hidden") << screens[1];
 }
 
 TEST(LookScriptTest, AWrongScreenNameListsTheScreens) {

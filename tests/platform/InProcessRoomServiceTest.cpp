@@ -194,3 +194,43 @@ TEST_F(InProcessRoomServiceTest, CallbacksOfAClientDestroyedMeanwhileAreDropped)
 }
 
 }  // namespace
+
+TEST_F(InProcessRoomServiceTest, NicknamesAndPropertiesReachThePlayersOfTheRoomOnly) {
+    auto a = Player("Alpha");
+    auto b = Player("Beta");
+    // Published before joining: carried into the room.
+    b->SetLocalPlayerProperty("CurrentWolfEvolution", 2);
+    EXPECT_EQ(a->PlayerName(1), std::nullopt) << "outside a room nobody is known";
+    a->CreateRoom("Den", {});
+    b->JoinRoom("Den");
+    Pump();
+    EXPECT_EQ(a->PlayerName(1), "Alpha");
+    EXPECT_EQ(a->PlayerName(2), "Beta");
+    EXPECT_EQ(a->PlayerName(3), std::nullopt);
+    EXPECT_EQ(a->PlayerProperty(2, "CurrentWolfEvolution"), platform::RpcValue(2));
+    EXPECT_EQ(a->PlayerProperty(2, "likesCount"), std::nullopt);
+
+    // Changes while in the room, of any kind, show as they are.
+    b->SetLocalPlayerName("Grey Paw");
+    b->SetLocalPlayerProperty("CurrentWolfEvolution", std::string("lots"));
+    EXPECT_EQ(a->PlayerName(2), "Grey Paw");
+    EXPECT_EQ(a->PlayerProperty(2, "CurrentWolfEvolution"), platform::RpcValue(std::string("lots")));
+
+    b->LeaveRoom(false);
+    Pump();
+    EXPECT_EQ(a->PlayerName(2), std::nullopt);
+    EXPECT_EQ(a->PlayerProperty(2, "CurrentWolfEvolution"), std::nullopt);
+}
+
+TEST_F(InProcessRoomServiceTest, TheOfflineRoomKnowsOnlyTheLocalPlayer) {
+    InProcessRoomClient client(service, Poster());
+    client.SetLocalPlayerName("Solo");
+    client.SetOfflineMode(true);
+    client.CreateRoom({}, {});
+    client.SetLocalPlayerProperty("CurrentWolfPersonality", 3);
+    Pump();
+    EXPECT_EQ(client.PlayerName(client.LocalActorNumber()), "Solo");
+    EXPECT_EQ(client.PlayerProperty(client.LocalActorNumber(), "CurrentWolfPersonality"),
+              platform::RpcValue(3));
+    EXPECT_EQ(client.PlayerName(client.LocalActorNumber() + 1), std::nullopt);
+}

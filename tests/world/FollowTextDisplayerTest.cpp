@@ -10,11 +10,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/MainSceneFixture.h"
 #include "locomotion/AnimalMovement.h"
+#include "platform/InProcessRoomClient.h"
 #include "platform/RoomView.h"
 #include "ui/DisableOutsideRange.h"
 #include "ui/LevelStars.h"
 #include "ui/UIFollowTarget.h"
-#include "wolves/WolfBody.h"
 #include "world/FollowTextDisplayer.h"
 #include "world/FollowTextGenerator.h"
 #include "world/PlayerNameOverlay.h"
@@ -93,48 +93,96 @@ TEST_F(FollowTextDisplayerTest, LabelsHideBeyondFourteenUnitsOfTheViewingWolfAnd
     EXPECT_EQ(displayer->TextDisplays().size(), 3u);  // the player's, Near's and Late
 }
 
-// Another player in the room: its wolf's label carries the nickname that player published, literally.
-TEST_F(FollowTextDisplayerTest, AnotherPlayersWolfCarriesTheNicknameItsOwnerPublished) {
-    // Two players online in one room of the service; this game's client is the host's for the test.
-    auto post = [this](std::function<void()> a) { engine.MainThread().Post(std::move(a)); };
-    platform::InProcessRoomClient host{service, post};
-    platform::InProcessRoomClient peer{service, post};
-    for (auto* player : {&host, &peer}) {
-        player->SetLocalPlayerName(player == &host ? "Host" : "Peer");
-        player->ConnectUsingSettings("steer");
-        RunFrames(2);
+// Two more players of the same service share an online room beside the game's own offline one; the
+// guest is hostile and publishes what it likes. Both copies of its wolf live in the game's scene.
+class OtherPlayersLabelsTest : public FollowTextDisplayerTest {
+protected:
+    OtherPlayersLabelsTest() {
+        for (auto* player : {&host, &guest}) player->ConnectUsingSettings("2.4");
+        host.SetLocalPlayerName("Host");
+        guest.SetLocalPlayerName(HOSTILE);
+        guest.SetLocalPlayerProperty("CurrentWolfEvolution", 7);
+        guest.SetLocalPlayerProperty("CurrentWolfPersonality", 99);
+        RunFrames(1);
+        host.CreateRoom("Den", {});
+        RunFrames(1);
+        guest.JoinRoom("Den");
+        RunFrames(1);
     }
-    host.CreateRoom("Den", {});
-    RunFrames(2);
-    peer.JoinRoom("Den");
-    RunFrames(2);
-    ASSERT_TRUE(host.InRoom() && peer.InRoom());
-    peer.SetLocalPlayerName("[ff0000]Boss");
-    platform::RoomClient::Install(&host);
+    // The host's copy of a wolf the guest puts into the room, once its label is made.
+    engine::GameObject* GuestWolfAsHostSeesIt() {
+        engine::GameObject* own = guest.Instantiate("WolfCub", {40, 0, 40}, engine::math::Identity(), 0);
+        RunFrames(2);
+        auto* copy = own ? host.FindView(own->GetComponent<platform::RoomView>()->ViewId()) : nullptr;
+        return copy ? &copy->Owner() : nullptr;
+    }
+    UIFollowTarget* LabelOf(engine::GameObject* body) {
+        for (UIFollowTarget* label : displayer->TextDisplays())
+            if (label->target.Get() == body) return label;
+        return nullptr;
+    }
+    static int FilledStars(UIFollowTarget* label) {
+        int filled = 0;
+        for (engine::Transform* star : label->Owner()
+                                           .GetComponent<PlayerNameOverlay>()
+                                           ->evolutionLevelStars->OwnerTransform()
+                                           .Children())
+            filled +=
+                star->Owner().GetComponent<engine::ui::Sprite>()->spriteName == std::string("star_filled");
+        return filled;
+    }
 
-    engine::GameObject* copy = nullptr;
-    Build([&] {
-        copy = Create("RemoteWolf");
-        copy->AddComponent<WolfBody>();
-        copy->AddComponent<platform::RoomView>()->Bind(&host, 9001, peer.LocalActorNumber());
-    });
-    UIFollowTarget* label = displayer->SpawnNameLabelForWolf(*copy);
+    static constexpr const char* HOSTILE = "[ff0000]Boss[-] <b>Screens/Main</b> and a long tail";
+    platform::InProcessRoomClient host{service,
+                                       [this](auto action) { engine.MainThread().Post(std::move(action)); }};
+    platform::InProcessRoomClient guest{service,
+                                        [this](auto action) { engine.MainThread().Post(std::move(action)); }};
+};
+
+TEST_F(OtherPlayersLabelsTest, AnotherPlayersWolfShowsItsOwnersNicknameLiterallyWithClampedStars) {
+    engine::GameObject* copy = GuestWolfAsHostSeesIt();
+    ASSERT_TRUE(copy);
+    UIFollowTarget* label = LabelOf(copy);
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->Owner().Name(), "FollowLabel_RemoteWolf");
-    EXPECT_EQ(label->Owner().GetComponent<PlayerNameOverlay>()->nameLabel->PlainText(), "[ff0000]Boss");
-    EXPECT_EQ(displayer->SpawnNameLabelForWolf(*copy), nullptr) << "one label a wolf";
+    EXPECT_EQ(label->Owner().Name(), "FollowLabel_" + copy->Name());
+    auto* name = label->Owner().GetComponent<PlayerNameOverlay>()->nameLabel.Get();
+    EXPECT_EQ(name->PlainText(), std::string(HOSTILE).substr(0, FollowTextGenerator::MAX_NAME_LENGTH));
+    EXPECT_EQ(FilledStars(label), 3) << "seven stars from a peer are three";
+    // A personality outside the four paints the Beta colours.
+    EXPECT_EQ(name->gradientTop, displayer->personalityColours.GetTopColourForPersonality(Personality::Beta));
+    EXPECT_TRUE(log.HasSubstring("is no personality; it is read as Beta"));
+}
 
-    engine::GameObject* stray = nullptr;
-    Build([&] {
-        stray = Create("StrayWolf");
-        stray->AddComponent<WolfBody>();
-        stray->AddComponent<platform::RoomView>()->Bind(&host, 9002, 77);
-    });
-    EXPECT_EQ(displayer->SpawnNameLabelForWolf(*stray), nullptr) << "no such player: no label";
-    platform::RoomClient::Install(&client);
-    engine::Destroy(copy);
-    engine::Destroy(stray);
-    RunFrames(1);
+TEST_F(OtherPlayersLabelsTest, APeerWithNothingOrNonsensePublishedShowsNoStarsAndBeta) {
+    guest.SetLocalPlayerProperty("CurrentWolfEvolution", std::string("three"));
+    guest.SetLocalPlayerProperty("CurrentWolfPersonality", false);
+    host.SetLocalPlayerProperty("CurrentWolfEvolution", -4);
+    UIFollowTarget* label = LabelOf(GuestWolfAsHostSeesIt());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(FilledStars(label), 0);
+    EXPECT_EQ(label->Owner().GetComponent<PlayerNameOverlay>()->nameLabel->gradientTop,
+              displayer->personalityColours.GetTopColourForPersonality(Personality::Beta));
+    EXPECT_TRUE(log.HasSubstring("is not a whole number; it is read as absent"));
+
+    // A player who published a negative count: the guest's copy of the host's wolf shows none.
+    engine::GameObject* own = host.Instantiate("WolfCub", {-40, 0, 40}, engine::math::Identity(), 0);
+    RunFrames(2);
+    auto* seen = guest.FindView(own->GetComponent<platform::RoomView>()->ViewId());
+    ASSERT_TRUE(seen && LabelOf(&seen->Owner()));
+    EXPECT_EQ(FilledStars(LabelOf(&seen->Owner())), 0);
+}
+
+TEST_F(OtherPlayersLabelsTest, AnotherPlayersLabelHidesBeyondFourteenUnitsOfTheViewingWolf) {
+    engine::GameObject* copy = GuestWolfAsHostSeesIt();
+    ASSERT_TRUE(copy && LabelOf(copy));
+    auto* range = LabelOf(copy)->Owner().GetComponent<DisableOutsideRange>();
+    engine::GameObject* viewer = Create("Viewer");
+    displayer->SwitchToGameCamera(engine::Camera::Main(), viewer);
+    for (const auto& [distance, on] : {std::pair{14.01f, false}, {14.0f, true}, {30.0f, false}}) {
+        viewer->transform.SetPosition(copy->transform.Position() + engine::Vector3(distance, 0, 0));
+        RunFrames(2);
+        EXPECT_EQ(range->IsFollowTargetEnabled(), on) << distance;
+    }
 }
 
 }  // namespace

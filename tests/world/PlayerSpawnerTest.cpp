@@ -203,6 +203,8 @@ TEST_F(PlayerSpawnerTest, ChangeWolfKeepsThePlaceAndTheOthersSeeTheSwap) {
     engine::Ref<engine::GameObject> oldCopyObject = &oldCopy->Owner();
     engine::Ref<engine::GameObject> oldBody = old;
     old->transform.SetPosition({6, 0, 2});
+    const auto published = [this](const char* key) { return beta.PlayerProperty(1, key); };
+    EXPECT_EQ(published("CurrentWolfPersonality"), platform::RpcValue(Kestrune::ToInt(Personality::Beta)));
 
     auto second = Kestrune::CharacterManager::Instance().AddNewCharacter(
         1, Kestrune::CharacterDataContainer::GetCharacterData(3), 0, "Ash", Personality::Hunter, 1);
@@ -220,6 +222,9 @@ TEST_F(PlayerSpawnerTest, ChangeWolfKeepsThePlaceAndTheOthersSeeTheSwap) {
     ASSERT_TRUE(newCopy);
     EXPECT_EQ(LooksOn(&newCopy->Owner())->personality, Personality::Hunter);
     EXPECT_EQ(LooksOn(&newCopy->Owner())->kind, 3);
+    // The other players' labels read the new wolf's looks from the player properties.
+    EXPECT_EQ(published("CurrentWolfPersonality"), platform::RpcValue(Kestrune::ToInt(Personality::Hunter)));
+    EXPECT_EQ(published("CurrentWolfEvolution"), platform::RpcValue(second->evolution()));
 }
 
 TEST_F(PlayerSpawnerTest, TutorialDrawsOnlyFromTheFirstTwoPointsThatExist) {
