@@ -48,6 +48,7 @@ bool Animator::SetController(std::string_view name) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     if (!behaviours_.empty()) retired_.push_back(std::move(behaviours_));
+    if (stepDepth_ > 0 && controller_) retiredControllers_.push_back(controller_);
     behaviours_.clear();
     values_.clear();
     warnedParameters_.clear();
@@ -62,8 +63,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const auto& p : controller_->Parameters())
         values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, 0});
     behaviours_.resize(controller_->States().size());
+    timedTransitions_.assign(controller_->States().size() + 1, false);
+    const auto timed = [](const std::vector<AnimatorTransition>& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& t) { return t.hasExitTime; });
+    };
+    timedTransitions_.back() = timed(controller_->AnyStateTransitions());
     for (std::size_t s = 0; s < controller_->States().size(); ++s) {
         const AnimatorState& state = controller_->States()[s];
+        timedTransitions_[s] = timed(state.transitions);
         for (const auto& name : state.behaviours) {
             if (auto behaviour = StateBehaviourRegistry::Create(name)) {
                 behaviours_[s].push_back(std::move(behaviour));
@@ -328,18 +335,23 @@ bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const
 
 void Animator::Step(float deltaTime) {
     if (!controller_ || current_ < 0) return;
-    if (stepDepth_ == 0) retired_.clear();
+    if (stepDepth_ == 0) {
+        retired_.clear();
+        retiredControllers_.clear();
+    }
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     } depth(stepDepth_);
 
-    const std::shared_ptr<const AnimatorController> controller = controller_;  // kept alive for this step
+    // A controller replaced during the step stays alive in retiredControllers_ until the next one.
+    const AnimatorController* const controller = controller_.get();
     if (!entered_) {
         entered_ = true;
         CallEnter();
-        if (controller_ != controller || current_ < 0) return;  // an enter behaviour swapped the controller
+        if (controller_.get() != controller || current_ < 0)
+            return;  // an enter behaviour swapped the controller
     }
     const std::uint64_t serial = stateSerial_;
     const AnimatorState& state = controller->States()[current_];
@@ -350,12 +362,15 @@ void Animator::Step(float deltaTime) {
     normalized_ += advance;
     const double to = normalized_;
 
-    const float pass =
-        state.loop ? static_cast<float>(to - std::floor(to)) : static_cast<float>(std::min(to, 1.0));
-    for (const AnimationCurve& curve : state.curves) Write(values_[curve.parameter].f, curve.Evaluate(pass));
+    if (!state.curves.empty()) {
+        const float pass =
+            state.loop ? static_cast<float>(to - std::floor(to)) : static_cast<float>(std::min(to, 1.0));
+        for (const AnimationCurve& curve : state.curves)
+            Write(values_[curve.parameter].f, curve.Evaluate(pass));
+    }
 
-    FireEvents(state, from, to, fresh);
-    if (serial == stateSerial_) {
+    if (!state.events.empty()) FireEvents(state, from, to, fresh);
+    if (serial == stateSerial_ && !behaviours_[current_].empty()) {
         std::vector<StateMachineBehaviour*> list;
         for (const auto& b : behaviours_[current_]) list.push_back(b.get());
         for (StateMachineBehaviour* b : list) {
@@ -367,13 +382,16 @@ void Animator::Step(float deltaTime) {
         // Transitions without an exit time read only the parameters: when neither they nor the
         // state changed since a pass that took none, those transitions still fail.
         const bool timedOnly = settledSerial_ == stateSerial_ && settledVersion_ == valuesVersion_;
-        if (!TryTransitions(controller->AnyStateTransitions(), state, from, to, fresh, true, timedOnly) &&
-            !TryTransitions(state.transitions, state, from, to, fresh, false, timedOnly)) {
+        const bool anyStateDue = !timedOnly || timedTransitions_.back();
+        const bool ownDue = !timedOnly || timedTransitions_[current_];
+        if (!(anyStateDue &&
+              TryTransitions(controller->AnyStateTransitions(), state, from, to, fresh, true, timedOnly)) &&
+            !(ownDue && TryTransitions(state.transitions, state, from, to, fresh, false, timedOnly))) {
             settledSerial_ = stateSerial_;
             settledVersion_ = valuesVersion_;
         }
     }
-    Moved.Raise();
+    if (Moved.HasSubscribers()) Moved.Raise();
 }
 
 void Animator::OnLateFrame() {

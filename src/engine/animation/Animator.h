@@ -156,7 +156,10 @@ private:
     std::uint64_t settledVersion_ = 0;
     // Behaviours of a controller replaced during a step live until the next step.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> retired_;
+    std::vector<std::shared_ptr<const AnimatorController>> retiredControllers_;
     int stepDepth_ = 0;
+    // By state, then the any-state list last: whether the list holds a transition with an exit time.
+    std::vector<bool> timedTransitions_;
     mutable std::set<std::string, std::less<>> warnedParameters_;
     mutable std::set<std::string, std::less<>> warnedEvents_;
 };

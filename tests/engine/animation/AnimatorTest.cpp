@@ -238,6 +238,28 @@ TEST_F(AnimatorTest, ParametersChangedDuringAStepStillTakeTheirTransitions) {
     EXPECT_EQ(settling->CurrentStateName(), "Done");
 }
 
+TEST_F(AnimatorTest, AClipEventMayHandTheAnimatorAnotherControllerMidStep) {
+    // Held by the animator alone, so handing over drops the last owner during the step.
+    animator->SetController(engine::AnimatorController::Parse(nlohmann::json::parse(R"({
+      "name": "Passing",
+      "parameters": [{"name": "mode", "type": "int"}],
+      "states": [{"name": "Pass", "clip": "Body_Pass", "length": 1.0, "loop": true,
+                  "events": [{"time": 0.5, "function": "Swap"}]}]
+    })"), "Passing"));
+    ASSERT_EQ(animator->CurrentStateName(), "Pass");
+    int swaps = 0;
+    animator->SetEventHandler("Swap", [&](const engine::AnimationClipEvent&) {
+        ++swaps;
+        animator->SetController("TestBody");
+    });
+    RunFor(0.6);
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(animator->ControllerName(), "TestBody");
+    animator->SetTrigger("attack");
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentStateName(), "Attack");
+}
+
 TEST_F(AnimatorTest, DampedFloatEasesTowardsItsTargetWithoutOvershoot) {
     float previous = 0;
     for (int frame = 0; frame < 300; ++frame) {
