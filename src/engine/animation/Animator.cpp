@@ -48,6 +48,7 @@ bool Animator::SetController(std::string_view name) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     if (!behaviours_.empty()) retired_.push_back(std::move(behaviours_));
+    if (stepDepth_ > 0 && controller_) retiredControllers_.push_back(controller_);
     behaviours_.clear();
     values_.clear();
     warnedParameters_.clear();
@@ -62,8 +63,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const auto& p : controller_->Parameters())
         values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool, 0});
     behaviours_.resize(controller_->States().size());
+    timedTransitions_.assign(controller_->States().size() + 1, false);
+    const auto timed = [](const std::vector<AnimatorTransition>& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& t) { return t.hasExitTime; });
+    };
+    timedTransitions_.back() = timed(controller_->AnyStateTransitions());
     for (std::size_t s = 0; s < controller_->States().size(); ++s) {
         const AnimatorState& state = controller_->States()[s];
+        timedTransitions_[s] = timed(state.transitions);
         for (const auto& name : state.behaviours) {
             if (auto behaviour = StateBehaviourRegistry::Create(name)) {
                 behaviours_[s].push_back(std::move(behaviour));
@@ -83,30 +90,33 @@ void Animator::WarnOnce(std::set<std::string, std::less<>>& seen, std::string_vi
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
     const int index = controller_ ? controller_->FindParameter(name) : -1;
+    if (index >= 0 && controller_->Parameters()[index].type == type) return index;
     const std::string who = "Animator on '" + Owner().Name() + "': parameter '" + std::string(name) + "'";
-    if (index < 0) {
+    if (index < 0)
         WarnOnce(warnedParameters_, name, who + " does not exist.");
-        return -1;
-    }
-    if (controller_->Parameters()[index].type != type) {
+    else
         WarnOnce(warnedParameters_, name, who + " is not a " + KindName(type) + ".");
-        return -1;
-    }
-    return index;
+    return -1;
+}
+
+template <class T>
+void Animator::Write(T& slot, T value) {
+    if (slot != value) ++valuesVersion_;
+    slot = value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = true;
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) Write(values_[i].b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = false;
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) Write(values_[i].b, false);
 }
 bool Animator::GetTrigger(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Trigger);
     return i >= 0 && values_[i].b;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) values_[i].b = value;
+    if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) Write(values_[i].b, value);
 }
 bool Animator::GetBool(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Bool);
@@ -114,7 +124,7 @@ bool Animator::GetBool(std::string_view name) const {
 }
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = Parameter(name, AnimatorParameterType::Float); i >= 0) {
-        values_[i].f = value;
+        Write(values_[i].f, value);
         values_[i].velocity = 0;
     }
 }
@@ -123,18 +133,18 @@ void Animator::SetFloat(std::string_view name, float value, float dampTime, floa
     if (i < 0) return;
     Value& v = values_[i];
     if (dampTime <= 0) {
-        v.f = value;
+        Write(v.f, value);
         v.velocity = 0;
         return;
     }
-    v.f = math::SmoothDamp(v.f, value, v.velocity, dampTime, std::max(deltaTime, 0.0f));
+    Write(v.f, math::SmoothDamp(v.f, value, v.velocity, dampTime, std::max(deltaTime, 0.0f)));
 }
 float Animator::GetFloat(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Float);
     return i >= 0 ? values_[i].f : 0;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (const int i = Parameter(name, AnimatorParameterType::Int); i >= 0) values_[i].i = value;
+    if (const int i = Parameter(name, AnimatorParameterType::Int); i >= 0) Write(values_[i].i, value);
 }
 int Animator::GetInteger(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Int);
@@ -298,8 +308,9 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 }
 
 bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const AnimatorState& state,
-                              double from, double to, bool fresh, bool anyState) {
+                              double from, double to, bool fresh, bool anyState, bool timedOnly) {
     for (const AnimatorTransition& t : list) {
+        if (timedOnly && !t.hasExitTime) continue;
         if (anyState && t.destination == current_ && !t.canTransitionToSelf) continue;
         if (t.hasExitTime) {
             bool due = false;
@@ -315,7 +326,7 @@ bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const
         if (!ConditionsHold(t)) continue;
         for (const AnimatorCondition& c : t.conditions)
             if (controller_->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
-                values_[c.parameter].b = false;
+                Write(values_[c.parameter].b, false);
         EnterState(t.destination, t.offset);
         return true;
     }
@@ -324,18 +335,23 @@ bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const
 
 void Animator::Step(float deltaTime) {
     if (!controller_ || current_ < 0) return;
-    if (stepDepth_ == 0) retired_.clear();
+    if (stepDepth_ == 0) {
+        retired_.clear();
+        retiredControllers_.clear();
+    }
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     } depth(stepDepth_);
 
-    const std::shared_ptr<const AnimatorController> controller = controller_;  // kept alive for this step
+    // A controller replaced during the step stays alive in retiredControllers_ until the next one.
+    const AnimatorController* const controller = controller_.get();
     if (!entered_) {
         entered_ = true;
         CallEnter();
-        if (controller_ != controller || current_ < 0) return;  // an enter behaviour swapped the controller
+        if (controller_.get() != controller || current_ < 0)
+            return;  // an enter behaviour swapped the controller
     }
     const std::uint64_t serial = stateSerial_;
     const AnimatorState& state = controller->States()[current_];
@@ -346,12 +362,15 @@ void Animator::Step(float deltaTime) {
     normalized_ += advance;
     const double to = normalized_;
 
-    const float pass =
-        state.loop ? static_cast<float>(to - std::floor(to)) : static_cast<float>(std::min(to, 1.0));
-    for (const AnimationCurve& curve : state.curves) values_[curve.parameter].f = curve.Evaluate(pass);
+    if (!state.curves.empty()) {
+        const float pass =
+            state.loop ? static_cast<float>(to - std::floor(to)) : static_cast<float>(std::min(to, 1.0));
+        for (const AnimationCurve& curve : state.curves)
+            Write(values_[curve.parameter].f, curve.Evaluate(pass));
+    }
 
-    FireEvents(state, from, to, fresh);
-    if (serial == stateSerial_) {
+    if (!state.events.empty()) FireEvents(state, from, to, fresh);
+    if (serial == stateSerial_ && !behaviours_[current_].empty()) {
         std::vector<StateMachineBehaviour*> list;
         for (const auto& b : behaviours_[current_]) list.push_back(b.get());
         for (StateMachineBehaviour* b : list) {
@@ -359,10 +378,20 @@ void Animator::Step(float deltaTime) {
             if (serial != stateSerial_) break;
         }
     }
-    if (serial == stateSerial_ &&
-        !TryTransitions(controller->AnyStateTransitions(), state, from, to, fresh, true))
-        TryTransitions(state.transitions, state, from, to, fresh, false);
-    Moved.Raise();
+    if (serial == stateSerial_) {
+        // Transitions without an exit time read only the parameters: when neither they nor the
+        // state changed since a pass that took none, those transitions still fail.
+        const bool timedOnly = settledSerial_ == stateSerial_ && settledVersion_ == valuesVersion_;
+        const bool anyStateDue = !timedOnly || timedTransitions_.back();
+        const bool ownDue = !timedOnly || timedTransitions_[current_];
+        if (!(anyStateDue &&
+              TryTransitions(controller->AnyStateTransitions(), state, from, to, fresh, true, timedOnly)) &&
+            !(ownDue && TryTransitions(state.transitions, state, from, to, fresh, false, timedOnly))) {
+            settledSerial_ = stateSerial_;
+            settledVersion_ = valuesVersion_;
+        }
+    }
+    if (Moved.HasSubscribers()) Moved.Raise();
 }
 
 void Animator::OnLateFrame() {

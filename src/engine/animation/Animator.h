@@ -134,7 +134,10 @@ private:
     bool Reached(double point, double from, double to, bool fresh) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool TryTransitions(const std::vector<AnimatorTransition>& list, const AnimatorState& state, double from,
-                        double to, bool fresh, bool anyState);
+                        double to, bool fresh, bool anyState, bool timedOnly);
+    // Every change of a parameter's value goes through here, so a step can tell nothing changed.
+    template <class T>
+    void Write(T& slot, T value);
     AnimatorStateInfo InfoFor(int state) const;
 
     std::string controllerName_;
@@ -144,12 +147,19 @@ private:
     std::unordered_map<std::string, Handler> handlers_;
     int current_ = -1;
     double normalized_ = 0;
-    bool entered_ = false;           // enter behaviours of the current state ran
-    bool fresh_ = true;              // no step since the state began: events at its start time are due
-    std::uint64_t stateSerial_ = 0;  // bumped on every state change, so a step notices re-entry
+    bool entered_ = false;             // enter behaviours of the current state ran
+    bool fresh_ = true;                // no step since the state began: events at its start time are due
+    std::uint64_t stateSerial_ = 0;    // bumped on every state change, so a step notices re-entry
+    std::uint64_t valuesVersion_ = 0;  // bumped on every change of a parameter's value
+    // The state serial and values version of the last step that took no transition.
+    std::uint64_t settledSerial_ = ~std::uint64_t{0};
+    std::uint64_t settledVersion_ = 0;
     // Behaviours of a controller replaced during a step live until the next step.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> retired_;
+    std::vector<std::shared_ptr<const AnimatorController>> retiredControllers_;
     int stepDepth_ = 0;
+    // By state, then the any-state list last: whether the list holds a transition with an exit time.
+    std::vector<bool> timedTransitions_;
     mutable std::set<std::string, std::less<>> warnedParameters_;
     mutable std::set<std::string, std::less<>> warnedEvents_;
 };

@@ -208,6 +208,58 @@ TEST_F(AnimatorTest, LoopingExitTimeWithAConditionWaitsForTheNextPassPoint) {
     EXPECT_EQ(animator->CurrentStateName(), "Open");
 }
 
+// Parameters that change inside a step (a clip event's handler, a curve) count as much as ones
+// set between frames, however long the state sat still before.
+TEST_F(AnimatorTest, ParametersChangedDuringAStepStillTakeTheirTransitions) {
+    engine::AnimatorControllerLibrary::Register(engine::AnimatorController::Parse(nlohmann::json::parse(R"({
+      "name": "Settling",
+      "parameters": [{"name": "rise", "type": "float"}, {"name": "mode", "type": "int"}],
+      "states": [
+        {"name": "Wait", "clip": "Body_Wait", "length": 1.0, "loop": true,
+         "events": [{"time": 0.5, "function": "Switch"}],
+         "transitions": [{"to": "Rise", "conditions": [{"parameter": "mode", "mode": "equals", "threshold": 1}]}]},
+        {"name": "Rise", "clip": "Body_Rise", "length": 1.0, "loop": true,
+         "curves": [{"parameter": "rise", "keys": [[0, 0], [1, 1]]}],
+         "transitions": [{"to": "Done", "conditions": [{"parameter": "rise", "mode": "greater", "threshold": 0.6}]}]},
+        {"name": "Done", "clip": "Body_Done", "length": 1.0}
+      ]
+    })"), "Settling"));
+    Animator* settling = Create("Settling")->AddComponent<Animator>("Settling");
+    settling->SetEventHandler("Switch",
+                              [&](const engine::AnimationClipEvent&) { settling->SetInteger("mode", 1); });
+    RunFor(0.3);
+    EXPECT_EQ(settling->CurrentStateName(), "Wait");
+    RunFor(0.25);
+    EXPECT_EQ(settling->CurrentStateName(), "Rise");
+    RunFor(0.4);
+    EXPECT_EQ(settling->CurrentStateName(), "Rise");
+    EXPECT_GT(settling->GetFloat("rise"), 0.2f);
+    RunFor(0.3);
+    EXPECT_EQ(settling->CurrentStateName(), "Done");
+}
+
+TEST_F(AnimatorTest, AClipEventMayHandTheAnimatorAnotherControllerMidStep) {
+    // Held by the animator alone, so handing over drops the last owner during the step.
+    animator->SetController(engine::AnimatorController::Parse(nlohmann::json::parse(R"({
+      "name": "Passing",
+      "parameters": [{"name": "mode", "type": "int"}],
+      "states": [{"name": "Pass", "clip": "Body_Pass", "length": 1.0, "loop": true,
+                  "events": [{"time": 0.5, "function": "Swap"}]}]
+    })"), "Passing"));
+    ASSERT_EQ(animator->CurrentStateName(), "Pass");
+    int swaps = 0;
+    animator->SetEventHandler("Swap", [&](const engine::AnimationClipEvent&) {
+        ++swaps;
+        animator->SetController("TestBody");
+    });
+    RunFor(0.6);
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(animator->ControllerName(), "TestBody");
+    animator->SetTrigger("attack");
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentStateName(), "Attack");
+}
+
 TEST_F(AnimatorTest, DampedFloatEasesTowardsItsTargetWithoutOvershoot) {
     float previous = 0;
     for (int frame = 0; frame < 300; ++frame) {
