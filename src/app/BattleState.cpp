@@ -402,7 +402,7 @@ void BattleState::ShowPostBattleScreen(int winner) {
         return;
     }
     // Normal first, then the quests: they may start the next battle from there.
-    postBattleExited_ = rewards->PostBattleScreenExited().Subscribe([this] {
+    postBattleExited_ = rewards->PostBattleScreenExited.Subscribe([this] {
         postBattleExited_.Disconnect();
         ReturnToNormalState();
         NotifyCompletedBattle();

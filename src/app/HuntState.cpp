@@ -321,7 +321,7 @@ engine::Routine HuntState::PlayKillSequence() {
         co_return;
     }
     rewards->ShowHuntRewardSequence(*prey);
-    endSequence_ = rewards->PostBattleScreenExited().Subscribe([this] { EndHuntMode(true); });
+    endSequence_ = rewards->ScreenExited().Subscribe([this] { EndHuntMode(true); });
     co_await engine::NextFrame();
 }
 

@@ -42,6 +42,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
 #include "progression/ProgressQuestController.h"
+#include "qte/QTEHandlerMain.h"
 #include "scenes/AreaScene.h"
 #include "scenes/BattleScene.h"
 #include "scenes/ChestScreens.h"

@@ -16,6 +16,10 @@
 #include "battle/BattleWolfData.h"
 #include "battle/TurnBasedBattleController.h"
 #include "engine/Time.h"
+#include "progression/ProgressQuestController.h"
+#include "progression/QuestBattleRequest.h"
+#include "progression/RewardScreenController.h"
+#include "progression/TimedEventModel.h"
 #include "game/MainSceneFixture.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/IOversightHub.h"
@@ -50,6 +54,7 @@ protected:
         BattleData::SetCanSelectTeam(!questBattle);
         BattleData::SetAnimalFought(AnimalType::Bull);
         BattleData::SetLockedCharacters({wolf});
+        eventPointsAtEntry = EventPoints();
         machine->GoToState(StateNames::Battle);
         ASSERT_TRUE(RunUntil([&] { return state->CurrentStage() == BattleState::Stage::PreBattle; }, 3));
     }
@@ -58,7 +63,14 @@ protected:
         RunFrames(2);
         ASSERT_EQ(state->CurrentStage(), BattleState::Stage::Fighting);
     }
-    bool Reported() const { return log.Has("Daily quests are not built yet: a battle won against animal 1"); }
+    // A won world battle against a bull counts for the running limited-time event, whose first event
+    // has a bull battle task.
+    bool Reported() const { return EventPoints() != eventPointsAtEntry; }
+    static int EventPoints() {
+        TimedEventModel* events = TimedEventModel::Instance();
+        return events ? events->currentProgress : -1;
+    }
+    int eventPointsAtEntry = -1;
 
     BattleState* state = nullptr;
     StateMachine* machine = nullptr;
@@ -156,9 +168,19 @@ TEST_F(BattleStateTest, AQuestBattleIsFreeAndAWinBoughtAfterAPurchaseComesASecon
     EXPECT_EQ(gems.Amount(), 3);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
 
-    // The reward screen after 8 s; the quest hears of it once the game is back in Normal.
-    ASSERT_TRUE(RunUntil([&] { return machine->RunningState() == StateNames::Normal; }, 9));
-    EXPECT_TRUE(log.Has("Progress quests are not built yet: quest battle 0 won"));
+    // The victory screen comes after the end delays; once the player leaves it the game is back in
+    // Normal and the progress quests hear of the quest battle (which clears its pending request).
+    auto* quests = engine.FindObjectOfType<ProgressQuestController>(true);
+    ASSERT_NE(quests, nullptr);
+    quests->PendingQuestBattle = QuestBattleRequest{};
+    auto* rewards = engine.FindObjectOfType<RewardScreenController>(true);
+    ASSERT_NE(rewards, nullptr);
+    RunFor(9);
+    EXPECT_EQ(machine->RunningState(), StateNames::Battle);
+    rewards->EndSequence();
+    ASSERT_TRUE(RunUntil([&] { return machine->RunningState() == StateNames::Normal; }, 3));
+    EXPECT_FALSE(quests->PendingQuestBattle.has_value());
+    EXPECT_FALSE(Reported());  // a quest battle never counts for the limited-time event
 }
 
 }  // namespace

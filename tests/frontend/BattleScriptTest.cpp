@@ -36,7 +36,8 @@ TEST(BattleScriptTest, AWorldBattleAgainstBullsIsWonByTapsAndItsEnergyStaysPaidA
                                "battle Bull\nwait 2\nlook\n"
                                "tap Battle/Start/Button\nwait 2.5\nlook\n" +
                                Claw(2) + "wait 0.2\nlook\n" + Pause(9) + Claw(3) + Pause(9) + Claw(4) +
-                               Pause(4) + "look\nwait 10\nlook\nlog 200\n";
+                               Pause(4) + "look\nwait 20\ntap RewardScreen/Parent/Collect\nwait 3\n"
+                               "tap RewardScreen/Parent/Continue\nwait 3\nlook\nlog 200\n";
     auto result =
         test::RunProcess(Kestrune(dir, "--developer --seed 4 --script " + dir.Write("battle.txt", script)));
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -59,14 +60,16 @@ TEST(BattleScriptTest, AWorldBattleAgainstBullsIsWonByTapsAndItsEnergyStaysPaidA
     EXPECT_EQ(screens[2].find("choose a target"), std::string::npos) << screens[2];
     EXPECT_EQ(screens[2].find("your turn: choose"), std::string::npos) << screens[2];
 
-    // Every bull down: the battle is over, then back in the world with the win reported.
+    // Every bull down: the battle is over; after the victory screen, back in the world with the win
+    // reported.
     EXPECT_NE(screens[3].find("battle: over"), std::string::npos) << screens[3];
     EXPECT_EQ(screens[3].find("  Bull |"), std::string::npos) << screens[3];
     EXPECT_NE(screens[4].find("state: Normal"), std::string::npos) << screens[4];
     EXPECT_EQ(screens[4].find("battle:"), std::string::npos) << screens[4];
-    EXPECT_NE(result.output.find("Daily quests are not built yet: a battle won against animal 1"),
-              std::string::npos)
-        << result.output;
+    // The victory screen's chest went into the first slot, and the screen was left by its buttons; the
+    // win counted for the limited-time event's bull battle task.
+    EXPECT_NE(screens[4].find("1 TUTORIAL locked"), std::string::npos) << screens[4];
+    EXPECT_NE(screens[4].find("event 1: running | 24/200 points"), std::string::npos) << screens[4];
 
     // The energy was paid once, and it stays paid after a restart (it only regains a few points a
     // minute).

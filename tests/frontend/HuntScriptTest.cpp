@@ -36,7 +36,7 @@ TEST(HuntScriptTest, TheFirstRabbitIsRunDownChasedAndKilledAndItsMeatArrives) {
     test::TempDir dir;
     // The reward screen comes 2 s after the kill and offers its collect button 2 s later.
     auto run = Play(dir, std::string(START) + CHASE_TAP + "wait 0.5\nlook\nwait 0.6\n" + CHASE_TAP +
-                             "wait 5\nlook\ntap RewardScreen/Parent/Collect\nwait 1.5\nlook\nwait 5\nlook\n");
+                             "wait 5\nlook\ntap RewardScreen/Parent/Collect\nwait 1.5\nlook\nwait 5\nback\nwait 1\nlook\n");  // back: the kill's quest notice
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> screens = test::LookScreens(run.output);
     ASSERT_EQ(screens.size(), 6u) << run.output;
