@@ -15,36 +15,15 @@
 #include "qte/QTEHandlerMain.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/IOversightHub.h"
+#include "world/CreatureKinds.h"
 
 namespace Kestrune {
 
 namespace {
 
-const char* AnimalName(AnimalType kind) {
-    switch (kind) {
-        case AnimalType::Bull:
-            return "Bull";
-        case AnimalType::GrisslyBear:
-            return "GrisslyBear";
-        case AnimalType::Rhino:
-            return "Rhino";
-        case AnimalType::Jaguar:
-            return "Jaguar";
-        case AnimalType::PolarBear:
-            return "PolarBear";
-        case AnimalType::Crocodile:
-            return "Crocodile";
-        case AnimalType::Elephant:
-            return "Elephant";
-        case AnimalType::Tiger:
-            return "Tiger";
-        case AnimalType::DoomshroudWolf:
-            return "DoomshroudWolf";
-        case AnimalType::ArcticWolf:
-            return "ArcticWolf";
-        default:
-            return "Animal";
-    }
+std::string AnimalName(AnimalType kind) {
+    const std::string_view name = CreatureKinds::AnimalName(kind);
+    return name.empty() || kind == AnimalType::Null ? "Animal" : std::string(name);
 }
 
 }  // namespace

@@ -19,39 +19,10 @@
 #include "ui/MainSceneUIManager.h"
 #include "ui/ViewNames.h"
 #include "wolves/DifficultyCurves.h"
+#include "world/CreatureKinds.h"
 #include "world/MainViewNavigator.h"
 
 namespace Kestrune {
-
-namespace {
-std::string AnimalTag(AnimalType animal) {
-    switch (animal) {
-        case AnimalType::Bull:
-            return "Bull";
-        case AnimalType::GrisslyBear:
-            return "GrisslyBear";
-        case AnimalType::Rhino:
-            return "Rhino";
-        case AnimalType::Jaguar:
-            return "Jaguar";
-        case AnimalType::PolarBear:
-            return "PolarBear";
-        case AnimalType::Crocodile:
-            return "Crocodile";
-        case AnimalType::Elephant:
-            return "Elephant";
-        case AnimalType::Tiger:
-            return "Tiger";
-        case AnimalType::DoomshroudWolf:
-            return "DoomshroudWolf";
-        case AnimalType::ArcticWolf:
-            return "ArcticWolf";
-        case AnimalType::Null:
-            break;
-    }
-    return "Null";
-}
-}  // namespace
 
 DailyQuestModel* DailyQuestController::Book() const {
     return static_cast<DailyQuestModel*>(questsModel_.get());
@@ -155,7 +126,8 @@ void DailyQuestController::BattleQuestGoAction(Quest& quest) {
     if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main);
     const auto* battle = dynamic_cast<BattleDailyQuest*>(&quest);
     if (!battle) return;
-    engine::GameObject* target = GetClosestHuntableAnimal(AnimalTag(battle->AnimalToBattle));
+    engine::GameObject* target =
+        GetClosestHuntableAnimal(std::string(CreatureKinds::AnimalName(battle->AnimalToBattle)));
     auto* navigator = Owner().OwnerEngine().FindObjectOfType<MainViewNavigator>(true);
     if (target && navigator) navigator->MoveToLookAt(target->transform);
 }

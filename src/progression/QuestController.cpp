@@ -26,27 +26,10 @@
 #include "wolves/CharacterEntity.h"
 #include "wolves/XPandLevelBank.h"
 #include "world/AnimalPrey.h"
+#include "world/CreatureKinds.h"
 #include "world/MainViewNavigator.h"
 
 namespace Kestrune {
-
-namespace {
-std::string PreyTag(PreyType prey) {
-    switch (prey) {
-        case PreyType::Rabbit:
-            return "Rabbit";
-        case PreyType::Sheep:
-            return "Sheep";
-        case PreyType::Gazelle:
-            return "Gazelle";
-        case PreyType::Giraffe:
-            return "Giraffe";
-        case PreyType::Null:
-            break;
-    }
-    return "Null";
-}
-}  // namespace
 
 QuestController::QuestController() = default;
 QuestController::~QuestController() = default;
@@ -220,7 +203,8 @@ void QuestController::HuntQuestGoAction(Quest& quest) {
     if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main);
     const auto* hunt = dynamic_cast<HuntQuest*>(&quest);
     if (!hunt) return;
-    engine::GameObject* prey = GetClosestHuntableAnimal(PreyTag(hunt->AnimalToHunt));
+    engine::GameObject* prey =
+        GetClosestHuntableAnimal(std::string(CreatureKinds::PreyName(hunt->AnimalToHunt)));
     auto* navigator = Owner().OwnerEngine().FindObjectOfType<MainViewNavigator>(true);
     if (prey && navigator) navigator->MoveToLookAt(prey->transform);
 }

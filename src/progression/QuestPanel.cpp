@@ -11,54 +11,11 @@
 #include "ui/BarDisplay.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "wolves/CharacterEntity.h"
+#include "world/CreatureKinds.h"
 
 namespace Kestrune {
 
 namespace {
-
-std::string PreyTerm(PreyType prey) {
-    switch (prey) {
-        case PreyType::Rabbit:
-            return "Rabbit";
-        case PreyType::Sheep:
-            return "Sheep";
-        case PreyType::Gazelle:
-            return "Gazelle";
-        case PreyType::Giraffe:
-            return "Giraffe";
-        case PreyType::Null:
-            break;
-    }
-    return "Null";
-}
-
-std::string AnimalTerm(AnimalType animal) {
-    switch (animal) {
-        case AnimalType::Bull:
-            return "Bull";
-        case AnimalType::GrisslyBear:
-            return "GrisslyBear";
-        case AnimalType::Rhino:
-            return "Rhino";
-        case AnimalType::Jaguar:
-            return "Jaguar";
-        case AnimalType::PolarBear:
-            return "PolarBear";
-        case AnimalType::Crocodile:
-            return "Crocodile";
-        case AnimalType::Elephant:
-            return "Elephant";
-        case AnimalType::Tiger:
-            return "Tiger";
-        case AnimalType::DoomshroudWolf:
-            return "DoomshroudWolf";
-        case AnimalType::ArcticWolf:
-            return "ArcticWolf";
-        case AnimalType::Null:
-            break;
-    }
-    return "Null";
-}
 
 std::string Translated(const std::string& term) {
     return engine::i18n::Localization::Shared().Render(term);
@@ -85,13 +42,15 @@ void QuestPanel::SetQuestName(const Quest& quest) {
     std::string term;
     if (const auto* battle = dynamic_cast<const BattleDailyQuest*>(&quest)) {
         term = "Quest_Battle";
-        parameters.push_back({"ANIMAL", Translated(AnimalTerm(battle->AnimalToBattle))});
+        parameters.push_back(
+            {"ANIMAL", Translated(std::string(CreatureKinds::AnimalName(battle->AnimalToBattle)))});
     } else if (const auto* breed = dynamic_cast<const BreedQuest*>(&quest)) {
         term = "Quest_Breed";
         parameters.push_back({"LEVEL", std::to_string(breed->EvolutionLevelReq)});
     } else if (const auto* hunt = dynamic_cast<const HuntQuest*>(&quest)) {
         term = "Quest_Hunt";
-        parameters.push_back({"ANIMAL", Translated(PreyTerm(hunt->AnimalToHunt))});
+        parameters.push_back(
+            {"ANIMAL", Translated(std::string(CreatureKinds::PreyName(hunt->AnimalToHunt)))});
     } else if (const auto* level = dynamic_cast<const CharLevelQuest*>(&quest)) {
         term = "Quest_WolfLevel";
         parameters.push_back({"ANIMAL", level->Character ? level->Character->name() : std::string()});
