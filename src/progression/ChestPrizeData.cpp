@@ -55,20 +55,8 @@ std::unique_ptr<PrizeContainer> ChestPrizeData::CreatePrizeContainer(int playerL
     const bool gated = PrizeScaleCurves::IsDailyOrBattleChest(chestType);
     const float factor = PrizeScaleCurves::GetResourceScaleFactor(chestType, playerLevel);
 
-    PrizeList resources;
-    const std::array<std::pair<ResourceType, glm::ivec2>, 5> ranges{{
-        {ResourceType::MEAT, meatMinMax},
-        {ResourceType::GOLD, goldMinMax},
-        {ResourceType::GEMS, gemMinMax},
-        {ResourceType::BREEDING_ORB, breedOrbMinMax},
-        {ResourceType::EVOLVE_ORB, evolveOrbMinMax},
-    }};
-    for (const auto& [type, range] : ranges) {
-        if (range.y <= 0) continue;
-        if (auto prize =
-                db->CreateResourcePrize(type, Scaled(range.x, factor), Scaled(range.y, factor), 1.0f))
-            resources.push_back(std::move(prize));
-    }
+    PrizeList resources = db->CreateResourcePrizes(
+        {meatMinMax, goldMinMax, gemMinMax, breedOrbMinMax, evolveOrbMinMax}, factor);
     auto resourceDip = std::make_unique<LuckyDipLottery>(std::move(resources));
 
     std::unique_ptr<LuckyDipLottery> wolfDip;

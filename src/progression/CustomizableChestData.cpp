@@ -7,19 +7,8 @@ namespace Kestrune {
 std::unique_ptr<PrizeContainer> CustomizableChestData::CreatePrizeContainer(int) {
     const PrizeResource* db = PrizeResource::Instance();
     if (db == nullptr) return nullptr;
-    PrizeList resources;
-    const std::array<std::pair<ResourceType, glm::ivec2>, 5> ranges{{
-        {ResourceType::MEAT, meatMinMax},
-        {ResourceType::GOLD, goldMinMax},
-        {ResourceType::GEMS, gemMinMax},
-        {ResourceType::BREEDING_ORB, breedOrbMinMax},
-        {ResourceType::EVOLVE_ORB, evolveOrbMinMax},
-    }};
-    for (const auto& [type, range] : ranges) {
-        if (range.y <= 0) continue;
-        if (auto prize = db->CreateResourcePrize(type, range.x, range.y, 1.0f))
-            resources.push_back(std::move(prize));
-    }
+    PrizeList resources =
+        db->CreateResourcePrizes({meatMinMax, goldMinMax, gemMinMax, breedOrbMinMax, evolveOrbMinMax});
     PrizeList wolves;
     for (const int id : wolfIDSToAdd) {
         if (auto prize = db->CreateWolfPrize(id, 1.0f)) wolves.push_back(std::move(prize));

@@ -115,6 +115,21 @@ void PrizeResource::UpdateNumDailyChestsSinceSpecial(int count) {
     platform::Prefs::Second().SetInt(NUM_DAILY_CHESTS_SINCE_SPECIAL, count);
 }
 
+PrizeList PrizeResource::CreateResourcePrizes(const std::array<glm::ivec2, 5>& meatGoldGemsBreedEvolve,
+                                              float scale) const {
+    constexpr std::array<ResourceType, 5> TYPES{ResourceType::MEAT, ResourceType::GOLD, ResourceType::GEMS,
+                                                ResourceType::BREEDING_ORB, ResourceType::EVOLVE_ORB};
+    const auto scaled = [scale](int value) { return static_cast<int>(static_cast<float>(value) * scale); };
+    PrizeList prizes;
+    for (std::size_t i = 0; i < TYPES.size(); ++i) {
+        const glm::ivec2 range = meatGoldGemsBreedEvolve[i];
+        if (range.y <= 0) continue;
+        if (auto prize = CreateResourcePrize(TYPES[i], scaled(range.x), scaled(range.y), 1.0f))
+            prizes.push_back(std::move(prize));
+    }
+    return prizes;
+}
+
 std::shared_ptr<Prize> PrizeResource::CreateResourcePrize(ResourceType type, int min, int max,
                                                           float odds) const {
     const auto it = resourcePrizeItemDatabase.find(type);

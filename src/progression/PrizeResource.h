@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +62,10 @@ public:
     void UpdateNumDailyChestsSinceSpecial(int count);
 
     std::shared_ptr<Prize> CreateResourcePrize(ResourceType type, int min, int max, float odds) const;
+    // A chest's resource rows: meat, gold, gems, breeding orbs and evolve orbs in that order, one sure
+    // prize for each range whose top is above 0, both ends scaled by the factor.
+    PrizeList CreateResourcePrizes(const std::array<glm::ivec2, 5>& meatGoldGemsBreedEvolve,
+                                   float scale = 1.0f) const;
     std::shared_ptr<Prize> CreateMeatPrize(int min, int max, float odds) const;
     std::shared_ptr<Prize> CreateGoldPrize(int min, int max, float odds) const;
     std::shared_ptr<Prize> CreateGemPrize(int min, int max, float odds) const;
