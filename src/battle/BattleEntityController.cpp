@@ -6,6 +6,7 @@
 #include "battle/ActionParams.h"
 #include "battle/BattleAbility.h"
 #include "battle/BattleEntityData.h"
+#include "battle/BattleIdleEnteredSMB.h"
 #include "battle/BattleMovement.h"
 #include "battle/IBattleEntityData.h"
 #include "battle/IBattleEntityOverlay.h"
@@ -80,10 +81,24 @@ void BattleEntityController::OnCreate() {
             this);
         anim->SetEventHandler(
             "CastFrame", [this](const engine::AnimationClipEvent&) { ReachedCastingFrame(); }, this);
+        for (BattleIdleEnteredSMB* idle : anim->GetBehaviours<BattleIdleEnteredSMB>())
+            idleEntered_.push_back(idle->BattleStateEntered.Subscribe([this](BattleIdleEnteredSMB&) {
+                OffsetBattleIdleAnim();
+            }));
     }
     SetAnimFloat("IdleOffset", engine::Random::Shared().Range(0.0f, 1.0f), true);
     if (engine::Animator* anim = Anim(); anim && anim->HasParameter("randIdle"))
         anim->SetInteger("randIdle", engine::Random::Shared().Range(0, std::max(1, numIdleStates)));
+}
+
+// The first entry into a battle idle state restarts it at a random point, so the combatants' idle
+// loops run out of step. The controller names the behaviour on each of its idle states; whichever
+// is entered first counts.
+void BattleEntityController::OffsetBattleIdleAnim() {
+    idleEntered_.clear();
+    engine::Animator* anim = Anim();
+    if (!anim) return;
+    anim->Play(anim->CurrentStateName(), engine::Random::Shared().Range(0.0f, 1.0f));
 }
 
 void BattleEntityController::OnBegin() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/BattleTimer.h"
 #include "battle/IBattleCombatant.h"
@@ -160,6 +161,7 @@ private:
     bool shielded_ = false;
     BattleTimer attackTimer_;
     engine::Connection timerFinished_;
+    std::vector<engine::Connection> idleEntered_;
     engine::Event<> reachedCastFrame_;
     engine::Event<IBattleCombatant&> killed_;
     engine::Ref<BattleMovement> movement_;

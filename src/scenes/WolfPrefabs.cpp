@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleIdleEnteredSMB.h"
 #include "core/LoopSoundBehaviour.h"
 #include "core/ParticleManager.h"
 #include "engine/Engine.h"
@@ -131,6 +132,7 @@ void RegisterStateBehaviours() {
     engine::StateBehaviourRegistry::Register<TakeOffBehaviour>("TakeOffBehaviour");
     engine::StateBehaviourRegistry::Register<AttackEndSMB>("AttackEndSMB");
     LoopSoundBehaviour::Register();
+    BattleIdleEnteredSMB::Register();
 }
 
 }  // namespace

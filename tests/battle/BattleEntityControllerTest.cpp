@@ -9,6 +9,7 @@
 #include "battle/BattleAbilityResource.h"
 #include "battle/BattleElephantController.h"
 #include "battle/BattleEntityData.h"
+#include "battle/BattleIdleEnteredSMB.h"
 #include "battle/BattleMovement.h"
 #include "battle/BattleWolfController.h"
 #include "battle/IBattleEntityOverlay.h"
@@ -16,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Label.h"
 #include "ui/FloatingDamageOverlay.h"
@@ -73,6 +75,24 @@ protected:
         return action;
     }
 };
+
+TEST_F(BattleEntityControllerTest, TheFirstBattleIdleRestartsAtARandomPointAndLaterOnesDoNot) {
+    const auto registered = engine::StateBehaviourRegistry::Snapshot();
+    BattleIdleEnteredSMB::Register();
+    BattleWolfController* wolf = Spawn("Wolf", {0, 0, 0});
+    engine::StateBehaviourRegistry::Restore(registered);
+    engine::Animator* anim = wolf->Owner().GetComponent<engine::Animator>();
+    ASSERT_FALSE(anim->GetBehaviours<BattleIdleEnteredSMB>().empty());
+
+    anim->Play("BattleIdle2");
+    EXPECT_TRUE(anim->IsInState("BattleIdle2"));
+    const float offset = anim->NormalizedTime();
+    EXPECT_GT(offset, 0.0f);
+    EXPECT_LE(offset, 1.0f);
+
+    anim->Play("BattleIdle");  // a later entry, into any idle state, starts at its beginning
+    EXPECT_EQ(anim->NormalizedTime(), 0.0f);
+}
 
 TEST_F(BattleEntityControllerTest, AShieldTurnsBlowsAwayAndARenewedShieldLastsItsOwnLength) {
     auto* wolf = Spawn("Wolf", {0, 0, 0});
