@@ -12,6 +12,7 @@
 #include "battle/ActionExecutionHandler.h"
 #include "battle/BattleAI.h"
 #include "battle/BattleArenaResource.h"
+#include "battle/BattleController.h"
 #include "battle/BattleCamera.h"
 #include "battle/BattleEntityOverlay.h"
 #include "battle/BattleOverlayManager.h"
@@ -160,6 +161,8 @@ BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts)
             (side == 0 ? arena->leftSpawnPoints : arena->rightSpawnPoints)
                 .emplace_back(point->AddComponent<EntitySpawnPoint>());
         }
+    root->AddComponent<BattleController>();
+    root->AddComponent<BattleEntityAreas>();
     auto* turns = root->AddComponent<TurnBasedBattleController>();
     auto* queue = root->AddComponent<ActionExecutionHandler>();
     auto* ai = root->AddComponent<BattleAI>();
