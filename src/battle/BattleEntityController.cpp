@@ -10,7 +10,7 @@
 #include "battle/BattleMovement.h"
 #include "battle/IBattleEntityData.h"
 #include "battle/IBattleEntityOverlay.h"
-#include "battle/PoisonTicks.h"
+#include "battle/PoisonParticles.h"
 #include "core/ParticleEffects.h"
 #include "core/ParticleManager.h"
 #include "engine/Engine.h"
@@ -234,7 +234,7 @@ void BattleEntityController::ClearShield() {
     shieldEffect_ = nullptr;
 }
 
-void BattleEntityController::SetPoison(std::shared_ptr<PoisonTicks> poison) {
+void BattleEntityController::SetPoison(std::shared_ptr<PoisonParticles> poison) {
     ClearPoison();
     poison_ = std::move(poison);
 }

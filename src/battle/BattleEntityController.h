@@ -91,7 +91,7 @@ public:
     void ApplyDamage(int damage) override;
     void ApplyHealing(int healing) override;
     void SetShield(engine::ParticleSystem* shieldEffect, float seconds) override;
-    void SetPoison(std::shared_ptr<PoisonTicks> poison) override;
+    void SetPoison(std::shared_ptr<PoisonParticles> poison) override;
     void ClearPoison() override;
     void DesubscribeAbilityComplete() override;
     void ReplaceActionParams(std::shared_ptr<ActionParams> action) override;
@@ -168,7 +168,7 @@ private:
     engine::Ref<engine::Animator> anim_;
     engine::Ref<engine::GameObject> turnCircle_;
     engine::Ref<engine::GameObject> shieldEffect_;
-    std::shared_ptr<PoisonTicks> poison_;
+    std::shared_ptr<PoisonParticles> poison_;
     InterfaceRef<IBattleEntityOverlay> overlay_;
     engine::Ref<FloatingDamageOverlay> damageOverlay_;
     engine::Connection healthBarDepleted_;

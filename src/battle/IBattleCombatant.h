@@ -15,7 +15,7 @@ namespace Kestrune {
 class ActionParams;
 class BattleTimer;
 class IBattleEntityData;
-class PoisonTicks;
+class PoisonParticles;
 
 // What abilities and sides ask of a combatant's controller in the arena.
 class IBattleCombatant {
@@ -35,7 +35,7 @@ public:
     // Blocks damage for that long, showing the given effect meanwhile.
     virtual void SetShield(engine::ParticleSystem* shieldEffect, float seconds) = 0;
     // Becomes the combatant's only poison; the controller advances its ticks in game time.
-    virtual void SetPoison(std::shared_ptr<PoisonTicks> poison) = 0;
+    virtual void SetPoison(std::shared_ptr<PoisonParticles> poison) = 0;
     virtual void ClearPoison() = 0;
 
     // The group attack: stop ending the action on this ability, take an action back, act for another.

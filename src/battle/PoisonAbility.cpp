@@ -6,7 +6,7 @@
 #include "battle/IAbilityEffects.h"
 #include "battle/IBattleCombatant.h"
 #include "battle/IBattleEntityData.h"
-#include "battle/PoisonTicks.h"
+#include "battle/PoisonParticles.h"
 
 namespace Kestrune {
 
@@ -15,16 +15,17 @@ void PoisonAbility::SpawnEffect() {
     ForEachTarget([this](ActionParams&, IBattleCombatant& target) {
         Effects().SpawnHitEffect(HitPoint(target));
         Effects().SpawnPinned(ParticleEffects::Poison, target, std::nullopt, true, std::nullopt,
-                              Guarded<PoisonAbility>([&target](PoisonAbility& self, engine::ParticleSystem*) {
-                                  self.PoisonTarget(target);
+                              Guarded<PoisonAbility>([&target](PoisonAbility& self, engine::ParticleSystem* effect) {
+                                  self.PoisonTarget(target, effect);
                               }));
     });
 }
 
-void PoisonAbility::PoisonTarget(IBattleCombatant& target) {
+void PoisonAbility::PoisonTarget(IBattleCombatant& target, engine::ParticleSystem* effect) {
     auto action = Action();
     if (!action) return;
-    auto poison = std::make_shared<PoisonTicks>(target);
+    auto poison = std::make_shared<PoisonParticles>(target);
+    poison->particleSystem = effect;
     target.SetPoison(poison);
     const auto& data = action->caster->BattleEntityData();
     // Only a level-3 poison grows with the caster's attack.

@@ -2,6 +2,10 @@
 
 #include "battle/BattleAbility.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Kestrune {
 
 class IBattleCombatant;
@@ -17,7 +21,7 @@ public:
     void SpawnEffect() override;
 
 private:
-    void PoisonTarget(IBattleCombatant& target);
+    void PoisonTarget(IBattleCombatant& target, engine::ParticleSystem* effect);
 };
 
 }  // namespace Kestrune

@@ -13,11 +13,12 @@
 #include "battle/BattleMovement.h"
 #include "battle/BattleWolfController.h"
 #include "battle/IBattleEntityOverlay.h"
-#include "battle/PoisonTicks.h"
+#include "battle/PoisonParticles.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateBehaviourRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Label.h"
 #include "ui/FloatingDamageOverlay.h"
@@ -114,7 +115,7 @@ TEST_F(BattleEntityControllerTest, AShieldTurnsBlowsAwayAndARenewedShieldLastsIt
 
 TEST_F(BattleEntityControllerTest, APoisonTickOnAShieldedCombatantIsTurnedAwayAndThePoisonTicksOn) {
     auto* wolf = Spawn("Wolf", {0, 0, 0});
-    auto poison = std::make_shared<PoisonTicks>(*wolf);
+    auto poison = std::make_shared<PoisonParticles>(*wolf);
     wolf->SetPoison(poison);
     poison->StartPoison({5, 5}, 4, 5);
     wolf->SetShield(nullptr, 6);
@@ -126,6 +127,33 @@ TEST_F(BattleEntityControllerTest, APoisonTickOnAShieldedCombatantIsTurnedAwayAn
     RunFor(12.1);
     EXPECT_EQ(wolf->CurrentHealth(), 80);  // five ticks in all, the first turned away
     EXPECT_FALSE(wolf->HasPoison());
+}
+
+TEST_F(BattleEntityControllerTest, APoisonsEffectStopsWhenItEndsOrANewPoisonTakesOver) {
+    auto* wolf = Spawn("Wolf", {0, 0, 0});
+    auto poisonWithEffect = [&](const char* name) {
+        engine::GameObject* effect = Create(name, &wolf->Owner());
+        engine::ParticleSystem* particles = nullptr;
+        Build([&] { particles = effect->AddComponent<engine::ParticleSystem>(); });
+        particles->Play();
+        auto poison = std::make_shared<PoisonParticles>(*wolf);
+        poison->particleSystem = particles;
+        wolf->SetPoison(poison);
+        poison->StartPoison({1, 1}, 4, 5);
+        return std::pair{engine::Ref<engine::GameObject>(effect), engine::Ref<engine::ParticleSystem>(particles)};
+    };
+    auto [first, firstParticles] = poisonWithEffect("FirstPoison");
+    RunFor(4.05);
+    auto [second, secondParticles] = poisonWithEffect("SecondPoison");
+    EXPECT_FALSE(firstParticles->IsPlaying());
+    RunFor(0.6);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(secondParticles->IsPlaying());
+
+    RunFor(20);
+    EXPECT_EQ(wolf->CurrentHealth(), 94);  // one tick of the first, five of the second
+    EXPECT_FALSE(wolf->HasPoison());
+    EXPECT_FALSE(second);
 }
 
 TEST_F(BattleEntityControllerTest, ADeathOnScreenWaitsForTheHealthBarAndOffScreenItDoesNot) {

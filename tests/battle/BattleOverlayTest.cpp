@@ -9,7 +9,7 @@
 #include "battle/BattleEntityOverlay.h"
 #include "battle/BattleMovement.h"
 #include "battle/BattleWolfController.h"
-#include "battle/PoisonTicks.h"
+#include "battle/PoisonParticles.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/FloatingText.h"
@@ -68,7 +68,7 @@ TEST_F(BattleOverlayTest, QuickBlowsOnACombatantShowAsOneSumAndAHealStandsApart)
 }
 
 TEST_F(BattleOverlayTest, ACombatantKilledByTheThirdPoisonTickTakesNoFourth) {
-    auto poison = std::make_shared<PoisonTicks>(*wolf);
+    auto poison = std::make_shared<PoisonParticles>(*wolf);
     poison->StartPoison({10, 10}, 4, 5);
     wolf->SetPoison(poison);
     RunFor(11.9);

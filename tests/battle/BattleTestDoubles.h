@@ -11,7 +11,7 @@
 #include "battle/IBattleCombatant.h"
 #include "battle/IBattleEntityData.h"
 #include "battle/IBattleTeam.h"
-#include "battle/PoisonTicks.h"
+#include "battle/PoisonParticles.h"
 
 namespace Kestrune::test {
 
@@ -40,7 +40,7 @@ public:
     void ApplyDamage(int damage) override { damages.push_back(damage); }
     void ApplyHealing(int healing) override { healings.push_back(healing); }
     void SetShield(engine::ParticleSystem*, float seconds) override { shieldSeconds.push_back(seconds); }
-    void SetPoison(std::shared_ptr<PoisonTicks> p) override { poison = std::move(p); }
+    void SetPoison(std::shared_ptr<PoisonParticles> p) override { poison = std::move(p); }
     void ClearPoison() override {
         poison.reset();
         ++poisonCleared;
@@ -68,7 +68,7 @@ public:
     std::vector<int> damages;
     std::vector<int> healings;
     std::vector<float> shieldSeconds;
-    std::shared_ptr<PoisonTicks> poison;
+    std::shared_ptr<PoisonParticles> poison;
     int poisonCleared = 0;
     int desubscribed = 0;
     std::vector<std::shared_ptr<ActionParams>> replaced;

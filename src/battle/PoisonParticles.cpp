@@ -1,13 +1,15 @@
-#include "battle/PoisonTicks.h"
+#include "battle/PoisonParticles.h"
 
 #include <cmath>
 
 #include "battle/IBattleCombatant.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 
 namespace Kestrune {
 
-void PoisonTicks::StartPoison(std::pair<float, float> range, float delay, int count) {
+void PoisonParticles::StartPoison(std::pair<float, float> range, float delay, int count) {
     damagePerInterval = range;
     timePerInterval = delay;
     numberOfIntervals = count;
@@ -16,7 +18,16 @@ void PoisonTicks::StartPoison(std::pair<float, float> range, float delay, int co
     running_ = true;
 }
 
-void PoisonTicks::Advance(float deltaSeconds) {
+void PoisonParticles::StopPoison() {
+    running_ = false;
+    if (engine::ParticleSystem* effect = particleSystem.Get()) {
+        effect->Stop(true);
+        engine::Destroy(&effect->Owner(), EFFECT_REMOVE_DELAY);
+    }
+    particleSystem = nullptr;
+}
+
+void PoisonParticles::Advance(float deltaSeconds) {
     if (!running_) return;
     waited_ += deltaSeconds;
     if (waited_ < timePerInterval) return;
