@@ -17,6 +17,7 @@
 #include "QteCommands.h"
 #include "RewardCommands.h"
 #include "SteeringCommands.h"
+#include "TreasureCommands.h"
 #include "UICommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
@@ -94,6 +95,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallHabitatCommands(frontEnd);
     InstallWorld(frontEnd);
     InstallCreatures(frontEnd);
+    InstallTreasures(frontEnd);
     InstallHunt(frontEnd);
     InstallBattle(frontEnd);
     InstallFollow(frontEnd);

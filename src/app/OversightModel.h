@@ -99,7 +99,7 @@ public:
     // Both pay at once (saved); the collect controller, when the scene has one, then flies the icons.
     void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood);
     void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
-                                     const engine::Vector3& worldPos);
+                                     const engine::Vector3& worldPos) override;
 
     void ClearPreferences();
 

@@ -50,6 +50,7 @@
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/TreasureScene.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
@@ -71,6 +72,7 @@
 #include "world/HuntCameraSettings.h"
 #include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
+#include "world/TreasureAssets.h"
 
 namespace Kestrune {
 
@@ -333,6 +335,7 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI, ProgressQuestController* progre
         w.preySpawner = BuildCreatureSpawning(world, *w.areaUnlock, overlays);
         w.preyMonitor = w.preySpawner->preyMonitor.Get();
     }
+    BuildTreasures(world, engine::Engine::Get().FindWithTag("UI Root"), TreasureAssets::Main());
     GameObject* services = engine::CreateObject("Services");
     Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
     w.progressQuests = progressQuests;

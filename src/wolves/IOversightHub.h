@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Event.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Engine;
@@ -35,6 +36,10 @@ public:
     virtual void SetCurrentWolfTransform(engine::GameObject* currentWolf) = 0;
     // Opens the gem offer for a purchase of that many gems.
     virtual void ShowGemIAP(int gemCost) = 0;
+    // Credits gold, gems, player experience and meat found at a world point (saved at once); the
+    // scene's reward collection then flies the icons from there. A hub without banks pays nothing.
+    virtual void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
+                                             const engine::Vector3& worldPos) {}
     // Raised with the body of the wolf the player plays each time it changes.
     virtual engine::Event<engine::Transform&>& CurrentWolfChanged() = 0;
 
