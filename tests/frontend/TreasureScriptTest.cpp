@@ -21,22 +21,16 @@ bool Shows(const std::string& output, const std::string& text) {
     return output.find(text) != std::string::npos;
 }
 
-// Once the intro story is over (here the developer console's `start`), treasures lie in the world;
-// `look` tells where to touch one, the wolf runs there and picks it up, the counter grows by one, and
-// a restart keeps both the credit and the treasures still to find.
+// Treasures lie in the world from the first start (the intro story counts as over); `look` tells
+// where to touch one, the wolf runs there and picks it up, the counter grows by one, and a restart
+// keeps both the credit and the treasures still to find.
 TEST(TreasureScriptTest, AWolfPicksUpATreasureByTouchAndARestartKeepsTheCreditAndTheRest) {
     test::TempDir dir;
     const std::filesystem::path save = dir.Path() / "save";
     auto start = test::RunProcess(Kestrune(
-        save,
-        "--developer --seed 3 --script " +
-            dir.Write("a.txt",
-                      "wait 3\ntap DailyReward/Claim\nwait 1\nlook\nconsole zukstart\nwait 4\nlook\n")));
+        save, "--seed 3 --script " + dir.Write("a.txt", "wait 3\ntap DailyReward/Claim\nwait 1\nlook\n")));
     ASSERT_EQ(start.exitCode, 0) << start.output;
-    const std::size_t started = start.output.find("GoldAmount");
-    ASSERT_NE(started, std::string::npos) << start.output;
-    EXPECT_FALSE(Shows(start.output.substr(0, started), "treasures:")) << "none before the story is over";
-    EXPECT_TRUE(Shows(start.output.substr(started), "treasures: 0 of 5 found")) << start.output;
+    EXPECT_TRUE(Shows(start.output, "treasures: 0 of 5 found")) << start.output;
 
     // The same start on a copy of the save shows where the treasures will be on the screen.
     const std::filesystem::path probe = dir.Path() / "probe";
