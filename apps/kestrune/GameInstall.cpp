@@ -15,6 +15,7 @@
 #include "HabitatCommands.h"
 #include "HuntCommands.h"
 #include "QteCommands.h"
+#include "QuestCommands.h"
 #include "RewardCommands.h"
 #include "SteeringCommands.h"
 #include "TreasureCommands.h"
@@ -101,6 +102,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallFollow(frontEnd);
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
+    InstallQuests(frontEnd);
 }
 
 }  // namespace kestrune_app

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
+#include "progression/IChestPrizeData.h"
+#include "progression/PrizeResource.h"
 
 namespace Kestrune {
 
@@ -9,8 +11,11 @@ QuestChest DailyChestBank::CreateDailyChest(int claimed, int total) {
     platform::SecondStore& store = platform::Prefs::Second();
     if (store.GetBool(DAILY_CHEST_AVAILABLE) && !store.GetBool(DAILY_CHEST_OPENED))
         return LoadDailyChest(claimed, total);
-    // The prize database chooses among the daily kinds once it is part of the game.
-    const ChestType type = ChestType::DAILY_NORMAL;
+    ChestType type = ChestType::DAILY_NORMAL;
+    if (PrizeResource* prizes = PrizeResource::Instance()) {
+        // A kind without an asset (logged by the database) falls back to the normal daily chest.
+        if (const IChestPrizeData* asset = prizes->GetDailyChestToGive()) type = asset->chestType;
+    }
     store.SetBool(DAILY_CHEST_AVAILABLE, false);
     store.SetBool(DAILY_CHEST_OPENED, false);
     store.SetInt(DAILY_CHEST_TYPE, static_cast<int>(type));

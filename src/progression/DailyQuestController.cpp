@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "progression/BattleDailyQuest.h"
 #include "progression/DailyChestBank.h"
@@ -89,6 +90,19 @@ void DailyQuestController::SpawnQuestPanel(Quest& quest) {
             if (self) self->GoQuestAction(index);
         });
     }
+}
+
+engine::GameObject* DailyQuestController::SpawnInfoButtonIfNeeded(QuestPanel& panel, const Quest& quest) {
+    if (quest.Type != QuestType::WOLF_LEVEL) return nullptr;
+    engine::GameObject* object = engine::Prefabs::Instantiate(infoButtonTemplate, &panel.Owner());
+    if (!object) return nullptr;
+    object->transform.SetLocalPosition(infoButtonSpawnPos);
+    if (auto* button = object->GetComponent<engine::ui::Button>()) {
+        button->onClick.Add([self = engine::Ref<DailyQuestController>(this)] {
+            if (self && self->Hub()) self->Hub()->ShowInfo("InfoLabel_HorseLevelQuestInfo");
+        });
+    }
+    return object;
 }
 
 void DailyQuestController::ClaimQuest(int questIndex) {

@@ -25,6 +25,9 @@ public:
     DailyQuestModel* Book() const;
     void ClaimQuest(int questIndex);
     void OpenChest();
+    // For a wolf-level quest, an info button on the panel that tells how such a quest is done; none
+    // for other kinds or without the template. The day's panels are made without it.
+    engine::GameObject* SpawnInfoButtonIfNeeded(QuestPanel& panel, const Quest& quest);
     // A won world battle against that animal; quest battles are not counted here.
     void FinishedBattle(AnimalType animalFought);
 

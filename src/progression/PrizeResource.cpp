@@ -39,6 +39,11 @@ PrizeResource::PrizeResource() {
 
 void PrizeResource::OnCreate() {
     if (!instance) instance = this;
+    // Read at creation: the daily book may draw its chest before the first frame.
+    numBattleChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_BATTLE_CHESTS_SINCE_SPECIAL, 0);
+    numDailyChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_DAILY_CHESTS_SINCE_SPECIAL, 0);
+    engine::Random shared = engine::Random::Shared();
+    dailyChestRandom.Seed(shared.NextU32());
     for (int i = 0; i < CHEST_MODEL_KIND_COUNT; ++i) {
         const auto kind = static_cast<ChestModelKind>(i);
         chestModelDatabase[kind] = i < static_cast<int>(chestModels.size())
@@ -56,11 +61,6 @@ void PrizeResource::OnCreate() {
             std::make_shared<PrizeItem>(PrizeCategory::ABILITY, ability->Name(), ability->SpriteName(),
                                         ResourceType::GOLD, 0, ability->AbilityKey());
     }
-}
-
-void PrizeResource::OnBegin() {
-    numBattleChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_BATTLE_CHESTS_SINCE_SPECIAL, 0);
-    numDailyChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_DAILY_CHESTS_SINCE_SPECIAL, 0);
 }
 
 void PrizeResource::OnDestroy() {
@@ -99,7 +99,7 @@ IChestPrizeData* PrizeResource::GetDailyChestToGive() {
         UpdateNumDailyChestsSinceSpecial(0);
         return GetChestAsset(ChestType::DAILY_SPECIAL);
     }
-    const int r = engine::Random::Shared().Range(0, 101);
+    const int r = dailyChestRandom.Range(0, 101);
     UpdateNumDailyChestsSinceSpecial(numDailyChestsSinceSpecial + 1);
     return GetChestAsset(r <= UNCOMMON_DAILY_CHEST_CHANCE ? ChestType::DAILY_UNCOMMON
                                                           : ChestType::DAILY_NORMAL);

@@ -11,6 +11,7 @@
 #include "abilities/Abilities.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "progression/ChestModelKind.h"
 #include "progression/Prize.h"
 #include "progression/ResourceType.h"
@@ -49,10 +50,12 @@ public:
     std::map<Rarity, ChestType> rarityLevelToChest;
     int numBattleChestsSinceSpecial = 0;
     int numDailyChestsSinceSpecial = 0;
+    // The daily chest's draws have a stream of their own, seeded at creation from the shared source
+    // without moving it: the deal made as the main scene starts leaves the seeded world as it was.
+    engine::Random dailyChestRandom;
 
     PrizeResource();
     void OnCreate() override;
-    void OnBegin() override;
 
     // The asset of a kind; none (logged) for a kind without one.
     IChestPrizeData* GetChestAsset(ChestType type) const;

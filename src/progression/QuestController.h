@@ -9,6 +9,7 @@
 #include "abilities/PreyType.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "progression/QuestChest.h"
@@ -34,8 +35,10 @@ class QuestsUI;
 // the hub's object; the concrete controller makes the book and its chest.
 class QuestController : public engine::Component {
 public:
-    // The prefab of one quest panel.
+    // The prefab of one quest panel, and of the info button a wolf-level quest's panel may carry.
     std::string questPanelTemplate = "QuestPanel";
+    std::string infoButtonTemplate = "QuestInfoButton";
+    engine::Vector3 infoButtonSpawnPos{-85, 4, 0};
     static constexpr float PANEL_REFRESH_DELAY = 4.0f;
 
     std::optional<QuestChest> currentQuestChest;

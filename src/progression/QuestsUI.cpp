@@ -3,14 +3,19 @@
 #include "core/CountdownTimerUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "progression/ChestContentSpawner.h"
+#include "progression/FadingReward.h"
 #include "progression/ProgressQuestController.h"
 #include "progression/QuestChest.h"
 #include "progression/QuestChestSlider.h"
 #include "progression/QuestNotifier.h"
 #include "progression/QuestPanel.h"
 #include "ui/ButtonChecks.h"
+#include "ui/TabUI.h"
 #include "ui/UIFramework.h"
 
 namespace Kestrune {
@@ -33,6 +38,7 @@ void QuestsUI::OnBegin() {
 
 void QuestsUI::ShowChildren() {
     PopupWindow::ShowChildren();
+    if (TabUI* tabs = questTabs.Get()) tabs->Show(true);
     int cost = 0;
     ProgressQuestController* controller = Controller();
     const bool offer = controller && controller->ShowBuyLevelUpButton(cost);
@@ -55,8 +61,40 @@ void QuestsUI::UpdateChestProgressBar(const QuestChest& chest, bool dailyChest) 
     }
 }
 
-void QuestsUI::ShowQuestReward(int, int xpReward) {
-    if (questRewardLabel) questRewardLabel->SetText("+" + std::to_string(xpReward) + " XP");
+FadingReward* QuestsUI::ShowQuestReward(int, int xpReward) {
+    engine::Transform* parent = Owner().transform.Parent();
+    if (!parent) return nullptr;
+    // The prefab puts the label where its template stands beside the log.
+    engine::GameObject* made = engine::Prefabs::Instantiate(fadingRewardTemplate, &parent->Owner());
+    FadingReward* reward = made ? made->GetComponent<FadingReward>() : nullptr;
+    if (!reward) {
+        if (made) {
+            engine::Log::Error("Quest log: the reward template '" + fadingRewardTemplate +
+                               "' has no FadingReward");
+            engine::Destroy(made);
+        }
+        return nullptr;
+    }
+    reward->SetReward(xpReward);
+    return reward;
+}
+
+void QuestsUI::ViewChestContents(const QuestChestSlider* slider) {
+    if (!slider || !slider->Chest) return;
+    ChestContentSpawner* spawner = ChestContentSpawner::Instance();
+    if (!spawner) {
+        engine::Log::Warning("Quest log: no chest contents viewer in the scene");
+        return;
+    }
+    spawner->ShowContentsOfChest(slider->Chest->ChestType);
+}
+
+void QuestsUI::ViewProgressChestContents() {
+    ViewChestContents(progressChestSlider.Get());
+}
+
+void QuestsUI::ViewDailyChestContents() {
+    ViewChestContents(dailyChestSlider.Get());
 }
 
 void QuestsUI::ShowDailyQuestCountdown(const std::shared_ptr<CountdownTimer>& countdown) {

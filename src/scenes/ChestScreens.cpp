@@ -171,14 +171,18 @@ void RegisterChestPrefabs() {
     }
 }
 
-void BuildChestServices(GameObject* uiRoot, const MainSceneUI& ui) {
+GameObject* BuildPrizeDatabase() {
+    GameObject* chests = engine::CreateObject("Chests");
+    chests->AddComponent<PrizeResource>();
+    return chests;
+}
+
+void BuildChestServices(GameObject* chests, GameObject* uiRoot, const MainSceneUI& ui) {
     if (auto* framework = uiRoot->GetComponentInChildren<UIFramework>(true)) {
         // The chest and its cards stand in the 3-D UI; the terminal shows it with the rest of the UI.
         if (!framework->ui3dRoot) framework->ui3dRoot = Node(uiRoot, "UI3D");
         if (!framework->uiRootBackground) framework->uiRootBackground = Node(uiRoot, "UIBackground");
     }
-    GameObject* chests = engine::CreateObject("Chests");
-    chests->AddComponent<PrizeResource>();
     chests->AddComponent<PrizeAllocator>();
     auto* controller = chests->AddComponent<ChestController>();
     chests->AddComponent<ChestService>();

@@ -279,11 +279,11 @@ struct MainUi {
     QTE::QTEHandlerMain* quickTime;
 };
 
-MainUi BuildMainUi() {
+MainUi BuildMainUi(GameObject* chests) {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     QTE::QTEHandlerMain* quickTime = BuildQuickTimeUI(root);
-    BuildChestServices(root, ui);
+    BuildChestServices(chests, root, ui);
     if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return {ui, quickTime};
 }
@@ -404,11 +404,12 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
 }
 
 void BuildMainScene() {
+    GameObject* chests = BuildPrizeDatabase();
     const PlayerModels models = BuildPlayerModels();
     BuildWolfServices();
     BuildParticleManager();
     BuildAnimStateMonitor();
-    const MainUi mainUi = BuildMainUi();
+    const MainUi mainUi = BuildMainUi(chests);
     const MainSceneUI& ui = mainUi.screens;
     WireCurrencies(models.supplies, ui);
     const MainWorld world = BuildWorld(ui.manager, models.progressQuests);

@@ -17,6 +17,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "progression/ChestContentView.h"
+#include "progression/ProgressQuestController.h"
+#include "progression/QuestChestSlider.h"
 #include "scenes/BreedScreen.h"
 #include "scenes/ChestShop.h"
 #include "scenes/ChestSlotBar.h"
@@ -24,10 +26,11 @@
 #include "scenes/EvolutionScreen.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainMenuScreens.h"
-#include "scenes/TransformationScreens.h"
+#include "scenes/QuestScreens.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SteeringScreens.h"
+#include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/CurrencyUIManager.h"
@@ -269,9 +272,14 @@ void BuildPlayerLevelUpPanel(GameObject* uiRoot) {
     panel->okButton = FadedButton(root, "Ok", {});
     panel->okButton->onClick.Add(CallWhileAlive(static_cast<PopupWindow*>(panel), &PopupWindow::Hide));
     MarkBackButton(panel->okButton.Get(), true);
-    // Opens the progress quest chest that the level's last claim may have filled.
-    FadedButton(root, "OpenChest", engine::i18n::Term("Quest_OpenChest"))
-        ->onClick.Add(CallWhileAlive(panel, &PlayerLevelUpPanel::OpenProgressChest));
+    // The progress quest chest, openable here when the level's last claim filled it.
+    QuestChestSlider* slider = BuildQuestChestSlider(
+        Faded(root, "QuestChest"), CallWhileAlive(panel, &PlayerLevelUpPanel::OpenProgressChest));
+    panel->refreshQuestChestSlider = [slider = engine::Ref<QuestChestSlider>(slider)] {
+        if (!slider) return;
+        if (auto* quests = slider->Owner().OwnerEngine().FindObjectOfType<ProgressQuestController>(true))
+            quests->UpdateQuestChestSlider(*slider.Get());
+    };
 }
 
 }  // namespace

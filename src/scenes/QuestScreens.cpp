@@ -1,5 +1,8 @@
 #include "scenes/QuestScreens.h"
 
+#include <functional>
+#include <utility>
+
 #include "app/OversightQuestHub.h"
 #include "core/CountdownTimerUI.h"
 #include "core/SoundManager.h"
@@ -10,7 +13,11 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
 #include "progression/DailyQuestController.h"
+#include "progression/FadingReward.h"
 #include "progression/ProgressQuestController.h"
 #include "progression/QuestChestOpener.h"
 #include "progression/QuestChestSlider.h"
@@ -21,6 +28,7 @@
 #include "ui/BarDisplay.h"
 #include "ui/ButtonChecks.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/TabUI.h"
 
 namespace Kestrune {
 
@@ -42,23 +50,49 @@ engine::ui::Button* PlainButton(GameObject* parent, std::string name, std::strin
     return ButtonOn(Node(parent, std::move(name)), term);
 }
 
-QuestChestSlider* BuildChest(GameObject* section, QuestsUI* log, void (QuestsUI::*open)()) {
-    GameObject* chest = Node(section, "Chest");
+}  // namespace
+
+QuestChestSlider* BuildQuestChestSlider(GameObject* parent, std::function<void()> open,
+                                        std::function<void()> viewContents) {
+    GameObject* chest = Node(parent, "Chest");
     auto* slider = chest->AddComponent<QuestChestSlider>();
     slider->chestProgressBar = PlainBar(chest, "Bar");
     engine::ui::Button* button = PlainButton(chest, "Open", Term("Quest_OpenChest"));
-    button->onClick.Add(CallWhileAlive(log, open));
+    button->onClick.Add(std::move(open));
     button->Owner().SetActive(false);
     slider->openChestButton = &button->Owner();
+    if (viewContents)
+        PlainButton(chest, "Contents", Term("Quest_ChestContents"))->onClick.Add(std::move(viewContents));
     return slider;
 }
 
-GameObject* BuildSection(GameObject* root, const char* name, std::string_view title) {
-    GameObject* section = Faded(root, name);
-    TermLabel(section, "Title", title);
-    GameObject* list = Node(section, "List");
-    list->AddComponent<engine::ui::Grid>();
-    return section;
+namespace {
+
+// A tab's contents: its grid of quest panels first.
+GameObject* BuildTab(GameObject* root, const char* name) {
+    GameObject* tab = Node(root, name);
+    Node(tab, "List")->AddComponent<engine::ui::Grid>();
+    return tab;
+}
+
+// The floating experience of a claim: it rises beside the log and fades out.
+GameObject* BuildQuestReward(GameObject* parent) {
+    GameObject* root = Node(parent, "QuestReward");
+    root->transform.SetLocalPosition({0, 120, 0});
+    auto* reward = root->AddComponent<FadingReward>();
+    reward->rewardSprite = Node(root, "Icon")->AddComponent<engine::ui::Sprite>();
+    reward->rewardSprite->spriteName = "xp";
+    reward->rewardAmount = PlainLabel(root, "Xp");
+    auto* rise = root->AddComponent<engine::ui::TweenPosition>();
+    rise->from = {0, 120, 0};
+    rise->to = {0, 180, 0};
+    rise->duration = 1.5f;
+    auto* fade = root->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->delay = 0.5f;
+    fade->duration = 1;
+    return root;
 }
 
 GameObject* BuildPanel(GameObject* parent) {
@@ -78,29 +112,43 @@ QuestsUI* BuildQuestLog(GameObject* uiRoot) {
     GameObject* root = Node(uiRoot, "Quests");
     auto* log = root->AddComponent<QuestsUI>();
     TermLabel(Faded(root, "Header"), "Text", Term("Quests"));
-    log->questRewardLabel = PlainLabel(Faded(root, "Reward"), "Text");
 
-    GameObject* progress = BuildSection(root, "Progress", Term("Quest_ProgressTab"));
+    GameObject* tabsObject = Node(root, "Tabs");
+    auto* tabs = tabsObject->AddComponent<TabUI>();
+    GameObject* tabButtons = Node(tabsObject, "TabButtons");
+    tabs->tabSwitcherParent = tabButtons;
+    tabs->tabSwitchButtons.emplace_back(FadedButton(tabButtons, "Progress", Term("Quest_ProgressTab")));
+    tabs->tabSwitchButtons.emplace_back(FadedButton(tabButtons, "Daily", Term("Quest_DailyTab")));
+    log->questTabs = tabs;
+
+    // A tab's walk switches on its direct children, so what shows only now and then (the new-wolf
+    // note, the level-up offer, the day's countdown) sits one level down.
+    GameObject* progress = BuildTab(root, "Progress");
     log->questsGrid = &progress->transform.Find("List")->Owner();
-    log->progressChestSlider = BuildChest(progress, log, &QuestsUI::OpenProgressChest);
-    GameObject* newWolf = Node(progress, "NewWolf");
+    log->progressChestSlider =
+        BuildQuestChestSlider(progress, CallWhileAlive(log, &QuestsUI::OpenProgressChest),
+                              CallWhileAlive(log, &QuestsUI::ViewProgressChestContents));
+    GameObject* newWolf = Node(&log->progressChestSlider->Owner(), "NewWolf");
     TermLabel(newWolf, "Text", Term("Quest_NewWolf"));
     log->newWolfLabelParent = newWolf;
-    engine::ui::Button* buy = PlainButton(progress, "BuyLevelUp", Term("Quest_BuyLevelUp"));
+    GameObject* levelUp = Node(progress, "LevelUp");
+    engine::ui::Button* buy = PlainButton(levelUp, "BuyLevelUp", Term("Quest_BuyLevelUp"));
     buy->onClick.Add(CallWhileAlive(log, &QuestsUI::BuyLevelUp));
     log->buyLevelUpButton = &buy->Owner();
     log->buyLevelUpCostLabel = PlainLabel(&buy->Owner(), "Cost");
 
-    GameObject* daily = BuildSection(root, "Daily", Term("Quest_DailyTab"));
+    GameObject* daily = BuildTab(root, "Daily");
     log->dailyQuestsGrid = &daily->transform.Find("List")->Owner();
-    log->dailyChestSlider = BuildChest(daily, log, &QuestsUI::OpenDailyChest);
-    GameObject* countdown = Node(daily, "Countdown");
+    log->dailyChestSlider = BuildQuestChestSlider(daily, CallWhileAlive(log, &QuestsUI::OpenDailyChest),
+                                                  CallWhileAlive(log, &QuestsUI::ViewDailyChestContents));
+    GameObject* countdown = Node(Node(daily, "Day"), "Countdown");
     countdown->AddComponent<engine::ui::Label>();
     countdown->AddComponent<ButtonChecks>();
     auto* timer = countdown->AddComponent<CountdownTimerUI>();
     timer->timerDisplay = countdown->AddComponent<DynamicLocalizedUILabel>();
     timer->preTextTerm = "Quest_NewQuestsIn";
     log->dailyCountdownTimer = timer;
+    tabs->tabs = {progress, daily};
 
     engine::ui::Button* close = FadedButton(root, "Close", Term("Close"));
     close->onClick.Add([log] { log->Hide(); });
@@ -128,6 +176,10 @@ void BuildQuestControllers(GameObject* hubObject) {
 
 void RegisterQuestPrefabs() {
     engine::Prefabs::Register("QuestPanel", BuildPanel);
+    engine::Prefabs::Register("QuestReward", BuildQuestReward);
+    engine::Prefabs::Register("QuestInfoButton", [](GameObject* parent) {
+        return &PlainButton(parent, "Info", Term("Quest_Info"))->Owner();
+    });
 }
 
 }  // namespace Kestrune

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ProcessRun.h"
 
@@ -9,6 +10,17 @@ namespace {
 std::string Kestrune(const test::TempDir& dir, const std::string& script) {
     return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " --seed 3 --script " +
            script;
+}
+
+// The screens printed by the script's `look`s, in order.
+std::vector<std::string> Looks(const std::string& output) {
+    std::vector<std::string> looks;
+    for (std::size_t at = output.find("scene: "); at != std::string::npos;) {
+        const std::size_t next = output.find("scene: ", at + 1);
+        looks.push_back(output.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return looks;
 }
 
 std::string LastLook(const std::string& output) {
@@ -29,10 +41,12 @@ TEST(QuestScriptTest, ANewPlayersFirstQuestIsFedDoneClaimedAndItsExperienceKeptA
     std::string script =
         std::string("wait 3\n") + OPEN_QUESTS + "look\ntap Quests/Progress/List/Quest0/Go\nwait 3\n";
     for (int meal = 0; meal < 5; ++meal) script += "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\n";
-    // Once the growing-up cinematic ends the quest's notice comes up; its claim opens the log.
+    // Once the growing-up cinematic ends the quest's notice comes up; its claim opens the log. The claim's
+    // experience floats up and fades; then the daily tab and its chest's contents.
     script +=
         "wait 3\nlook\ntap QuestAchieved/Claim\nwait 2\nlook\ntap Quests/Progress/List/Quest0/Claim\n"
-        "wait 2\nlook\n";
+        "look\nwait 2\nlook\ntap Quests/Tabs/TabButtons/Daily\nwait 2\nlook\n"
+        "tap Quests/Daily/Chest/Contents\nwait 3\nlook\ntap ChestContents/Close\nwait 3\nlook\n";
     auto run = test::RunProcess(Kestrune(dir, dir.Write("quest.txt", script)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Quest0: Raise your wolf's level\nXp: 10\nProgress |----------| 0/1\n"
@@ -44,14 +58,29 @@ TEST(QuestScriptTest, ANewPlayersFirstQuestIsFedDoneClaimedAndItsExperienceKeptA
     EXPECT_NE(run.output.find("Progress |##########| 1/1\n[Claim]  (Quests/Progress/List/Quest0/Claim)"),
               std::string::npos)
         << run.output;
-    const std::string claimed = LastLook(run.output);
+    std::vector<std::string> looks = Looks(run.output);
+    ASSERT_EQ(looks.size(), 8u) << run.output;
+    EXPECT_NE(looks[2].find("quest log: Progress tab | tap Quests/Tabs/TabButtons/Daily for the other"),
+              std::string::npos)
+        << looks[2];
+    EXPECT_EQ(looks[2].find("Countdown:"), std::string::npos) << "one book at a time\n" << looks[2];
+    const std::string& claimed = looks[3];
     EXPECT_EQ(claimed.find("(Quests/Progress/List/Quest0/"), std::string::npos) << claimed;
-    EXPECT_NE(claimed.find("Reward: +10 XP"), std::string::npos) << claimed;
-    EXPECT_NE(claimed.find("Bar |##--------| 1/5"), std::string::npos) << "the progress chest counts it\n"
-                                                                       << claimed;
-    // Both books show, the daily one with the day's countdown.
-    EXPECT_NE(claimed.find("Title: Daily\n"), std::string::npos) << claimed;
-    EXPECT_NE(claimed.find("Countdown: New quests in 0d 23h 59m"), std::string::npos) << claimed;
+    EXPECT_NE(claimed.find("floating reward: 10 XP"), std::string::npos) << claimed;
+    EXPECT_NE(claimed.find("Bar |##--------| 1/5\n[Contents]  (Quests/Progress/Chest/Contents)"),
+              std::string::npos)
+        << "the progress chest counts it\n"
+        << claimed;
+    EXPECT_EQ(looks[4].find("floating reward"), std::string::npos) << "it has faded\n" << looks[4];
+    const std::string& daily = looks[5];
+    EXPECT_NE(daily.find("quest log: Daily tab"), std::string::npos) << daily;
+    EXPECT_EQ(daily.find("(Quests/Progress/"), std::string::npos) << daily;
+    EXPECT_NE(daily.find("[Contents]  (Quests/Daily/Chest/Contents)\nCountdown: New quests in 0d 23h 59m"),
+              std::string::npos)
+        << daily;
+    EXPECT_NE(looks[6].find("chest contents of DAILY_"), std::string::npos) << looks[6];
+    EXPECT_NE(looks[6].find("Heading: Resources"), std::string::npos) << looks[6];
+    EXPECT_NE(looks[7].find("quest log: Daily tab"), std::string::npos) << "back in the log\n" << looks[7];
 
     auto again = test::RunProcess(
         Kestrune(dir, dir.Write("again.txt", std::string("wait 3\nlook\n") + OPEN_QUESTS + "look\n")));
@@ -84,6 +113,20 @@ TEST(QuestScriptTest, TheProgressChestFillsOverTwoLevelsOpensFromTheLogAndStaysO
     const std::string log = LastLook(again.output);
     EXPECT_EQ(log.find("[Open chest]  (Quests/Progress/Chest/Open)"), std::string::npos) << log;
     EXPECT_NE(log.find("Bar |----------| 0/"), std::string::npos) << "the next span starts empty\n" << log;
+}
+
+TEST(QuestScriptTest, TheLevelUpThatFillsTheProgressChestOffersToOpenItFromTheLevelUpPanel) {
+    test::TempDir dir;
+    const std::string script =
+        "wait 3\nconsole zukcompletequests2\nwait 4\nlook\ntap PlayerLevelUp/QuestChest/Chest/Open\nwait 3\n"
+        "log 12\n";
+    auto run = test::RunProcess(Kestrune(dir, dir.Write("levelup.txt", script)) + " --developer");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("PlayerLevelUp: 3\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Bar |##########| 5/5\n[Open chest]  (PlayerLevelUp/QuestChest/Chest/Open)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("chest opened: COMMON"), std::string::npos) << run.output;
 }
 
 }  // namespace

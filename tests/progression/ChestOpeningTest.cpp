@@ -225,6 +225,8 @@ TEST_F(ChestOpeningTest, AWolfWithNoRoomAnywhereWaitsInTheSaveUntilThereIsRoom) 
 
 TEST_F(ChestOpeningTest, BattleChestsFollowTheLevelAndTheCounter) {
     PrizeResource* db = PrizeResource::Instance();
+    // The day's first deal has drawn its chest already.
+    const int dailyChests = db->numDailyChestsSinceSpecial;
     ASSERT_EQ(OversightModel::Instance()->PlayerXpBank->PlayerLevel(), 1);
     db->UpdateNumBattleChestsSinceSpecial(3);
     EXPECT_EQ(db->GetBattleChestToGive()->chestType, ChestType::TUTORIAL);
@@ -239,7 +241,7 @@ TEST_F(ChestOpeningTest, BattleChestsFollowTheLevelAndTheCounter) {
     engine::Random::Shared().Script({26.5f / 101});  // r = 26
     EXPECT_EQ(db->GetBattleChestToGive()->chestType, ChestType::BATTLE_NORMAL);
     EXPECT_EQ(db->GetDailyChestToGive()->chestType, ChestType::DAILY_NORMAL);
-    EXPECT_EQ(db->numDailyChestsSinceSpecial, 1);
+    EXPECT_EQ(db->numDailyChestsSinceSpecial, dailyChests + 1);
     engine::Random::Shared().Seed(1);
 }
 

@@ -6,6 +6,10 @@
 
 #include "app/OversightModel.h"
 #include "battle/BattleData.h"
+#include "core/CountdownTimerUI.h"
+#include "engine/i18n/TermBinding.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/CharacterEvolver.h"
 #include "habitats/HabitatController.h"
@@ -15,19 +19,29 @@
 #include "progression/BattleProgressQuestFactory.h"
 #include "progression/BattleQuestDataGenerator.h"
 #include "progression/CharLevelQuest.h"
+#include "progression/ChestContentPopup.h"
+#include "progression/ChestContentSpawner.h"
+#include "progression/ChestController.h"
 #include "progression/DailyQuestController.h"
 #include "progression/DailyQuestModel.h"
+#include "progression/FadingReward.h"
 #include "progression/HuntQuest.h"
 #include "progression/NewQuestsIcon.h"
 #include "progression/ProgressQuestAssets.h"
 #include "progression/ProgressQuestController.h"
 #include "progression/ProgressQuestModel.h"
+#include "progression/QuestChestSlider.h"
 #include "progression/QuestNotifier.h"
+#include "progression/QuestPanel.h"
 #include "progression/QuestReports.h"
 #include "progression/QuestWolfSet.h"
 #include "progression/QuestsUI.h"
+#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/TabUI.h"
+#include "ui/UIFramework.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/PlayerLevelUpPanel.h"
 #include "wolves/PlayerXpBank.h"
 
 namespace Kestrune {
@@ -253,6 +267,129 @@ TEST_F(QuestControllerTest, TheNewQuestsBadgeGoesWithTheLogsShowAndComesBackWith
     progress->HuntFinished(PreyType::Rabbit, true);
     progress->ClaimQuest(0, 10);
     EXPECT_TRUE(icon->badge->ActiveSelf());
+}
+
+TEST_F(QuestControllerTest, AProgressClaimFloatsItsExperienceBesideTheLogUntilTheFadeEnds) {
+    Start({Def(QuestType::HUNT), Def(QuestType::HUNT, PreyType::Sheep)});
+    auto* log = engine.FindObjectOfType<QuestsUI>(true);
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->ClaimQuest(0, 10);
+    std::vector<FadingReward*> rewards = engine.FindObjectsOfType<FadingReward>();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->Owner().transform.Parent(), log->Owner().transform.Parent());
+    EXPECT_EQ(rewards[0]->rewardAmount->Text(), "10");
+    const float showTime = rewards[0]->GetRewardShowTime();
+    EXPECT_GT(showTime, 0);
+    RunFor(showTime - 0.2);
+    EXPECT_EQ(engine.FindObjectsOfType<FadingReward>().size(), 1u);
+    RunFor(0.4);
+    EXPECT_TRUE(engine.FindObjectsOfType<FadingReward>().empty());
+    daily->ClaimQuest(0);  // a daily claim pays nothing, so nothing floats
+    EXPECT_TRUE(engine.FindObjectsOfType<FadingReward>().empty());
+}
+
+TEST_F(QuestControllerTest, TheLogShowsOneBookAtATimeAndReopensOnTheTabLastChosen) {
+    Start({Def(QuestType::HUNT)});
+    auto* log = engine.FindObjectOfType<QuestsUI>(true);
+    const auto panelsShowing = [](engine::GameObject* grid) {
+        return grid->transform.Parent()->Owner().ActiveInHierarchy() && grid->ActiveInHierarchy() &&
+               !grid->transform.Children().empty() &&
+               grid->transform.Children()[0]->Owner().ActiveInHierarchy();
+    };
+    log->Show();
+    RunFor(2);
+    EXPECT_TRUE(panelsShowing(log->questsGrid.Get()));
+    EXPECT_FALSE(panelsShowing(log->dailyQuestsGrid.Get()));
+    // A new day dealt meanwhile keeps its countdown on its own tab.
+    static_cast<DailyQuestModel*>(daily->QuestsModel())->CreateNewDailyQuests();
+    RunFor(1);
+    EXPECT_FALSE(log->dailyCountdownTimer->Owner().ActiveInHierarchy());
+    log->questTabs->tabSwitchButtons[1]->Click();
+    RunFor(2);
+    EXPECT_TRUE(log->dailyCountdownTimer->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(panelsShowing(log->questsGrid.Get()));
+    EXPECT_TRUE(panelsShowing(log->dailyQuestsGrid.Get()));
+    log->Hide();
+    RunFor(2);
+    log->Show();
+    RunFor(2);
+    EXPECT_EQ(log->questTabs->CurrentTabIndex(), 1);
+    EXPECT_TRUE(panelsShowing(log->dailyQuestsGrid.Get()));
+    EXPECT_FALSE(panelsShowing(log->questsGrid.Get()));
+}
+
+TEST_F(QuestControllerTest, EachChestsContentsButtonShowsTheKindOfItsOwnChest) {
+    Start({Def(QuestType::HUNT)});
+    auto* log = engine.FindObjectOfType<QuestsUI>(true);
+    const ChestType dailyKind = daily->currentQuestChest->ChestType;
+    const struct {
+        void (QuestsUI::*view)();
+        ChestType kind;
+    } cases[] = {{&QuestsUI::ViewProgressChestContents, ChestType::COMMON},
+                 {&QuestsUI::ViewDailyChestContents, dailyKind}};
+    for (const auto& c : cases) {
+        (log->*c.view)();
+        RunFor(3);
+        ChestContentPopup* popup = ChestContentSpawner::Instance()->chestContentPopup.Get();
+        ASSERT_TRUE(popup && popup->chestWithContents);
+        EXPECT_EQ(popup->chestWithContents->chestType, c.kind);
+        popup->Hide();
+        RunFor(2);
+    }
+}
+
+TEST_F(QuestControllerTest, TheLevelUpPanelShowsTheProgressChestAndOpensItOnceFull) {
+    // The chest spans levels 1 and 2: one quest, then two.
+    Start({Def(QuestType::HUNT)});
+    auto* levelUp = engine.FindObjectOfType<PlayerLevelUpPanel>(true);
+    auto* slider = levelUp->Owner().GetComponentInChildren<QuestChestSlider>(true);
+    ASSERT_TRUE(slider && slider->openChestButton);
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->ClaimQuest(0, 10);
+    ASSERT_TRUE(slider->Chest);
+    EXPECT_EQ(slider->Chest->Progress, 1);
+    EXPECT_EQ(slider->Chest->QuestsToUnlock, 3);
+    EXPECT_FALSE(slider->openChestButton->ActiveSelf());
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->HuntFinished(PreyType::Sheep, true);
+    progress->ClaimQuest(0, 20);
+    progress->ClaimQuest(1, 20);
+    EXPECT_EQ(slider->Chest->Progress, 3);
+    EXPECT_TRUE(slider->openChestButton->ActiveSelf());
+    levelUp->Show();
+    RunFor(1);
+    slider->openChestButton->GetComponent<engine::ui::Button>()->Click();
+    EXPECT_TRUE(ChestController::Instance()->OpeningInProgress());
+    EXPECT_TRUE(progress->currentQuestChest->Progress == 0 && !progress->currentQuestChest->Opened);
+}
+
+TEST_F(QuestControllerTest, TheDaysChestKindIsDrawnFromThePrizeDatabaseAtTheFirstDeal) {
+    // Four drawn daily chests since the last special one make the next one special.
+    platform::Prefs::Second().SetInt("NumDailyChestsSinceSpecial", 4);
+    Start({Def(QuestType::HUNT)});
+    EXPECT_EQ(daily->currentQuestChest->ChestType, ChestType::DAILY_SPECIAL);
+    EXPECT_EQ(platform::Prefs::Second().GetInt("DailyChestType"), static_cast<int>(ChestType::DAILY_SPECIAL));
+    EXPECT_EQ(platform::Prefs::Second().GetInt("NumDailyChestsSinceSpecial"), 0);
+}
+
+TEST_F(QuestControllerTest, OnlyAWolfLevelQuestsPanelTakesTheInfoButtonThatTellsHowItIsDone) {
+    Start({Def(QuestType::HUNT)});
+    auto* log = engine.FindObjectOfType<QuestsUI>(true);
+    auto* panel = log->dailyQuestsGrid->GetComponentInChildren<QuestPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    Quest hunt(0, QuestType::HUNT, "", 1, 0);
+    EXPECT_EQ(daily->SpawnInfoButtonIfNeeded(*panel, hunt), nullptr);
+    Quest wolfLevel(1, QuestType::WOLF_LEVEL, "", 1, 0);
+    engine::GameObject* info = daily->SpawnInfoButtonIfNeeded(*panel, wolfLevel);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->transform.Parent(), &panel->Owner().transform);
+    EXPECT_EQ(info->transform.LocalPosition(), daily->infoButtonSpawnPos);
+    info->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    RunFor(1);
+    engine::Transform* toast = UIFramework::Instance()->info->transform.Find("InfoPanel/InfoLabel");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->Owner().GetComponent<DynamicLocalizedUILabel>()->TermBinding()->Term(),
+              "InfoLabel_HorseLevelQuestInfo");
 }
 
 }  // namespace
