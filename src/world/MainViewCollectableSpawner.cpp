@@ -33,6 +33,8 @@ void MainViewCollectableSpawner::OnCreate() {
     cSpawnPoints = static_cast<int>(spawnPoints.size());
     if (collectablesPerGroup > cSpawnPoints) collectablesPerGroup = cSpawnPoints;
     if (!oversightModel) oversightModel = IOversightHub::Instance();
+    engine::Random shared = engine::Random::Shared();
+    random.Seed(shared.NextU32() ^ 0x7EA5u);
 }
 
 void MainViewCollectableSpawner::OnBegin() {
@@ -92,7 +94,7 @@ void MainViewCollectableSpawner::SpawnNewCollectableSet() {
             candidates.push_back(index);
 
     for (int i = 0; i < collectablesPerGroup && !candidates.empty(); ++i) {
-        const int position = engine::Random::Shared().Range(0, static_cast<int>(candidates.size()));
+        const int position = random.Range(0, static_cast<int>(candidates.size()));
         const int index = candidates[position];
         currentlyUsedSpawnPointIndices.push_back(index);
         if (i < static_cast<int>(previouslyUsedSpawnedPointIndices.size()))
@@ -107,8 +109,8 @@ void MainViewCollectableSpawner::SpawnNewCollectableSet() {
     platform::ArrayPrefs::SetIntArray(PREVIOUS_KEY, previouslyUsedSpawnedPointIndices);
 }
 
-int MainViewCollectableSpawner::GetRandomCollectableIndex() const {
-    const float value = engine::Random::Shared().Value();
+int MainViewCollectableSpawner::GetRandomCollectableIndex() {
+    const float value = random.Value();
     float sum = 0;
     for (int i = 0; i < static_cast<int>(collectableOdds.size()); ++i) {
         sum += collectableOdds[i];

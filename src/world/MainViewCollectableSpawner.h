@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "ui/InterfaceRef.h"
 
 namespace Kestrune {
@@ -46,6 +47,9 @@ public:
     std::vector<std::string> collectablePrefabs;
     std::vector<engine::Ref<Collectable>> activeCollectables;
     InterfaceRef<IOversightHub> oversightModel;
+    // The spawner's own draws, seeded at creation from the shared source without moving it on, so
+    // laying out treasures leaves every other seeded draw of the game as it was.
+    engine::Random random;
 
     // After each find: found in the current set, treasures per set, the message's term.
     engine::Event<int, int, std::string_view> CollectableFound;
@@ -58,7 +62,7 @@ public:
     void IncrementCollectedItem(Collectable& collectable);
 
     // -1 (logged) when the draw lands beyond the odds.
-    int GetRandomCollectableIndex() const;
+    int GetRandomCollectableIndex();
 
 private:
     void Reset();

@@ -318,12 +318,11 @@ struct OddsCase {
 class CollectableOddsTest : public MainViewCollectableSpawnerTest,
                             public ::testing::WithParamInterface<OddsCase> {
 protected:
-    ~CollectableOddsTest() override { engine::Random::Shared().Script({}); }
 };
 
 TEST_P(CollectableOddsTest, TheDrawPicksTheFirstTemplateWhoseRunningSumReachesIt) {
     Start(1, 1);
-    engine::Random::Shared().Script({GetParam().draw});
+    spawner->random.Script({GetParam().draw});
     EXPECT_EQ(spawner->GetRandomCollectableIndex(), GetParam().index);
 }
 
