@@ -99,8 +99,8 @@ TEST(BattleScriptTest, ABullMetInItsTerritoryIsBeatenByTapsAndTheResultIsKeptAft
         EXPECT_NE(screens[3].find(line), std::string::npos) << line << screens[3];
 
     // The player's turn, then the target arrows, then the claw's quick-time events, dots and a bar.
-    for (const char* line :
-         {"battle: fighting", "your turn: choose", "[Claw Attack]  (Battle/AbilityBar/Slot0)"})
+    for (const char* line : {"battle: fighting", "  Midnight | health 458/458 | your turn: choose\n",
+                             "[Claw Attack]  (Battle/AbilityBar/Slot0)"})
         EXPECT_NE(screens[4].find(line), std::string::npos) << line << screens[4];
     EXPECT_NE(screens[5].find("choose a target: tap an arrow"), std::string::npos) << screens[5];
     EXPECT_NE(screens[5].find("(Arrow_Bull_2/ArrowSprite)"), std::string::npos) << screens[5];
