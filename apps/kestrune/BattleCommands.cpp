@@ -49,12 +49,15 @@ const char* StageName(BattleState::Stage stage) {
 std::string DescribeCombatant(const BattleEntityController& combatant, const IBattleCombatant* choosing) {
     char text[200];
     const BattleTimer& timer = const_cast<BattleEntityController&>(combatant).AttackTimer();
+    // Only the member whose countdown runs has an attack coming; the timer counts the seconds left.
+    char countdown[48] = "";
+    if (!timer.Finished)
+        std::snprintf(countdown, sizeof countdown, " | attack in %.1f s", std::max(timer.CurrentTime, 0.0f));
     std::snprintf(
-        text, sizeof text, "  %s | health %d/%d%s%s | attack in %.1f s%s\n",
+        text, sizeof text, "  %s | health %d/%d%s%s%s%s\n",
         combatant.displayName.empty() ? combatant.Owner().Name().c_str() : combatant.displayName.c_str(),
         std::max(combatant.CurrentHealth(), 0), combatant.TotalHealth(),
-        combatant.HasShield() ? " | shield" : "", combatant.HasPoison() ? " | poison" : "",
-        std::max(timer.CountdownTime - timer.CurrentTime, 0.0f),
+        combatant.HasShield() ? " | shield" : "", combatant.HasPoison() ? " | poison" : "", countdown,
         &combatant == choosing ? " | your turn: choose"
         : combatant.Dead()     ? " | dead"
                                : "");

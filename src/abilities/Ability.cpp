@@ -19,17 +19,22 @@ Ability::Ability(AbilityClass abilityClass, std::string_view name, std::pair<flo
       abilityKey_(key),
       effectType_(effectType),
       numOfTargets_(std::move(numOfTargets)) {
-    if (!hasQTE) return;
+    AbilityQTEs();
+}
+
+const std::shared_ptr<const QTE::AbilityList>& Ability::AbilityQTEs() const {
+    if (!hasQTE_ || abilityQTEs_) return abilityQTEs_;
     for (const auto& list : QTE::QTEAssetLibrary::AbilityLists()) {
         if (!list) {
             engine::Log::Warning("Well, not sure how I got here");
             continue;
         }
         if (list->abilityToUseOn == spriteName_) {
-            abilityQTEs_ = std::make_shared<const QTE::AbilityList>(*list);
+            abilityQTEs_ = list;
             break;
         }
     }
+    return abilityQTEs_;
 }
 
 Ability::Ability(const Ability& prototype)

@@ -49,8 +49,9 @@ public:
     // The visual effect the ability spawns.
     ParticleEffects EffectType() const { return effectType_; }
     const std::optional<std::vector<int>>& NumOfTargets() const { return numOfTargets_; }
-    // The list this ability's quick-time event is drawn from; null without one.
-    const std::shared_ptr<const QTE::AbilityList>& AbilityQTEs() const { return abilityQTEs_; }
+    // The list this ability's quick-time event is drawn from; null without one. A prototype made before
+    // the quick-time assets were read finds its list at the first use after they are.
+    const std::shared_ptr<const QTE::AbilityList>& AbilityQTEs() const;
     int Level() const { return level_; }
     void SetLevel(int level) { level_ = level; }
 
@@ -68,7 +69,7 @@ private:
     Abilities abilityKey_;
     ParticleEffects effectType_;
     std::optional<std::vector<int>> numOfTargets_;
-    std::shared_ptr<const QTE::AbilityList> abilityQTEs_;
+    mutable std::shared_ptr<const QTE::AbilityList> abilityQTEs_;
     int level_ = 0;
 };
 

@@ -7,14 +7,27 @@
 #include "abilities/AbilityResource.h"
 #include "battle/AbilityInfoUI.h"
 #include "core/ComponentExtensions.h"
+#include "core/ParticleEffects.h"
+#include "core/ParticleManager.h"
+#include "core/SceneObjectExtension.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
+#include "habitats/CharacterInfoUI.h"
+#include "habitats/SkillTransformationView.h"
+#include "ui/MainSceneUIManager.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/InfoCard.h"
+#include "wolves/WolfBody.h"
+#include "wolves/WolfSpawner.h"
 
 namespace Kestrune {
 
@@ -117,9 +130,60 @@ void AbilityInfoTab::HideDisplayInfoContent() {
 
 void AbilityInfoTab::PerformAbilityDisplay() {
     if (!currentlySelectedAbility) return;
-    // The demonstration needs a copy of the display wolf's model, which the body code cannot make yet.
-    engine::Log::Info("AbilityInfoTab: the demonstration of " + currentlySelectedAbility->Name() +
-                      " is not available yet");
+    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    auto* view =
+        manager ? dynamic_cast<SkillTransformationView*>(manager->GetView(ViewNames::NewSkillView)) : nullptr;
+    const ICharModelDataKey* looks = characterInfoUI ? characterInfoUI->SpawnedCharacterKey() : nullptr;
+    WolfSpawner* spawner = WolfSpawner::Instance();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!view || !looks || !spawner || !camera) {
+        engine::Log::Warning("AbilityInfoTab: " + currentlySelectedAbility->Name() +
+                             " cannot be shown: no new-skill screen, shown wolf or main camera");
+        return;
+    }
+    // Ten units before the camera, turned to face it, twice the size, a little turned and lowered.
+    engine::Transform& eye = camera->Owner().transform;
+    const engine::Vector3 spot = eye.Position() + eye.Forward() * DISPLAY_DISTANCE;
+    WolfBody* body = spawner->SpawnDisplayWolf(*looks, nullptr, spot, engine::math::Identity());
+    if (!body) return;
+    engine::GameObject& copy = body->Owner();
+    WolfSpawner::DestroyWolfMovementComponents(copy);
+    engine::Vector3 toCamera = eye.Position() - spot;
+    toCamera.y = 0;
+    if (glm::length(toCamera) > 0.001f) copy.transform.SetRotation(engine::math::LookRotation(toCamera));
+    copy.transform.SetLocalScale(copy.transform.LocalScale() * DISPLAY_SCALE);
+    copy.transform.SetRotation(engine::math::Euler(engine::Vector3(0, DISPLAY_TURN_DEGREES, 0)) *
+                               copy.transform.Rotation());
+    copy.transform.SetPosition(copy.transform.Position() - engine::Vector3(0, DISPLAY_DROP, 0));
+
+    view->SetUp(&copy, ViewNames::Main, &camera->Owner(), false);
+    view->abilityToDisplay = currentlySelectedAbility->AbilityKey();
+    engine::Ref<AbilityInfoTab> self(this);
+    engine::Ref<engine::GameObject> copyRef(&copy);
+    CleanupAfterTransformationHandler = view->OnTransformationEnd.Subscribe([self, copyRef] {
+        if (self) self->CleanupAfterTransformation(copyRef.Get());
+    });
+    OnPerformAbilityDisplay.Raise();
+    manager->ChangeView(ViewNames::NewSkillView);
+}
+
+void AbilityInfoTab::CleanupAfterTransformation(engine::GameObject* copy) {
+    CleanupAfterTransformationHandler.Disconnect();
+    OnAbilityDisplayFinished.Raise();
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+        if (UIView* main = manager->GetView(ViewNames::Main); main && main->viewCamera)
+            if (auto* listener = main->viewCamera->Owner().GetComponent<engine::AudioListener>())
+                listener->SetEnabled(true);
+    if (!copy) return;
+    if (ParticleManager* particles = ParticleManager::Instance())
+        if (engine::ParticleSystem* puff =
+                particles->SpawnParticle(ParticleEffects::PlayerDeath, copy->transform.Position(), 0))
+            SceneObjectExtension::ChangeRenderQueue(puff->Owner(), DISPLAY_RENDER_QUEUE, true);
+    SceneObjectExtension::ChangeRenderQueue(*copy, DISPLAY_RENDER_QUEUE, true);
+    engine::Ref<engine::GameObject> gone(copy);
+    engine::tween::Tweens::Scale(copy->transform, engine::Vector3(0), SHRINK_SECONDS).OnComplete([gone] {
+        if (gone) engine::Destroy(gone.Get());
+    });
 }
 
 }  // namespace Kestrune

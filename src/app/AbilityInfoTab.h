@@ -9,6 +9,9 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Grid;
 }
@@ -27,6 +30,13 @@ class AbilityInfoTab : public engine::Component {
 public:
     static constexpr float DISPLAY_DELAY = 0.25f;
     static constexpr float WIDE_ASPECT = 1.7f;
+    // Where and how the demonstration's copy stands before the camera.
+    static constexpr float DISPLAY_DISTANCE = 10.0f;
+    static constexpr float DISPLAY_SCALE = 2.0f;
+    static constexpr float DISPLAY_TURN_DEGREES = -20.0f;
+    static constexpr float DISPLAY_DROP = 2.0f;
+    static constexpr int DISPLAY_RENDER_QUEUE = 9000;
+    static constexpr float SHRINK_SECONDS = 0.2f;
 
     // Editor data.
     engine::Ref<engine::ui::Grid> abilityContentGrid;
@@ -54,8 +64,11 @@ public:
     void HideDisplayInfoContent();
     void DisplayAbilityCardContent(const Ability& ability);
     void ToggleCardSelection(InfoCard& card, bool selected);
-    // The ability's demonstration, asked for by the detail panel's button.
+    // The ability's demonstration, asked for by the detail panel's button: a copy of the wolf the
+    // catalogue shows performs the ability on the new-skill screen, while the glossary steps aside.
     void PerformAbilityDisplay();
+    // The demonstration is over: the glossary may come back, and the copy goes in a puff.
+    void CleanupAfterTransformation(engine::GameObject* copy);
 
     int ColumnsForAspect(float aspect) const;
 
@@ -66,6 +79,8 @@ private:
 
     engine::RoutineHandle displayRoutine_;
     engine::Connection displayButton_;
+    // The pending clean-up of a running demonstration.
+    engine::Connection CleanupAfterTransformationHandler;
 };
 
 }  // namespace Kestrune

@@ -72,11 +72,14 @@ void CharacterInfoUI::ChangeAbilities(const std::vector<Abilities>& charAbilitie
 void CharacterInfoUI::SpawnCharacter(const ICharModelDataKey& modelKey) {
     if (spawnedCharacter) engine::Engine::Get().Destroy(spawnedCharacter.Get());
     spawnedCharacter = nullptr;
+    spawnedKey.reset();
     WolfSpawner* spawner = wolfSpawner ? wolfSpawner.Get() : WolfSpawner::Instance();
     if (!spawner || !characterSpawnParent) return;
     WolfBody* body = spawner->SpawnDisplayWolf(modelKey, characterSpawnParent.Get(), engine::Vector3(0),
                                                engine::math::Identity());
-    if (body) spawnedCharacter = &body->Owner();
+    if (!body) return;
+    spawnedCharacter = &body->Owner();
+    spawnedKey = CharModelDataKey(modelKey.CharID(), modelKey.Personality(), modelKey.Level());
 }
 
 void CharacterInfoUI::RaiseChestButtonPressed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "wolves/CharModelDataKey.h"
 
 namespace engine {
 class GameObject;
@@ -44,6 +46,10 @@ public:
     engine::Event<> OnChestButtonPressed;
 
     engine::GameObject* SpawnedCharacter() const { return spawnedCharacter.Get(); }
+    // The looks of the wolf shown, so another body like it can be made; null while none is shown.
+    const ICharModelDataKey* SpawnedCharacterKey() const {
+        return spawnedCharacter && spawnedKey ? &*spawnedKey : nullptr;
+    }
 
     void ShowCharacter(CharacterData& character);
     void Hide();
@@ -61,6 +67,7 @@ private:
     void BindChestButton();
 
     engine::Ref<engine::GameObject> spawnedCharacter;
+    std::optional<CharModelDataKey> spawnedKey;
 };
 
 }  // namespace Kestrune

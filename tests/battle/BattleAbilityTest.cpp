@@ -368,6 +368,22 @@ TEST(AbilityDataTest, AQuickTimeAbilityTakesItsListAndCopiesShareIt) {
     QTE::QTEAssetLibrary::SetDirectory(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "qte");
 }
 
+// The catalogue may be built before the quick-time assets are read; its blows must still get their
+// events once they are.
+TEST(AbilityDataTest, AnAbilityMadeBeforeTheQuickTimeAssetsFindsItsListOnceTheyAreRead) {
+    engine::AudioClipLibrary::Shared().LoadShippedClips();
+    QTE::QTEAssetLibrary::SetDirectory(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "qte");
+    Ability claw(AbilityClass::Melee, "Claw Attack", {5, 10}, false, "attack2", true, Abilities::ClawAttack,
+                 ParticleEffects::ClawAttack);
+    Ability copy(claw);
+    EXPECT_FALSE(claw.AbilityQTEs());
+    ASSERT_TRUE(QTE::QTEAssetLibrary::LoadAll()) << QTE::QTEAssetLibrary::FirstFault();
+    ASSERT_TRUE(claw.AbilityQTEs());
+    EXPECT_EQ(claw.AbilityQTEs()->abilityToUseOn, "ClawAttack");
+    EXPECT_EQ(copy.AbilityQTEs(), claw.AbilityQTEs());
+    QTE::QTEAssetLibrary::SetDirectory(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "qte");
+}
+
 TEST(AbilityDataTest, TheDoomshroudPairIsPoisonAndVolcano) {
     EXPECT_EQ(AbilityResource::GetDoomshroudWolfAbilities(),
               (std::array{Abilities::Poison, Abilities::VolcanoBlast}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "LookScreens.h"
 #include "ProcessRun.h"
 
@@ -44,6 +46,45 @@ TEST(AbilityScriptTest, TheAbilityTabCountsTheCardsAndDetailsThePickedAbility) {
     EXPECT_EQ(screens[2].find("Range: "), std::string::npos) << screens[2];
     EXPECT_NE(screens[2].find("Level2: Shields the 2 most hurt wolves of your team."), std::string::npos)
         << screens[2];
+}
+
+// The detail's button shows the ability performed by a copy of the wolf the catalogue displays, on
+// the new-skill screen with the glossary stepped aside; afterwards the glossary is back where it was
+// and the copy is gone, and the next ability can be shown the same way.
+TEST(AbilityScriptTest, ShowAbilityHasACopyOfTheCataloguesWolfPerformItAndTheGlossaryComesBack) {
+    test::TempDir dir;
+    const std::string script =
+        "wait 3\n"
+        "tap Screens/Main/Panels/MenuButton\nwait 1\n"
+        "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
+        "tap Menu/Tabs/Game/Glossary\nwait 2\n"
+        "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\n"
+        "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n"
+        "tap Glossary/Tabs/Abilities/Cards/FireBreath\nwait 1\n"
+        "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n";
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("show.txt", script)));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto screens = test::LookScreens(result.output);
+    ASSERT_EQ(screens.size(), 4u) << result.output;
+
+    const char* COPY = "wolf Gray Wolf (kind 0) | display | level 30 | Beta | plays ";
+    struct Shown {
+        const char* detail;
+        const char* animation;
+    };
+    const Shown shown[] = {{"Detail: Claw Attack", "Attack2"}, {"Detail: Fire Breath", "Ranged"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string& during = screens[2 * i];
+        const std::string& after = screens[2 * i + 1];
+        EXPECT_NE(during.find("view: NewSkillView"), std::string::npos) << during;
+        EXPECT_NE(during.find(std::string(COPY) + shown[i].animation), std::string::npos) << during;
+        EXPECT_EQ(during.find("Header: Glossary"), std::string::npos) << during;
+
+        EXPECT_NE(after.find("view: Main"), std::string::npos) << after;
+        EXPECT_NE(after.find("Header: Glossary"), std::string::npos) << after;
+        EXPECT_NE(after.find(shown[i].detail), std::string::npos) << after;
+        EXPECT_EQ(after.find(COPY), std::string::npos) << after;
+    }
 }
 
 }  // namespace

@@ -1,92 +1,156 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "LookScreens.h"
 #include "ProcessRun.h"
+#include "platform/ArrayPrefs.h"
+#include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
 
 namespace {
 
 std::string Kestrune(const test::TempDir& dir, const std::string& args) {
-    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " " + args;
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " --seed 4 " + args;
 }
 
-// Half-second steps of one frame more each, as the script that found the turns ran them.
-std::string Pause(int halfSeconds) {
+// Every script line takes one frame besides its own wait, so a run of short waits is kept as it was
+// played; a `look` in place of the last wait's final frame keeps the timing.
+std::string Waits(int count, const std::string& seconds) {
     std::string out;
-    for (int i = 0; i < halfSeconds; ++i) out += "wait 0.5\nwait 0\n";
+    for (int i = 0; i < count; ++i) out += "wait " + seconds + "\n";
     return out;
 }
 
-// One player turn: the claw from the ability bar, then the arrow over the bull to strike.
-std::string Claw(int bull) {
-    return "tap Battle/AbilityBar/Slot0\nwait 0.5\ntap Arrow_Bull_" + std::to_string(bull) + "/ArrowSprite\n";
+// One claw at an opponent: the ability bar's slot, then the arrow over it.
+std::string Claw(const std::string& bull) {
+    return "tap Battle/AbilityBar/Slot0\nwait 0.5\ntap Arrow_" + bull + "/ArrowSprite\n";
 }
 
-// A world battle against bulls, played by taps: the wolf is raised by the developer console first so
-// the fixed script wins; the energy is paid once, the win is reported and the game is back in Normal.
-TEST(BattleScriptTest, AWorldBattleAgainstBullsIsWonByTapsAndItsEnergyStaysPaidAfterARestart) {
+const std::string DOTS_TWO = "tap QuickTime/Dots/Dot1\n" + Waits(3, "0.1") + "tap QuickTime/Dots/Dot2\n";
+
+struct Saved {
+    int energy = -1;
+    int battlesTowardsChest = -1;
+    std::vector<int> wolfXp;
+};
+
+Saved ReadSave(const test::TempDir& dir) {
+    Saved saved;
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    if (!db) return saved;
+    saved.energy = db->Second().GetInt("EnergySupply", -1);
+    saved.battlesTowardsChest = db->Second().GetInt("numBattlesCompletedForChest", -1);
+    platform::Prefs::Install(&db->Plain(), &db->Second());
+    saved.wolfXp = platform::ArrayPrefs::GetIntArray("WolfData_0_XP");
+    platform::Prefs::Install(nullptr, nullptr);
+    db->Close();
+    return saved;
+}
+
+// The player reaches level 2 (the developer console sets that up, and raises the wolf so a fixed
+// script wins), walks into the bull territory it opens, taps a bull's overlay, runs at it, picks the
+// team, and wins by taps: claws, targets and each claw's quick-time event. The energy is paid once,
+// the win reaches the limited-time event, the wolf's experience is what it was (a win gives wolves
+// none), and all of it is there after a restart.
+TEST(BattleScriptTest, ABullMetInItsTerritoryIsBeatenByTapsAndTheResultIsKeptAfterARestart) {
     test::TempDir dir;
-    const std::string script = std::string("wait 3\ntap DailyReward/Claim\nwait 1\n") +
-                               "tap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\n"
-                               "tap DevConsole/ConsoleButton\n"
-                               "console zukevolvewolf\nconsole zukevolvewolf\nconsole zukevolvewolf\n"
-                               "console zukaddwolfxp900000\nwait 2\n"
-                               "battle Bull\nwait 2\nlook\n"
-                               "tap Battle/Start/Button\nwait 2.5\nlook\n" +
-                               Claw(2) + "wait 0.2\nlook\n" + Pause(9) + Claw(3) + Pause(9) + Claw(4) +
-                               Pause(4) + "look\nwait 20\ntap RewardScreen/Parent/Collect\nwait 3\n"
-                               "tap RewardScreen/Parent/Continue\nwait 3\nlook\nlog 200\n";
-    auto result =
-        test::RunProcess(Kestrune(dir, "--developer --seed 4 --script " + dir.Write("battle.txt", script)));
+    const std::string setUp =
+        "wait 3\ntap DailyReward/Claim\nwait 1\n"
+        "tap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\n"
+        "console zukaddplayerxp100\n"
+        "console zukevolvewolf\nconsole zukevolvewolf\nconsole zukevolvewolf\nconsole zukaddwolfxp900000\n"
+        "wait 3\ntap PlayerLevelUp/Ok\nwait 1\n";
+    auto prepared = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("setup.txt", setUp)));
+    ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
+    const Saved before = ReadSave(dir);
+    ASSERT_EQ(before.wolfXp.size(), 1u);
+
+    // Four taps ahead on the overhead view walk the wolf through the opened blockade to the bulls.
+    const std::string play =
+        "wait 3\n" + std::string("touch 640 0\nwait 8\n") + "touch 640 0\nwait 8\ntouch 640 0\nwait 8\n" +
+        "touch 640 0\nwait 8\nlook\n" +
+        "tap Overlays/Bull_3/Battle\nwait 0.18\nlook\nwait 0.76\nlook\nwait 2.96\nlook\n" +
+        "tap Battle/Start/Button\n" + Waits(6, "0.2") + "wait 0.58\nlook\n" +
+        "tap Battle/AbilityBar/Slot0\nwait 0.48\nlook\ntap Arrow_Bull_2/ArrowSprite\n" + Waits(13, "0.1") +
+        "wait 0.08\nlook\n" + DOTS_TWO + Waits(20, "0.2") + "wait 0.6\n" + Claw("Bull_3") + Waits(18, "0.1") +
+        "wait 0.08\nlook\ntap QuickTime/Bar/Frame\n" + Waits(12, "0.2") + "wait 0.6\n" + Claw("Bull_4") +
+        Waits(14, "0.1") + DOTS_TWO + "wait 2\nlook\nwait 20\nlook\n" +
+        "tap RewardScreen/Parent/Continue\nwait 3\nlook\n";
+    auto result = test::RunProcess(Kestrune(dir, "--script " + dir.Write("battle.txt", play)));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto screens = test::LookScreens(result.output);
-    ASSERT_EQ(screens.size(), 5u) << result.output;
+    ASSERT_EQ(screens.size(), 11u) << result.output;
 
-    // Before the start: the picker with the wolf locked in, the energy it costs, both sides.
+    // In the bull territory, a bull's overlay offers the battle; a tap on it runs the wolf at the bull.
+    EXPECT_NE(screens[0].find("state: Normal"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("  Bull_3 Bull "), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("[Battle]  (Overlays/Bull_3/Battle)"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("state: PreHunt"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("run at: Bull_3"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find("state: Battle"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("battle: opening"), std::string::npos) << screens[2];
+
+    // Close to it the battle opens on the picker, with the wolf locked in and its energy cost.
     for (const char* line :
          {"state: Battle", "battle: pick your wolves | energy cost 30", "[Start]  (Battle/Start/Button)",
-          "[Midnight 30 picked]", " your team:\n  Midnight | health 464/464", " opponents:\n  Bull | health"})
-        EXPECT_NE(screens[0].find(line), std::string::npos) << line << screens[0];
+          "[Midnight 30 picked]", " opponents:\n  Bull |"})
+        EXPECT_NE(screens[3].find(line), std::string::npos) << line << screens[3];
 
-    // The player's turn: the learned abilities, the cards they have, the energy paid once.
-    for (const char* line :
-         {"battle: fighting", "your turn: choose", "[Claw Attack]  (Battle/AbilityBar/Slot0)",
-          "[Thunder Ray 0]  (Battle/AbilityBar/Slot1)"})
-        EXPECT_NE(screens[1].find(line), std::string::npos) << line << screens[1];
+    // The player's turn, then the target arrows, then the claw's quick-time events, dots and a bar.
+    for (const char* line : {"battle: fighting", "  Midnight | health 458/458 | your turn: choose\n",
+                             "[Claw Attack]  (Battle/AbilityBar/Slot0)"})
+        EXPECT_NE(screens[4].find(line), std::string::npos) << line << screens[4];
+    EXPECT_NE(screens[5].find("choose a target: tap an arrow"), std::string::npos) << screens[5];
+    EXPECT_NE(screens[5].find("(Arrow_Bull_2/ArrowSprite)"), std::string::npos) << screens[5];
+    EXPECT_NE(screens[6].find("quick-time ClawDots: Dots"), std::string::npos) << screens[6];
+    EXPECT_NE(screens[6].find("quick-time event running"), std::string::npos) << screens[6];
+    EXPECT_NE(screens[7].find("quick-time ClawSlide: SlideBar"), std::string::npos) << screens[7];
+    EXPECT_NE(screens[7].find("taps on"), std::string::npos) << screens[7];
 
-    // A target tapped: the choice is over and the blow plays.
-    EXPECT_EQ(screens[2].find("choose a target"), std::string::npos) << screens[2];
-    EXPECT_EQ(screens[2].find("your turn: choose"), std::string::npos) << screens[2];
-
-    // Every bull down: the battle is over; after the victory screen, back in the world with the win
-    // reported.
-    EXPECT_NE(screens[3].find("battle: over"), std::string::npos) << screens[3];
-    EXPECT_EQ(screens[3].find("  Bull |"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[4].find("state: Normal"), std::string::npos) << screens[4];
-    EXPECT_EQ(screens[4].find("battle:"), std::string::npos) << screens[4];
-    // The victory screen's chest went into the first slot, and the screen was left by its buttons; the
-    // win counted for the limited-time event's bull battle task.
-    EXPECT_NE(screens[4].find("1 TUTORIAL locked"), std::string::npos) << screens[4];
-    EXPECT_NE(screens[4].find("event 1: running | 24/200 points"), std::string::npos) << screens[4];
-
-    // The energy was paid once, and it stays paid after a restart (it only regains a few points a
-    // minute).
-    const auto saved = [&] {
-        auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
-        return db ? db->Second().GetInt("EnergySupply", -1) : -1;
+    // Each well-played claw fells a bull: after the third tap-played event only the last one stands,
+    // then the battle is over on the victory screen.
+    const auto bulls = [](const std::string& screen) {
+        std::size_t count = 0;
+        for (auto at = screen.find("  Bull |"); at != std::string::npos; at = screen.find("  Bull |", at + 1))
+            ++count;
+        return count;
     };
-    EXPECT_GE(saved(), 70);
-    EXPECT_LT(saved(), 80);
-    auto again =
-        test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("look.txt", "wait 10\nlook\n")));
+    EXPECT_EQ(bulls(screens[3]), 3u) << screens[3];
+    EXPECT_EQ(bulls(screens[8]), 1u) << screens[8];
+    EXPECT_NE(screens[9].find("battle: over"), std::string::npos) << screens[9];
+    EXPECT_NE(screens[9].find("Heading: Battle Won!"), std::string::npos) << screens[9];
+    EXPECT_NE(screens[9].find("ChestBar |###-------| 1/3"), std::string::npos) << screens[9];
+    EXPECT_EQ(bulls(screens[9]), 0u) << screens[9];
+
+    // Left by its button, the screen gives way to the world; the win counted 20 points for the event's
+    // bull task.
+    EXPECT_NE(screens[10].find("state: Normal"), std::string::npos) << screens[10];
+    EXPECT_EQ(screens[10].find("battle:"), std::string::npos) << screens[10];
+    EXPECT_NE(screens[10].find("event 1: running | 24/200 points"), std::string::npos) << screens[10];
+
+    // Paid once (30; it regains a few points a minute), one win towards the next chest, the wolf's
+    // experience untouched.
+    const Saved after = ReadSave(dir);
+    EXPECT_GE(after.energy, 70);
+    EXPECT_LT(after.energy, 80);
+    EXPECT_EQ(after.battlesTowardsChest, 1);
+    EXPECT_EQ(after.wolfXp, before.wolfXp);
+
+    auto again = test::RunProcess(Kestrune(dir, "--script " + dir.Write("look.txt", "wait 10\nlook\n")));
     ASSERT_EQ(again.exitCode, 0) << again.output;
     const auto later = test::LookScreens(again.output);
     ASSERT_EQ(later.size(), 1u) << again.output;
     EXPECT_NE(later[0].find("state: Normal"), std::string::npos) << later[0];
+    EXPECT_NE(later[0].find("event 1: running | 24/200 points"), std::string::npos) << later[0];
+    EXPECT_NE(later[0].find("wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 30 |"), std::string::npos)
+        << later[0];
     EXPECT_NE(later[0].find("Energy |"), std::string::npos) << later[0];
     EXPECT_EQ(later[0].find("100/100"), std::string::npos) << later[0];
+    const Saved restarted = ReadSave(dir);
+    EXPECT_EQ(restarted.wolfXp, before.wolfXp);
+    EXPECT_EQ(restarted.battlesTowardsChest, 1);
 }
 
 }  // namespace
