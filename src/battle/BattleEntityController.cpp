@@ -1,6 +1,7 @@
 #include "battle/BattleEntityController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "battle/ActionParams.h"
@@ -98,7 +99,12 @@ void BattleEntityController::OffsetBattleIdleAnim() {
     idleEntered_.clear();
     engine::Animator* anim = Anim();
     if (!anim) return;
-    anim->Play(anim->CurrentStateName(), engine::Random::Shared().Range(0.0f, 1.0f));
+    // A draw of its own, seeded from the shared source without moving it on: the look of the idle
+    // loops leaves the battle's seeded draws as they were.
+    static std::uint32_t offsetsDrawn = 0;
+    engine::Random shared = engine::Random::Shared();
+    engine::Random offset(shared.NextU32() ^ (0x1D1E0000u + ++offsetsDrawn));
+    anim->Play(anim->CurrentStateName(), offset.Range(0.0f, 1.0f));
 }
 
 void BattleEntityController::OnBegin() {
