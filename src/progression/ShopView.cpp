@@ -1,0 +1,25 @@
+#include "progression/ShopView.h"
+
+#include "engine/GameObject.h"
+#include "ui/TabSwitcher.h"
+
+namespace Kestrune {
+
+void ShopView::Show() {
+    UIView::Show();
+    if (TabSwitcher* tabs = tabShopUI.Get()) {
+        // The row starts switched off, so it comes up only with the screen; enabling it shows it.
+        if (!tabs->Owner().ActiveSelf())
+            tabs->Owner().SetActive(true);
+        else
+            tabs->Show();
+    }
+}
+
+void ShopView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
+                    const Objects& objectsToShowToIgnore) {
+    if (TabSwitcher* tabs = tabShopUI.Get(); tabs && tabs->Owner().ActiveSelf()) tabs->HideChildren();
+    UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
+}
+
+}  // namespace Kestrune
