@@ -8,7 +8,7 @@ namespace Kestrune {
 class TabSwitcher;
 
 // The shop screen: besides its panel groups it shows its tab row and the current tab, and folds
-// them when it hides.
+// them when it hides. World navigation is off while it shows.
 class ShopView : public UIView {
 public:
     engine::Ref<TabSwitcher> tabShopUI;
