@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FrontEnd.h"
-#include "app/neighbours/RewardCard.h"
+#include "progression/RewardCard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
@@ -20,6 +20,7 @@
 #include "progression/PrizeContainer.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "wolves/ChestType.h"
+#include "wolves/WolfBody.h"
 
 namespace kestrune_app {
 
@@ -52,6 +53,28 @@ std::string PrizeText(const Kestrune::Prize& prize) {
     return Translated(prize.PrizeItem->Name) + " " + std::to_string(prize.Quantity);
 }
 
+std::string Text(const engine::Ref<Kestrune::DynamicLocalizedUILabel>& label) {
+    if (!label || !label->Owner().ActiveInHierarchy()) return {};
+    const engine::ui::Label* text = label->UiLabel();
+    return text ? text->Text() : std::string();
+}
+
+std::string Text(const engine::Ref<engine::ui::Label>& label) {
+    return label && label->Owner().ActiveInHierarchy() ? label->Text() : std::string();
+}
+
+// A card as it reads: name, quantity, odds and rarity where shown, and the wolf standing on it.
+std::string CardText(const Kestrune::RewardCard& card) {
+    std::string text = "[" + Text(card.itemName);
+    for (const std::string& part : {Text(card.quantityLabel), Text(card.oddsLabel), Text(card.rarityLabel)})
+        if (!part.empty()) text += " " + part;
+    for (const Kestrune::WolfBody* wolf : card.Owner().GetComponentsInChildren<Kestrune::WolfBody>(true)) {
+        text += wolf->Owner().ActiveInHierarchy() ? " | wolf on the card" : " | wolf coming";
+        break;
+    }
+    return text + "]";
+}
+
 std::string DescribeShow() {
     Kestrune::ChestController* controller = Kestrune::ChestController::Instance();
     if (controller == nullptr || !controller->OpeningInProgress()) return {};
@@ -64,7 +87,11 @@ std::string DescribeShow() {
     if (show == nullptr) return text + "opening\n";
     if (show->finalSequenceComplete || (!show->cardSequenceActive && !show->finalCards.empty())) {
         text += "all prizes:";
-        for (const auto& prize : show->prizesToShow) text += " [" + PrizeText(*prize) + "]";
+        for (const auto& card : show->finalCards)
+            if (card)
+                if (const auto* widget = card->GetComponent<Kestrune::RewardCard>()) text += " " + CardText(*widget);
+        if (show->finalCards.empty())
+            for (const auto& prize : show->prizesToShow) text += " [" + PrizeText(*prize) + "]";
         text += show->canSkip ? " | tap to close\n" : " | laying out\n";
         if (controller->ChestsWaiting() > 0)
             text += "  chests waiting: " + std::to_string(controller->ChestsWaiting()) + "\n";
@@ -73,7 +100,7 @@ std::string DescribeShow() {
     if (!show->cardSequenceActive) return text + "the chest is about to open\n";
     if (!show->currentPrize) return text + "the chest opens\n";
     text += "card " + std::to_string(show->currentCardIndex) + " of " + std::to_string(show->totalCards) +
-            ": " + PrizeText(*show->currentPrize);
+            ": " + (show->currentCard ? CardText(*show->currentCard) : "[" + PrizeText(*show->currentPrize) + "]");
     text += show->cardLanded ? " | landed, tap to go on\n" : " | flying\n";
     if (controller->ChestsWaiting() > 0)
         text += "  chests waiting: " + std::to_string(controller->ChestsWaiting()) + "\n";
@@ -99,13 +126,8 @@ std::string DescribeContents() {
         text += "    " + label(banner.headingLabel) + " - " + label(banner.subheadingLabel) + ":";
         if (page->cardGrid) {
             for (Kestrune::RewardCard* card :
-                 page->cardGrid->Owner().GetComponentsInChildren<Kestrune::RewardCard>(true)) {
-                text += " [" + (card->nameLabel ? card->nameLabel->Text() : std::string()) + " " +
-                        (card->quantityLabel ? card->quantityLabel->Text() : std::string());
-                if (card->oddsLabel && !card->oddsLabel->Text().empty())
-                    text += " " + card->oddsLabel->Text();
-                text += "]";
-            }
+                 page->cardGrid->Owner().GetComponentsInChildren<Kestrune::RewardCard>(true))
+                text += " " + CardText(*card);
         }
         text += "\n";
     }

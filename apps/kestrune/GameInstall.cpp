@@ -3,10 +3,11 @@
 #include <string>
 
 #include "BackKeyCommand.h"
-#include "ChestCommands.h"
-#include "CreatureCommands.h"
-#include "ChestSlotCommands.h"
 #include "BattleCommands.h"
+#include "ChestCommands.h"
+#include "ChestShopCommands.h"
+#include "ChestSlotCommands.h"
+#include "CreatureCommands.h"
 #include "DeveloperCommands.h"
 #include "EventCommands.h"
 #include "FollowCommands.h"
@@ -89,6 +90,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallRewards(frontEnd);
     InstallChests(frontEnd);
     InstallChestSlots(frontEnd);
+    InstallChestShop(frontEnd);
     InstallEvents(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "habitats/CharacterInfoUI.h"
+#include "habitats/IShopNavigator.h"
 #include "ui/PopupWindow.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterDataContainer.h"
@@ -118,9 +119,14 @@ void CharacterInfoTab::DisplayCharacterInfo(CharacterData& character) {
 }
 
 void CharacterInfoTab::GoToChestView() {
-    const std::string rarity =
-        currentlySelectedCharacter ? std::string(RarityName(currentlySelectedCharacter->Rarity())) : "none";
-    engine::Log::Info("Find in chest: the chest shop is not available yet (rarity " + rarity + ")");
+    if (!currentlySelectedCharacter) return;
+    IShopNavigator* shop = IShopNavigator::Instance();
+    if (!shop) {
+        engine::Log::Warning("Find in chest: this scene has no shop");
+        return;
+    }
+    if (gameInfoPopup) gameInfoPopup->Hide();
+    shop->OpenChestShopForRarity(currentlySelectedCharacter->Rarity());
 }
 
 }  // namespace Kestrune

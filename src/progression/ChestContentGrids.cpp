@@ -1,6 +1,6 @@
 #include "progression/ChestContentGrids.h"
 
-#include "app/neighbours/RewardCard.h"
+#include "progression/RewardCard.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Grid.h"

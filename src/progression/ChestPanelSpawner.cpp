@@ -2,19 +2,30 @@
 
 #include <string>
 
+#include "app/neighbours/AdMobButton.h"
 #include "core/GemPayment.h"
+#include "core/ParticleEffects.h"
+#include "core/ParticleManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "platform/PreferenceStores.h"
 #include "progression/ChestController.h"
 #include "progression/ChestPanel.h"
 #include "progression/ChestPrizeData.h"
 #include "progression/PrizeResource.h"
 #include "ui/UIFramework.h"
+#include "wolves/CharModelDataKey.h"
+#include "wolves/DisplayHorseAnimator.h"
+#include "wolves/FlyingCharacterAnimation.h"
+#include "wolves/HorseStationaryAnimator.h"
+#include "wolves/WolfBody.h"
+#include "wolves/WolfSpawner.h"
 
 namespace Kestrune {
 
@@ -36,6 +47,11 @@ void ChestPanelSpawner::OnBegin() {
         BuildPanel(chestByPanelOrder[static_cast<std::size_t>(i)], i);
     if (engine::GameObject* grid = chestGrid.Get())
         if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
+    // Remember the chest centred last, so the contents of the chest in view open without a wait.
+    if (engine::ui::ScrollView* view = childCenterer.Get())
+        centredChest_ = view->Centered.Subscribe([this](engine::GameObject& panel) {
+            if (const auto chest = ChestTypeFromName(panel.Name())) currentlyCenteredOnChest = *chest;
+        });
 }
 
 void ChestPanelSpawner::BuildPanel(ChestType chest, int position) {
@@ -50,12 +66,25 @@ void ChestPanelSpawner::BuildPanel(ChestType chest, int position) {
         panel->SetGemCost(asset->shopPrice);
         panel->SetRarity(asset->rarityOfContents);
     }
+    if (asset) PlaceChestModel(asset->chestModelKind, *panel);
+    if (asset && chest != ChestType::REWARDEDVIDEOS_CHEST)
+        SpawnWolfModelToPanel(asset->GetWolfToSpawnInShop(), *panel);
+    if (chest == ChestType::HERO) {
+        if (auto* background = object->GetComponent<engine::ui::Sprite>()) {
+            background->gradient = false;
+            background->color = heroChestPanelColor;
+        }
+    }
     panel->SetChestName(ChestTypeName(chest));
     if (chest == ChestType::REWARDEDVIDEOS_CHEST) {
         panel->SetChestName("Bonus Chest");
         panel->SetupRewardedAdPanel(adsRequiredForGachaChest.value_or(0),
                                     platform::Prefs::Second().GetInt(AD_COUNTER_KEY, 0));
-        // The watch-ad button comes with the ads; until then the panel only shows the count.
+        if (engine::ui::Button* buy = panel->buyChestButton.Get()) {
+            auto* adButton = buy->Owner().AddComponent<AdMobButton>();
+            adButton->Initialise([this, position] { AdCompleted(position); }, std::string(AD_PLACEMENT), buy,
+                                 &buy->Owner());
+        }
     } else if (engine::ui::Button* buy = panel->buyChestButton.Get()) {
         buy->onClick.Add({this, "Purchase"}, [this, position] { PurchaseChestAtPanel(position); });
     }
@@ -67,6 +96,40 @@ void ChestPanelSpawner::BuildPanel(ChestType chest, int position) {
                     framework->DisableButtonForSeconds(alive->buyChestButton.Get(), 2.0f);
         });
     }
+}
+
+void ChestPanelSpawner::PlaceChestModel(ChestModelKind kind, ChestPanel& panel) {
+    const PrizeResource* prizes = PrizeResource::Instance();
+    engine::GameObject* spot = panel.chestModelPos.Get();
+    if (!prizes || !spot) return;
+    const auto model = prizes->chestModelDatabase.find(kind);
+    if (model == prizes->chestModelDatabase.end()) {
+        engine::Log::Error("The shop has no chest model for " + std::string(ChestModelKindName(kind)));
+        return;
+    }
+    if (engine::GameObject* chest = engine::Prefabs::Instantiate(model->second, spot))
+        chest->transform.SetRotation(spot->transform.Rotation());
+}
+
+void ChestPanelSpawner::SpawnWolfModelToPanel(const CharModelDataKey& key, ChestPanel& panel) {
+    WolfSpawner* spawner = WolfSpawner::Instance();
+    engine::GameObject* spot = panel.wolfModelPos.Get();
+    if (!spawner || !spot) return;
+    WolfBody* body = spawner->SpawnDisplayWolf(key, spot, engine::Vector3(0), engine::math::Identity());
+    if (!body) return;
+    engine::GameObject& wolf = body->Owner();
+    if (auto* stationary = wolf.GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
+    if (!body->CharData() || !body->CharData()->hasWings()) return;
+    if (auto* animator = wolf.GetComponent<DisplayHorseAnimator>())
+        animator->SetCharacterToAnimate(
+            std::make_shared<FlyingCharacterAnimation>(FLYING_TIME, FLYING_FORWARD_SPEED), 1);
+    if (ParticleManager* particles = ParticleManager::Instance())
+        if (engine::ParticleSystem* effect = particles->SpawnParticle(
+                ParticleEffects::ShopFlyingParticleEffect, spot->transform.Position(), 0)) {
+            effect->Owner().transform.SetParent(&spot->transform);
+            effect->Owner().transform.SetLocalScale(engine::Vector3(1));
+        }
+    wolf.transform.SetPosition(wolf.transform.Position() + wolf.transform.Right() * WINGED_WOLF_SHIFT);
 }
 
 void ChestPanelSpawner::GoToChestPanel(int panelIndex) {

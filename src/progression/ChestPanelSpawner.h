@@ -8,8 +8,10 @@
 #include "core/GemSpendEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "progression/ChestModelKind.h"
 #include "wolves/ChestType.h"
 
 namespace engine {
@@ -21,6 +23,7 @@ class ScrollView;
 
 namespace Kestrune {
 
+class CharModelDataKey;
 class ChestPanel;
 
 // The chest tab of the shop: one panel per rarity chest in a scrolling grid. A purchase scrolls to its
@@ -30,8 +33,13 @@ class ChestPanelSpawner : public engine::Component {
 public:
     static constexpr std::string_view AD_COUNTER_KEY = "RewardedVideoGachaChestCounter";
     static constexpr double PURCHASE_DELAY = 0.5;
+    static constexpr std::string_view AD_PLACEMENT = "GachaChestAd";
+    static constexpr int FLYING_TIME = 30;
+    static constexpr int FLYING_FORWARD_SPEED = 4;
+    static constexpr float WINGED_WOLF_SHIFT = 0.15f;
 
     std::string chestPanelTemplate;  // prefab name
+    engine::Color heroChestPanelColor{1.0f, 0.82f, 0.35f, 1.0f};
     engine::Ref<engine::GameObject> chestGrid;
     engine::Ref<engine::ui::ScrollView> childCenterer;
     std::vector<ChestType> chestByPanelOrder{ChestType::HERO, ChestType::RARE, ChestType::MIGHTY,
@@ -57,6 +65,8 @@ public:
     // A completed ad of the bonus chest's panel.
     void AdCompleted(int panelIndex);
     void GiveChestAtPanel(int panelIndex);
+    // The chest's display wolf on the panel, in flight when its kind has wings.
+    void SpawnWolfModelToPanel(const CharModelDataKey& key, ChestPanel& panel);
     bool PurchasePending() const { return pending_.has_value(); }
 
 private:
@@ -66,6 +76,7 @@ private:
     };
 
     void BuildPanel(ChestType chest, int position);
+    void PlaceChestModel(ChestModelKind kind, ChestPanel& panel);
     void Begin(Purchase purchase, int panelIndex);
     engine::Routine PurchaseWithDelay(Purchase purchase);
     void Complete(const Purchase& purchase);
@@ -73,6 +84,7 @@ private:
     std::vector<engine::Ref<ChestPanel>> panels_;
     std::optional<Purchase> pending_;
     engine::Connection centred_;
+    engine::Connection centredChest_;
 };
 
 }  // namespace Kestrune

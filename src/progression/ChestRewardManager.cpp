@@ -1,6 +1,6 @@
 #include "progression/ChestRewardManager.h"
 
-#include "app/neighbours/RewardCard.h"
+#include "progression/RewardCard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

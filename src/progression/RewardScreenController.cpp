@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ui/Sprite.h"
+#include "habitats/IShopNavigator.h"
 #include "platform/PreferenceStores.h"
 #include "progression/ChestBank.h"
 #include "progression/ChestSlotsController.h"
@@ -264,8 +265,10 @@ void RewardScreenController::EndSequenceAndOpenVIPShop() {
     if (!running_ || ending_) return;
     EndCommon();
     RaiseRewardSequenceFinished();
-    // The store's own tabs (the VIP one among them) come with the store; the Shop screen is where they go.
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Shop);
+    if (IShopNavigator* shop = IShopNavigator::Instance())
+        shop->OpenShopAtTab(IShopNavigator::VIP_TAB);
+    else if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+        manager->ChangeView(ViewNames::Shop);
 }
 
 void RewardScreenController::RaiseRewardSequenceFinished() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/neighbours/RewardCard.h"
+#include "progression/RewardCard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -12,7 +12,10 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
+#include "engine/particles/ParticleSystem.h"
 #include "progression/ChestContentGrids.h"
 #include "progression/ChestContentPopup.h"
 #include "progression/ChestContentSpawner.h"
@@ -33,6 +36,7 @@
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
 #include "wolves/PlayerLevelUpPanel.h"
+#include "wolves/WolfRarityColorsSO.h"
 #include "world/Movement.h"
 
 namespace Kestrune {
@@ -47,12 +51,47 @@ constexpr const char* CHEST_CARD = "ChestRewardCard";
 constexpr const char* CHEST_OVERLAY = "ChestRewardUI";
 constexpr const char* CHEST_BACKGROUND = "ChestRewardBackUI";
 
+constexpr const char* CARD_APPEAR_EFFECT = "CardAppearEffect";
+constexpr const char* SPRITE_TO_WOLF_EFFECT = "SpriteToWolfEffect";
+
+GameObject* BuildEffect(GameObject* parent, const char* name, float seconds) {
+    GameObject* root = engine::CreateObject(name, parent);
+    auto* system = root->AddComponent<engine::ParticleSystem>();
+    system->main.duration = seconds;
+    return root;
+}
+
+// A prize card: its back, the prize's name, icon, quantity, odds and rarity, and the spots a wolf
+// prize stands on (flat and in the 3-D show).
 GameObject* BuildCard(GameObject* parent) {
     GameObject* root = Node(parent, "RewardCard");
     auto* card = root->AddComponent<RewardCard>();
-    card->nameLabel = PlainLabel(root, "Name");
+    GameObject* back = Node(root, "CardBack");
+    back->AddComponent<engine::ui::Sprite>()->spriteName = "card_back";
+    card->cardBack = back;
+    card->itemName = TermLabel(root, "Name", {});
+    GameObject* iconParent = Node(root, "Icon");
+    auto* fade = iconParent->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->duration = 0.3f;
+    auto* shrink = iconParent->AddComponent<engine::ui::TweenScale>();
+    shrink->from = engine::Vector3(1);
+    shrink->to = engine::Vector3(0);
+    shrink->duration = 0.3f;
+    card->iconSprite = Node(iconParent, "Sprite")->AddComponent<engine::ui::Sprite>();
     card->quantityLabel = PlainLabel(root, "Quantity");
-    card->oddsLabel = PlainLabel(root, "Odds");
+    GameObject* odds = Node(root, "Odds");
+    card->oddsParent = odds;
+    card->oddsLabel = PlainLabel(Faded(odds, "Chance"), "Text");
+    card->rarityLabel = TermLabel(root, "Rarity", {});
+    card->rarityLabel->Owner().SetActive(false);  // comes in for a wolf
+    card->wolfRarityColors = std::make_shared<WolfRarityColorsSO>(WolfRarityColorsSO{
+        {0.8f, 0.8f, 0.8f, 1}, {0.4f, 0.8f, 0.4f, 1}, {0.3f, 0.6f, 1, 1}, {0.7f, 0.4f, 0.9f, 1}, {1, 0.75f, 0.2f, 1}});
+    card->characterTransformParent = engine::CreateObject("WolfSpot", root);
+    card->characterTransformParent3D = engine::CreateObject("WolfSpot3D", root);
+    card->cardAppearParticleInfo = {CARD_APPEAR_EFFECT, engine::CreateObject("AppearEffectPos", root)};
+    card->spriteToWolfParticle = SPRITE_TO_WOLF_EFFECT;
     root->AddComponent<Movement>();
     return root;
 }
@@ -158,6 +197,10 @@ void RegisterChestPrefabs() {
     engine::Prefabs::Register(CHEST_POPUP, BuildPopup);
     engine::Prefabs::Register(CHEST_SHOW, BuildShow);
     engine::Prefabs::Register(CHEST_CARD, BuildCard);
+    engine::Prefabs::Register(CARD_APPEAR_EFFECT,
+                              [](GameObject* parent) { return BuildEffect(parent, CARD_APPEAR_EFFECT, 1.0f); });
+    engine::Prefabs::Register(SPRITE_TO_WOLF_EFFECT,
+                              [](GameObject* parent) { return BuildEffect(parent, SPRITE_TO_WOLF_EFFECT, 0.5f); });
     engine::Prefabs::Register(CHEST_OVERLAY, BuildOverlay);
     engine::Prefabs::Register(CHEST_BACKGROUND, [](GameObject* parent) {
         GameObject* root = Node(parent, "ChestBackground");

@@ -10,10 +10,12 @@
 #include "engine/ui/Sprite.h"
 #include "progression/ChestPanel.h"
 #include "progression/ChestPanelSpawner.h"
+#include "progression/ShopMainMenuUIParent.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/TabSwitcher.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
@@ -30,6 +32,9 @@ constexpr const char* CHEST_PANEL = "ChestPanel";
 GameObject* BuildChestPanel(GameObject* parent) {
     GameObject* root = Node(parent, CHEST_PANEL);
     auto* panel = root->AddComponent<ChestPanel>();
+    auto* background = root->AddComponent<engine::ui::Sprite>();
+    background->spriteName = "chest_panel";
+    background->gradient = true;
     panel->chestModelPos = Node(root, "ChestModelPos");
     panel->wolfModelPos = Node(root, "WolfModelPos");
     panel->chestNameLabel = TermLabel(root, "Name", {});
@@ -52,20 +57,37 @@ GameObject* BuildChestPanel(GameObject* parent) {
 }  // namespace
 
 void BuildChestShop(const MainSceneUI& ui) {
-    UIView* entry = ui.manager ? ui.manager->views.Find(ViewNames::ShopEntry) : nullptr;
-    if (!entry) return;
+    UIView* shopView = ui.manager ? ui.manager->views.Find(ViewNames::Shop) : nullptr;
+    auto* menu = shopView ? shopView->Owner().GetComponent<ShopMainMenuUIParent>() : nullptr;
+    TabSwitcher* tabs = menu ? menu->tabShopUI.Get() : nullptr;
+    if (!tabs || tabs->tabs.size() <= static_cast<std::size_t>(IShopNavigator::CHEST_TAB)) return;
     engine::Prefabs::Register(CHEST_PANEL, BuildChestPanel);
-    GameObject* tab = Node(&entry->Owner(), "Chests");
-    entry->uiParents.emplace_back(tab->AddComponent<UIParent>());
+    GameObject* tab = tabs->tabs[IShopNavigator::CHEST_TAB].tabContent.Get();
     GameObject* view = Faded(tab, "Scroll");
     auto* scroll = view->AddComponent<engine::ui::ScrollView>();
     GameObject* grid = Node(view, "Grid");
     grid->AddComponent<engine::ui::Grid>()->cellWidth = 260;
     scroll->content = grid;
-    auto* spawner = tab->AddComponent<ChestPanelSpawner>();
+    // On the screen, which is always on, so the panels are there before the tab first shows.
+    auto* spawner = shopView->Owner().AddComponent<ChestPanelSpawner>();
     spawner->chestPanelTemplate = CHEST_PANEL;
     spawner->chestGrid = grid;
     spawner->childCenterer = scroll;
+    menu->chestPanelSpawner = spawner;
+
+    // The entry: a button for each tab.
+    UIView* entry = ui.manager->views.Find(ViewNames::ShopEntry);
+    if (!entry || entry->uiParents.empty() || !entry->uiParents.front()) return;
+    GameObject* panels = &entry->uiParents.front()->Owner();
+    constexpr std::pair<const char*, int> ENTRY_BUTTONS[] = {{"Wolves", IShopNavigator::WOLF_TAB},
+                                                             {"Chests", IShopNavigator::CHEST_TAB},
+                                                             {"VIP", IShopNavigator::VIP_TAB}};
+    for (const auto& [name, index] : ENTRY_BUTTONS) {
+        engine::ui::Button* button = FadedButton(panels, name, engine::i18n::Term(name));
+        button->onClick.Add({button, "OpenShopAtTab"}, [index] {
+            if (IShopNavigator* shop = IShopNavigator::Instance()) shop->OpenShopAtTab(index);
+        });
+    }
 }
 
 }  // namespace Kestrune

@@ -4,8 +4,9 @@ namespace Kestrune {
 
 struct MainSceneUI;
 
-// The chest tab of the shop: a panel group of the shop's entry screen with a scrolling grid of one
-// panel per chest ("Chests/Grid/HERO" and so on, each with its Buy and Contents buttons).
+// The chest tab of the shop screen: a scrolling grid of one panel per chest
+// ("Shop/Tabs/Chests/Scroll/Grid/HERO" and so on, each with its chest model, display wolf, Buy and
+// Contents buttons), and the shop entry's buttons to the three tabs.
 void BuildChestShop(const MainSceneUI& ui);
 
 }  // namespace Kestrune

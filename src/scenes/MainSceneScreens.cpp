@@ -192,13 +192,9 @@ UIView* BuildMainToggleView(GameObject* screens) {
 UIView* BuildFollowToggleView(GameObject* screens) {
     return BuildScreen(screens, ViewNames::FollowToggle);
 }
-// The shop's entry: the way to the wolf pages (the store's own tabs come with the store).
+// The shop's entry; its buttons to the shop's tabs come with the chest shop.
 UIView* BuildShopEntryView(GameObject* screens) {
-    UIView* view = BuildScreen(screens, ViewNames::ShopEntry);
-    engine::ui::Button* wolves =
-        FadedButton(&view->uiParents.front()->Owner(), "Wolves", engine::i18n::Term("Wolves"));
-    wolves->Owner().AddComponent<GoToViewButton>()->viewToShow = ViewNames::Shop;
-    return view;
+    return BuildScreen(screens, ViewNames::ShopEntry);
 }
 UIView* BuildChestContentView(GameObject* screens) {
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ChestContentView)));

@@ -13,9 +13,12 @@
 #include "habitats/WolfPanel.h"
 #include "habitats/WolfPanelSpawner.h"
 #include "habitats/WolfUnlockedPopup.h"
+#include "progression/ShopMainMenuUIParent.h"
+#include "progression/ShopView.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/TabSwitcher.h"
 #include "ui/UIParent.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
@@ -81,24 +84,45 @@ GameObject* BuildWolfUnlockedPopup(GameObject* parent) {
 
 }  // namespace
 
+// The shop screen: a return button and the three tabs (wolves, chests, VIP). The tab row starts
+// switched off and comes up with the screen.
 UIView* BuildShopScreen(GameObject* screens) {
     engine::Prefabs::Register(WOLF_PANEL, BuildWolfPanel);
     engine::Prefabs::Register(WOLF_UNLOCKED_POPUP, BuildWolfUnlockedPopup);
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Shop)));
-    auto* view = screen->AddComponent<UIView>();
+    auto* view = screen->AddComponent<ShopView>();
     GameObject* panels = Node(screen, "Panels");
     view->uiParents.emplace_back(panels->AddComponent<UIParent>());
     AddReturnToMainButton(view);
 
+    GameObject* tabsObject = Node(screen, "Tabs");
+    tabsObject->SetActive(false);
+    GameObject* buttons = Node(tabsObject, "Buttons");
+    engine::ui::Button* wolvesTab = FadedButton(buttons, "WolvesTab", Term("Wolves"));
+    engine::ui::Button* chestsTab = FadedButton(buttons, "ChestsTab", Term("Chests"));
+    engine::ui::Button* vipTab = FadedButton(buttons, "VIPTab", Term("VIP"));
+    GameObject* wolves = Node(tabsObject, "Wolves");
+    GameObject* chests = Node(tabsObject, "Chests");
+    GameObject* vip = Node(tabsObject, "VIP");
+    // The subscriptions' buttons come with the store; the tab names what it will hold.
+    TermLabel(Faded(vip, "Title"), "Text", Term("VIPShopTitle"));
+    auto* tabs = tabsObject->AddComponent<TabSwitcher>();
+    tabs->tabs = {{wolvesTab, wolves}, {chestsTab, chests}, {vipTab, vip}};
+    tabs->buttonParent = buttons;
+    view->tabShopUI = tabs;
+
     auto* shop = screen->AddComponent<WolfPanelSpawner>();
     shop->wolfPanelTemplate = WOLF_PANEL;
     for (const Page& page : PAGES) {
-        GameObject* pageObject = Faded(panels, page.name);
+        GameObject* pageObject = Faded(wolves, page.name);
         TermLabel(pageObject, "Title", page.titleTerm);
         auto* grid = Node(pageObject, "Grid")->AddComponent<engine::ui::Grid>();
         grid->maxPerLine = PANELS_PER_LINE;
         shop->wolfCategoryGrids.push_back({page.category, grid});
     }
+    auto* menu = screen->AddComponent<ShopMainMenuUIParent>();
+    menu->tabShopUI = tabs;
+    menu->wolfPanelSpawner = shop;
     return view;
 }
 

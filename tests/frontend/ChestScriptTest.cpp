@@ -22,14 +22,16 @@ TEST(ChestScriptTest, AnOpeningShowsEachCardAsItLandsAndTapsGoOnToTheEnd) {
     script += "wait 6\nlook\ntouch 640 360\nwait 1.5\nlook\ntouch 640 360\nwait 1\nlook\n";
     auto run = test::RunProcess(Kestrune(dir, "--script " + dir.Write("s.txt", script)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: Arctic Beauty 1 | flying"))
+    EXPECT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: [Arctic Beauty 1 Endangered] | flying"))
         << run.output;
     EXPECT_TRUE(
-        Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: Arctic Beauty 1 | landed, tap to go on"))
+        Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: [Arctic Beauty 1 Endangered | wolf on the card] "
+                          "| landed, tap to go on"))
         << run.output;
     EXPECT_TRUE(Shows(run.output, "card 7 of 7: ")) << run.output;
     EXPECT_TRUE(Shows(run.output, "GemsAmount: 70")) << run.output;  // counted up as its card landed
-    EXPECT_TRUE(Shows(run.output, "all prizes: [Arctic Beauty 1]")) << run.output;
+    EXPECT_TRUE(Shows(run.output, "all prizes: [Arctic Beauty 1 Endangered | wolf on the card] ["))
+        << run.output;
     EXPECT_TRUE(Shows(run.output, "| tap to close")) << run.output;
     const std::string last = run.output.substr(run.output.rfind("scene: "));
     EXPECT_FALSE(Shows(last, "chest STARTER_OFFER_CHEST")) << last;

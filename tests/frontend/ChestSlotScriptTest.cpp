@@ -36,10 +36,11 @@ TEST(ChestSlotScriptTest, AChestBoughtInTheShopIsPaidWithGemsAndOpened) {
         dir, "--developer --script " +
                  dir.Write("s.txt",
                            "wait 3\ntap DailyReward/Claim\nwait 1\nconsole zukaddgems100\nview ShopEntry\n"
-                           "wait 1\nlook\ntap Screens/ShopEntry/Chests/Scroll/Grid/COMMON/Buy\nwait 3\n")));
+                           "wait 1\ntap Screens/ShopEntry/Panels/Chests\nwait 2\nlook\ntap "
+                           "Screens/Shop/Tabs/Chests/Scroll/Grid/COMMON/Buy\nwait 3\n")));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* text : {"HERO: Hero Chest", "[900]  (Screens/ShopEntry/Chests/Scroll/Grid/HERO/Buy)",
-                             "[60]  (Screens/ShopEntry/Chests/Scroll/Grid/COMMON/Buy)"})
+    for (const char* text : {"HERO: Hero Chest", "[900]  (Screens/Shop/Tabs/Chests/Scroll/Grid/HERO/Buy)",
+                             "[60]  (Screens/Shop/Tabs/Chests/Scroll/Grid/COMMON/Buy)"})
         EXPECT_TRUE(Shows(run.output, text)) << text << run.output;
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
     ASSERT_TRUE(db);

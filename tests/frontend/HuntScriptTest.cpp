@@ -6,6 +6,7 @@
 
 #include "LookScreens.h"
 #include "ProcessRun.h"
+#include "platform/SqlitePrefsDatabase.h"
 
 namespace {
 
@@ -32,11 +33,34 @@ std::size_t Count(const std::string& text, const std::string& part) {
 constexpr const char* START = "wait 3\nlook\ntap Overlays/Rabbit_1/Hunt\nwait 1.5\nlook\nwait 1.4\n";
 constexpr const char* CHASE_TAP = "tap QuickTime/Bar/Frame\n";
 
+// The reward screen's become-VIP button collects the meat, ends the hunt at once and opens the shop at
+// its VIP tab, which shows again once the kill's quest notice is put off.
+TEST(HuntScriptTest, TheBecomeVipButtonEndsTheHuntAndOpensTheShopAtTheVipTab) {
+    test::TempDir dir;
+    auto run = Play(dir, std::string("wait 3\ntap DailyReward/Claim\nwait 1\nlook\n") +
+                             "tap Overlays/Rabbit_1/Hunt\nwait 2.9\n" + CHASE_TAP + "wait 1.1\n" + CHASE_TAP +
+                             "wait 5\nlook\ntap RewardScreen/Parent/BecomeVIP/Button\nwait 2\n"
+                             "tap QuestAchieved/Later\nwait 2\nlook\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 3u) << run.output;
+    EXPECT_NE(screens[1].find("[Become VIP]  (RewardScreen/Parent/BecomeVIP/Button)"), std::string::npos)
+        << screens[1];
+    EXPECT_EQ(Count(run.output, "the hunt of the Rabbit Rabbit_1 ended: caught\n"), 1u) << run.output;
+    EXPECT_NE(screens[2].find("state: Normal | view: Shop"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("Title: VIP subscriptions"), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[2].find("Title: Popular"), std::string::npos) << screens[2];
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_GT(db->Second().GetInt("MeatSupply"), Number(screens[0], R"(MeatAmount: (\d+))"));
+}
+
 TEST(HuntScriptTest, TheFirstRabbitIsRunDownChasedAndKilledAndItsMeatArrives) {
     test::TempDir dir;
     // The reward screen comes 2 s after the kill and offers its collect button 2 s later.
     auto run = Play(dir, std::string(START) + CHASE_TAP + "wait 0.5\nlook\nwait 0.6\n" + CHASE_TAP +
-                             "wait 5\nlook\ntap RewardScreen/Parent/Collect\nwait 1.5\nlook\nwait 5\nback\nwait 1\nlook\n");  // back: the kill's quest notice
+                             "wait 5\nlook\ntap RewardScreen/Parent/Collect\nwait 1.5\nlook\nwait "
+                             "5\nback\nwait 1\nlook\n");  // back: the kill's quest notice
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> screens = test::LookScreens(run.output);
     ASSERT_EQ(screens.size(), 6u) << run.output;

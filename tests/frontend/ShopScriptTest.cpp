@@ -18,15 +18,15 @@ constexpr const char* OPEN_SHOP_SCRIPT =
 TEST(ShopScriptTest, AWolfBoughtWithGoldArrivesInItsHabitatAndStaysAfterARestart) {
     test::TempDir dir;
     const std::string buy = std::string(OPEN_SHOP_SCRIPT) + "look\n" +
-                            "tap Screens/Shop/Panels/Common/Grid/WolfPanel 0/Buy\nwait 1\nlook\n";
+                            "tap Screens/Shop/Tabs/Wolves/Common/Grid/WolfPanel 0/Buy\nwait 1\nlook\n";
     auto first = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("buy.txt", buy)));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto screens = test::LookScreens(first.output);
     ASSERT_EQ(screens.size(), 2u) << first.output;
     // The shop lists its pages and prices.
     for (const char* line : {"Title: Popular", "Title: Hero", "WolfPanel 0: Gray Wolf",
-                             "[Buy 5000]  (Screens/Shop/Panels/Common/Grid/WolfPanel 0/Buy)",
-                             "[Unlock 35]  (Screens/Shop/Panels/Popular/Grid/WolfPanel 2/GemUnlock)"})
+                             "[Buy 5000]  (Screens/Shop/Tabs/Wolves/Common/Grid/WolfPanel 0/Buy)",
+                             "[Unlock 35]  (Screens/Shop/Tabs/Wolves/Popular/Grid/WolfPanel 2/GemUnlock)"})
         EXPECT_NE(screens[0].find(line), std::string::npos) << line << screens[0];
     EXPECT_NE(screens[1].find("view: Habitat"), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find("Your new wolf is on its way to its habitat!"), std::string::npos)
@@ -49,7 +49,7 @@ TEST(ShopScriptTest, AWolfBoughtWithGoldArrivesInItsHabitatAndStaysAfterARestart
 }
 
 // From the Main screen through the menu to the glossary; a locked kind's card is picked and its
-// find-in-chest pressed, which for now only says where it would lead.
+// find-in-chest leads to the shop's chest tab, scrolled to the chest of the kind's rarity.
 TEST(ShopScriptTest, TheGlossaryListsEveryKindAndShowsThePickedOne) {
     test::TempDir dir;
     const std::string script =
@@ -58,9 +58,9 @@ TEST(ShopScriptTest, TheGlossaryListsEveryKindAndShowsThePickedOne) {
         "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
         "tap Menu/Tabs/Game/Glossary\nwait 2\nlook\n"
         "tap Glossary/Tabs/Wolves/Cards/Card 22\nwait 1\nlook\n"
-        "tap Glossary/Tabs/Wolves/Detail/FindInChest\nwait 1\n"
         "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\nlook\n"
-        "tap Glossary/Close\nwait 2\nlook\nlog 50\n";
+        "tap Glossary/Tabs/Buttons/WolvesTab\nwait 1\n"
+        "tap Glossary/Tabs/Wolves/Detail/FindInChest\nwait 2\nlook\n";
     auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("g.txt", script)));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto screens = test::LookScreens(result.output);
@@ -73,13 +73,40 @@ TEST(ShopScriptTest, TheGlossaryListsEveryKindAndShowsThePickedOne) {
     EXPECT_NE(screens[0].find("Detail: Gray Wolf"), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("[Moonstone Wolf Mighty Locked Selected]"), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find("Detail: Moonstone Wolf"), std::string::npos) << screens[1];
-    EXPECT_NE(result.output.find("Find in chest: the chest shop is not available yet (rarity Mighty)"),
-              std::string::npos)
-        << result.output;
     EXPECT_EQ(screens[2].find("Detail: Moonstone Wolf"), std::string::npos) << screens[2];
     EXPECT_NE(screens[2].find("[Abilities]"), std::string::npos) << screens[2];
+    // The glossary has gone; the shop shows its chests with the Mighty chest in view.
     EXPECT_EQ(screens[3].find("Glossary"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[3].find("view: Main"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("view: Shop"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("| in view: MIGHTY"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("MIGHTY: model Chest_Premium_2, wolf Moonstone Wolf, 300 gems"),
+              std::string::npos)
+        << screens[3];
+    EXPECT_NE(screens[3].find("[300]  (Screens/Shop/Tabs/Chests/Scroll/Grid/MIGHTY/Buy)"), std::string::npos)
+        << screens[3];
+}
+
+// The entry's buttons open the shop at a tab, and the tab row switches between them.
+TEST(ShopScriptTest, TheEntryOpensEachTabAndTheRowSwitchesToTheVipTab) {
+    test::TempDir dir;
+    const std::string script = std::string("wait 3\ntap Screens/Main/BottomLeft/ShopButton\nwait 2\n") +
+                               "tap Screens/ShopEntry/Panels/Chests\nwait 2\nlook\n"
+                               "tap Screens/Shop/Tabs/Buttons/VIPTab\nwait 1\nlook\n"
+                               "tap Screens/Shop/Panels/ReturnToMain\nwait 2\n"
+                               "tap Screens/Main/BottomLeft/ShopButton\nwait 2\n"
+                               "tap Screens/ShopEntry/Panels/VIP\nwait 2\nlook\n";
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("v.txt", script)));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto screens = test::LookScreens(result.output);
+    ASSERT_EQ(screens.size(), 3u) << result.output;
+    EXPECT_NE(screens[0].find("chest shop: HERO: model Chest_Skull"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("Title: VIP subscriptions"), std::string::npos) << screens[0];
+    for (const std::string& screen : {screens[1], screens[2]}) {
+        EXPECT_NE(screen.find("view: Shop"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("Title: VIP subscriptions"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("chest shop:"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("Title: Popular"), std::string::npos) << screen;
+    }
 }
 
 }  // namespace

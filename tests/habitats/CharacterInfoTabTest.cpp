@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "habitats/CatalogueFixture.h"
+#include "habitats/IShopNavigator.h"
 #include "support/LogCapture.h"
 #include "wolves/CharacterDataContainer.h"
 
@@ -68,24 +70,42 @@ TEST_F(CharacterInfoTabTest, KindUnlockedWhileClosedIsUngreyedAtTheNextRefresh) 
     EXPECT_FALSE(On(Card(1)->greyForegroundSprite));
 }
 
-TEST_F(CharacterInfoTabTest, FindInChestPressesWithinTwoSecondsOfAPressAreIgnored) {
+// The shop as the glossary reaches it: records where it was asked to go.
+class RecordingShop : public IShopNavigator {
+public:
+    RecordingShop() { SetInstance(this); }
+    ~RecordingShop() override { SetInstance(nullptr); }
+    void OpenShopAtTab(int tabIndex) override { tabs.push_back(tabIndex); }
+    void OpenChestShopForRarity(Rarity rarity) override { rarities.push_back(rarity); }
+
+    std::vector<int> tabs;
+    std::vector<Rarity> rarities;
+};
+
+TEST_F(CharacterInfoTabTest, FindInChestOpensTheChestOfTheKindsRarityAndIgnoresPressesWithinTwoSeconds) {
+    RecordingShop shop;
+    BuildCatalogue()->Show();
+    RunFor(0.3);
+    const Rarity rarity = CharacterDataContainer::GetCharacterData(0).Rarity();
+    detail->findInChestButton->Click();
+    EXPECT_EQ(shop.rarities, std::vector<Rarity>{rarity});
+    RunFor(1.9);
+    detail->findInChestButton->Click();
+    EXPECT_EQ(shop.rarities.size(), 1u);
+    RunFor(0.2);
+    detail->findInChestButton->Click();
+    EXPECT_EQ(shop.rarities, (std::vector<Rarity>{rarity, rarity}));
+    EXPECT_TRUE(shop.tabs.empty());
+}
+
+TEST_F(CharacterInfoTabTest, FindInChestWithoutAShopSaysSoAndGoesNowhere) {
     BuildCatalogue()->Show();
     RunFor(0.3);
     ::test::LogCapture log;
-    auto goneToChest = [&] {
-        int count = 0;
-        for (const auto& line : log.Lines())
-            if (line.text.starts_with("Find in chest")) ++count;
-        return count;
-    };
     detail->findInChestButton->Click();
-    EXPECT_EQ(goneToChest(), 1);
-    RunFor(1.9);
-    detail->findInChestButton->Click();
-    EXPECT_EQ(goneToChest(), 1);
-    RunFor(0.2);
-    detail->findInChestButton->Click();
-    EXPECT_EQ(goneToChest(), 2);
+    bool said = false;
+    for (const auto& line : log.Lines()) said = said || line.text == "Find in chest: this scene has no shop";
+    EXPECT_TRUE(said);
 }
 
 }  // namespace

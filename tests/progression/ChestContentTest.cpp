@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/OversightModel.h"
-#include "app/neighbours/RewardCard.h"
+#include "engine/ui/Label.h"
+#include "progression/RewardCard.h"
 #include "engine/i18n/TermBinding.h"
 #include "game/MainSceneFixture.h"
 #include "progression/ChestContentGrids.h"

@@ -2,7 +2,8 @@
 
 #include "abilities/AbilityCardBank.h"
 #include "app/OversightModel.h"
-#include "app/neighbours/RewardCard.h"
+#include "progression/RewardCard.h"
+#include "wolves/WolfBody.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
@@ -107,7 +108,8 @@ TEST_F(ChestOpeningTest, TheShowDealsOneCardPerTapOnlyOnceACardHasLanded) {
     EXPECT_EQ(show->currentCardIndex, 1);
     RunFor(0.8);
     ASSERT_EQ(landed, std::vector<std::string>{"Arctic Beauty"});
-    EXPECT_TRUE(show->currentCard->showsWolf);
+    // The wolf comes in on the card as its picture fades.
+    EXPECT_NE(show->currentCard->characterTransformParent3D->GetComponentInChildren<WolfBody>(true), nullptr);
 
     const int shownGems = GemLabel()->ShownValue();
     bool gemCardSeen = false;

@@ -4,26 +4,44 @@
 #include <string>
 #include <vector>
 
+#include "app/neighbours/AdMobButton.h"
 #include "engine/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
+#include "habitats/IShopNavigator.h"
+#include "habitats/WolfPanelSpawner.h"
+#include "progression/ChestContentPopup.h"
+#include "progression/ChestContentSpawner.h"
 #include "progression/ChestController.h"
+#include "progression/ChestInteractible.h"
 #include "progression/ChestPanel.h"
 #include "progression/ChestPanelSpawner.h"
+#include "progression/ChestPrizeData.h"
+#include "progression/PrizeResource.h"
+#include "progression/ShopMainMenuUIParent.h"
+#include "progression/ShopView.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/TabSwitcher.h"
 #include "ui/ViewNames.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/CharacterModelData.h"
+#include "wolves/DisplayHorseAnimator.h"
+#include "wolves/FlyingCharacterAnimation.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
+#include "wolves/WolfBody.h"
 
 using namespace Kestrune;
 
 namespace {
 
-constexpr const char* GRID = "UI Root/Screens/ShopEntry/Chests/Scroll/Grid/";
+constexpr const char* GRID = "UI Root/Screens/Shop/Tabs/Chests/Scroll/Grid/";
 
 class ChestShopSceneTest : public test::MainSceneFixture {
 protected:
@@ -38,7 +56,10 @@ protected:
         connections.push_back(
             ChestController::Instance()->OpeningChest.Subscribe([this] { events.push_back("opening"); }));
     }
-    ~ChestShopSceneTest() override { CharacterManager::Instance().ClearCachedCharacterData(); }
+    ~ChestShopSceneTest() override {
+        CharacterManager::Instance().ClearCachedCharacterData();
+        AdMobButton::placementSwitches.clear();
+    }
 
     // A second chest tab built with the ads on, as the shop would be with the ad network running.
     ChestPanelSpawner* ShopWithAds(int adsRequired) {
@@ -80,9 +101,43 @@ TEST_F(ChestShopSceneTest, FivePanelsFromHeroToCommonWithTheirPricesAndTheHeroLi
     EXPECT_FALSE(shop->BonusChestOffered());
 }
 
+TEST_F(ChestShopSceneTest, EachPanelHoldsItsChestsModelAndDisplayWolfAndOnlyAWingedWolfFlies) {
+    for (const auto& ref : shop->Panels()) {
+        const ChestPanel& panel = *ref.Get();
+        const auto type = ChestTypeFromName(panel.Owner().Name());
+        ASSERT_TRUE(type.has_value());
+        const auto* asset =
+            dynamic_cast<const ChestPrizeData*>(PrizeResource::Instance()->GetChestAsset(*type));
+        ASSERT_NE(asset, nullptr);
+        const auto* model = panel.chestModelPos->GetComponentInChildren<ChestInteractible>(true);
+        ASSERT_NE(model, nullptr) << panel.Owner().Name();
+        EXPECT_EQ(model->Owner().Name(),
+                  PrizeResource::Instance()->chestModelDatabase.at(asset->chestModelKind));
+        const WolfBody* wolf = panel.wolfModelPos->GetComponentInChildren<WolfBody>(true);
+        ASSERT_NE(wolf, nullptr) << panel.Owner().Name();
+        EXPECT_EQ(wolf->CharData()->charID, asset->idOfWolfToShow);
+        EXPECT_EQ(wolf->CharData()->level, 30);
+        const bool wings = wolf->CharData()->hasWings();
+        const auto* animator = wolf->Owner().GetComponent<DisplayHorseAnimator>();
+        ASSERT_NE(animator, nullptr);
+        const bool flies =
+            animator->weightedCharacterAnimDatas.size() == 1 &&
+            dynamic_cast<const FlyingCharacterAnimation*>(
+                animator->weightedCharacterAnimDatas.front().characterAnimation.get()) != nullptr;
+        EXPECT_EQ(flies, wings) << panel.Owner().Name();
+        const auto* effect = panel.wolfModelPos->GetComponentInChildren<engine::ParticleSystem>(true);
+        EXPECT_EQ(effect != nullptr, wings) << panel.Owner().Name();
+        if (effect) EXPECT_EQ(effect->effectName, "ShopFlyingParticleEffect");
+    }
+    const auto* hero = shop->Panels().front()->Owner().GetComponent<engine::ui::Sprite>();
+    EXPECT_EQ(hero->color, shop->heroChestPanelColor);
+    EXPECT_FALSE(hero->gradient);
+    EXPECT_TRUE(shop->Panels().back()->Owner().GetComponent<engine::ui::Sprite>()->gradient);
+}
+
 TEST_F(ChestShopSceneTest, AGemPurchaseIsAnnouncedBeforeTheChestOpensAndASecondPressMeanwhileIsRefused) {
     SupplyContainer::GemSupply().SetAmount(1000);
-    MainSceneUIManager::Instance()->ChangeView(ViewNames::ShopEntry);
+    IShopNavigator::Instance()->OpenShopAtTab(IShopNavigator::CHEST_TAB);
     RunFor(1);
     ASSERT_TRUE(engine::ui::UIInput::TapPath(std::string(GRID) + "COMMON/Buy"));
     shop->PurchaseChestAtPanel(0);  // HERO, while COMMON is under way
@@ -90,6 +145,52 @@ TEST_F(ChestShopSceneTest, AGemPurchaseIsAnnouncedBeforeTheChestOpensAndASecondP
     EXPECT_EQ(events, (std::vector<std::string>{"ChestBought:COMMON 60", "opening"}));
     EXPECT_EQ(SupplyContainer::GemSupply().Amount(), 940);
     EXPECT_FALSE(shop->PurchasePending());
+}
+
+TEST_F(ChestShopSceneTest, TheShopOpensAtTheChestOfARarityAndScrollsToItHalfASecondLater) {
+    IShopNavigator::Instance()->OpenChestShopForRarity(Rarity::Mighty);
+    RunFor(0.1);
+    EXPECT_EQ(MainSceneUIManager::Instance()->CurrentViewName(), ViewNames::Shop);
+    auto* tabs = engine.FindObjectOfType<ShopView>(true)->tabShopUI.Get();
+    EXPECT_EQ(tabs->CurrentTabIndex(), IShopNavigator::CHEST_TAB);
+    EXPECT_FALSE(shop->childCenterer->CenteredObject());
+    RunFor(0.5);
+    ASSERT_TRUE(shop->childCenterer->CenteredObject());
+    EXPECT_EQ(shop->childCenterer->CenteredObject()->Name(), "MIGHTY");
+    EXPECT_EQ(shop->currentlyCenteredOnChest, ChestType::MIGHTY);
+    RunFor(1);
+    EXPECT_TRUE(engine.Find(std::string(GRID) + "MIGHTY/Buy")->ActiveInHierarchy());
+
+    // The wolf shop's find-in-chest leads the same way.
+    tabs->TryChangeTab(IShopNavigator::WOLF_TAB);
+    ASSERT_EQ(tabs->CurrentTabIndex(), IShopNavigator::WOLF_TAB);
+    engine.FindObjectOfType<WolfPanelSpawner>(true)->ChestButtonPressed.Raise(ChestType::RARE);
+    EXPECT_EQ(tabs->CurrentTabIndex(), IShopNavigator::CHEST_TAB);
+    RunFor(0.6);
+    EXPECT_EQ(shop->childCenterer->CenteredObject()->Name(), "RARE");
+}
+
+TEST_F(ChestShopSceneTest, TheContentsOfAChestOpenAfterTheScrollOrAtOnceWhenItIsInView) {
+    IShopNavigator::Instance()->OpenShopAtTab(IShopNavigator::CHEST_TAB);
+    RunFor(1);
+    ASSERT_TRUE(engine::ui::UIInput::TapPath(std::string(GRID) + "RARE/Contents"));
+    ChestContentSpawner* viewer = ChestContentSpawner::Instance();
+    EXPECT_FALSE(viewer->chestContentPopup);
+    RunFor(0.6);
+    ASSERT_TRUE(viewer->chestContentPopup);
+    EXPECT_EQ(viewer->chestContentPopup->chestWithContents->chestType, ChestType::RARE);
+    ChestContentPopup* first = viewer->chestContentPopup.Get();
+    ASSERT_TRUE(RunUntil([first] { return first->isReady; }, 3));
+    first->Hide();
+    RunFor(3);
+    ASSERT_FALSE(viewer->chestContentPopup && viewer->chestContentPopup->Showing());
+
+    EXPECT_EQ(shop->currentlyCenteredOnChest, ChestType::RARE);
+    // RARE is the chest in view now: its contents come without the wait.
+    engine.FindObjectOfType<ShopMainMenuUIParent>(true)->DisplayChestContents(ChestType::RARE);
+    ASSERT_TRUE(viewer->chestContentPopup);
+    RunFor(0.1);
+    EXPECT_EQ(viewer->chestContentPopup->chestWithContents->chestType, ChestType::RARE);
 }
 
 TEST_F(ChestShopSceneTest, APurchaseShortOfGemsSpendsNothingAndOpensNothing) {
@@ -110,6 +211,25 @@ TEST_F(ChestShopSceneTest, WithAdsOnTheBonusChestComesFirstAndTheThirdAdGivesIt)
     EXPECT_EQ(events, (std::vector<std::string>{"ChestBought:REWARDEDVIDEOS_CHEST 0", "opening"}));
     EXPECT_EQ(Second().GetInt(ChestPanelSpawner::AD_COUNTER_KEY, -1), 0);
     EXPECT_EQ(withAds->Panels().front()->gemCostLabel->Text(), "0/3");
+}
+
+TEST_F(ChestShopSceneTest, TheBonusChestsWatchAdButtonWaitsForAnAdOrHidesWhenItsPlacementIsOff) {
+    for (const bool switchedOn : {true, false}) {
+        AdMobButton::placementSwitches["GachaChestAd"] = switchedOn;
+        ChestPanelSpawner* withAds = ShopWithAds(3);
+        const ChestPanel& bonus = *withAds->Panels().front().Get();
+        EXPECT_EQ(bonus.wolfModelPos->GetComponentInChildren<WolfBody>(true), nullptr);
+        const auto* ad = bonus.buyChestButton->Owner().GetComponent<AdMobButton>();
+        ASSERT_NE(ad, nullptr);
+        EXPECT_EQ(ad->adName, "GachaChestAd");
+        EXPECT_EQ(bonus.buyChestButton->Owner().ActiveSelf(), switchedOn);
+        // Ads are not connected: no ad ever loads, so the button never starts one.
+        if (switchedOn) EXPECT_FALSE(bonus.buyChestButton->IsEnabled());
+        EXPECT_TRUE(bonus.videoSprite->ActiveSelf());
+        EXPECT_FALSE(bonus.gemSprite->ActiveSelf());
+    }
+    AdMobButton::placementSwitches.clear();
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(ChestShopSceneTest, WithNoAdsRequiredEveryAdGivesABonusChest) {

@@ -8,11 +8,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
+#include "habitats/IShopNavigator.h"
 #include "platform/ArrayPrefs.h"
 #include "progression/ChestBank.h"
 #include "progression/ChestController.h"
 #include "progression/ChestSlotsController.h"
 #include "progression/RewardScreenController.h"
+#include "progression/ShopView.h"
+#include "ui/MainSceneUIManager.h"
+#include "ui/TabSwitcher.h"
+#include "ui/ViewNames.h"
 #include "wolves/CharacterManager.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
@@ -138,6 +143,31 @@ TEST_F(RewardScreenSceneTest, AVipHuntShowsTheUndoubledMeatAndCountsUpToTheDoubl
     ASSERT_TRUE(Tap("Collect"));
     EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 2 * shown);
     VIPSubscriptionController::Instance()->vipSubType = 0;
+}
+
+TEST_F(RewardScreenSceneTest, TheBecomeVipButtonGrantsTheMeatEndsTheHuntAtOnceAndOpensTheVipTab) {
+    const int before = SupplyContainer::MeatSupply().Amount();
+    rewards->ShowHuntRewardSequence(*Prey(10, 12));
+    RunFor(2.1);
+    const int meat = std::stoi(Amount());
+    ASSERT_TRUE(Tap("BecomeVIP/Button"));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + meat);
+    RunFor(1);
+    EXPECT_EQ(MainSceneUIManager::Instance()->CurrentViewName(), ViewNames::Shop);
+    auto* shop = engine.FindObjectOfType<ShopView>(true);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->tabShopUI->CurrentTabIndex(), IShopNavigator::VIP_TAB);
+    const auto shown = [&](int tab) {
+        return shop->tabShopUI->tabs[static_cast<std::size_t>(tab)]
+            .tabContent->transform.Child(0)
+            ->Owner()
+            .ActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown(IShopNavigator::VIP_TAB));
+    EXPECT_FALSE(shown(IShopNavigator::WOLF_TAB));
+    Tap("Collect");
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + meat);
 }
 
 }  // namespace

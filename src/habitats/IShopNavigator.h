@@ -1,0 +1,32 @@
+#pragma once
+
+#include "wolves/Rarity.h"
+
+namespace Kestrune {
+
+// The way into the shop screen for screens below it: open a tab, or the chest tab at the chest in
+// which wolves of a rarity are found. The shop screen's main menu implements it.
+class IShopNavigator {
+public:
+    static constexpr int WOLF_TAB = 0;
+    static constexpr int CHEST_TAB = 1;
+    static constexpr int VIP_TAB = 2;
+
+    virtual ~IShopNavigator() = default;
+    // Chooses the tab and changes to the shop screen.
+    virtual void OpenShopAtTab(int tabIndex) = 0;
+    // The chest tab, scrolled to the chest of the rarity (just the tab when no chest holds it).
+    virtual void OpenChestShopForRarity(Rarity rarity) = 0;
+
+    // The scene's shop; none when it has none.
+    static IShopNavigator* Instance() { return instance_; }
+
+protected:
+    // The shop registers itself on creation and clears itself on destruction.
+    static void SetInstance(IShopNavigator* shop) { instance_ = shop; }
+
+private:
+    static inline IShopNavigator* instance_ = nullptr;
+};
+
+}  // namespace Kestrune
