@@ -11,15 +11,20 @@ std::string Kestrune(const test::TempDir& dir, const std::string& args) {
     return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " " + args;
 }
 
+// From the Main screen through the menu's game tab to the glossary's ability tab.
+const std::string OPEN_ABILITY_TAB =
+    "wait 3\n"
+    "tap Screens/Main/Panels/MenuButton\nwait 1\n"
+    "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
+    "tap Menu/Tabs/Game/Glossary\nwait 2\n"
+    "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\n";
+
 // The glossary's ability tab lists every ability with the player's cards and details the picked one.
 TEST(AbilityScriptTest, TheAbilityTabCountsTheCardsAndDetailsThePickedAbility) {
     test::TempDir dir;
     const std::string script =
-        "wait 3\n"
-        "tap Screens/Main/Panels/MenuButton\nwait 1\n"
-        "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
-        "tap Menu/Tabs/Game/Glossary\nwait 2\n"
-        "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\nlook\n"
+        OPEN_ABILITY_TAB +
+        "look\n"
         "tap Glossary/Tabs/Abilities/Cards/LeaderHowl\nwait 1\nlook\n"
         "tap Glossary/Tabs/Abilities/Cards/Shield\nwait 1\nlook\n";
     auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("a.txt", script)));
@@ -54,11 +59,7 @@ TEST(AbilityScriptTest, TheAbilityTabCountsTheCardsAndDetailsThePickedAbility) {
 TEST(AbilityScriptTest, ShowAbilityHasACopyOfTheCataloguesWolfPerformItAndTheGlossaryComesBack) {
     test::TempDir dir;
     const std::string script =
-        "wait 3\n"
-        "tap Screens/Main/Panels/MenuButton\nwait 1\n"
-        "tap Menu/Tabs/TabButtons/GameTab\nwait 1\n"
-        "tap Menu/Tabs/Game/Glossary\nwait 2\n"
-        "tap Glossary/Tabs/Buttons/AbilitiesTab\nwait 1\n"
+        OPEN_ABILITY_TAB +
         "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n"
         "tap Glossary/Tabs/Abilities/Cards/FireBreath\nwait 1\n"
         "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n";
