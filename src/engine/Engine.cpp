@@ -15,6 +15,7 @@ Engine::Engine() {
     if (!current_) {
         current_ = this;
         RoutineScheduler::SetCurrent(&routines_);
+        Time::current_ = &time_;
     }
 }
 
@@ -28,6 +29,7 @@ Engine::~Engine() {
     if (current_ == this) {
         current_ = nullptr;
         RoutineScheduler::SetCurrent(nullptr);
+        Time::current_ = nullptr;
     }
 }
 
@@ -44,9 +46,15 @@ void Engine::Step(double realDeltaSeconds) {
     FrameInput.Raise();
     RunBegins();
 
-    for (auto& [order, lists] : frameLists_) RunFrameList(lists.frame, false);
+    walking_ = true;
+    for (FrameLists& lists : frameLists_) RunFrameList(lists.frame, false);
+    walking_ = false;
+    if (!newOrders_.empty()) JoinNewOrders();
     routines_.ResumeDue(time_.gameTime, time_.realTime);
-    for (auto& [order, lists] : frameLists_) RunFrameList(lists.late, true);
+    walking_ = true;
+    for (FrameLists& lists : frameLists_) RunFrameList(lists.late, true);
+    walking_ = false;
+    if (!newOrders_.empty()) JoinNewOrders();
 
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
@@ -119,7 +127,7 @@ void Engine::CompactFrameLists() {
     if (!framersDirty_) return;
     framersDirty_ = false;
     // Runs before destroyed components are freed, so their flags can still be read here.
-    for (auto& [order, lists] : frameLists_) {
+    for (FrameLists& lists : frameLists_) {
         std::erase_if(lists.frame, [](Component* c) {
             const bool leave = c->destroyed_ || c->noFrame_;
             if (leave) c->inFrameList_ = false;
@@ -133,8 +141,33 @@ void Engine::CompactFrameLists() {
     }
 }
 
+Engine::FrameLists& Engine::ListsFor(int order) {
+    auto it = std::lower_bound(frameLists_.begin(), frameLists_.end(), order,
+                               [](const FrameLists& lists, int o) { return lists.order < o; });
+    if (it != frameLists_.end() && it->order == order) return *it;
+    if (!walking_) {
+        it = frameLists_.insert(it, FrameLists{});
+        it->order = order;
+        return *it;
+    }
+    for (FrameLists& lists : newOrders_)
+        if (lists.order == order) return lists;
+    newOrders_.emplace_back().order = order;
+    return newOrders_.back();
+}
+
+void Engine::JoinNewOrders() {
+    std::vector<FrameLists> joining;
+    joining.swap(newOrders_);
+    for (FrameLists& lists : joining) {
+        FrameLists& into = ListsFor(lists.order);
+        into.frame.insert(into.frame.end(), lists.frame.begin(), lists.frame.end());
+        into.late.insert(into.late.end(), lists.late.begin(), lists.late.end());
+    }
+}
+
 void Engine::Register(Component* component) {
-    FrameLists& lists = frameLists_[component->executionOrder_];
+    FrameLists& lists = ListsFor(component->executionOrder_);
     lists.frame.push_back(component);
     lists.late.push_back(component);
     component->inFrameList_ = component->inLateList_ = true;
@@ -409,12 +442,6 @@ RoutineHandle Engine::StartRoutine(Routine routine) { return RoutineHandle(routi
 GameObject* CreateObject(std::string name, GameObject* parent) { return Engine::Get().CreateObject(std::move(name), parent); }
 void Destroy(GameObject* object, double delaySeconds) { Engine::Get().Destroy(object, delaySeconds); }
 
-double Time::GameTime() { return Engine::Get().Time().gameTime; }
-double Time::RealTime() { return Engine::Get().Time().realTime; }
-float Time::DeltaTime() { return Engine::Get().Time().deltaTime; }
-float Time::UnscaledDeltaTime() { return Engine::Get().Time().unscaledDeltaTime; }
-float Time::TimeScale() { return Engine::Get().Time().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Get().SetTimeScale(scale); }
-std::int64_t Time::FrameCount() { return Engine::Get().Time().frameCount; }
 
 }  // namespace engine

@@ -127,14 +127,20 @@ private:
     Dispatcher dispatcher_;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Frame order: one pair of lists per execution order, lowest first (a map, so an order first
-    // seen during a pass does not move the lists being walked). A component leaves a list once
+    // Frame order: one pair of lists per execution order, lowest first, side by side. An order first
+    // seen during a pass waits in `newOrders_` until the pass ends, so the lists being walked never
+    // move (its components begin next frame, so they miss no step). A component leaves a list once
     // its kind shows it has no such step; the lists are compacted at the end of the frame.
     struct FrameLists {
+        int order = 0;
         std::vector<Component*> frame;
         std::vector<Component*> late;
     };
-    std::map<int, FrameLists> frameLists_;
+    FrameLists& ListsFor(int order);
+    void JoinNewOrders();
+    std::vector<FrameLists> frameLists_;
+    std::vector<FrameLists> newOrders_;
+    bool walking_ = false;
     std::vector<Component*> pendingBegin_;
     std::vector<Component*> batchCreated_;
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;

@@ -15,15 +15,20 @@ struct TimeState {
     std::int64_t frameCount = 0;
 };
 
+// The current engine's times. Read inline: components ask for them every frame.
 class Time {
 public:
-    static double GameTime();
-    static double RealTime();
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
-    static float TimeScale();
+    static double GameTime() { return current_->gameTime; }
+    static double RealTime() { return current_->realTime; }
+    static float DeltaTime() { return current_->deltaTime; }
+    static float UnscaledDeltaTime() { return current_->unscaledDeltaTime; }
+    static float TimeScale() { return current_->timeScale; }
     static void SetTimeScale(float scale);
-    static std::int64_t FrameCount();
+    static std::int64_t FrameCount() { return current_->frameCount; }
+
+private:
+    friend class Engine;
+    static inline const TimeState* current_ = nullptr;  // the current engine's, set with it
 };
 
 }  // namespace engine
