@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 namespace {
 constexpr float kLoadProgressPerFrame = 0.3f;
 constexpr float kLoadHold = 0.9f;
+// Summed frame deltas fall a hair short of the true time; a physics step this close is due.
+constexpr double kFixedStepTolerance = 1e-7;
 }  // namespace
 
 Engine::Engine() {
@@ -45,6 +48,7 @@ void Engine::Step(double realDeltaSeconds) {
     dispatcher_.RunPending();
     FrameInput.Raise();
     RunBegins();
+    RunFixedSteps(realDeltaSeconds * time_.timeScale);
 
     walking_ = true;
     for (FrameLists& lists : frameLists_) RunFrameList(lists.frame, false);
@@ -123,6 +127,31 @@ void Engine::RunFrameList(std::vector<Component*>& list, bool late) {
     framersDirty_ |= dirty;
 }
 
+void Engine::RunFixedSteps(double gameDelta) {
+    constexpr double step = TimeState::kFixedStep;
+    fixedAccumulator_ += gameDelta;
+    for (int steps = 0; fixedAccumulator_ + kFixedStepTolerance >= step; ++steps) {
+        if (steps == MAX_FIXED_STEPS_PER_FRAME) {
+            // Whole steps are let go; the part of a step is kept.
+            const double whole = std::floor((fixedAccumulator_ + kFixedStepTolerance) / step);
+            fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - whole * step);
+            break;
+        }
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        if (!anyFixedStep_) continue;
+        walking_ = true;
+        for (FrameLists& lists : frameLists_) {
+            // Components added during the pass take their first step in a later frame.
+            const std::size_t count = lists.fixed.size();
+            for (std::size_t i = 0; i < count; ++i)
+                if (Component* c = lists.fixed[i]; c->runnable_) c->OnFixedStep();
+        }
+        walking_ = false;
+        if (!newOrders_.empty()) JoinNewOrders();
+    }
+}
+
 void Engine::CompactFrameLists() {
     if (!framersDirty_) return;
     framersDirty_ = false;
@@ -138,6 +167,7 @@ void Engine::CompactFrameLists() {
             if (leave) c->inLateList_ = false;
             return leave;
         });
+        std::erase_if(lists.fixed, [](Component* c) { return c->destroyed_; });
     }
 }
 
@@ -163,6 +193,7 @@ void Engine::JoinNewOrders() {
         FrameLists& into = ListsFor(lists.order);
         into.frame.insert(into.frame.end(), lists.frame.begin(), lists.frame.end());
         into.late.insert(into.late.end(), lists.late.begin(), lists.late.end());
+        into.fixed.insert(into.fixed.end(), lists.fixed.begin(), lists.fixed.end());
     }
 }
 
@@ -171,6 +202,10 @@ void Engine::Register(Component* component) {
     lists.frame.push_back(component);
     lists.late.push_back(component);
     component->inFrameList_ = component->inLateList_ = true;
+    if (component->fixedStep_) {
+        lists.fixed.push_back(component);
+        anyFixedStep_ = true;
+    }
 
     if (batchDepth_ > 0) batchCreated_.push_back(component);
     else if (component->owner_->activeInHierarchy_) Activate(component);

@@ -27,7 +27,8 @@ struct SceneLoad {
 // The engine: owns the scene's objects and runs the frame loop. One engine is current at a time
 // (tests make one per case); game code reaches it through Engine::Get().
 //
-// One frame (Step): main-thread posts, input, OnBegin of new components, OnFrame, routines
+// One frame (Step): main-thread posts, input, OnBegin of new components, the physics steps due
+// (OnFixedStep), OnFrame, routines
 // (game time, real time, next frame, conditions), OnLateFrame, end-of-frame routines, pending
 // destroys, frame end (the save commits here), pending scene activation.
 class Engine {
@@ -44,6 +45,9 @@ public:
     static Engine* Current() { return current_; }
 
     void Step(double realDeltaSeconds);
+    // Physics steps one frame may take; game time beyond them is let go, so a long frame cannot
+    // snowball into ever longer ones.
+    static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
     const TimeState& Time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
@@ -121,6 +125,7 @@ private:
     void ActivateScene(const std::string& name);
     void RefreshRunnable(Component* component);
     void RunFrameList(std::vector<Component*>& list, bool late);
+    void RunFixedSteps(double gameDelta);
     void CompactFrameLists();
 
     RoutineScheduler routines_;  // declared first: destroyed last, after every component
@@ -135,12 +140,15 @@ private:
         int order = 0;
         std::vector<Component*> frame;
         std::vector<Component*> late;
+        std::vector<Component*> fixed;  // only kinds with a physics step
     };
     FrameLists& ListsFor(int order);
     void JoinNewOrders();
     std::vector<FrameLists> frameLists_;
     std::vector<FrameLists> newOrders_;
     bool walking_ = false;
+    bool anyFixedStep_ = false;     // some component ever joined a physics-step list
+    double fixedAccumulator_ = 0;  // game time not yet taken by a physics step
     std::vector<Component*> pendingBegin_;
     std::vector<Component*> batchCreated_;
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;

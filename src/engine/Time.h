@@ -13,6 +13,8 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     std::int64_t frameCount = 0;
+    double fixedTime = 0;  // game time of the last physics step
+    static constexpr double kFixedStep = 0.02;  // seconds of game time
 };
 
 // The current engine's times. Read inline: components ask for them every frame.
@@ -25,6 +27,9 @@ public:
     static float TimeScale() { return current_->timeScale; }
     static void SetTimeScale(float scale);
     static std::int64_t FrameCount() { return current_->frameCount; }
+    // The physics step: its fixed length of game time and the clock it advances.
+    static float FixedDeltaTime() { return static_cast<float>(TimeState::kFixedStep); }
+    static double FixedTime() { return current_->fixedTime; }
 
 private:
     friend class Engine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "engine/Math.h"
@@ -17,6 +18,10 @@ struct TurnCase {
     Quaternion from;
     Quaternion to;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SlerpPathTest : public ::testing::TestWithParam<TurnCase> {};
 
