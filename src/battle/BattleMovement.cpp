@@ -72,6 +72,7 @@ engine::Routine BattleMovement::Turn(engine::Quaternion goal, float seconds) {
     const engine::Transform* parent = transform.Parent();
     const engine::Quaternion start = transform.LocalRotation();
     const engine::Quaternion localGoal = parent ? glm::inverse(parent->Rotation()) * goal : goal;
+    const engine::math::SlerpPath path(start, localGoal);
     float elapsed = 0;
     while (true) {
         if (elapsed >= seconds) {
@@ -79,7 +80,7 @@ engine::Routine BattleMovement::Turn(engine::Quaternion goal, float seconds) {
             co_return;
         }
         elapsed += engine::Time::DeltaTime();
-        OwnerTransform().SetLocalRotation(engine::math::Slerp(start, localGoal, elapsed / seconds));
+        OwnerTransform().SetLocalRotation(path.At(elapsed / seconds));
         co_await engine::NextFrame();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "battle/BattleAbility.h"
 #include "battle/BattleEntityController.h"
+#include "battle/Circle_Around_Particle.h"
 #include "battle/RayParticle.h"
 #include "core/ParticleManager.h"
 #include "core/StationaryParticle.h"
@@ -12,6 +13,32 @@
 #include "engine/particles/ParticleSystem.h"
 
 namespace Kestrune {
+
+namespace {
+// Effect parts that circle their effect's centre, as authored: the thunder blast's bolt flickers
+// round its target a unit out.
+struct CirclingPart {
+    ParticleEffects effect;
+    const char* part;
+    float radius;
+    bool shock;
+};
+constexpr CirclingPart CIRCLING_PARTS[] = {
+    {ParticleEffects::ThunderBlast, "Bolt", 1.0f, true},
+};
+
+void AddCircling(ParticleEffects kind, engine::GameObject& effect) {
+    for (const CirclingPart& circling : CIRCLING_PARTS) {
+        if (circling.effect != kind) continue;
+        engine::Transform* node = effect.transform.Find(circling.part);
+        if (!node) continue;
+        node->SetLocalPosition({circling.radius, 0, 0});
+        auto* part = node->Owner().AddComponent<Circle_Around_Particle>();
+        part->sphereObject = &effect;
+        part->Shock_effect = circling.shock;
+    }
+}
+}  // namespace
 
 void BattleParticleEffects::Prune() {
     std::erase_if(pending_, [](const engine::Connection& c) { return !c.Connected(); });
@@ -38,6 +65,7 @@ void BattleParticleEffects::SpawnPinned(ParticleEffects kind, IBattleCombatant& 
         return;
     }
     if (lookAt) effect->OwnerTransform().LookAt(*lookAt);
+    AddCircling(kind, effect->Owner());
     auto once = std::make_shared<bool>(false);
     pending_.push_back(effect->Finished.Subscribe([landed, once](StationaryParticle& finished) {
         if (*once) return;
@@ -90,7 +118,9 @@ engine::GameObject* BattleParticleEffects::DisplayAbilityParticle(const BattleAb
                                                                                                    : target;
     StationaryParticle* effect =
         manager->SpawnStationaryParticle(data.EffectType(), on.Owner(), on.Position(), false);
-    return effect ? &effect->Owner() : nullptr;
+    if (!effect) return nullptr;
+    AddCircling(data.EffectType(), effect->Owner());
+    return &effect->Owner();
 }
 
 }  // namespace Kestrune

@@ -21,6 +21,8 @@ class Collider;
 //   OnEnable / OnDisable   when the component becomes active-and-enabled or stops being so.
 //   OnBegin    once, before the component's first OnFrame, after every OnCreate of its build.
 //   OnFrame / OnLateFrame  every frame while active-and-enabled.
+//   OnFixedStep  the physics step: once per fixed step of game time (Time::FixedDeltaTime()) that the
+//              frame completes, before OnFrame; only kinds that override it are ever called.
 //   OnDestroy  when the object or component is destroyed (only if OnCreate ran).
 class Component : public Object {
 public:
@@ -49,6 +51,7 @@ public:
     // calling them; an override never calls the base.
     virtual void OnFrame() { noFrame_ = true; }
     virtual void OnLateFrame() { noLateFrame_ = true; }
+    virtual void OnFixedStep() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -75,6 +78,7 @@ private:
     bool noLateFrame_ : 1 = false;   // its kind has no OnLateFrame
     bool inFrameList_ : 1 = false;
     bool inLateList_ : 1 = false;
+    bool fixedStep_ : 1 = false;     // its kind overrides OnFixedStep
     std::uint16_t pool_ = 0;
     std::int32_t executionOrder_ = 0;
     std::unique_ptr<std::vector<std::shared_ptr<RoutineState>>> routines_;

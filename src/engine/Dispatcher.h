@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -17,6 +18,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
+    // Set under the lock by Post, so a frame with nothing posted takes no lock.
+    std::atomic<bool> anyPending_ = false;
 };
 
 }  // namespace engine

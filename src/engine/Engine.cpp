@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 
@@ -9,12 +10,15 @@ namespace engine {
 namespace {
 constexpr float kLoadProgressPerFrame = 0.3f;
 constexpr float kLoadHold = 0.9f;
+// Summed frame deltas fall a hair short of the true time; a physics step this close is due.
+constexpr double kFixedStepTolerance = 1e-7;
 }  // namespace
 
 Engine::Engine() {
     if (!current_) {
         current_ = this;
         RoutineScheduler::SetCurrent(&routines_);
+        Time::current_ = &time_;
     }
 }
 
@@ -28,6 +32,7 @@ Engine::~Engine() {
     if (current_ == this) {
         current_ = nullptr;
         RoutineScheduler::SetCurrent(nullptr);
+        Time::current_ = nullptr;
     }
 }
 
@@ -43,10 +48,17 @@ void Engine::Step(double realDeltaSeconds) {
     dispatcher_.RunPending();
     FrameInput.Raise();
     RunBegins();
+    RunFixedSteps(realDeltaSeconds * time_.timeScale);
 
-    for (auto& [order, lists] : frameLists_) RunFrameList(lists.frame, false);
+    walking_ = true;
+    for (FrameLists& lists : frameLists_) RunFrameList(lists.frame, false);
+    walking_ = false;
+    if (!newOrders_.empty()) JoinNewOrders();
     routines_.ResumeDue(time_.gameTime, time_.realTime);
-    for (auto& [order, lists] : frameLists_) RunFrameList(lists.late, true);
+    walking_ = true;
+    for (FrameLists& lists : frameLists_) RunFrameList(lists.late, true);
+    walking_ = false;
+    if (!newOrders_.empty()) JoinNewOrders();
 
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
@@ -115,11 +127,36 @@ void Engine::RunFrameList(std::vector<Component*>& list, bool late) {
     framersDirty_ |= dirty;
 }
 
+void Engine::RunFixedSteps(double gameDelta) {
+    constexpr double step = TimeState::kFixedStep;
+    fixedAccumulator_ += gameDelta;
+    for (int steps = 0; fixedAccumulator_ + kFixedStepTolerance >= step; ++steps) {
+        if (steps == MAX_FIXED_STEPS_PER_FRAME) {
+            // Whole steps are let go; the part of a step is kept.
+            const double whole = std::floor((fixedAccumulator_ + kFixedStepTolerance) / step);
+            fixedAccumulator_ = std::max(0.0, fixedAccumulator_ - whole * step);
+            break;
+        }
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        if (!anyFixedStep_) continue;
+        walking_ = true;
+        for (FrameLists& lists : frameLists_) {
+            // Components added during the pass take their first step in a later frame.
+            const std::size_t count = lists.fixed.size();
+            for (std::size_t i = 0; i < count; ++i)
+                if (Component* c = lists.fixed[i]; c->runnable_) c->OnFixedStep();
+        }
+        walking_ = false;
+        if (!newOrders_.empty()) JoinNewOrders();
+    }
+}
+
 void Engine::CompactFrameLists() {
     if (!framersDirty_) return;
     framersDirty_ = false;
     // Runs before destroyed components are freed, so their flags can still be read here.
-    for (auto& [order, lists] : frameLists_) {
+    for (FrameLists& lists : frameLists_) {
         std::erase_if(lists.frame, [](Component* c) {
             const bool leave = c->destroyed_ || c->noFrame_;
             if (leave) c->inFrameList_ = false;
@@ -130,14 +167,45 @@ void Engine::CompactFrameLists() {
             if (leave) c->inLateList_ = false;
             return leave;
         });
+        std::erase_if(lists.fixed, [](Component* c) { return c->destroyed_; });
+    }
+}
+
+Engine::FrameLists& Engine::ListsFor(int order) {
+    auto it = std::lower_bound(frameLists_.begin(), frameLists_.end(), order,
+                               [](const FrameLists& lists, int o) { return lists.order < o; });
+    if (it != frameLists_.end() && it->order == order) return *it;
+    if (!walking_) {
+        it = frameLists_.insert(it, FrameLists{});
+        it->order = order;
+        return *it;
+    }
+    for (FrameLists& lists : newOrders_)
+        if (lists.order == order) return lists;
+    newOrders_.emplace_back().order = order;
+    return newOrders_.back();
+}
+
+void Engine::JoinNewOrders() {
+    std::vector<FrameLists> joining;
+    joining.swap(newOrders_);
+    for (FrameLists& lists : joining) {
+        FrameLists& into = ListsFor(lists.order);
+        into.frame.insert(into.frame.end(), lists.frame.begin(), lists.frame.end());
+        into.late.insert(into.late.end(), lists.late.begin(), lists.late.end());
+        into.fixed.insert(into.fixed.end(), lists.fixed.begin(), lists.fixed.end());
     }
 }
 
 void Engine::Register(Component* component) {
-    FrameLists& lists = frameLists_[component->executionOrder_];
+    FrameLists& lists = ListsFor(component->executionOrder_);
     lists.frame.push_back(component);
     lists.late.push_back(component);
     component->inFrameList_ = component->inLateList_ = true;
+    if (component->fixedStep_) {
+        lists.fixed.push_back(component);
+        anyFixedStep_ = true;
+    }
 
     if (batchDepth_ > 0) batchCreated_.push_back(component);
     else if (component->owner_->activeInHierarchy_) Activate(component);
@@ -409,12 +477,6 @@ RoutineHandle Engine::StartRoutine(Routine routine) { return RoutineHandle(routi
 GameObject* CreateObject(std::string name, GameObject* parent) { return Engine::Get().CreateObject(std::move(name), parent); }
 void Destroy(GameObject* object, double delaySeconds) { Engine::Get().Destroy(object, delaySeconds); }
 
-double Time::GameTime() { return Engine::Get().Time().gameTime; }
-double Time::RealTime() { return Engine::Get().Time().realTime; }
-float Time::DeltaTime() { return Engine::Get().Time().deltaTime; }
-float Time::UnscaledDeltaTime() { return Engine::Get().Time().unscaledDeltaTime; }
-float Time::TimeScale() { return Engine::Get().Time().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Get().SetTimeScale(scale); }
-std::int64_t Time::FrameCount() { return Engine::Get().Time().frameCount; }
 
 }  // namespace engine

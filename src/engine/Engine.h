@@ -27,7 +27,8 @@ struct SceneLoad {
 // The engine: owns the scene's objects and runs the frame loop. One engine is current at a time
 // (tests make one per case); game code reaches it through Engine::Get().
 //
-// One frame (Step): main-thread posts, input, OnBegin of new components, OnFrame, routines
+// One frame (Step): main-thread posts, input, OnBegin of new components, the physics steps due
+// (OnFixedStep), OnFrame, routines
 // (game time, real time, next frame, conditions), OnLateFrame, end-of-frame routines, pending
 // destroys, frame end (the save commits here), pending scene activation.
 class Engine {
@@ -44,6 +45,9 @@ public:
     static Engine* Current() { return current_; }
 
     void Step(double realDeltaSeconds);
+    // Physics steps one frame may take; game time beyond them is let go, so a long frame cannot
+    // snowball into ever longer ones.
+    static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
     const TimeState& Time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
@@ -121,20 +125,30 @@ private:
     void ActivateScene(const std::string& name);
     void RefreshRunnable(Component* component);
     void RunFrameList(std::vector<Component*>& list, bool late);
+    void RunFixedSteps(double gameDelta);
     void CompactFrameLists();
 
     RoutineScheduler routines_;  // declared first: destroyed last, after every component
     Dispatcher dispatcher_;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // Frame order: one pair of lists per execution order, lowest first (a map, so an order first
-    // seen during a pass does not move the lists being walked). A component leaves a list once
+    // Frame order: one pair of lists per execution order, lowest first, side by side. An order first
+    // seen during a pass waits in `newOrders_` until the pass ends, so the lists being walked never
+    // move (its components begin next frame, so they miss no step). A component leaves a list once
     // its kind shows it has no such step; the lists are compacted at the end of the frame.
     struct FrameLists {
+        int order = 0;
         std::vector<Component*> frame;
         std::vector<Component*> late;
+        std::vector<Component*> fixed;  // only kinds with a physics step
     };
-    std::map<int, FrameLists> frameLists_;
+    FrameLists& ListsFor(int order);
+    void JoinNewOrders();
+    std::vector<FrameLists> frameLists_;
+    std::vector<FrameLists> newOrders_;
+    bool walking_ = false;
+    bool anyFixedStep_ = false;     // some component ever joined a physics-step list
+    double fixedAccumulator_ = 0;  // game time not yet taken by a physics step
     std::vector<Component*> pendingBegin_;
     std::vector<Component*> batchCreated_;
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;

@@ -81,17 +81,23 @@ public:
     std::size_t SubscriberCount() const { return core_->entries.size(); }
 
     void Raise(Args... args) const {
-        if (core_->entries.empty()) return;
-        auto snapshot = core_->entries;
-        auto keepAlive = core_;
-        for (auto& entry : snapshot) {
-            if (!entry->alive) continue;
-            auto handler = entry->handler;  // the entry may be removed while it runs
-            handler(args...);
-        }
+        if (!core_->entries.empty()) RaiseAll(args...);
     }
 
 private:
+    // The snapshot's shared entries keep every handler alive while it runs, even one unsubscribed
+    // (or an event destroyed) meanwhile, so handlers are called in place, never copied.
+    void RaiseAll(const Args&... args) const {
+        if (core_->entries.size() == 1) {
+            const std::shared_ptr<Entry> entry = core_->entries.front();
+            entry->handler(args...);
+            return;
+        }
+        const auto snapshot = core_->entries;
+        for (const auto& entry : snapshot)
+            if (entry->alive) entry->handler(args...);
+    }
+
     struct Entry {
         std::uint64_t id;
         std::uintptr_t key;

@@ -32,6 +32,28 @@ Vector3 EulerAngles(const Quaternion& q) {
 
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
 
+// The same steps as glm::slerp, with the parts that do not depend on t taken out of At.
+SlerpPath::SlerpPath(const Quaternion& from, const Quaternion& to) : from_(from), to_(to) {
+    float cosTheta = glm::dot(from, to);
+    if (cosTheta < 0) {
+        to_ = -to;
+        cosTheta = -cosTheta;
+    }
+    linear_ = cosTheta > 1 - glm::epsilon<float>();
+    if (!linear_) {
+        angle_ = std::acos(cosTheta);
+        sinAngle_ = std::sin(angle_);
+    }
+}
+
+Quaternion SlerpPath::At(float t) const {
+    const float a = Clamp01(t);
+    if (linear_)
+        return Quaternion(glm::mix(from_.w, to_.w, a), glm::mix(from_.x, to_.x, a),
+                          glm::mix(from_.y, to_.y, a), glm::mix(from_.z, to_.z, a));
+    return (std::sin((1 - a) * angle_) * from_ + std::sin(a * angle_) * to_) / sinAngle_;
+}
+
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);

@@ -41,6 +41,21 @@ inline Color Lerp(const Color& a, const Color& b, float t) {
 inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 
+// A slerp between two fixed rotations with its angle worked out once, for a turn that is sampled
+// every frame: At(t) gives exactly what Slerp(from, to, t) gives.
+class SlerpPath {
+public:
+    SlerpPath(const Quaternion& from, const Quaternion& to);
+    Quaternion At(float t) const;
+
+private:
+    Quaternion from_;
+    Quaternion to_;  // on the short way round from `from_`
+    float angle_ = 0;
+    float sinAngle_ = 0;
+    bool linear_ = false;  // too close for the angle: components are mixed
+};
+
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);

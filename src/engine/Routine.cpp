@@ -16,10 +16,6 @@ void RoutineHandle::Stop() {
     if (Engine* engine = Engine::Current()) engine->Routines().Stop(state);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Engine::Get().Routines().WaitNextFrame(h); }
-
-void EndOfFrame::await_suspend(Routine::Handle h) const { Engine::Get().Routines().WaitEndOfFrame(h); }
-
 void WaitUntil::await_suspend(Routine::Handle h) { Engine::Get().Routines().WaitCondition(h, std::move(predicate)); }
 
 }  // namespace engine

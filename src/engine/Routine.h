@@ -104,7 +104,7 @@ private:
     std::weak_ptr<RoutineState> state_;
 };
 
-// The timed waits are the hot path of many routines: defined inline in RoutineScheduler.h.
+// The timed and per-frame waits are the hot path of many routines: defined inline in RoutineScheduler.h.
 struct WaitSeconds {
     explicit WaitSeconds(double seconds) : seconds(seconds) {}
     double seconds;
@@ -123,13 +123,13 @@ struct WaitRealSeconds {
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    inline void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const;
+    inline void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 

@@ -208,12 +208,12 @@ void RoutineScheduler::ResumeQueue(TimeQueue& queue, double now) {
     }
     queue.head = next;
     queue.resuming = false;
-    queue.JoinIncoming();
+    if (!queue.incoming.empty()) queue.JoinIncoming();
 }
 
 void RoutineScheduler::ResumeDue(double gameTime, double realTime) {
-    ResumeQueue(gameQueue_, gameTime);
-    ResumeQueue(realQueue_, realTime);
+    if (!gameQueue_.Idle()) ResumeQueue(gameQueue_, gameTime);
+    if (!realQueue_.Idle()) ResumeQueue(realQueue_, realTime);
 
     if (!nextFrame_.empty()) {
         spareEntries_.swap(nextFrame_);

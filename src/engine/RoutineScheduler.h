@@ -121,6 +121,7 @@ private:
         void PushHeap(const Entry& entry);
         void PopHeap();
         void JoinIncoming();
+        bool Idle() const { return head == run.size() && heap.empty() && incoming.empty(); }
     };
 
     void Resume(const Entry& entry);
@@ -164,6 +165,14 @@ inline double WaitDelay(double seconds) {
 inline void WaitSeconds::await_suspend(Routine::Handle h) const {
     RoutineScheduler& s = RoutineScheduler::Current();
     s.WaitGame(h, s.GameTime() + detail::WaitDelay(seconds));
+}
+
+inline void NextFrame::await_suspend(Routine::Handle h) const {
+    RoutineScheduler::Current().WaitNextFrame(h);
+}
+
+inline void EndOfFrame::await_suspend(Routine::Handle h) const {
+    RoutineScheduler::Current().WaitEndOfFrame(h);
 }
 
 inline void WaitRealSeconds::await_suspend(Routine::Handle h) const {

@@ -33,6 +33,13 @@ Vector3 Transform::LossyScale() const {
     return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    if (math::SqrMagnitude(axis) <= 0) return;
+    const Quaternion turn = glm::angleAxis(degrees * math::kDeg2Rad, glm::normalize(axis));
+    SetPosition(point + turn * (Position() - point));
+    SetRotation(turn * Rotation());
+}
+
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up) {
     const Vector3 dir = worldTarget - Position();
     if (math::SqrMagnitude(dir) > 1e-12f) SetRotation(math::LookRotation(dir, up));

@@ -7,6 +7,7 @@
 #include "battle/BattleAbilityResource.h"
 #include "battle/BattleEntityController.h"
 #include "battle/BattleParticleEffects.h"
+#include "battle/Circle_Around_Particle.h"
 #include "battle/RayParticle.h"
 #include "core/ParticleManager.h"
 #include "core/StationaryParticle.h"
@@ -85,6 +86,27 @@ TEST_F(BattleParticleEffectsTest, AnAbilityIsDisplayedOnTheBodyItConcerns) {
     engine::GameObject* onTarget = BattleParticleEffects::DisplayAbilityParticle(*breath, *caster, *target);
     ASSERT_NE(onTarget, nullptr);
     EXPECT_EQ(onTarget->GetComponent<StationaryParticle>()->Target.Get(), &target->Owner());
+}
+
+TEST_F(BattleParticleEffectsTest, TheThunderBlastsBoltCirclesItsTarget) {
+    auto blast = BattleAbilityResource::CreateAbilityInstance(Abilities::ThunderBlast);
+    engine::GameObject* effect = BattleParticleEffects::DisplayAbilityParticle(*blast, *caster, *target);
+    ASSERT_NE(effect, nullptr);
+    engine::Transform* bolt = effect->transform.Find("Bolt");
+    ASSERT_NE(bolt, nullptr);
+    auto* circling = bolt->Owner().GetComponent<Circle_Around_Particle>();
+    ASSERT_NE(circling, nullptr);
+    EXPECT_EQ(circling->sphereObject.Get(), effect);
+    EXPECT_TRUE(circling->Shock_effect);
+    const engine::Vector3 start = bolt->Position();
+    RunFor(0.5);
+    EXPECT_NE(bolt->Position(), start);
+    EXPECT_NEAR(engine::math::Distance(bolt->Position(), effect->transform.Position()), 1, 1e-4);
+    // Other effects carry no circling part.
+    auto breath = BattleAbilityResource::CreateAbilityInstance(Abilities::FireBreath);
+    engine::GameObject* other = BattleParticleEffects::DisplayAbilityParticle(*breath, *caster, *target);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->GetComponentsInChildren<Circle_Around_Particle>().empty());
 }
 
 }  // namespace

@@ -80,7 +80,13 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             }
         }
     }
-    current_ = controller_->DefaultState();
+    SetCurrent(controller_->DefaultState());
+}
+
+void Animator::SetCurrent(int state) {
+    current_ = state;
+    if (controller_ && state >= 0)
+        inverseLength_ = 1.0 / static_cast<double>(controller_->States()[state].length);
 }
 
 void Animator::WarnOnce(std::set<std::string, std::less<>>& seen, std::string_view key,
@@ -215,7 +221,7 @@ void Animator::AddBehaviour(std::string_view state, std::unique_ptr<StateMachine
 
 void Animator::EnterState(int state, double normalizedTime) {
     if (entered_) CallExit();
-    current_ = state;
+    SetCurrent(state);
     normalized_ = normalizedTime;
     fresh_ = true;
     ++stateSerial_;
@@ -335,7 +341,7 @@ bool Animator::TryTransitions(const std::vector<AnimatorTransition>& list, const
 
 void Animator::Step(float deltaTime) {
     if (!controller_ || current_ < 0) return;
-    if (stepDepth_ == 0) {
+    if (stepDepth_ == 0 && (!retired_.empty() || !retiredControllers_.empty())) {
         retired_.clear();
         retiredControllers_.clear();
     }
@@ -358,7 +364,8 @@ void Animator::Step(float deltaTime) {
     const bool fresh = fresh_;
     fresh_ = false;
     const double from = normalized_;
-    const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed * state.speed) / state.length;
+    const double advance =
+        std::max(0.0, static_cast<double>(deltaTime) * speed * state.speed) * inverseLength_;
     normalized_ += advance;
     const double to = normalized_;
 

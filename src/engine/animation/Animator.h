@@ -128,6 +128,7 @@ private:
     void WarnOnce(std::set<std::string, std::less<>>& seen, std::string_view key,
                   const std::string& text) const;
     void EnterState(int state, double normalizedTime);
+    void SetCurrent(int state);
     void CallEnter();
     void CallExit();
     void FireEvents(const AnimatorState& state, double from, double to, bool fresh);
@@ -147,6 +148,7 @@ private:
     std::unordered_map<std::string, Handler> handlers_;
     int current_ = -1;
     double normalized_ = 0;
+    double inverseLength_ = 1;         // of the current state's clip: a step multiplies instead of dividing
     bool entered_ = false;             // enter behaviours of the current state ran
     bool fresh_ = true;                // no step since the state began: events at its start time are due
     std::uint64_t stateSerial_ = 0;    // bumped on every state change, so a step notices re-entry
@@ -159,7 +161,7 @@ private:
     std::vector<std::shared_ptr<const AnimatorController>> retiredControllers_;
     int stepDepth_ = 0;
     // By state, then the any-state list last: whether the list holds a transition with an exit time.
-    std::vector<bool> timedTransitions_;
+    std::vector<std::uint8_t> timedTransitions_;
     mutable std::set<std::string, std::less<>> warnedParameters_;
     mutable std::set<std::string, std::less<>> warnedEvents_;
 };
