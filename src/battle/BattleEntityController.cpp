@@ -102,8 +102,7 @@ void BattleEntityController::OffsetBattleIdleAnim() {
     // A draw of its own, seeded from the shared source without moving it on: the look of the idle
     // loops leaves the battle's seeded draws as they were.
     static std::uint32_t offsetsDrawn = 0;
-    engine::Random shared = engine::Random::Shared();
-    engine::Random offset(shared.NextU32() ^ (0x1D1E0000u + ++offsetsDrawn));
+    engine::Random offset = engine::Random::Shared().Branch(0x1D1E0000u + ++offsetsDrawn);
     anim->Play(anim->CurrentStateName(), offset.Range(0.0f, 1.0f));
 }
 

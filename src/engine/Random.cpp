@@ -60,6 +60,11 @@ int Random::Range(int min, int maxExclusive) {
 
 float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
 
+Random Random::Branch(std::uint32_t salt) const {
+    Random copy = *this;
+    return Random(copy.NextU32() ^ salt);
+}
+
 Random& Random::Shared() {
     static Random shared;
     return shared;

@@ -22,6 +22,10 @@ public:
     float Range(float min, float maxInclusive);    // [min, max]
     std::uint32_t NextU32();
 
+    // A source of its own, seeded from this one's next draw (xor `salt`) without moving this one on:
+    // for draws that must leave every other seeded draw as it was.
+    Random Branch(std::uint32_t salt = 0) const;
+
     // The game's shared source.
     static Random& Shared();
 

@@ -42,8 +42,7 @@ void PrizeResource::OnCreate() {
     // Read at creation: the daily book may draw its chest before the first frame.
     numBattleChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_BATTLE_CHESTS_SINCE_SPECIAL, 0);
     numDailyChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_DAILY_CHESTS_SINCE_SPECIAL, 0);
-    engine::Random shared = engine::Random::Shared();
-    dailyChestRandom.Seed(shared.NextU32());
+    dailyChestRandom = engine::Random::Shared().Branch();
     for (int i = 0; i < CHEST_MODEL_KIND_COUNT; ++i) {
         const auto kind = static_cast<ChestModelKind>(i);
         chestModelDatabase[kind] = i < static_cast<int>(chestModels.size())

@@ -33,8 +33,7 @@ void MainViewCollectableSpawner::OnCreate() {
     cSpawnPoints = static_cast<int>(spawnPoints.size());
     if (collectablesPerGroup > cSpawnPoints) collectablesPerGroup = cSpawnPoints;
     if (!oversightModel) oversightModel = IOversightHub::Instance();
-    engine::Random shared = engine::Random::Shared();
-    random.Seed(shared.NextU32() ^ 0x7EA5u);
+    random = engine::Random::Shared().Branch(0x7EA5u);
 }
 
 void MainViewCollectableSpawner::OnBegin() {

@@ -34,3 +34,15 @@ TEST(RandomTest, EmptyOrInvertedRangeGivesTheMinimum) {
     EXPECT_EQ(random.Range(5, 5), 5);
     EXPECT_EQ(random.Range(5, 2), 5);
 }
+
+TEST(RandomTest, ABranchLeavesItsSourceAsItWasAndSaltsApart) {
+    engine::Random source(42);
+    engine::Random same(42);
+    engine::Random branch = source.Branch();
+    engine::Random salted = source.Branch(7);
+    EXPECT_EQ(source.NextU32(), same.NextU32());  // the source has not moved on
+    EXPECT_NE(branch.NextU32(), salted.NextU32());
+    engine::Random again = engine::Random(42).Branch();
+    engine::Random first = engine::Random(42).Branch();
+    EXPECT_EQ(again.NextU32(), first.NextU32());
+}
