@@ -6,6 +6,7 @@
 #include "core/CountdownText.h"
 #include "core/TimeProvider.h"
 #include "engine/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "progression/ChestBank.h"
 #include "progression/ChestSlotGridUI.h"
 #include "progression/ChestSlotsController.h"
@@ -17,7 +18,8 @@ namespace {
 std::string DescribeSlot(const Kestrune::ChestSlotsController& bar, const ChestSlotData& slot, int index) {
     std::string text = std::to_string(index + 1) + " ";
     if (!slot.occupyingChestType) return text + "empty";
-    text += std::string(Kestrune::ChestTypeName(*slot.occupyingChestType));
+    // The chest by the name its slot shows.
+    text += engine::i18n::Localization::Shared().Render(Kestrune::ChestTypeName(*slot.occupyingChestType));
     if (slot.unlocked) return text + " ready to open";
     const auto remaining = slot.unlockDateTime - Kestrune::TimeProvider::Now();
     text +=

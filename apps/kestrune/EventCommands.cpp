@@ -9,6 +9,7 @@
 #include "progression/TimedEventAssets.h"
 #include "progression/TimedEventModel.h"
 #include "progression/TimedEventPrizeType.h"
+#include "progression/TimedEventRewardPanel.h"
 #include "world/CreatureKinds.h"
 
 namespace kestrune_app {
@@ -70,10 +71,12 @@ std::string DescribeEvent() {
     for (const auto& prize : event.eventPrizes) {
         const int at =
             static_cast<int>(std::lround(prize.percentRequired * static_cast<float>(event.PointsRequired)));
-        text += "    prize at " + std::to_string(at) +
-                " points: " + Kestrune::TimedEventPrizeTypeName(prize.Type());
+        // Named as the event screen names it: the wolf by its name, the rest by what the amount is.
+        text +=
+            "    prize at " + std::to_string(at) + " points: " +
+            engine::i18n::Localization::Shared().Render(Kestrune::TimedEventRewardPanel::PrizeTerm(prize));
         text += prize.Type() == Kestrune::TimedEventPrizeType::WOLF
-                    ? " kind " + std::to_string(prize.WolfID())
+                    ? " (wolf kind " + std::to_string(prize.WolfID()) + ")"
                     : " x" + std::to_string(prize.ScaledQuantity);
         text += prize.received ? " (received)\n" : "\n";
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FrontEnd.h"
+#include "ScreenPoint.h"
 #include "SteeringCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -91,13 +92,9 @@ void InstallWorld(FrontEnd& frontEnd) {
     frontEnd.AddCommand("touch", "touch X Y",
                         "tap the screen at pixel X, Y from the lower left (the world where no widget is)",
                         [&frontEnd](const FrontEnd::Args& args, std::string& error) {
-                            const auto x = args.size() == 2 ? ParseNumber(args[0]) : std::nullopt;
-                            const auto y = args.size() == 2 ? ParseNumber(args[1]) : std::nullopt;
-                            if (!x || !y) {
-                                error = "touch needs a screen point, e.g. `touch 640 360`";
-                                return false;
-                            }
-                            const engine::Vector2 point(*x, *y);
+                            const auto parsed = ParseScreenPoint(args, "touch 640 360", error);
+                            if (!parsed) return false;
+                            const engine::Vector2 point = *parsed;
                             const bool onWidget = engine::ui::UIInput::HitTest(point) != nullptr;
                             const std::string where = onWidget ? "a widget" : DescribeHit(point);
                             if (!engine::ui::UIInput::TapPoint(point)) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progression/IChestService.h"
@@ -96,7 +97,7 @@ void ChestSlotUI::SpawnChestToSlot(ChestType chestType, const engine::Vector3& s
     }
     model->transform.SetLocalScale(scale);
     chestModel = model;
-    ShowChestName(std::string(ChestTypeName(chestType)));
+    ShowChestName(engine::i18n::Localization::Shared().Render(ChestTypeName(chestType)));
 }
 
 void ChestSlotUI::setChestMode(engine::GameObject* model) {

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/i18n/Localization.h"
 #include "progression/ChestSlotGridUI.h"
 #include "progression/ChestSlotUI.h"
 #include "progression/IChestService.h"
@@ -281,7 +282,7 @@ engine::Routine ChestSlotsController::MoveChestToSlot(ChestType chestType,
             arrived->setChestMode(model);
         } else
             arrived->SpawnChestToSlot(chestType, chestSlotScale);
-        arrived->ShowChestName(std::string(ChestTypeName(chestType)));
+        arrived->ShowChestName(engine::i18n::Localization::Shared().Render(ChestTypeName(chestType)));
     }
     ChestArrivedAtSlot.Raise();
 }

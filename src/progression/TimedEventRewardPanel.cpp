@@ -5,11 +5,34 @@
 #include "abilities/Ability.h"
 #include "abilities/AbilityResource.h"
 #include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/UIFramework.h"
+#include "wolves/CharacterDataContainer.h"
 
 namespace Kestrune {
+
+std::string TimedEventRewardPanel::PrizeTerm(const TimedEventPrize& prize) {
+    switch (prize.Type()) {
+        case TimedEventPrizeType::WOLF:
+            return CharacterDataContainer::GetCharacterData(prize.WolfID()).Name();
+        case TimedEventPrizeType::GOLD:
+            return "Gold";
+        case TimedEventPrizeType::FOOD:
+            return "Meat";
+        case TimedEventPrizeType::GEMS:
+            return "Gems";
+        case TimedEventPrizeType::BREEDING_ORBS:
+            return "Breeding Orbs";
+        case TimedEventPrizeType::EVOLVE_ORBS:
+            return "Evolve Orbs";
+        case TimedEventPrizeType::ABILITY_CARDS:
+            if (const Ability* ability = AbilityResource::GetAbility(prize.Ability())) return ability->Name();
+            break;
+    }
+    return TimedEventPrizeTypeName(prize.Type());
+}
 
 void TimedEventRewardPanel::SetReward(const TimedEventPrize& value) {
     prize = value;
@@ -51,6 +74,8 @@ void TimedEventRewardPanel::SpawnCurrencyReward() {
     SetRewardSprite(sprite);
     if (rewardQuantity) {
         rewardQuantity->SetText("x" + std::to_string(prize.ScaledQuantity));
+        // The picture says what the amount is; a reader of the text screen sees it by the label's name.
+        rewardQuantity->Owner().SetName(engine::i18n::Localization::Shared().Render(PrizeTerm(prize), {}));
         rewardQuantity->Owner().SetActive(true);
     }
 }

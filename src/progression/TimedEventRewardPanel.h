@@ -24,6 +24,10 @@ public:
     static inline const engine::Vector2 ABILITY_AND_ORB_SPRITE_DIMENSIONS{50, 50};
     static inline const engine::Vector2 CURRENCY_SPRITE_DIMENSIONS{50, 90};
 
+    // The term naming what a prize gives (the wolf kind's name, "Meat", "Gold", ...), as the screen
+    // names it beside its amount.
+    static std::string PrizeTerm(const TimedEventPrize& prize);
+
     TimedEventPrize prize;
     engine::Ref<engine::ui::Sprite> rewardSprite;
     engine::Ref<engine::ui::Label> rewardQuantity;

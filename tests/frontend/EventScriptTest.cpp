@@ -44,7 +44,11 @@ TEST(EventScriptTest, AHuntCountsTheEventRunningOutFailsItAndTheNextLevelStartsT
     EXPECT_TRUE(Shows(screens[0], "event 1: running | 4/200 points | 1d 23h 59m left | finish for 30 gems"))
         << screens[0];
     EXPECT_TRUE(Shows(screens[0], "    task: Hunt a Rabbit: 4 points\n")) << screens[0];
-    EXPECT_TRUE(Shows(screens[0], "    prize at 80 points: GOLD x500\n")) << screens[0];
+    // Prizes are named as the event screen names them: what the amount is, the wolf by its name.
+    for (const char* prize : {"    prize at 80 points: Gold x500\n", "    prize at 100 points: Meat x300\n",
+                              "    prize at 160 points: Breeding Orbs x5\n",
+                              "    prize at 200 points: Inferno Wolf (wolf kind 51)\n"})
+        EXPECT_TRUE(Shows(screens[0], prize)) << prize << screens[0];
     EXPECT_TRUE(Shows(screens[0], "[Event New!]  (Screens/Main/TimedEvent/EventButton)")) << screens[0];
     // The caught rabbit is worth 4 more.
     EXPECT_TRUE(Shows(screens[3], "event 1: running | 8/200 points")) << screens[3];
@@ -52,6 +56,9 @@ TEST(EventScriptTest, AHuntCountsTheEventRunningOutFailsItAndTheNextLevelStartsT
     EXPECT_TRUE(Shows(screens[4], "Header: Limited-Time Event")) << screens[4];
     EXPECT_TRUE(Shows(screens[4], "Desc: Hunt a Rabbit: 4 points")) << screens[4];
     EXPECT_TRUE(Shows(screens[4], "Points: 8/200")) << screens[4];
+    for (const char* quantity :
+         {"Gold: x500\n", "Meat: x300\n", "Breeding Orbs: x5\n", "WolfName: Inferno Wolf\n"})
+        EXPECT_TRUE(Shows(screens[4], quantity)) << quantity << screens[4];
     EXPECT_TRUE(Shows(screens[4], "[Finish now 30]  (TimedEvent/Panels/Active/GemFinish)")) << screens[4];
     // Two days away: the event failed and the next waits for the next level.
     EXPECT_TRUE(Shows(screens[5], "event 2: starts at player level 2")) << screens[5];

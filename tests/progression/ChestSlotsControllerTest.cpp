@@ -5,6 +5,7 @@
 
 #include "ChestTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/ArrayPrefs.h"
@@ -93,6 +94,18 @@ TEST_F(ChestSlotsControllerTest, ALockedChestCountsDownWithItsPriceAndAnEmptySlo
     EXPECT_EQ(Slot(1).chestNameLabel->Text(), "Empty");
     EXPECT_FALSE(Slot(1).SkipButtonBound());
     EXPECT_FALSE(Slot(1).OpenButtonBound());
+}
+
+TEST_F(ChestSlotsControllerTest, ASlotNamesItsChestByTheShippedTermOfItsKind) {
+    UseShippedTerms();
+    StartWith({ChestType::BATTLE_NORMAL, ChestType::TUTORIAL});
+    EXPECT_EQ(Slot(0).chestNameLabel->Text(), "Battle Chest");
+    EXPECT_EQ(Slot(1).chestNameLabel->Text(), "First Battle Chest");
+    // Every kind a slot can hold has a name of its own.
+    auto& localization = engine::i18n::Localization::Shared();
+    for (ChestType type : Kestrune::ALL_CHEST_TYPES)
+        EXPECT_TRUE(localization.GetTranslation(Kestrune::ChestTypeName(type)))
+            << Kestrune::ChestTypeName(type);
 }
 
 TEST_F(ChestSlotsControllerTest, APaidSkipTakesTheGemsAtOnceAndUnlocksAtTheNextPoll) {

@@ -106,7 +106,10 @@ private:
     std::string Named(const GameObject& object, const std::string& text) const {
         if (!options_.showNames) return text;
         const std::string name = ShownName(object);
-        return text == name ? text : name + ": " + text;
+        const bool saysItsName =
+            text == name || (text.size() > name.size() && text.compare(0, name.size(), name) == 0 &&
+                             text[name.size()] == ':');
+        return saysItsName ? text : name + ": " + text;
     }
 
     void Line(const std::string& text, const GameObject* pathOf) {

@@ -91,6 +91,8 @@ TEST_F(RenderTextTest, NamesSayWhatEachBareValueIs) {
     auto* header = AddWidget("Header", panel);
     AddLabel("Text", "Sell Midnight?", AddWidget("Label", header));
     AddButton("Ok", "OK", panel);
+    // A label that already says its name is not named twice.
+    AddLabel("Personality", "Personality: Beta", panel);
     auto* bar = Create("EnergyBar", panel);
     bar->AddComponent<engine::ui::Sprite>();
     bar->AddComponent<Slider>()->SetValue(0.7f);
@@ -102,9 +104,10 @@ TEST_F(RenderTextTest, NamesSayWhatEachBareValueIs) {
     plain->AddComponent<Slider>()->SetValue(0.2f);
 
     EXPECT_EQ(RenderText({.showNames = true}),
-              "PlayerLevel: 1\nHealth\nHealth: 67\nHeader: Sell Midnight?\n[OK]\n"
+              "PlayerLevel: 1\nHealth\nHealth: 67\nHeader: Sell Midnight?\n[OK]\nPersonality: Beta\n"
               "EnergyBar |#######---| 73/100\nNote: full soon\nPlain |##--------|\n");
     // Without names, the same screen reads as before.
     EXPECT_EQ(Screen(),
-              "1\nHealth\n67\nSell Midnight?\n[OK]\n|#######---|\n73/100\nfull soon\n|##--------|\n");
+              "1\nHealth\n67\nSell Midnight?\n[OK]\nPersonality: Beta\n|#######---|\n73/100\nfull "
+              "soon\n|##--------|\n");
 }
