@@ -27,6 +27,16 @@ TEST(ProcessRunTest, AHungRunIsKilledAtTheTimeLimitAndFailsItsTest) {
     EXPECT_EQ(run.output, "started\n");
 }
 
+// A script that takes a minute on a loaded machine under the sanitizers is slow, not hung: the
+// default limit leaves it room, and the sanitizer build (several times slower) more.
+TEST(ProcessRunTest, TheDefaultLimitHoldsASlowRunOnALoadedMachine) {
+#ifdef KESTRUNE_TEST_SANITIZED
+    EXPECT_GE(test::HUNG_RUN_SECONDS, 240);
+#else
+    EXPECT_GE(test::HUNG_RUN_SECONDS, 120);
+#endif
+}
+
 TEST(TempDirTest, EachIsUniqueToItsProcessAndGoesWithEverythingInIt) {
     std::filesystem::path kept;
     {

@@ -9,6 +9,7 @@
 #include "core/TimeProvider.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RenderText.h"
 #include "engine/ui/TextInput.h"
@@ -105,8 +106,18 @@ protected:
         camera->MoveToHabitat(h);
         RunFor(2);
     }
-    bool Tap(const std::string& path) {
-        return engine::ui::UIInput::TapPath("UI Root/Screens/Habitat/" + path);
+    bool Tap(const std::string& path) { return TapShown("UI Root/Screens/Habitat/" + path); }
+    // Waits for the widget to be up and taking taps before the tap, as a player would, so a screen
+    // that walks in a little later in one order of the tests is not tapped too early.
+    bool TapShown(const std::string& path) {
+        RunUntil(
+            [&] {
+                const engine::GameObject* target = engine::ui::UIInput::Find(path);
+                const auto* button = target ? target->GetComponent<engine::ui::Button>() : nullptr;
+                return target && target->ActiveInHierarchy() && (!button || button->IsActiveAndEnabled());
+            },
+            5);
+        return engine::ui::UIInput::TapPath(path);
     }
     std::string Screen() const { return engine::ui::RenderText(); }
 
@@ -148,7 +159,7 @@ TEST_F(HabitatScreenTest, PlayingAsACubWithoutVipOffersThePopupAndAnAdultIsPlaye
     RunFor(1);
     EXPECT_NE(engine.Find("UI Root/PlayAsWolfCubPopup"), nullptr);
     EXPECT_EQ(manager->CurrentViewName(), ViewNames::Habitat);
-    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/PlayAsWolfCubPopup/No"));
+    ASSERT_TRUE(TapShown("UI Root/PlayAsWolfCubPopup/No"));
     RunFor(0.5);
     EXPECT_EQ(manager->CurrentViewName(), ViewNames::Main);
     EXPECT_NE(OversightModel::Instance()->SelectedWolf.get(), nullptr);
@@ -180,7 +191,7 @@ TEST_F(HabitatScreenTest, SellingTheSecondOfThreeSellsThatWolfForTheShownPrice) 
     RunFor(1);
     ASSERT_NE(ui->SellDialog(), nullptr);
     EXPECT_NE(Screen().find("Sell Wolf4?"), std::string::npos) << Screen();
-    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button1"));
+    ASSERT_TRUE(TapShown("UI Root/Dialog/Button1"));
     RunFor(1);
     EXPECT_EQ(SupplyContainer::Instance()->Gold->Amount(), goldBefore + 2400);
     const auto& left = CharacterManager::Instance().GetCharactersInHabitat(1);
@@ -197,7 +208,7 @@ TEST_F(HabitatScreenTest, DecliningTheSaleKeepsTheWolf) {
     ShowHabitat(0);
     ASSERT_TRUE(Tap("HabitatUI/Wolf/Sell"));
     RunFor(1);
-    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button2"));
+    ASSERT_TRUE(TapShown("UI Root/Dialog/Button2"));
     RunFor(1);
     EXPECT_EQ(ui->SellDialog(), nullptr);
     EXPECT_EQ(CharacterManager::Instance().GetCharactersInHabitat(0).size(), 2u);
@@ -315,7 +326,7 @@ TEST_F(HabitatScreenTest, SkippingShortOfGemsOpensTheGemOfferAndTheUpgradeRunsOn
     EXPECT_NE(Screen().find("You need 3 more gems."), std::string::npos) << Screen();
     EXPECT_EQ(controller->Model()->GetHabitatLevel(0), 1);
     EXPECT_EQ(controller->UpgradeTimeDelay(0), upgrade);
-    ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Dialog/Button1"));
+    ASSERT_TRUE(TapShown("UI Root/Dialog/Button1"));
     RunFor(3);
     EXPECT_EQ(engine.Find("UI Root/Dialog"), nullptr);
 }

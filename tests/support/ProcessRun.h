@@ -22,10 +22,27 @@ struct ProcessResult {
     std::string output;
 };
 
+// How long a run may take before it counts as hung: far above what a script takes on a quiet
+// machine (a few seconds), so a loaded CI machine still finishes; the sanitizer build runs the game
+// several times slower and gets longer still. Well inside ctest's limit of a test, so a hang is told
+// with the run's output.
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTRUNE_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define KESTRUNE_TEST_SANITIZED 1
+#endif
+#endif
+#ifdef KESTRUNE_TEST_SANITIZED
+inline constexpr int HUNG_RUN_SECONDS = 280;
+#else
+inline constexpr int HUNG_RUN_SECONDS = 120;
+#endif
+
 // Runs a shell command line and collects its standard output and error and its exit code. A run
 // still going after `timeLimitSeconds` is killed with everything it started, reported as a test
 // failure and given exit code -1, so a hung game fails its test instead of holding the suite.
-inline ProcessResult RunProcess(const std::string& commandLine, int timeLimitSeconds = 60) {
+inline ProcessResult RunProcess(const std::string& commandLine, int timeLimitSeconds = HUNG_RUN_SECONDS) {
     ProcessResult result;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
