@@ -1,6 +1,8 @@
 #include "BattleCommands.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "FrontEnd.h"
@@ -64,13 +66,27 @@ std::string DescribeCombatant(const BattleEntityController& combatant, const IBa
     return text;
 }
 
+// A battle is over once one side has no one standing; the player's side first.
+std::optional<bool> PlayerWon(BattleState& state) {
+    if (state.CurrentStage() != BattleState::Stage::Ending) return std::nullopt;
+    BattleArenaResource* arena = state.battleArenaResource.Get();
+    if (!arena) return std::nullopt;
+    return !arena->Team(0).LivingMembers().empty();
+}
+
 std::string DescribeBattle() {
     engine::Engine* engine = engine::Engine::Current();
     auto* state = engine ? engine->FindObjectOfType<BattleState>() : nullptr;
     if (!state || state->CurrentStage() == BattleState::Stage::Idle) return {};
-    std::string out = std::string("battle: ") + StageName(state->CurrentStage());
+    std::string out = "battle: ";
+    // A quest battle brings its own team: there is nothing to pick, only the start.
+    if (state->CurrentStage() == BattleState::Stage::PreBattle && !BattleData::CanSelectTeam())
+        out += "ready to start";
+    else
+        out += StageName(state->CurrentStage());
     if (state->CurrentStage() == BattleState::Stage::PreBattle)
         out += " | energy cost " + std::to_string(state->energyCostForBattle);
+    if (const auto won = PlayerWon(*state)) out += *won ? " | battle won" : " | battle lost";
     out += "\n";
     BattleArenaResource* arena = state->battleArenaResource.Get();
     auto* choice = engine->FindObjectOfType<PlayerActionSelectionHandler>();
@@ -137,6 +153,22 @@ bool StartWorldBattle(const FrontEnd::Args& args, std::string& error) {
 
 void InstallBattle(FrontEnd& frontEnd) {
     frontEnd.AddLookSection(DescribeBattle);
+    // A lost battle fades straight back to the world: the player is told when it is lost, not left to
+    // guess from the Main screen that follows.
+    auto told = std::make_shared<bool>(false);
+    auto watch =
+        std::make_shared<engine::Connection>(frontEnd.Engine().FrameEnded.Subscribe([&frontEnd, told] {
+            auto* state = frontEnd.Engine().FindObjectOfType<BattleState>();
+            const std::optional<bool> won = state ? PlayerWon(*state) : std::nullopt;
+            if (!won) {
+                *told = false;
+                return;
+            }
+            if (*won || *told) return;
+            *told = true;
+            frontEnd.Out() << "battle lost\n" << std::flush;
+        }));
+    frontEnd.AddShutdownStep([watch] { watch->Disconnect(); });
     frontEnd.AddCommand("battle", "battle ANIMAL",
                         "developer mode: start a world battle against a fighting animal (Bull, Rhino, ...)",
                         StartWorldBattle);

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "FrontEnd.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/RenderText.h"
 #include "engine/ui/UIInput.h"
+#include "ui/BarDisplay.h"
 #include "ui/MainSceneUIManager.h"
 #include "ui/UIFramework.h"
 #include "ui/ViewNames.h"
@@ -35,6 +38,12 @@ void InstallUI(FrontEnd& frontEnd) {
     frontEnd.AddBusyCheck([] {
         const Kestrune::UIFramework* framework = Kestrune::UIFramework::Instance();
         return framework && framework->WalksRunning();
+    });
+    // A bar gliding to its value shows numbers on their way (11/300 on its way to 50/300).
+    frontEnd.AddBusyCheck([&frontEnd] {
+        for (const Kestrune::BarDisplay* bar : frontEnd.Engine().FindObjectsOfType<Kestrune::BarDisplay>())
+            if (bar->Updating && bar->Owner().ActiveInHierarchy()) return true;
+        return false;
     });
     frontEnd.AddLookSection([] {
         engine::ui::RenderTextOptions options;

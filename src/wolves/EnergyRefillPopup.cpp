@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/UIFramework.h"
+#include "ui/UIParent.h"
 #include "ui/UISounds.h"
 #include "ui/ViewNames.h"
 #include "wolves/EnergyContainer.h"
@@ -47,6 +49,18 @@ void EnergyRefillPopup::Initialise() {
             store.HideAdButton(*adButton);
         }
     }
+}
+
+void EnergyRefillPopup::ShowChildren() {
+    UIFramework* framework = UIFramework::Instance();
+    if (!framework) return;
+    UIFramework::ObjectList away;
+    for (engine::GameObject* part : {adMobButton.Get(), becomeVIPPanel.Get()})
+        if (part && !part->ActiveSelf()) away.emplace_back(part);
+    movingChildrenRoutine.Stop();
+    movingChildrenRoutine = framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay, away);
+    for (auto& group : uiParentsToShow)
+        if (group && !group->Showing()) group->Show();
 }
 
 void EnergyRefillPopup::SetCountdownTimer() {

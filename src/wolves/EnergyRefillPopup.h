@@ -50,6 +50,9 @@ public:
     void CloseDialog();
     void GoToVIPShop();
     void SetCountdownTimer();
+    // The parts Initialise put away (the ad button while ads are off, the VIP offer for a VIP) stay
+    // away when the rest moves in.
+    void ShowChildren() override;
 
     // When the energy will be full, by the game clock.
     std::optional<platform::DateTime> CountdownEndTime() const;

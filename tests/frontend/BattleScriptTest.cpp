@@ -119,7 +119,7 @@ TEST(BattleScriptTest, ABullMetInItsTerritoryIsBeatenByTapsAndTheResultIsKeptAft
     };
     EXPECT_EQ(bulls(screens[3]), 3u) << screens[3];
     EXPECT_EQ(bulls(screens[8]), 1u) << screens[8];
-    EXPECT_NE(screens[9].find("battle: over"), std::string::npos) << screens[9];
+    EXPECT_NE(screens[9].find("battle: over | battle won\n"), std::string::npos) << screens[9];
     EXPECT_NE(screens[9].find("Heading: Battle Won!"), std::string::npos) << screens[9];
     EXPECT_NE(screens[9].find("ChestBar |###-------| 1/3"), std::string::npos) << screens[9];
     EXPECT_EQ(bulls(screens[9]), 0u) << screens[9];
@@ -151,6 +151,23 @@ TEST(BattleScriptTest, ABullMetInItsTerritoryIsBeatenByTapsAndTheResultIsKeptAft
     const Saved restarted = ReadSave(dir);
     EXPECT_EQ(restarted.wolfXp, before.wolfXp);
     EXPECT_EQ(restarted.battlesTowardsChest, 1);
+}
+
+// A wolf that never strikes back loses: the battle says so while it ends, before the world returns.
+TEST(BattleScriptTest, ALostBattleSaysSoBeforeTheMainScreenReturns) {
+    test::TempDir dir;
+    std::string script =
+        "wait 3\ntap DailyReward/Claim\nwait 1\nbattle Bull\nwait 4\ntap Battle/Start/Button\n";
+    for (int second = 0; second < 45; ++second) script += "wait 1\nlook\n";
+    auto run = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("lose.txt", script)));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t lost = run.output.find("\nbattle lost\n");
+    ASSERT_NE(lost, std::string::npos) << run.output;
+    const std::size_t back = run.output.find("state: Normal");
+    ASSERT_NE(back, std::string::npos) << run.output;
+    EXPECT_LT(lost, back);
+    EXPECT_NE(run.output.find("battle: over | battle lost\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("battle won"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -109,4 +109,26 @@ TEST(ShopScriptTest, TheEntryOpensEachTabAndTheRowSwitchesToTheVipTab) {
     }
 }
 
+// Short of energy for a hunt, the refill offer opens: with ads off it offers no ad to watch, and its
+// VIP button lands on the shop's VIP tab.
+TEST(ShopScriptTest, TheEnergyOfferHidesItsAdWhileAdsAreOffAndItsVipButtonOpensTheVipTab) {
+    test::TempDir dir;
+    const std::string script =
+        "wait 3\ntap DailyReward/Claim\nwait 1\n"
+        "tap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\n"
+        "console zukuseenergy100\nwait 1\ntap Overlays/Rabbit_1/Hunt\nwait 2\nlook\n"
+        "tap EnergyRefillPopup/BecomeVIP/GoToVIPShop\nwait 2\nlook\n";
+    auto run = test::RunProcess(Kestrune(dir, "--developer --seed 2 --script " + dir.Write("s.txt", script)));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    EXPECT_NE(screens[0].find("[Refill]  (EnergyRefillPopup/Spend)"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("[VIP]  (EnergyRefillPopup/BecomeVIP/GoToVIPShop)"), std::string::npos)
+        << screens[0];
+    EXPECT_EQ(screens[0].find("WatchAd"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("view: Shop"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Title: VIP subscriptions"), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[1].find("Title: Popular"), std::string::npos) << screens[1];
+}
+
 }  // namespace
