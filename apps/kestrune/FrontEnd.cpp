@@ -1,6 +1,7 @@
 #include "FrontEnd.h"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -35,10 +36,63 @@ std::vector<std::string> SplitWords(const std::string& line) {
 
 const char* LevelName(engine::LogLevel level) {
     switch (level) {
-        case engine::LogLevel::Warning: return "warning";
-        case engine::LogLevel::Error: return "error";
-        default: return "info";
+        case engine::LogLevel::Warning:
+            return "warning";
+        case engine::LogLevel::Error:
+            return "error";
+        default:
+            return "info";
     }
+}
+
+// The keyboard of a terminal, one key at a time while a live line runs (a lone key must reach the
+// game at once, not after Enter), line by line otherwise. Pipes are left as they are.
+class TerminalKeys {
+public:
+    TerminalKeys() : terminal_(::isatty(STDIN_FILENO) == 1 && ::tcgetattr(STDIN_FILENO, &lines_) == 0) {}
+    ~TerminalKeys() { OneKeyAtATime(false); }
+    TerminalKeys(const TerminalKeys&) = delete;
+    TerminalKeys& operator=(const TerminalKeys&) = delete;
+
+    bool Terminal() const { return terminal_; }
+    void OneKeyAtATime(bool on) {
+        if (!terminal_ || on == keys_) return;
+        termios mode = lines_;
+        if (on) {
+            // The front end echoes what is typed itself, so a tap's space or Enter leaves the line be.
+            mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+            mode.c_cc[VMIN] = 1;
+            mode.c_cc[VTIME] = 0;
+        }
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        keys_ = on;
+    }
+
+private:
+    termios lines_{};
+    bool terminal_ = false;
+    bool keys_ = false;
+};
+
+// A typed word as an error repeats it: a long one is cut, so a pasted screenful is not printed back.
+constexpr std::size_t MAX_ECHO = 200;
+
+std::string Echo(const std::string& text) {
+    return text.size() <= MAX_ECHO ? text : text.substr(0, MAX_ECHO) + "...";
+}
+
+// Cuts what the error repeats of the typed line (a word, or the words joined as a path is).
+std::string CutEchoes(std::string error, const std::vector<std::string>& args) {
+    std::vector<std::string> typed = args;
+    std::string joined;
+    for (const auto& word : args) joined += (joined.empty() ? "" : " ") + word;
+    typed.insert(typed.begin(), joined);
+    for (const std::string& part : typed) {
+        if (part.size() <= MAX_ECHO) continue;
+        for (std::size_t at; (at = error.find(part)) != std::string::npos;)
+            error.replace(at, part.size(), Echo(part));
+    }
+    return error;
 }
 
 }  // namespace
@@ -46,7 +100,8 @@ const char* LevelName(engine::LogLevel level) {
 std::optional<float> ParseNumber(const std::string& word) {
     float value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -202,9 +257,13 @@ FrontEnd::~FrontEnd() {
     platform::DeviceClock::Install(nullptr);
 }
 
-void FrontEnd::AddShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
+void FrontEnd::AddShutdownStep(std::function<void()> step) {
+    shutdownSteps_.push_back(std::move(step));
+}
 
-void FrontEnd::Notify(const std::string& message) { out_ << message << '\n'; }
+void FrontEnd::Notify(const std::string& message) {
+    out_ << message << '\n';
+}
 
 void FrontEnd::AddCommand(std::string name, std::string usage, std::string help, Handler handler) {
     commands_[std::move(name)] = Command{std::move(usage), std::move(help), std::move(handler)};
@@ -214,26 +273,36 @@ void FrontEnd::AddLookField(std::string name, std::function<std::optional<std::s
     lookFields_.emplace_back(std::move(name), std::move(provider));
 }
 
+void FrontEnd::SetLiveLine(std::function<std::optional<std::string>()> line,
+                           std::function<bool(std::string&)> key) {
+    liveLine_ = std::move(line);
+    liveKey_ = std::move(key);
+}
+
 void FrontEnd::AddBusyCheck(std::function<bool()> busy) {
     busyChecks_.push_back(std::move(busy));
 }
 
-void FrontEnd::AddLookSection(std::function<std::string()> provider) { lookSections_.push_back(std::move(provider)); }
+void FrontEnd::AddLookSection(std::function<std::string()> provider) {
+    lookSections_.push_back(std::move(provider));
+}
 
 void FrontEnd::AddBuiltInCommands() {
     AddCommand("help", "help", "list the commands", [this](const Args&, std::string&) {
-        for (const auto& [name, command] : commands_) out_ << "  " << command.usage << "  -  " << command.help << '\n';
+        for (const auto& [name, command] : commands_)
+            out_ << "  " << command.usage << "  -  " << command.help << '\n';
         return true;
     });
-    AddCommand("wait", "wait SECONDS", "let the game run for a while", [this](const Args& args, std::string& error) {
-        const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
-        if (!seconds || *seconds < 0 || *seconds > 1e7) {
-            error = "wait needs one number of seconds (0 to 10000000), e.g. `wait 1.5`";
-            return false;
-        }
-        StepFor(*seconds);
-        return true;
-    });
+    AddCommand("wait", "wait SECONDS", "let the game run for a while",
+               [this](const Args& args, std::string& error) {
+                   const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+                   if (!seconds || *seconds < 0 || *seconds > 1e7) {
+                       error = "wait needs one number of seconds (0 to 10000000), e.g. `wait 1.5`";
+                       return false;
+                   }
+                   StepFor(*seconds);
+                   return true;
+               });
     AddCommand("away", "away SECONDS", "leave the game for a while and come back (returns at once)",
                [this](const Args& args, std::string& error) {
                    const auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
@@ -248,18 +317,21 @@ void FrontEnd::AddBuiltInCommands() {
         Look();
         return true;
     });
-    AddCommand("log", "log [COUNT]", "show the last log lines (default 20)", [this](const Args& args, std::string& error) {
-        constexpr std::int64_t MAX_LINES = std::numeric_limits<int>::max();
-        std::optional<std::int64_t> count = 20;
-        if (!args.empty()) count = args.size() == 1 ? Kestrune::WholeNumber::Parse(args[0], 0, MAX_LINES) : std::nullopt;
-        if (!count) {
-            error = "log takes at most one whole number of lines, e.g. `log 50`";
-            return false;
-        }
-        for (const auto& line : logSink_->Recent(static_cast<std::size_t>(*count)))
-            out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
-        return true;
-    });
+    AddCommand("log", "log [COUNT]", "show the last log lines (default 20)",
+               [this](const Args& args, std::string& error) {
+                   constexpr std::int64_t MAX_LINES = std::numeric_limits<int>::max();
+                   std::optional<std::int64_t> count = 20;
+                   if (!args.empty())
+                       count = args.size() == 1 ? Kestrune::WholeNumber::Parse(args[0], 0, MAX_LINES)
+                                                : std::nullopt;
+                   if (!count) {
+                       error = "log takes at most one whole number of lines, e.g. `log 50`";
+                       return false;
+                   }
+                   for (const auto& line : logSink_->Recent(static_cast<std::size_t>(*count)))
+                       out_ << '[' << LevelName(line.level) << "] " << line.text << '\n';
+                   return true;
+               });
     AddCommand("quit", "quit", "save and leave the game", [this](const Args&, std::string&) {
         quit_ = true;
         return true;
@@ -271,13 +343,13 @@ bool FrontEnd::Execute(const std::string& line) {
     if (words.empty() || words[0][0] == '#') return true;
     auto it = commands_.find(words[0]);
     if (it == commands_.end()) {
-        out_ << "Unknown command '" << words[0] << "'. Type `help` for the list of commands.\n";
+        out_ << "Unknown command '" << Echo(words[0]) << "'. Type `help` for the list of commands.\n";
         return false;
     }
     Args args(words.begin() + 1, words.end());
     std::string error;
     if (!it->second.handler(args, error)) {
-        out_ << (error.empty() ? "The command failed." : error) << '\n';
+        out_ << (error.empty() ? "The command failed." : CutEchoes(error, args)) << '\n';
         return false;
     }
     return true;
@@ -331,6 +403,24 @@ void FrontEnd::Away(double seconds) {
     engine_->SetApplicationPaused(false);
 }
 
+void FrontEnd::AwaitFirstScreen() {
+    // Boot loads the main scene over a few seconds: the first screen is the one a player can use, with
+    // every field of the first line known (scene, state, view), not the loading scene.
+    constexpr double MAX_START_SECONDS = 15.0;
+    constexpr useconds_t FRAME_MICROS = 1000000 / 60;
+    const double until = WallSeconds() + MAX_START_SECONDS;
+    const auto known = [this] {
+        for (const auto& [name, provider] : lookFields_)
+            if (!provider()) return false;
+        return true;
+    };
+    while (!quit_ && !known() && WallSeconds() < until) {
+        ::usleep(FRAME_MICROS);
+        StepWallClock();
+    }
+    Settle();
+}
+
 void FrontEnd::Settle() {
     // A command's effect may begin a frame or two late (a tap is taken in the next frame's input).
     constexpr int MIN_FRAMES = 3;
@@ -380,7 +470,7 @@ int FrontEnd::RunScript(const std::string& path) {
     for (std::string line; std::getline(in, line) && !quit_;) {
         ++lineNumber;
         if (!Execute(line)) {
-            out_ << "kestrune: the script stopped at line " << lineNumber << ": " << line << '\n';
+            out_ << "kestrune: the script stopped at line " << lineNumber << ": " << Echo(line) << '\n';
             return 1;
         }
         Step(kScriptStep);  // every command takes one frame, as a tap would
@@ -390,14 +480,34 @@ int FrontEnd::RunScript(const std::string& path) {
 
 int FrontEnd::RunInteractive() {
     lastWall_ = WallSeconds();
-    out_ << "Kestrune. Type `help` for the commands.\n";
+    out_ << "Kestrune. Type `help` for the commands.\n" << std::flush;
+    AwaitFirstScreen();
     Look();
     std::string buffer;
     out_ << "> " << std::flush;
+    TerminalKeys keys;
+    constexpr double REDRAW_SECONDS = 0.05;
+    bool live = false;
+    double drawnAt = 0;
     while (!quit_) {
         pollfd fd{STDIN_FILENO, POLLIN, 0};
-        const int ready = ::poll(&fd, 1, 33);
+        const int ready = ::poll(&fd, 1, live ? 10 : 33);
         StepWallClock();
+        const std::optional<std::string> line = liveLine_ ? liveLine_() : std::nullopt;
+        if (line && !live) {
+            live = true;
+            keys.OneKeyAtATime(true);
+            out_ << "\n" << std::flush;
+        } else if (!line && live) {
+            live = false;
+            keys.OneKeyAtATime(false);
+            out_ << "\r\033[K> " << buffer << std::flush;
+        }
+        // Redrawn in place, until the player starts typing a command over it.
+        if (live && buffer.empty() && WallSeconds() - drawnAt >= REDRAW_SECONDS) {
+            drawnAt = WallSeconds();
+            out_ << "\r\033[K" << *line << std::flush;
+        }
         if (ready <= 0) continue;
         char chunk[512];
         const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
@@ -406,11 +516,33 @@ int FrontEnd::RunInteractive() {
             if (!buffer.empty()) RunTypedLine(buffer);
             break;
         }
-        buffer.append(chunk, static_cast<std::size_t>(n));
-        for (std::size_t nl; !quit_ && (nl = buffer.find('\n')) != std::string::npos;) {
-            const std::string line = buffer.substr(0, nl);
-            buffer.erase(0, nl + 1);
-            RunTypedLine(line);
+        for (ssize_t i = 0; i < n && !quit_; ++i) {
+            const char c = chunk[i];
+            if (live && buffer.empty() && (c == ' ' || c == '\n')) {
+                std::string error;
+                if (!liveKey_(error)) out_ << "\r\033[K" << error << '\n' << std::flush;
+                continue;
+            }
+            if (live && keys.Terminal()) {
+                // One key at a time: the echo and the rubout are the front end's.
+                if (c == 0x7f || c == '\b') {
+                    if (!buffer.empty()) {
+                        buffer.pop_back();
+                        out_ << "\b \b" << std::flush;
+                    }
+                    continue;
+                }
+                out_ << c << std::flush;
+            }
+            if (c != '\n') {
+                if (live && buffer.empty() && !keys.Terminal()) out_ << "\r\033[K";
+                buffer.push_back(c);
+                continue;
+            }
+            const std::string typed = buffer;
+            buffer.clear();
+            if (live) out_ << '\n';
+            RunTypedLine(typed);
         }
     }
     return 0;
@@ -423,7 +555,11 @@ void FrontEnd::RunTypedLine(const std::string& line) {
         out_ << "> " << std::flush;
         return;
     }
-    Execute(line);
+    // A command that failed changed nothing: its error is all there is to show.
+    if (!Execute(line)) {
+        out_ << "> " << std::flush;
+        return;
+    }
     if (quit_) return;
     Settle();
     const std::string& command = words.front();

@@ -75,6 +75,10 @@ public:
     // Whether the screen is still moving (a show or hide walk): after a command in the interactive
     // mode the frames run until no check says so, for at most MAX_SETTLE_SECONDS.
     void AddBusyCheck(std::function<bool()> busy);
+    // While `line` gives a text (a quick-time event runs), the interactive mode redraws that line in
+    // place about 20 times a second and a lone key (Enter, or space at the start of a line) runs `key`
+    // instead of a command; other lines are commands as ever. Scripts never see it.
+    void SetLiveLine(std::function<std::optional<std::string>()> line, std::function<bool(std::string&)> key);
     // Runs once the engine is torn down, in reverse order of adding (the save closes last).
     void AddShutdownStep(std::function<void()> step);
     // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
@@ -105,7 +109,7 @@ private:
         Handler handler;
     };
     static constexpr double kScriptStep = 0.02;
-    static constexpr double MAX_SETTLE_SECONDS = 1.0;
+    static constexpr double MAX_SETTLE_SECONDS = 3.0;
 
     void AddBuiltInCommands();
     int RunScript(const std::string& path);
@@ -115,6 +119,8 @@ private:
     void StepWallClock();
     // Runs the frames in real time until the screen settles (see AddBusyCheck).
     void Settle();
+    // Runs the frames in real time until the game's first usable screen is up.
+    void AwaitFirstScreen();
     // One frame of `seconds`; the device clock moves with it, so timed rules see the time played.
     void Step(double seconds);
 
@@ -132,6 +138,8 @@ private:
     std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> lookFields_;
     std::vector<std::function<std::string()>> lookSections_;
     std::vector<std::function<bool()>> busyChecks_;
+    std::function<std::optional<std::string>()> liveLine_;
+    std::function<bool(std::string&)> liveKey_;
     std::optional<std::string> startError_;
     bool quit_ = false;
     bool scripted_ = false;

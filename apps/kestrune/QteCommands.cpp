@@ -1,5 +1,6 @@
 #include "QteCommands.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "FrontEnd.h"
+#include "ScreenPoint.h"
 #include "abilities/Abilities.h"
 #include "abilities/Ability.h"
 #include "abilities/AbilityResource.h"
@@ -19,14 +21,17 @@
 #include "engine/Prefabs.h"
 #include "engine/Time.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/UIInput.h"
 #include "qte/DotHandler.h"
 #include "qte/DotQTE.h"
+#include "qte/FillBarQTE.h"
 #include "qte/QTEAssetLibrary.h"
 #include "qte/QTEHandlerMain.h"
 #include "qte/QTEList.h"
 #include "qte/QuickTimeArgument.h"
 #include "qte/QuickTimeEvent.h"
 #include "qte/QuickTimeEventScriptiable.h"
+#include "qte/SlideBarQTE.h"
 
 namespace kestrune_app {
 
@@ -139,6 +144,74 @@ std::string DescribeDots(const QTEHandlerMain& handler) {
     return text;
 }
 
+// The bar drawn in cells: `^` the needle (or the fill's end), `T` the target.
+std::string DrawnBar(std::optional<float> needle, std::optional<float> target) {
+    constexpr int CELLS = 30;
+    std::string cells(CELLS, '-');
+    const auto cell = [](float at) { return std::clamp(static_cast<int>(at * CELLS), 0, CELLS - 1); };
+    if (target) cells[static_cast<std::size_t>(cell(*target))] = 'T';
+    if (needle) cells[static_cast<std::size_t>(cell(*needle))] = '^';
+    return "[" + cells + "]";
+}
+
+// The running event on one line, as the live view redraws it.
+std::optional<std::string> LiveLine(engine::Engine& engine) {
+    const QTEHandlerMain* handler = Handler(engine);
+    if (!handler || !handler->currentQTE) return std::nullopt;
+    const auto& event = *handler->currentQTE;
+    std::string text = event.name + " ";
+    if (const auto* slide = dynamic_cast<const Kestrune::QTE::SlideBarQTE*>(&event))
+        text += DrawnBar(slide->NeedleCompletion(), slide->barPosition) + " ";
+    else if (const auto* fill = dynamic_cast<const Kestrune::QTE::FillBarQTE*>(&event))
+        text += DrawnBar(fill->FillCompletion(), std::nullopt) + " ";
+    text += event.Describe();
+    if (const auto* dots = dynamic_cast<const Kestrune::QTE::DotQTE*>(&event)) {
+        const double now = engine::Time::RealTime();
+        int order = 0;
+        for (const auto& ref : dots->dots) {
+            const Kestrune::QTE::DotHandler* dot = ref.Get();
+            if (!dot) continue;
+            char part[96];
+            if (dot->movingIn && dot->QTE && dot->timeAlive > 0)
+                std::snprintf(part, sizeof part, " | %d: %s ring %.2f s", ++order,
+                              dot->Owner().Name().c_str(), dot->PerfectMoment() - (now - dot->timeAlive));
+            else
+                std::snprintf(part, sizeof part, " | %d: %s gone in %.1f s", ++order,
+                              dot->Owner().Name().c_str(), dot->SecondsLeft());
+            text += part;
+        }
+    }
+    char scale[48];
+    std::snprintf(scale, sizeof scale, " | time x%.2f", engine::Time::TimeScale());
+    text += scale;
+    text += event.allowEventInteraction ? " | Enter or space taps" : " | wait";
+    return text;
+}
+
+// A key in the live view: the tap a player's finger would give, on the bar or the first dot shown.
+bool TapLiveEvent(engine::Engine& engine, std::string& error) {
+    const QTEHandlerMain* handler = Handler(engine);
+    if (!handler || !handler->currentQTE) {
+        error = "no quick-time event is running";
+        return false;
+    }
+    std::string path = BAR_PATH;
+    if (const auto* dots = dynamic_cast<const Kestrune::QTE::DotQTE*>(handler->currentQTE.get())) {
+        path.clear();
+        for (const auto& ref : dots->dots)
+            if (const Kestrune::QTE::DotHandler* dot = ref.Get()) {
+                path = "QuickTime/Dots/" + dot->Owner().Name();
+                break;
+            }
+        if (path.empty()) return true;  // between dots: a tap on nothing
+    }
+    if (!engine::ui::UIInput::TapPath(path)) {
+        error = "the quick-time event took no tap (see `log`)";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void InstallQuickTime(FrontEnd& frontEnd) {
@@ -147,6 +220,8 @@ void InstallQuickTime(FrontEnd& frontEnd) {
                            Kestrune::QTE::QTEAssetLibrary::FirstFault());
         return;
     }
+    frontEnd.SetLiveLine([&frontEnd] { return LiveLine(frontEnd.Engine()); },
+                         [&frontEnd](std::string& error) { return TapLiveEvent(frontEnd.Engine(), error); });
     auto play = std::make_shared<QuickTimePlay>();
     frontEnd.AddShutdownStep([play] { play->results.Disconnect(); });
 
@@ -163,13 +238,9 @@ void InstallQuickTime(FrontEnd& frontEnd) {
     });
     frontEnd.AddCommand("press", "press X Y", "put a finger down at screen pixel X, Y and keep it there",
                         [](const FrontEnd::Args& args, std::string& error) {
-                            const auto x = args.size() == 2 ? ParseNumber(args[0]) : std::nullopt;
-                            const auto y = args.size() == 2 ? ParseNumber(args[1]) : std::nullopt;
-                            if (!x || !y) {
-                                error = "press needs a screen point, e.g. `press 640 360`";
-                                return false;
-                            }
-                            engine::ui::PointerInput::Press({*x, *y});
+                            const auto point = ParseScreenPoint(args, "press 640 360", error);
+                            if (!point) return false;
+                            engine::ui::PointerInput::Press(*point);
                             return true;
                         });
     frontEnd.AddCommand("release", "release", "lift the finger that `press` put down",

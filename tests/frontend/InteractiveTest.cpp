@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "LiveProcess.h"
 #include "ProcessRun.h"
 
 namespace {
@@ -27,7 +31,8 @@ std::vector<std::string> AfterPrompts(const std::string& output) {
 
 TEST(InteractiveTest, BlankLinesOnlyPromptAgainAndTheScreenShowsACommandsSettledEffect) {
     test::TempDir dir;
-    auto run = PlayTyped(dir, "wait 4\n\n   \n\t \n# a note\ntap Screens/Main/Panels/MenuButton\nback\nquit\n");
+    auto run =
+        PlayTyped(dir, "wait 4\n\n   \n\t \n# a note\ntap Screens/Main/Panels/MenuButton\nback\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("runtime error"), std::string::npos) << run.output;
     const std::vector<std::string> parts = AfterPrompts(run.output);
@@ -49,6 +54,114 @@ TEST(InteractiveTest, EndOfInputRunsAnUnfinishedLastLineAndLeavesTheGame) {
     EXPECT_NE(run.output.find("Unknown command 'bogus'"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("there is no screen 'Nowhere'"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "save" / "prefs.db"));
+}
+
+TEST(InteractiveTest, AFailedCommandPrintsOnlyItsErrorAndEchoesAShortPartOfTheLine) {
+    test::TempDir dir;
+    const std::string longWord(1000, 'A');
+    auto run = PlayTyped(dir, "wait 3\nbogus\ntap " + longWord + "\n" + longWord +
+                                  "\npress 5000 100\n"
+                                  "touch 100 -1\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> parts = AfterPrompts(run.output);
+    ASSERT_EQ(parts.size(), 7u) << run.output;
+    EXPECT_EQ(parts[1], "Unknown command 'bogus'. Type `help` for the list of commands.\n");
+    EXPECT_EQ(parts[2].find("scene: "), std::string::npos) << parts[2];
+    EXPECT_NE(parts[2].find("nothing took the tap at AAAA"), std::string::npos) << parts[2];
+    EXPECT_EQ(run.output.find(std::string(201, 'A')), std::string::npos) << run.output.size();
+    EXPECT_NE(parts[3].find("Unknown command 'AAAA"), std::string::npos) << parts[3];
+    // A finger is put down on the screen or not at all.
+    for (int at : {4, 5}) {
+        EXPECT_NE(parts[static_cast<std::size_t>(at)].find(
+                      "needs a point on the screen: X from 0 to 1279, Y from 0 to 719\n"),
+                  std::string::npos)
+            << parts[static_cast<std::size_t>(at)];
+        EXPECT_EQ(parts[static_cast<std::size_t>(at)].find("scene: "), std::string::npos);
+    }
+}
+
+// Typed at once, before the game is up: the first screen is the main scene's, each tap lands, and
+// the screen after the feed shows the experience the bar glides to, not a value on its way.
+TEST(InteractiveTest, TheFirstScreenIsTheMainSceneAndAFeedShowsItsFinalExperience) {
+    test::TempDir dir;
+    auto run = PlayTyped(dir,
+                         "tap Screens/Main/Panels/MenuButton\ntap Menu/Tabs/TabButtons/GameTab\n"
+                         "tap Menu/Tabs/Game/Stables\ntap Screens/Habitat/HabitatUI/Feed/FeedButton\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t first = run.output.find("scene: ");
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.compare(first, 17, "scene: MainScene "), 0) << run.output.substr(0, 400);
+    EXPECT_EQ(run.output.find("nothing took the tap"), std::string::npos) << run.output;
+    // The screens printed after the prompts (a text box's "<Midnight>  (...)" is no prompt).
+    std::vector<std::string> screens;
+    for (std::size_t at = run.output.find("> scene: "); at != std::string::npos;) {
+        const std::size_t next = run.output.find("> scene: ", at + 1);
+        screens.push_back(run.output.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    ASSERT_EQ(screens.size(), 4u) << run.output;
+    EXPECT_NE(screens[2].find("view: Habitat"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("Experience |----------| 0/250"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[3].find("Experience |##--------| 50/250"), std::string::npos) << screens[3];
+}
+
+// The quick-time line the live view drew last, whole (each redraw starts with a return and a clear).
+std::string LastRedraw(const std::string& output) {
+    constexpr const char* REDRAW = "\r\033[K";
+    const std::size_t last = output.rfind(REDRAW);
+    if (last == std::string::npos) return {};
+    const std::string tail = output.substr(last + 4);
+    if (tail.find(" | Enter or space taps") != std::string::npos || tail.find(" | wait") != std::string::npos)
+        return tail;
+    const std::size_t before = last == 0 ? std::string::npos : output.rfind(REDRAW, last - 1);
+    return before == std::string::npos ? std::string() : output.substr(before + 4, last - before - 4);
+}
+
+// A person at the keyboard: the chase's needle is watched on the redrawn line and Enter pressed when
+// it is on the target, then the slow-motion final event the same way; the rabbit is caught.
+TEST(InteractiveTest, AHuntIsWonByKeysTimedFromTheRedrawnQuickTimeLine) {
+    test::TempDir dir;
+    test::LiveProcess game(std::string(KESTRUNE_EXE) + " --seed 3 --save " + (dir.Path() / "save").string());
+    ASSERT_TRUE(game.ReadUntilShown("> ", 60)) << game.output;
+    game.Write("tap Overlays/Rabbit_1/Hunt\n");
+
+    const std::regex bar(
+        R"((\w+) \[[-^T]+\] \w+: needle ([\d.]+) target ([\d.]+) \(needs ([\d.]+)\) \| time x([\d.]+) \| Enter or space taps)");
+    std::vector<std::string> tapped;
+    auto lastTap = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    const bool over = game.ReadUntil(
+        [&](const std::string& output) {
+            const bool finalTapped = !tapped.empty() && tapped.back() == "RabbitFinal";
+            // The event gone after the final tap: the prompt is drawn again in its place.
+            const std::size_t prompt = output.rfind("\r\033[K> ");
+            if (finalTapped && prompt != std::string::npos && prompt > output.rfind("RabbitFinal"))
+                return true;
+            std::smatch match;
+            const std::string line = LastRedraw(output);
+            if (!std::regex_search(line, match, bar)) return false;
+            // One key per pass of the needle: the line may still show the stopped needle a moment.
+            if (std::chrono::steady_clock::now() - lastTap < std::chrono::milliseconds(400)) return false;
+            const float needle = std::stof(match[2].str());
+            const float target = std::stof(match[3].str());
+            const float needs = std::stof(match[4].str());
+            if (std::abs(needle - target) > (1 - needs) / 2) return false;
+            game.Write("\n");
+            tapped.push_back(match[1].str());
+            lastTap = std::chrono::steady_clock::now();
+            return false;
+        },
+        60);
+    ASSERT_TRUE(over) << game.output;
+    ASSERT_GE(tapped.size(), 2u);
+    EXPECT_EQ(tapped.front(), "RabbitChase");
+    EXPECT_NE(game.output.find("| time x0.10 |"), std::string::npos) << "the final event runs in slow motion";
+
+    // The kill's reward screen follows; plain commands work as ever.
+    game.Write("wait 5\nlook\n");
+    EXPECT_TRUE(game.ReadUntilShown("Hunt Successful!", 60)) << game.output;
+    EXPECT_EQ(game.output.find("took no tap"), std::string::npos) << game.output;
+    game.Write("quit\n");
+    EXPECT_EQ(game.Wait(60), 0) << game.output;
 }
 
 }  // namespace
