@@ -5,6 +5,7 @@
 
 #include "FrontEnd.h"
 #include "progression/RewardCard.h"
+#include "core/DeveloperMode.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
@@ -143,11 +144,16 @@ void InstallChests(FrontEnd& frontEnd) {
     }
     frontEnd.AddCommand(
         "chest", "chest open KIND | chest contents KIND",
-        "open a chest of KIND as the chest slots and the shop do (touch or tap ChestPopUp/TapCatcher to go "
-        "on), or show what it may hold",
+        "open a chest of KIND as the chest slots and the shop do (developer mode; touch or tap "
+        "ChestPopUp/TapCatcher to go on), or show what it may hold",
         [](const FrontEnd::Args& args, std::string& error) {
             if (args.empty() || (args[0] != "open" && args[0] != "contents")) {
                 error = "chest needs `open KIND` or `contents KIND`; the kinds are " + KindList();
+                return false;
+            }
+            // An opening pays out whatever the chest holds: a developer's tool, as `battle` is.
+            if (args[0] == "open" && !Kestrune::DeveloperMode::IsOn()) {
+                error = "chest open: developer mode is off (start with --developer)";
                 return false;
             }
             const auto kind = KindArgument(args, error);

@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <limits>
 #include <sstream>
 
+#include "ClockLead.h"
 #include "core/WholeNumber.h"
 #include "engine/Random.h"
 
@@ -234,6 +236,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
                                                                          platform::DeviceClock::Instance())
                             : platform::FakeDeviceClock::StartingAt(platform::DeviceClock::Instance())),
       engine_(std::make_unique<engine::Engine>()) {
+    realClock_ = &platform::DeviceClock::Instance();
     platform::DeviceClock::Install(&clock_);
     std::string lockError;
     saveLock_ = SaveDirectoryLock::Acquire(options_.saveDir, lockError);
@@ -241,6 +244,12 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
     logSink_ =
         std::make_unique<FrontEndLogSink>(saveLock_ ? options_.saveDir + "/kestrune.log" : std::string());
     engine::Log::SetSink(logSink_.get());
+    if (saveLock_) {
+        // The device's clocks ran on while the game was away; under --clock its wall clock is set by hand.
+        const std::int64_t lead = ClockLead::Load(options_.saveDir);
+        clock_.monotonicMicros += lead;
+        if (!options_.clock) clock_.utcMicros += lead;
+    }
     if (options_.seeded) engine::Random::Shared().Seed(options_.seed);
     AddBuiltInCommands();
     AddLookField("scene", [this]() -> std::optional<std::string> {
@@ -253,6 +262,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
 FrontEnd::~FrontEnd() {
     engine_.reset();  // the scene's OnDestroy steps may still write to the save
     for (auto it = shutdownSteps_.rbegin(); it != shutdownSteps_.rend(); ++it) (*it)();
+    SaveClockLead();
     engine::Log::SetSink(nullptr);
     platform::DeviceClock::Install(nullptr);
 }
@@ -400,6 +410,7 @@ void FrontEnd::Step(double seconds) {
 void FrontEnd::Away(double seconds) {
     engine_->SetApplicationPaused(true);
     clock_.Advance(std::llround(seconds * 1e6));
+    SaveClockLead();  // at once: a game killed after coming back still comes back that much later
     engine_->SetApplicationPaused(false);
 }
 
@@ -419,6 +430,12 @@ void FrontEnd::AwaitFirstScreen() {
         StepWallClock();
     }
     Settle();
+}
+
+void FrontEnd::SaveClockLead() {
+    if (!saveLock_) return;
+    ClockLead::Save(options_.saveDir,
+                    std::max<std::int64_t>(0, clock_.monotonicMicros - realClock_->MonotonicMicros()));
 }
 
 void FrontEnd::Settle() {

@@ -123,12 +123,16 @@ private:
     void AwaitFirstScreen();
     // One frame of `seconds`; the device clock moves with it, so timed rules see the time played.
     void Step(double seconds);
+    // Keeps how far clock_ runs ahead of the real clock for the next start (ClockLead).
+    void SaveClockLead();
 
     Options options_;
     std::ostream& out_;
     // The device clock the game reads: it starts at the real time (or --clock) and advances with the
     // time the engine is stepped by, so a scripted `wait 600` is 600 s for every timed rule.
     platform::FakeDeviceClock clock_;
+    // The device clock that was in use before clock_ (the system's): what clock_'s lead is measured from.
+    const platform::DeviceClock* realClock_ = nullptr;
     // Held from before the first write to the save until after the last one.
     std::unique_ptr<SaveDirectoryLock> saveLock_;
     std::unique_ptr<FrontEndLogSink> logSink_;

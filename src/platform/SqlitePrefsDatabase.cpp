@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <limits>
@@ -181,9 +182,32 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckFile() {
             (*journalsFound_)[j] = std::filesystem::exists(WithSuffix(path_, JOURNALS[j]), ec);
     }
     Connection connection;
-    const int rc =
-        sqlite3_open_v2(path_.c_str(), &connection.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    return rc == SQLITE_OK ? CheckWith(connection.db) : Classify(connection.db, rc, "check");
+    const int rc = sqlite3_open_v2(Uri().c_str(), &connection.db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    const Check check = rc == SQLITE_OK ? CheckWith(connection.db) : Classify(connection.db, rc, "check");
+    if (check != Check::ReadOnlyDirectory) return check;
+    // Even reading a save with a write-ahead log makes its index file beside it. In a folder that
+    // cannot be written the save is read as an unchanging file instead; we hold the folder, so no
+    // game writes to it meanwhile.
+    immutable_ = true;
+    return CheckFile();
+}
+
+// The file as a URI, every byte but the plainest escaped so no character of the path reads as a
+// parameter.
+std::string SqlitePrefsDatabase::Uri() const {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path_.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 0xF];
+        }
+    }
+    return immutable_ ? uri + "?immutable=1" : uri;
 }
 
 SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckWith(sqlite3* db) const {
@@ -196,6 +220,7 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::CheckWith(sqlite3* db) const {
         if (rc == SQLITE_OK) rc = sqlite3_step(quick.handle);
         // A log to replay or a journal to roll back needs a writer: a real database, left to the open.
         if (rc == SQLITE_READONLY_RECOVERY || rc == SQLITE_READONLY_ROLLBACK) return Check::Ok;
+        if (rc == SQLITE_READONLY_DIRECTORY && !immutable_) return Check::ReadOnlyDirectory;
         if (rc != SQLITE_ROW) return Classify(db, rc, "check");
         const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(quick.handle, 0));
         if (!result) return Classify(db, SQLITE_NOMEM, "check");
@@ -289,8 +314,8 @@ bool SqlitePrefsDatabase::SetAside(std::optional<Notice>* failure) {
 }
 
 SqlitePrefsDatabase::Check SqlitePrefsDatabase::OpenFile() {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int flags = immutable_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(Uri().c_str(), &db_, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return Classify(db_, rc, "open");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, OPEN_BUSY_MS);
@@ -307,7 +332,9 @@ SqlitePrefsDatabase::Check SqlitePrefsDatabase::OpenFile() {
     rc = Load();
     if (rc != SQLITE_DONE) return OpenFailed(rc, "load");
     if (readOnly_) {
-        engine::Log::Error(path_.string() + " is read-only: the save is loaded, but nothing will be saved");
+        engine::Log::Error(path_.string() +
+                           (immutable_ ? " is in a folder that cannot be written" : " is read-only") +
+                           ": the save is loaded, but nothing will be saved");
         startupNotice_ = Notice{std::string(READ_ONLY_TERM), {{"FILE", path_.string()}}};
         failingTold_ = true;
         return Check::Ok;
@@ -515,9 +542,13 @@ void SqlitePrefsDatabase::CommitLanded() {
 }
 
 bool SqlitePrefsDatabase::CommitFrame() {
-    if (HasUnsavedChanges() && !WriteKept(FRAME_BUSY_MS)) {
-        CommitFailed();
-        return false;
+    if (HasUnsavedChanges()) {
+        if (!WriteKept(FRAME_BUSY_MS)) {
+            CommitFailed();
+            return false;
+        }
+        // Only a write that landed tells that saving works again.
+        CommitLanded();
     }
     if (syncAsked_ && db_) {
         syncAsked_ = false;
@@ -526,7 +557,6 @@ bool SqlitePrefsDatabase::CommitFrame() {
             engine::Log::Error(std::string("Could not sync preferences: ") + sqlite3_errmsg(db_));
         }
     }
-    CommitLanded();
     return true;
 }
 

@@ -100,11 +100,12 @@ private:
     };
 
     // What a step of opening met: a usable file, none at all, one to set aside, a passing error worth
-    // another try, or an error that stops the open.
-    enum class Check { Ok, Absent, Damaged, Transient, Failed };
+    // another try, an error that stops the open, or a file in a folder that cannot be written.
+    enum class Check { Ok, Absent, Damaged, Transient, Failed, ReadOnlyDirectory };
 
     explicit SqlitePrefsDatabase(std::filesystem::path path);
     Check CheckFile();
+    std::string Uri() const;
     Check CheckWith(sqlite3* db) const;  // the integrity check and the tables, on a read-only connection
     Check OpenFile();
     Check PrepareWrites();
@@ -131,6 +132,7 @@ private:
     std::optional<std::array<bool, 2>> journalsFound_;  // -wal, -shm there before the check
     bool syncAsked_ = false;
     bool readOnly_ = false;
+    bool immutable_ = false;  // read as a file nothing changes (its folder cannot be written)
     int failedCommits_ = 0;
     bool failingTold_ = false;
     std::string lastError_;

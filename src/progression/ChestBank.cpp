@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/TimeDelay.h"
+#include "core/SavedEndTime.h"
 #include "core/TimeDelaySpawner.h"
 #include "core/TimeProvider.h"
 #include "engine/Log.h"
@@ -50,6 +51,7 @@ void ChestBank::Load() {
     const std::vector<int> chests = platform::ArrayPrefs::GetIntArray(chestsInSlotsKey);
     const std::vector<std::string> times = platform::ArrayPrefs::GetStringArray(chestTimersBySlotKey);
     const std::vector<bool> unlocked = platform::ArrayPrefs::GetBoolArray(chestUnlockedBySlotKey);
+    bool held = false;
     for (int i = 0; i < numSlots; ++i) {
         ChestSlotData& slot = slots_[static_cast<std::size_t>(i)];
         if (i < static_cast<int>(chests.size())) {
@@ -62,6 +64,12 @@ void ChestBank::Load() {
         if (i < static_cast<int>(times.size())) {
             if (auto time = platform::DateTime::Parse(times[static_cast<std::size_t>(i)])) {
                 slot.unlockDateTime = *time;
+                if (slot.occupyingChestType) {
+                    slot.unlockDateTime = Kestrune::SavedEndTime::HeldToLongestHours(
+                        std::string(chestTimersBySlotKey) + "[" + std::to_string(i) + "]", *time,
+                        HoursToOpen(*slot.occupyingChestType));
+                    held = held || slot.unlockDateTime != *time;
+                }
             } else if (slot.occupyingChestType) {
                 // A chest with no readable time waits again from now rather than opening at once.
                 engine::Log::Warning("Chest slot " + std::to_string(i) + " had no readable unlock time");
@@ -73,6 +81,7 @@ void ChestBank::Load() {
         if (i < static_cast<int>(unlocked.size())) slot.unlocked = unlocked[static_cast<std::size_t>(i)];
         if (!slot.occupyingChestType) slot.unlocked = false;
     }
+    if (held) Save();
 }
 
 void ChestBank::StartSavedTimers() {

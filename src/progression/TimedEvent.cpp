@@ -1,5 +1,6 @@
 #include "progression/TimedEvent.h"
 
+#include "core/SavedEndTime.h"
 #include "core/TimeProvider.h"
 #include "engine/Log.h"
 #include "platform/DateTime.h"
@@ -37,8 +38,11 @@ std::shared_ptr<CountdownTimer> TimedEvent::LoadOrCreate(const std::string& key,
     const std::string savedKey = SavedKey(key);
     const std::string text = store.GetString(savedKey);
     if (!text.empty()) {
-        if (std::optional<platform::DateTime> end = platform::DateTime::Parse(text))
-            return std::make_shared<CountdownTimer>(*end);
+        if (std::optional<platform::DateTime> end = platform::DateTime::Parse(text)) {
+            const platform::DateTime held = SavedEndTime::HeldToLongest(savedKey, *end, timeForEvent);
+            if (held != *end) store.SetString(savedKey, held.ToText());
+            return std::make_shared<CountdownTimer>(held);
+        }
         engine::Log::Warning("TimedEvent: \"" + savedKey + "\" holds \"" + text +
                              "\", which is not a date; a new end is stored");
     }

@@ -11,7 +11,8 @@
 namespace Kestrune {
 
 // One end date-time that survives restarts: the first use of a key fixes the end at the game clock's
-// now plus a duration and saves it (second store, "ExpiryFor" + key); later uses read it back.
+// now plus a duration and saves it (second store, "ExpiryFor" + key); later uses read it back, held
+// to at most now plus the duration (logged and saved so).
 class TimedEvent {
 public:
     using Span = std::chrono::microseconds;

@@ -1,6 +1,7 @@
 #include "wolves/DailyRewardTimer.h"
 
 #include "core/PreferencesUtility.h"
+#include "core/SavedEndTime.h"
 #include "core/TimeProvider.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,12 @@ void DailyRewardTimer::OnBegin() {
     const auto saved = PreferencesUtility::GetDateTime(DROP_TIME_KEY);
     nextDropTime = saved ? *saved : TimeProvider::Now();
     nextDropTimeSet = true;
+    const platform::DateTime held = SavedEndTime::HeldToLongestHours(
+        DROP_TIME_KEY, nextDropTime, DifficultyCurves::CURRENCY_DROP_WAIT_HOURS);
+    if (held != nextDropTime) {
+        nextDropTime = held;
+        platform::Prefs::Second().SetString(DROP_TIME_KEY, nextDropTime.ToText());
+    }
     if (DropAvailable()) {
         ShowClaimButton(true);
         ShowClaimDialog();

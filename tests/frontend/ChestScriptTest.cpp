@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ProcessRun.h"
 #include "platform/SqlitePrefsDatabase.h"
 
@@ -20,7 +22,7 @@ TEST(ChestScriptTest, AnOpeningShowsEachCardAsItLandsAndTapsGoOnToTheEnd) {
         "wait 3\nchest open STARTER_OFFER_CHEST\nwait 2.1\nlook\ntouch 640 360\nwait 0.8\nlook\n";
     for (int card = 2; card <= 7; ++card) script += "touch 640 360\nwait 0.9\n";
     script += "wait 6\nlook\ntouch 640 360\nwait 1.5\nlook\ntouch 640 360\nwait 1\nlook\n";
-    auto run = test::RunProcess(Kestrune(dir, "--script " + dir.Write("s.txt", script)));
+    auto run = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("s.txt", script)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: [Arctic Beauty 1 Endangered] | flying"))
         << run.output;
@@ -49,15 +51,43 @@ TEST(ChestScriptTest, AKillDuringTheShowLosesNoPrize) {
     const std::string script =
         dir.Write("s.txt", "wait 3\nchest open STARTER_OFFER_CHEST\nwait 1.5\nlook\nwait 100000\n");
     const std::string out = (dir.Path() / "out.txt").string();
-    auto run = test::RunProcess(Kestrune(dir, "--script " + script) + " > " + out + " 2>&1 & p=$!; " +
-                                "for i in $(seq 600); do grep -q 'chest STARTER_OFFER_CHEST' " + out +
-                                " && break; sleep 0.1; done; kill -9 $p; cat " + out);
+    auto run =
+        test::RunProcess(Kestrune(dir, "--developer --script " + script) + " > " + out + " 2>&1 & p=$!; " +
+                         "for i in $(seq 600); do grep -q 'chest STARTER_OFFER_CHEST' " + out +
+                         " && break; sleep 0.1; done; kill -9 $p; cat " + out);
     EXPECT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST")) << run.output;
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
     ASSERT_TRUE(db);
     EXPECT_EQ(db->Second().GetInt("GemSupply"), 70);
     EXPECT_EQ(db->Second().GetInt("FireRay"), 3);
     EXPECT_TRUE(db->Second().GetBool("Unlocked_11"));
+}
+
+TEST(ChestScriptTest, OpeningAChestOutsideDeveloperModeIsRefusedAndGivesNothing) {
+    test::TempDir dir;
+    auto before = test::RunProcess(Kestrune(dir, "--script " + dir.Write("a.txt", "wait 3\n")));
+    ASSERT_EQ(before.exitCode, 0) << before.output;
+    const auto supplies = [&dir] {
+        auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+        return db ? std::vector<int>{db->Second().GetInt("GemSupply"), db->Second().GetInt("GoldSupply"),
+                                     db->Second().GetInt("Heal")}
+                  : std::vector<int>{};
+    };
+    const std::vector<int> start = supplies();
+    ASSERT_EQ(start.size(), 3u);
+
+    auto run = test::RunProcess(Kestrune(
+        dir, "--script " + dir.Write("b.txt", "wait 3\nchest open STARTER_OFFER_CHEST\nwait 3\nlook\n")));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(Shows(run.output,
+                      "chest open: developer mode is off (start with --developer)\n"
+                      "kestrune: the script stopped at line 2"))
+        << run.output;
+    EXPECT_FALSE(Shows(run.output, "chest STARTER_OFFER_CHEST")) << run.output;
+    EXPECT_EQ(supplies(), start);
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(db->Second().GetBool("Unlocked_11"));
 }
 
 TEST(ChestScriptTest, TheViewerListsAChestsPages) {

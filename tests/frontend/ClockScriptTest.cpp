@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -88,6 +90,34 @@ TEST(ClockScriptTest, WithoutAFixedMomentTheClocksStartAtTheRealTime) {
     ASSERT_TRUE(stamp);
     EXPECT_GE(*stamp, before.AddSeconds(60)) << stamp->ToText();
     EXPECT_LE(*stamp, platform::DeviceClock::Instance().Now().AddSeconds(71)) << stamp->ToText();
+}
+
+// The daily drop claimed two hours "away" is due five hours after the claim in the game's time, in this
+// run and after a restart alike: the next start does not take the clocks back to the real time.
+TEST(ClockScriptTest, TimeAwayIsKeptAcrossStarts) {
+    test::TempDir dir;
+    const std::string claim =
+        dir.Write("a.txt", "wait 3\naway 7200\nwait 2\ntap DailyReward/Claim\nwait 2\nlook\nquit\n");
+    auto first = test::RunProcess(Kestrune(dir, "--script " + claim));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    const auto drop = DateTime::Parse(db->Second().GetString("DailyRewardTime"));
+    db->Close();
+    ASSERT_TRUE(drop);
+    EXPECT_GE(*drop, platform::DeviceClock::Instance().Now().AddHours(7).AddMinutes(-1)) << drop->ToText();
+
+    auto second = test::RunProcess(Kestrune(dir, "--script " + dir.Write("b.txt", "wait 3\nlook\n")));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("daily drop: next at " + drop->ToText()), std::string::npos)
+        << second.output;
+    // The countdown to it: under five hours, not seven; and the saved time was not held back to fit.
+    EXPECT_TRUE(second.output.find("Countdown: 4h 59m ") != std::string::npos ||
+                second.output.find("Countdown: 4h 58m ") != std::string::npos)
+        << second.output;
+    std::ifstream log(dir.Path() / "save" / "kestrune.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(logged.find("held to"), std::string::npos) << logged;
 }
 
 TEST(ClockScriptTest, BadClockAndAwayArgumentsAreRefused) {

@@ -49,6 +49,44 @@ TEST(SaveScriptTest, AReadOnlySaveIsToldAtStartInThePlayersLanguageAndLeftAsItWa
     }
 }
 
+// A player's level-2 save in a folder that cannot be written, or in a file that cannot: the game plays
+// it, says once that nothing will be saved, and never that it is "being saved again".
+TEST(SaveScriptTest, AReadOnlySaveFolderOrFilePlaysTheSavedGameAndNeverSaysItIsSavedAgain) {
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        test::TempDir dir;
+        // A save as a game leaves it, then at level 2 with 77 gems.
+        const auto script = dir.Write("s.txt", "wait 3\nlook\nwait 2\nlook\n");
+        ASSERT_EQ(test::RunProcess(Kestrune(dir, "--seed 3 --script " + script)).exitCode, 0);
+        {
+            auto db = platform::SqlitePrefsDatabase::Open(SaveDir(dir));
+            ASSERT_TRUE(db);
+            db->Second().SetInt("PlayerLevel", 2);
+            db->Second().SetInt("GemSupply", 77);
+            db->Close();
+        }
+        const fs::path file = SaveDir(dir) / "prefs.db";
+        const auto bytes = test::FileBytes(file);
+        fs::permissions(folder ? SaveDir(dir) : file, folder ? readOnly | fs::perms::owner_exec : readOnly);
+        const auto result = test::RunProcess(test::WithoutFileAccessOverridePrefix() +
+                                             Kestrune(dir, "--seed 3 --script " + script));
+        fs::permissions(SaveDir(dir), fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(
+            result.output.find("cannot be written. You can play, but nothing of this game will be saved."),
+            std::string::npos)
+            << result.output;
+        EXPECT_EQ(result.output.find("being saved again"), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("cannot be saved right now"), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("could not be opened"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("PlayerLevel: 2\n"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("GemsAmount: 77\n"), std::string::npos) << result.output;
+        EXPECT_EQ(test::FileBytes(file), bytes);
+    }
+}
+
 TEST(SaveScriptTest, ADamagedSaveIsToldAtStartAndKeptAside) {
     test::TempDir dir;
     fs::create_directories(SaveDir(dir));

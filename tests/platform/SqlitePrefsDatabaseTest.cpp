@@ -91,6 +91,23 @@ TEST_F(SqlitePrefsDatabaseTest, ValuesSurviveCloseAndReopen) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// The file is opened by address; no character of the folder's name may read as part of one.
+TEST_F(SqlitePrefsDatabaseTest, AFolderNamedLikeAnAddressHoldsItsOwnSave) {
+    for (const char* name : {"a?immutable=1", "b#c", "d%41 e", "Lúna"}) {
+        SCOPED_TRACE(name);
+        dir = scratch.Path() / name;
+        {
+            auto db = SqlitePrefsDatabase::Open(dir);
+            ASSERT_TRUE(db);
+            EXPECT_FALSE(db->ReadOnly());
+            db->Plain().SetString("Mode", "Game");
+            EXPECT_TRUE(db->CommitFrame());
+        }
+        EXPECT_EQ(ReadCommitted("plain", "Mode"), "Game");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 4);
+}
+
 TEST_F(SqlitePrefsDatabaseTest, AFramesWritesLandTogetherAtItsCommit) {
     auto db = SqlitePrefsDatabase::Open(dir);
     ASSERT_TRUE(db);

@@ -267,31 +267,43 @@ TEST_F(SqlitePrefsFaultTest, ASaveThatKeepsFailingIsToldOnceAndAgainWhenItWorks)
     EXPECT_TRUE(log.HasSubstring("Preferences saved again after"));
 }
 
+// A read-only file, and a file in a folder that cannot be written (where even reading a save with a
+// write-ahead log needs to make its index file): loaded, told once at start, never "saving again".
 TEST_F(SqlitePrefsFaultTest, AReadOnlySaveIsLoadedKeptAndToldAtStart) {
-    {
-        auto db = SqlitePrefsDatabase::Open(dir.Path());
-        ASSERT_TRUE(db);
-        db->Plain().SetString("Mode", "Game");
-    }
-    const auto bytes = test::FileBytes(File());
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    test::WithoutFileAccessOverride([&] {
-        auto db = SqlitePrefsDatabase::Open(dir.Path());
-        ASSERT_TRUE(db);
-        EXPECT_TRUE(db->ReadOnly());
-        ASSERT_TRUE(db->StartupNotice());
-        EXPECT_EQ(db->StartupNotice()->term, SqlitePrefsDatabase::READ_ONLY_TERM);
-        EXPECT_EQ(db->Plain().GetString("Mode"), "Game");
-        std::vector<bool> told;
-        auto connection = db->SaveFailingChanged.Subscribe([&](bool failing) { told.push_back(failing); });
-        for (int frame = 0; frame < 2 * SqlitePrefsDatabase::FAILED_COMMITS_BEFORE_NOTICE; ++frame) {
-            db->Plain().SetString("Mode", "Other");
-            EXPECT_FALSE(db->CommitFrame());
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        fs::remove_all(dir.Path());
+        fs::create_directories(dir.Path());
+        {
+            auto db = SqlitePrefsDatabase::Open(dir.Path());
+            ASSERT_TRUE(db);
+            db->Plain().SetString("Mode", "Game");
         }
-        EXPECT_TRUE(told.empty()) << "the start already told it";
-    });
-    EXPECT_EQ(test::FileBytes(File()), bytes);
-    EXPECT_TRUE(SetAsideFiles().empty());
+        const auto bytes = test::FileBytes(File());
+        fs::permissions(folder ? dir.Path() : File(), folder ? readOnly | fs::perms::owner_exec : readOnly);
+        test::WithoutFileAccessOverride([&] {
+            auto db = SqlitePrefsDatabase::Open(dir.Path());
+            ASSERT_TRUE(db);
+            EXPECT_TRUE(db->ReadOnly());
+            ASSERT_TRUE(db->StartupNotice());
+            EXPECT_EQ(db->StartupNotice()->term, SqlitePrefsDatabase::READ_ONLY_TERM);
+            EXPECT_EQ(db->Plain().GetString("Mode"), "Game");
+            std::vector<bool> told;
+            auto connection =
+                db->SaveFailingChanged.Subscribe([&](bool failing) { told.push_back(failing); });
+            EXPECT_TRUE(db->CommitFrame()) << "a frame with nothing to save";
+            for (int frame = 0; frame < 2 * SqlitePrefsDatabase::FAILED_COMMITS_BEFORE_NOTICE; ++frame) {
+                db->Plain().SetString("Mode", "Other");
+                EXPECT_FALSE(db->CommitFrame());
+            }
+            db->Close();
+            EXPECT_TRUE(told.empty()) << "the start already told it, and nothing was saved since";
+        });
+        fs::permissions(dir.Path(), fs::perms::owner_all);
+        EXPECT_EQ(test::FileBytes(File()), bytes);
+        EXPECT_TRUE(SetAsideFiles().empty());
+    }
 }
 
 // Damaged and foreign files are checked without a single write and kept aside byte for byte, with
