@@ -185,6 +185,8 @@ TEST_F(ChestShopSceneTest, TheContentsOfAChestOpenAfterTheScrollOrAtOnceWhenItIs
     EXPECT_FALSE(viewer->chestContentPopup);
     RunFor(0.6);
     ASSERT_TRUE(viewer->chestContentPopup);
+    RunFor(0.3);  // the fade covers the screen before the contents come
+    ASSERT_TRUE(viewer->chestContentPopup->chestWithContents);
     EXPECT_EQ(viewer->chestContentPopup->chestWithContents->chestType, ChestType::RARE);
     ChestContentPopup* first = viewer->chestContentPopup.Get();
     ASSERT_TRUE(RunUntil([first] { return first->isReady; }, 3));
@@ -193,10 +195,11 @@ TEST_F(ChestShopSceneTest, TheContentsOfAChestOpenAfterTheScrollOrAtOnceWhenItIs
     ASSERT_FALSE(viewer->chestContentPopup && viewer->chestContentPopup->Showing());
 
     EXPECT_EQ(shop->currentlyCenteredOnChest, ChestType::RARE);
-    // RARE is the chest in view now: its contents come without the wait.
+    // RARE is the chest in view now: its contents come without the scroll's wait, once the fade covers.
     engine.FindObjectOfType<ShopMainMenuUIParent>(true)->DisplayChestContents(ChestType::RARE);
     ASSERT_TRUE(viewer->chestContentPopup);
-    RunFor(0.1);
+    RunFor(0.4);
+    ASSERT_TRUE(viewer->chestContentPopup->chestWithContents);
     EXPECT_EQ(viewer->chestContentPopup->chestWithContents->chestType, ChestType::RARE);
 }
 
