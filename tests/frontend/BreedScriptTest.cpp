@@ -191,4 +191,21 @@ TEST(BreedScriptTest, TwoCappedWolvesEvolveIntoOneThatKeepsItsPlaceAcrossARestar
     EXPECT_NE(screen.find("No wolf can evolve yet"), std::string::npos) << screen;
 }
 
+TEST(BreedScriptTest, LeavingAnEvolutionWithinItsSequenceLeavesNoBodyAndNoBackButtonOnMain) {
+    test::TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 2250));
+    const std::string p = "Screens/EvolutionView/Panels/Parts/";
+    auto run = test::RunProcess(Kestrune(
+        dir, dir.Write("leave.txt", "wait 3\nview EvolutionView\nwait 2\n"
+                                    "tap " + p + "Left/Picker/List/Grid/Panel1\nwait 1\n"
+                                    "tap " + p + "Right/Picker/List/Grid/Panel2\nwait 2\n"
+                                    "tap " + p + "Child/Action\nwait 0.5\nview Main\nwait 6\nlook\n")));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string main = LastLook(run.output);
+    EXPECT_NE(main.find("view: Main"), std::string::npos) << main;
+    EXPECT_EQ(main.find("ReturnToMain"), std::string::npos) << main;
+    EXPECT_EQ(main.find("| display |"), std::string::npos) << "no body is left on the stage\n" << main;
+}
+
+
 }  // namespace

@@ -34,11 +34,11 @@ TEST(FollowScriptTest, FollowOpensOnTheOwnWolfAndBackLeavesIt) {
     EXPECT_EQ(result.output.find("follow: ", back), std::string::npos) << result.output;
 }
 
-// The screen's centre looks at the ground in front of the wolf; the habitats' display wolves stand in
-// the same space but take no world tap, so the wolf walks there.
-TEST(FollowScriptTest, ATapAtTheCentreWalksTheWolfToTheGroundInFrontOfIt) {
+// Just above the screen's centre is the ground a few metres in front of the wolf, where the habitat
+// row's first display wolf stands in the world's space; it takes no world tap, so the wolf walks there.
+TEST(FollowScriptTest, ATapInFrontOfTheWolfWalksItThereThroughTheHabitatRowsWolf) {
     test::TempDir dir;
-    auto script = dir.Write("s.txt", "wait 3\nfollow\nwait 3\ntouch 640 360\nwait 8\nlook\n");
+    auto script = dir.Write("s.txt", "wait 3\nfollow\nwait 3\ntouch 640 420\nwait 8\nlook\n");
     auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + script));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::regex touched(
