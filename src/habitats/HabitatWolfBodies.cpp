@@ -2,8 +2,8 @@
 
 #include "core/TransformExtensions.h"
 #include "engine/GameObject.h"
-#include "habitats/CutsceneLayers.h"
 #include "engine/Log.h"
+#include "habitats/CutsceneLayers.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfSpawner.h"

@@ -181,7 +181,8 @@ void WolfPanelSpawner::BindPanelActions(WolfPanel& panel, CharacterData& wolfDat
     if (shop && shop->ChestForRarity(rarity)) {
         panel.AddEventToChestClickButton({this, "RaiseChestButtonPressed"}, [self, rarity] {
             const IShopNavigator* navigator = IShopNavigator::Instance();
-            const std::optional<ChestType> chest = navigator ? navigator->ChestForRarity(rarity) : std::nullopt;
+            const std::optional<ChestType> chest =
+                navigator ? navigator->ChestForRarity(rarity) : std::nullopt;
             if (self && chest) self->RaiseChestButtonPressed(*chest);
         });
     }
