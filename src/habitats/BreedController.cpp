@@ -111,9 +111,12 @@ void BreedController::BreedSequence() {
         *this,
         [this] {
             ClearBreedParticles();
-            SpawnBredCharacter();
-            if (breedUI) breedUI->ShowNewCharUI();
             ShowChildDetails();
+            // Left within the sequence: the screen's next visit shows the child, not the main view.
+            if (!breedUI || breedUI->Showing()) {
+                SpawnBredCharacter();
+                if (breedUI) breedUI->ShowNewCharUI();
+            }
             if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
         },
         SPAWN_NEW_CHAR_DELAY);
@@ -163,7 +166,14 @@ void BreedController::ClearRightChar() {
     StageBodies::ClearPlace(rightSpawnPos.Get());
 }
 
-void BreedController::ClearChildChar() {}
+void BreedController::ClearChildChar() {
+    StageBodies::ClearPlace(bredCharSpawnPos.Get());
+}
+
+void BreedController::ShowPendingChild() {
+    engine::GameObject* place = bredCharSpawnPos.Get();
+    if (place && place->transform.Children().empty()) SpawnBredCharacter();
+}
 
 void BreedController::SpawnBreedParticles() {
     if (breedReadyParticleEffect || !bredCharSpawnPos) return;

@@ -54,6 +54,8 @@ public:
     void SpawnLeftParent(CharacterEntity& charData);
     void SpawnRightParent(CharacterEntity& charData);
     void SpawnBredCharacter();
+    // The pending child's body, when the stage shows none (the screen was left within the sequence).
+    void ShowPendingChild();
     void ClearLeftChar();
     void ClearRightChar();
     void ClearChildChar();

@@ -11,6 +11,7 @@
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/ChildrenDisplayPanel.h"
 #include "habitats/HabitatController.h"
+#include "habitats/IShopNavigator.h"
 #include "habitats/PanelMoves.h"
 #include "ui/DialogPanel.h"
 #include "ui/DynamicLocalizedUILabel.h"
@@ -157,6 +158,11 @@ void BreedUIParent::GoToFirstChildWolf() {
 }
 
 void BreedUIParent::OpenCommonWolfShop() {
+    // The wolves tab (with its Common page), whatever tab the shop was last left at.
+    if (IShopNavigator* shop = IShopNavigator::Instance()) {
+        shop->OpenShopAtTab(IShopNavigator::WOLF_TAB);
+        return;
+    }
     ChangeView(ViewNames::Shop);
 }
 

@@ -13,6 +13,7 @@ void BreedView::Show() {
         sound->AllowMovementSounds(false);
     }
     if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(false);
+    if (breedController) breedController->ShowPendingChild();
     UIView::Show();
 }
 

@@ -2,7 +2,8 @@
 
 namespace Kestrune {
 
-// The layers the breeding stage and the cinematics put their bodies and cameras on.
+// The layers the breeding stage, the habitat row and the cinematics put their bodies and cameras on;
+// the world's tap masks leave them out.
 class CutsceneLayers {
 public:
     static constexpr int CUTSCENE_CHARACTER = 13;

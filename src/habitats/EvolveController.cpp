@@ -139,6 +139,8 @@ void EvolveController::BreedSequence(engine::Ref<engine::GameObject> left,
                         *self,
                         [self] {
                             if (!self || !self->evolvedChild) return;
+                            // Left within the sequence: the stage was cleared and stays so.
+                            if (self->evolveUI && !self->evolveUI->Showing()) return;
                             self->SpawnEvolvedCharacter();
                             if (self->evolveUI) {
                                 self->evolveUI->ShowNewCharUI();

@@ -30,6 +30,7 @@
 #include "ui/UIParent.h"
 #include "ui/ViewNames.h"
 #include "wolves/CharacterEntity.h"
+#include "wolves/StoreStandIns.h"
 
 namespace Kestrune {
 
@@ -422,9 +423,7 @@ void HabitatUI::SelectWolf() {
     Habitat* h = Nearest();
     if (h && h->SelectedWolf) {
         const std::shared_ptr<CharacterEntity> w = h->SelectedWolf;
-        IHabitatHub* hub = Hub();
-        const bool vip = hub && hub->PlayerHasVip();
-        if (!vip && w->Level() < CUB_LEVEL_LIMIT) {
+        if (!StoreStandIns::Instance().IsVip() && w->Level() < CUB_LEVEL_LIMIT) {
             UIFramework* framework = UIFramework::Instance();
             engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
             engine::GameObject* object = engine::Prefabs::Instantiate(wolfCubPopupPrefab, root);

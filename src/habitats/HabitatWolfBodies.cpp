@@ -1,7 +1,9 @@
 #include "habitats/HabitatWolfBodies.h"
 
+#include "core/TransformExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "habitats/CutsceneLayers.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/WolfBody.h"
 #include "wolves/WolfSpawner.h"
@@ -19,6 +21,9 @@ engine::GameObject* HabitatWolfBodies::SpawnDisplayWolf(CharacterEntity& wolf, e
         spawner->SpawnDisplayWolf(wolf.CharID(), wolf.Personality(), wolf.Level(), parent);
     if (!body) return nullptr;
     WolfSpawner::DestroyWolfMovementComponents(*body);
+    // The row stands where the world does; on the stage's layer no world tap meets it.
+    CutsceneLayers::Register();
+    TransformExtensions::SetLayer(&body->transform, CutsceneLayers::CUTSCENE_CHARACTER);
     if (auto* wolfBody = body->GetComponent<WolfBody>()) wolfBody->SetOwnedWolf(wolf.weak_from_this());
     return body;
 }

@@ -57,7 +57,6 @@ public:
     virtual void ShowNeedMoreMeatDialog(std::function<void()> action, int cost, const std::string& bodyTerm) {
     }
     virtual XPandLevelBank* WolfXpBank() { return nullptr; }
-    virtual bool PlayerHasVip() const { return false; }
 };
 
 }  // namespace Kestrune

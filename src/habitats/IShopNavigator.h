@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "wolves/ChestType.h"
 #include "wolves/Rarity.h"
 
 namespace Kestrune {
@@ -17,6 +20,8 @@ public:
     virtual void OpenShopAtTab(int tabIndex) = 0;
     // The chest tab, scrolled to the chest of the rarity (just the tab when no chest holds it).
     virtual void OpenChestShopForRarity(Rarity rarity) = 0;
+    // The chest in which wolves of the rarity are found, if any.
+    virtual std::optional<ChestType> ChestForRarity(Rarity rarity) const = 0;
 
     // The scene's shop; none when it has none.
     static IShopNavigator* Instance() { return instance_; }

@@ -13,6 +13,7 @@
 #include "engine/ui/Grid.h"
 #include "habitats/HabitatController.h"
 #include "habitats/IHabitatHub.h"
+#include "habitats/IShopNavigator.h"
 #include "habitats/WolfPanel.h"
 #include "wolves/CharModelDataKey.h"
 #include "wolves/CharacterDataContainer.h"
@@ -173,12 +174,16 @@ void WolfPanelSpawner::BindPanelActions(WolfPanel& panel, CharacterData& wolfDat
         panel.gemUnlockButton->onClick.Add({this, "UnlockWolf"}, [self, id] {
             if (self) self->UnlockWolf(id);
         });
-    if (rarityToChest.contains(wolfData.Rarity())) {
-        const Rarity rarity = wolfData.Rarity();
+    // The shop's own rarity-to-chest map, as the glossary's find-in-chest reads it; a rarity no chest
+    // holds leaves the button idle.
+    const Rarity rarity = wolfData.Rarity();
+    const IShopNavigator* shop = IShopNavigator::Instance();
+    if (shop && shop->ChestForRarity(rarity)) {
         panel.AddEventToChestClickButton({this, "RaiseChestButtonPressed"}, [self, rarity] {
-            if (!self) return;
-            const auto chest = self->rarityToChest.find(rarity);
-            if (chest != self->rarityToChest.end()) self->RaiseChestButtonPressed(chest->second);
+            const IShopNavigator* navigator = IShopNavigator::Instance();
+            const std::optional<ChestType> chest =
+                navigator ? navigator->ChestForRarity(rarity) : std::nullopt;
+            if (self && chest) self->RaiseChestButtonPressed(*chest);
         });
     }
 }

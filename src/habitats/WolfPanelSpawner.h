@@ -45,8 +45,6 @@ public:
     // Left unset, each is looked up in the scene.
     engine::Ref<engine::Component> oversightModel;
     engine::Ref<HabitatController> habitatController;
-    // The chest in which each rarity is found; a rarity missing leaves its panels' chest button idle.
-    std::map<Rarity, ChestType> rarityToChest;
 
     engine::Event<ChestType> ChestButtonPressed;
     engine::Event<> BredWolfBoughtViaPopup;

@@ -1,13 +1,12 @@
 #include "progression/PrizeContainer.h"
 
-#include "app/neighbours/VIPSubscriptionController.h"
+#include "wolves/StoreStandIns.h"
 
 namespace Kestrune {
 
 namespace {
 bool PlayerIsVip() {
-    const VIPSubscriptionController* vip = VIPSubscriptionController::Instance();
-    return vip != nullptr && vip->vipSubType != 0;
+    return StoreStandIns::Instance().IsVip();
 }
 
 void Append(PrizeList& to, const PrizeList& won) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/VIPSubscriptionController.h"
 #include "core/IntIdEventArgs.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -20,6 +19,7 @@
 #include "wolves/DifficultyCurves.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/PlayerXpBank.h"
+#include "wolves/StoreStandIns.h"
 #include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 #include "world/AnimalPrey.h"
@@ -58,8 +58,7 @@ void RewardScreenController::UpdateBattlesReqForChest(int playerLevel) {
 }
 
 bool RewardScreenController::PlayerIsVip() {
-    const VIPSubscriptionController* vip = VIPSubscriptionController::Instance();
-    return vip && vip->vipSubType != 0;
+    return StoreStandIns::Instance().IsVip();
 }
 
 bool RewardScreenController::BeginSequence() {

@@ -49,16 +49,22 @@ void ShopMainMenuUIParent::OpenShopAtTab(int tabIndex) {
     if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Shop);
 }
 
+std::optional<ChestType> ShopMainMenuUIParent::ChestForRarity(Rarity rarity) const {
+    const PrizeResource* prizes = PrizeResource::Instance();
+    if (!prizes) return std::nullopt;
+    const auto chest = prizes->rarityLevelToChest.find(rarity);
+    if (chest == prizes->rarityLevelToChest.end()) return std::nullopt;
+    return chest->second;
+}
+
 void ShopMainMenuUIParent::OpenChestShopForRarity(Rarity rarity) {
     OpenShopAtTab(CHEST_TAB);
-    const PrizeResource* prizes = PrizeResource::Instance();
-    const auto chest =
-        prizes ? prizes->rarityLevelToChest.find(rarity) : decltype(prizes->rarityLevelToChest.end()){};
-    if (!prizes || chest == prizes->rarityLevelToChest.end()) {
+    const std::optional<ChestType> chest = ChestForRarity(rarity);
+    if (!chest) {
         engine::Log::Info("The chest shop has no chest of " + std::string(RarityName(rarity)) + " wolves");
         return;
     }
-    GoToChestType(chest->second);
+    GoToChestType(*chest);
 }
 
 void ShopMainMenuUIParent::GoToChestType(ChestType chest) {

@@ -30,6 +30,7 @@ public:
 
     void OpenShopAtTab(int tabIndex) override;
     void OpenChestShopForRarity(Rarity rarity) override;
+    std::optional<ChestType> ChestForRarity(Rarity rarity) const override;
     // The chest tab now, scrolled to the chest's panel half a second later.
     void GoToChestType(ChestType chest);
     // Scrolls to the chest and opens its contents, at once when it is the chest already centred.

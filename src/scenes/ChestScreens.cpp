@@ -28,10 +28,12 @@
 #include "progression/PrizeAllocator.h"
 #include "progression/PrizeResource.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/CurrencyUIManager.h"
 #include "ui/DynamicLocalizedUILabel.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/PlainTransitionController.h"
 #include "ui/UIFramework.h"
 #include "ui/UIView.h"
 #include "ui/ViewNames.h"
@@ -239,6 +241,7 @@ void BuildChestServices(GameObject* chests, GameObject* uiRoot, const MainSceneU
     auto* viewer = screen->AddComponent<ChestContentSpawner>();
     viewer->chestContentPopupTemplate = CONTENT_POPUP;
     viewer->popupParent = uiRoot;
+    viewer->plainTransController = BuildPlainTransition(Node(uiRoot, "ChestContentTransition"));
     if (auto* levelUp = uiRoot->GetComponentInChildren<PlayerLevelUpPanel>(true))
         levelUp->chestOpeningFinished = &controller->ChestOpeningFinished;
 }

@@ -18,7 +18,6 @@
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/StoryBoardState.h"
-#include "app/neighbours/VIPSubscriptionController.h"
 #include "core/AndroidBackEventManager.h"
 #include "core/CountdownTimerUI.h"
 #include "core/DeveloperMode.h"
@@ -337,7 +336,6 @@ MainWorld BuildWorld(MainSceneUIManager* mainUI, ProgressQuestController* progre
     }
     BuildTreasures(world, engine::Engine::Get().FindWithTag("UI Root"), TreasureAssets::Main());
     GameObject* services = engine::CreateObject("Services");
-    Child(services, "VIP")->AddComponent<VIPSubscriptionController>();
     w.progressQuests = progressQuests;
     w.energy = Child(services, "Energy")->AddComponent<EnergyContainer>();
     w.mainUI = mainUI;

@@ -12,6 +12,7 @@
 #include "habitats/SkillTransformationView.h"
 #include "habitats/TransformationUI.h"
 #include "scenes/UiBuilders.h"
+#include "ui/PlainTransitionController.h"
 #include "ui/UIParent.h"
 #include "ui/ViewNames.h"
 
@@ -25,15 +26,20 @@ constexpr const char* CHARACTER_TEMPLATE = "CharacterTransformation";
 constexpr const char* SKILL_TEMPLATE = "SkillTransformation";
 constexpr const char* FINAL_EFFECT = "TransformationFinalEffect";
 
-// The parts every cinematic has: its camera, its fading background and the closing effect's place.
-void BuildCommonParts(GameObject* root, TransformationManager* manager) {
-    manager->transformationCamera = engine::CreateObject("Camera", root);
-    GameObject* back = engine::CreateObject("Background", root);
+// The fading background: a shade that shows while it is faded in.
+TransformationUI* BuildBackground(GameObject* parent) {
+    GameObject* back = engine::CreateObject("Background", parent);
     auto* ui = back->AddComponent<TransformationUI>();
     GameObject* shade = engine::CreateObject("Shade", back);
     shade->SetActive(false);
     ui->background = shade;
-    manager->transformationUI = ui;
+    return ui;
+}
+
+// The parts every cinematic has: its camera, its fading background and the closing effect's place.
+void BuildCommonParts(GameObject* root, TransformationManager* manager) {
+    manager->transformationCamera = engine::CreateObject("Camera", root);
+    manager->transformationUI = BuildBackground(root);
     manager->finalTransformationEffectTemplate = FINAL_EFFECT;
     manager->finalTransformationEffectPosition = engine::CreateObject("FinalEffectPosition", root);
 }
@@ -91,6 +97,15 @@ UIView* BuildCharacterTransformationScreen(GameObject* screens) {
 
 UIView* BuildNewSkillScreen(GameObject* screens) {
     return BuildCinematicScreen<SkillTransformationView>(screens, ViewNames::NewSkillView, SKILL_TEMPLATE);
+}
+
+PlainTransitionController* BuildPlainTransition(GameObject* parent) {
+    GameObject* root = engine::CreateObject("Transition", parent);
+    auto* transition = root->AddComponent<PlainTransitionController>();
+    transition->transformationUI = BuildBackground(root);
+    transition->transitionPanel = root;
+    root->SetActive(false);
+    return transition;
 }
 
 }  // namespace Kestrune

@@ -1,6 +1,5 @@
 #include "ui/PlainTransitionController.h"
 
-#include "app/neighbours/TransformationUI.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/camera/Camera.h"
@@ -10,14 +9,14 @@ namespace Kestrune {
 void PlainTransitionController::Setup(const engine::Vector3&) { Owner().SetActive(true); }
 
 void PlainTransitionController::FadeIn(const std::function<void()>& done) {
-    if (TransformationUI* fade = transformationUI.Get())
+    if (ITransitionFade* fade = transformationUI.Get())
         fade->StartFadeIn(done);
     else
         engine::Log::Warning("PlainTransitionController: no fade screen to fade in with");
 }
 
 void PlainTransitionController::FadeOut(const std::function<void()>& done) {
-    if (TransformationUI* fade = transformationUI.Get())
+    if (ITransitionFade* fade = transformationUI.Get())
         fade->StartFadeOut(done);
     else
         engine::Log::Warning("PlainTransitionController: no fade screen to fade out with");

@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "ui/ITransitionFade.h"
+#include "ui/InterfaceRef.h"
 
 namespace engine {
 class Camera;
@@ -13,13 +15,12 @@ class GameObject;
 
 namespace Kestrune {
 
-class TransformationUI;
-
-// The plain fade around a transformation cinematic: its fade screen does the work.
+// The plain fade around a transformation cinematic: its fade screen (the cinematics' fading
+// background) does the work.
 class PlainTransitionController : public engine::Component {
 public:
     engine::Ref<engine::Camera> transitionCamera;
-    engine::Ref<TransformationUI> transformationUI;
+    InterfaceRef<ITransitionFade> transformationUI;
     engine::Ref<engine::GameObject> transitionPanel;
 
     // The position is the cinematic's; a plain fade has no use for it.

@@ -12,15 +12,14 @@
 #include "platform/Utf8.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/DifficultyCurves.h"
+#include "wolves/StoreStandIns.h"
 
 namespace Kestrune {
 
 namespace {
 
-// The VIP tier belongs to the store subsystem, which is not part of the game yet: until it is, no
-// player is VIP. The personality odds read the tier through this one call.
 bool PlayerIsVip() {
-    return false;
+    return StoreStandIns::Instance().IsVip();
 }
 
 using platform::utf8::Utf16Length;

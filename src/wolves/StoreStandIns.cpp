@@ -26,6 +26,11 @@ void StoreStandIns::Install(StoreStandIns* services) {
     installedStore = services;
 }
 
+engine::Event<>& StoreStandIns::VipStarted() {
+    static engine::Event<> started;
+    return started;
+}
+
 std::pair<std::string, std::string> StoreStandIns::GetEnergyFullNotificationPair() {
     const auto& terms = engine::i18n::Localization::Shared();
     return {terms.Render("Notification_EnergyFullTitle"), terms.Render("Notification_EnergyFullText")};

@@ -6,6 +6,7 @@
 
 #include "core/CurrencyName.h"
 #include "core/GemSpendEventArgs.h"
+#include "engine/Event.h"
 
 namespace engine {
 class GameObject;
@@ -15,13 +16,16 @@ namespace Kestrune {
 
 // What the banks and their popups use of the store, VIP, ads, feedback and notification texts. The
 // store services implement it and install themselves; until then the defaults stand in: no VIP, no
-// ads, no currency window, and popups of the store only log that they are not there.
+// ads, no currency window, and popups of the store only log that they are not there. Every VIP
+// question of the game is asked here.
 class StoreStandIns {
 public:
     virtual ~StoreStandIns() = default;
 
     // Asked afresh at every use.
     virtual bool IsVip() const { return false; }
+    // Raised by the store when a VIP subscription starts, whichever store is installed.
+    static engine::Event<>& VipStarted();
     virtual bool AdsEnabled() const { return false; }
 
     // One (title, text) pair for the energy-full notification.

@@ -1,6 +1,5 @@
 #include "world/AreaUnlockController.h"
 
-#include "app/neighbours/VIPSubscriptionController.h"
 #include "core/DeveloperMode.h"
 #include "core/IntIdEventArgs.h"
 #include "engine/Engine.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/KeyInput.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/PlayerXpBank.h"
+#include "wolves/StoreStandIns.h"
 #include "world/Area.h"
 #include "world/AreaLockOverlaySpawner.h"
 #include "world/AreaUnlockData.h"
@@ -22,8 +22,7 @@ void AreaUnlockController::OnBegin() {
     if (PlayerXpBank* bank = oversightModel ? oversightModel->GetPlayerXpBank() : nullptr)
         UnlockLevelUnlockedAreas(bank->PlayerLevel());
     if (IsVip()) ToggleAllAreasAccessibility(true);
-    if (auto* vip = VIPSubscriptionController::Instance())
-        vipStarted_ = vip->VIPSubscriptionStarted.Subscribe([this] { MakeAllAreasAccessibleToVIP(); });
+    vipStarted_ = StoreStandIns::VipStarted().Subscribe([this] { MakeAllAreasAccessibleToVIP(); });
     SpawnLockedAreaOverlays();
 }
 
@@ -62,8 +61,7 @@ void AreaUnlockController::Initialize() {
 }
 
 bool AreaUnlockController::IsVip() {
-    const VIPSubscriptionController* vip = VIPSubscriptionController::Instance();
-    return vip && vip->vipSubType != 0;
+    return StoreStandIns::Instance().IsVip();
 }
 
 void AreaUnlockController::RefreshTrueAreaStates() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/PopupWindow.h"
 #include "ui/ViewNames.h"
 #include "world/HorseFreeLookCam.h"
 #include "world/MainViewNavigator.h"
@@ -80,10 +81,15 @@ void FollowView::ShowHorseFollowView(engine::GameObject& horse) {
     if (cam->m_Cam) cam->m_Cam->transform.SetLocalPosition(CAMERA_POSITION);
     reached_.Disconnect();
 
-    // Coming from a screen seen through another camera: start behind the body.
+    // Coming from a screen seen through another camera: start behind the body. Opened from a popup or
+    // back from one, that camera is the one the popup was seen through.
     MainSceneUIManager* ui = MainSceneUIManager::Instance();
-    const UIView* previous = ui ? ui->PreviousView() : nullptr;
-    if (previous && previous->viewCamera.Get() != viewCamera.Get()) {
+    const PopupWindow* popup = nullptr;
+    if (ui) popup = ui->CurrentPopup() ? ui->CurrentPopup() : shownFromPopup ? ui->PreviousPopup() : nullptr;
+    const UIView* previous = ui && !popup ? ui->PreviousView() : nullptr;
+    const bool otherCamera = popup ? popup->popUpCamera.Get() != viewCamera.Get()
+                                   : previous && previous->viewCamera.Get() != viewCamera.Get();
+    if (otherCamera) {
         rig->transform.SetPosition(horse.transform.Position());
         if (!rig->transform.Children().empty())
             rig->transform.Children().front()->SetLocalRotation(engine::math::Identity());

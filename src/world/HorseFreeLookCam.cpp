@@ -18,7 +18,7 @@
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
 #include "platform/RoomView.h"
-#include "wolves/HorseInteractable.h"
+#include "ui/MainViewInteractable.h"
 #include "world/MainViewNavigator.h"
 #include "world/TapMarker.h"
 
@@ -43,8 +43,12 @@ float LerpAngle(float a, float b, float t) {
     return a + delta * math::Clamp01(t);
 }
 
+// Only a switched-on tap target takes the tap; a display body's switched-off one lets it reach the ground.
 bool CarriesInteractable(engine::GameObject& object) {
-    return object.GetComponent<HorseInteractable>() != nullptr;
+    for (const auto& component : object.Components())
+        if (component->IsActiveAndEnabled() && dynamic_cast<MainViewInteractable*>(component.get()))
+            return true;
+    return false;
 }
 
 }  // namespace

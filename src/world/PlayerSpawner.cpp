@@ -5,6 +5,7 @@
 
 #include "app/neighbours/PlayerPhotonProperties.h"
 #include "core/ComponentExtensions.h"
+#include "core/IGameStateMachine.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -48,6 +49,16 @@ PlayerSpawner* PlayerSpawner::Instance() {
 
 void PlayerSpawner::OnCreate() {
     InstanceRef() = this;
+}
+
+void PlayerSpawner::OnFrame() {
+    if (!rebuildPending) return;
+    // A hunt or a battle keeps the body it began with; the rebuild waits for the way back.
+    const IGameStateMachine* machine = IGameStateMachine::Find(Owner().OwnerEngine());
+    const std::optional<StateNames> running = machine ? machine->RunningState() : std::nullopt;
+    if (running && *running != StateNames::Normal) return;
+    rebuildPending = false;
+    if (playerHorse) ChangeWolf(currentCharID);
 }
 
 void PlayerSpawner::OnDestroy() {
@@ -137,6 +148,8 @@ void PlayerSpawner::ChangeWolf(const CharEntityID& id) {
 void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
                               const engine::Quaternion& rotation) {
     currentCharID = id;
+    grewUp_.Disconnect();
+    rebuildPending = false;
     const std::shared_ptr<CharacterEntity> wolf = CharacterManager::Instance().GetCharacter(id);
     if (!wolf) {
         engine::Log::Warning("PlayerSpawner: no owned wolf " + std::to_string(id.habitatID) + "/" +
@@ -154,6 +167,8 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
     engine::GameObject* body = &wolfBody->Owner();
     playerHorse = body;
     body->SetTag("Player");
+    // The cub template is not the adult's: the body is rebuilt once the wolf grows up.
+    grewUp_ = wolf->OnCharacterChangeToAdult.Subscribe([this] { rebuildPending = true; });
 
     if (MainViewNavigator* view = navigator.Get()) {
         view->SetPlayerHorse(body->GetComponent<AnimalMovement>());

@@ -50,6 +50,8 @@ public:
 
     void OnCreate() override;
     void OnBegin() override;
+    // A wolf that grew up while in the world gets its adult body back in the Normal state.
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
@@ -64,6 +66,8 @@ private:
     engine::Ref<HorseAnimatorUIParent> animatorUI;
     engine::Connection joinedRoom_;
     engine::Connection disconnected_;
+    engine::Connection grewUp_;
+    bool rebuildPending = false;
 };
 
 }  // namespace Kestrune

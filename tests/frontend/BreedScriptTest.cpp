@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LookScreens.h"
 #include "ProcessRun.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
@@ -104,6 +105,55 @@ TEST(BreedScriptTest, TwoAdultsBreedAChildThatIsAddedAndFoundAfterARestartWithTh
     EXPECT_EQ(breed.find("NewWolf"), std::string::npos) << breed;
 }
 
+// Leaving within the two seconds of the breeding leaves nothing of the screen on Main; the child waits
+// for the next visit, and once sold the stage is empty.
+TEST(BreedScriptTest, LeavingWithinTheSequenceShowsNothingOnMainAndASoldChildLeavesTheStage) {
+    test::TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 1050));
+    const std::string p = PICKERS;
+    auto run = test::RunProcess(Kestrune(
+        dir, dir.Write("leave.txt", "wait 3\nview Breed\nwait 2\n"
+                                    "tap " + p + "Left/Picker/List/Grid/Panel1\nwait 1\n"
+                                    "tap " + p + "Right/Picker/List/Grid/Panel2\nwait 2\n"
+                                    "tap " + p + "Child/Action\nwait 0.5\nview Main\nwait 3\nlook\n"
+                                    "view Breed\nwait 2\nlook\n"
+                                    "tap " + p + "NewWolf/Sell\nwait 1\ntap Dialog/Button1\nwait 1\n"
+                                    "view Main\nwait 2\nview Breed\nwait 2\nlook\n")));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 3u) << run.output;
+    const std::string& main = screens[0];
+    EXPECT_NE(main.find("view: Main"), std::string::npos) << main;
+    EXPECT_EQ(main.find("ReturnToMain"), std::string::npos) << main;
+    EXPECT_EQ(main.find("| display |"), std::string::npos) << "no body is left on the stage\n" << main;
+    const std::string& back = screens[1];
+    EXPECT_NE(back.find("AddCost: 5000\nSellValue: 1000\n[Add to habitat]"), std::string::npos) << back;
+    EXPECT_NE(back.find("wolf Gray Wolf (kind 0) | display | level 1 |"), std::string::npos) << back;
+    const std::string& sold = screens[2];
+    EXPECT_EQ(sold.find("| display |"), std::string::npos) << "the sold child is off the stage\n" << sold;
+    EXPECT_NE(sold.find("Left/Picker/List/Grid/Panel1"), std::string::npos) << sold;
+}
+
+// With one wolf, the breeding screen's way to another leads to the wolf shop, whichever tab the shop
+// was left at.
+TEST(BreedScriptTest, BuyAnotherWolfOpensTheWolfShopEvenWhenTheShopWasLeftAtTheChests) {
+    test::TempDir dir;
+    auto run = test::RunProcess(Kestrune(
+        dir, dir.Write("another.txt", "wait 3\ntap Screens/Main/BottomLeft/ShopButton\nwait 2\n"
+                                      "tap Screens/ShopEntry/Panels/Chests\nwait 2\n"
+                                      "tap Screens/Shop/Panels/ReturnToMain\nwait 2\n"
+                                      "view Breed\nwait 2\nlook\n"
+                                      "tap " + std::string(PICKERS) + "AnotherAdult/Button\nwait 2\nlook\n")));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    EXPECT_NE(screens[0].find("Buy another wolf"), std::string::npos) << screens[0];
+    const std::string& shop = screens[1];
+    EXPECT_NE(shop.find("view: Shop"), std::string::npos) << shop;
+    EXPECT_NE(shop.find("Title: Common"), std::string::npos) << shop;
+    EXPECT_EQ(shop.find("chest shop:"), std::string::npos) << shop;
+}
+
 TEST(BreedScriptTest, TwoCappedWolvesEvolveIntoOneThatKeepsItsPlaceAcrossARestart) {
     test::TempDir dir;
     ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 2250));
@@ -140,5 +190,22 @@ TEST(BreedScriptTest, TwoCappedWolvesEvolveIntoOneThatKeepsItsPlaceAcrossARestar
     EXPECT_EQ(screen.find("Left/Picker/List/Grid/Panel"), std::string::npos) << screen;
     EXPECT_NE(screen.find("No wolf can evolve yet"), std::string::npos) << screen;
 }
+
+TEST(BreedScriptTest, LeavingAnEvolutionWithinItsSequenceLeavesNoBodyAndNoBackButtonOnMain) {
+    test::TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 2250));
+    const std::string p = "Screens/EvolutionView/Panels/Parts/";
+    auto run = test::RunProcess(Kestrune(
+        dir, dir.Write("leave.txt", "wait 3\nview EvolutionView\nwait 2\n"
+                                    "tap " + p + "Left/Picker/List/Grid/Panel1\nwait 1\n"
+                                    "tap " + p + "Right/Picker/List/Grid/Panel2\nwait 2\n"
+                                    "tap " + p + "Child/Action\nwait 0.5\nview Main\nwait 6\nlook\n")));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string main = LastLook(run.output);
+    EXPECT_NE(main.find("view: Main"), std::string::npos) << main;
+    EXPECT_EQ(main.find("ReturnToMain"), std::string::npos) << main;
+    EXPECT_EQ(main.find("| display |"), std::string::npos) << "no body is left on the stage\n" << main;
+}
+
 
 }  // namespace

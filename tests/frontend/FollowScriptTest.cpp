@@ -34,6 +34,22 @@ TEST(FollowScriptTest, FollowOpensOnTheOwnWolfAndBackLeavesIt) {
     EXPECT_EQ(result.output.find("follow: ", back), std::string::npos) << result.output;
 }
 
+// Just above the screen's centre is the ground a few metres in front of the wolf, where the habitat
+// row's first display wolf stands in the world's space; it takes no world tap, so the wolf walks there.
+TEST(FollowScriptTest, ATapInFrontOfTheWolfWalksItThereThroughTheHabitatRowsWolf) {
+    test::TempDir dir;
+    auto script = dir.Write("s.txt", "wait 3\nfollow\nwait 3\ntouch 640 420\nwait 8\nlook\n");
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + script));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::regex touched(
+        R"(touched '([^']+)' at \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\)[^]*wolf: \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\) IDLE)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(result.output, m, touched)) << result.output;
+    EXPECT_EQ(m[1], "Home") << result.output;
+    EXPECT_LT(std::hypot(std::stod(m[2]) - std::stod(m[5]), std::stod(m[4]) - std::stod(m[7])), 0.1)
+        << result.output;
+}
+
 TEST(FollowScriptTest, FollowTakesNoArguments) {
     test::TempDir dir;
     auto result = test::RunProcess(Kestrune(dir, "--script " + dir.Write("s.txt", "follow now\n")));

@@ -62,10 +62,10 @@ TEST(HabitatScriptTest, AnUpgradeSkippedWithGemsIsDoneAndPaidAcrossARestart) {
     EXPECT_EQ(habitat.find("[Skip]"), std::string::npos) << habitat;
 }
 
-TEST(HabitatScriptTest, PlayingTheWolfFedToAdulthoodRebuildsItsBodyInTheWorldInPlace) {
+TEST(HabitatScriptTest, TheWolfFedToAdulthoodGrowsUpInTheWorldInPlaceAndPlayingItKeepsThatBody) {
     test::TempDir dir;
     std::string script = OPEN_STABLES;
-    // Five meals take Midnight from level 5 to 6, an adult; the body in the world stays as it was.
+    // Five meals take Midnight from level 5 to 6, an adult; the body in the world grows up where it is.
     for (int meal = 0; meal < 5; ++meal)
         script += "tap " + std::string(HABITAT_UI) + "Feed/FeedButton\nwait 2\n";
     // The growing-up cinematic plays and returns to the Habitat screen before the player leaves it;
@@ -78,10 +78,11 @@ TEST(HabitatScriptTest, PlayingTheWolfFedToAdulthoodRebuildsItsBodyInTheWorldInP
     const std::string before = LastLook(run.output.substr(0, run.output.size() - after.size()));
     ASSERT_NE(before.find("view: Main"), std::string::npos) << before;
     ASSERT_NE(after.find("view: Main"), std::string::npos) << after;
-    // Fed to adulthood, the world's body keeps its cub looks until the wolf is played again.
-    EXPECT_NE(before.find("| world | level 6 (looks of level 5) | Beta"), std::string::npos) << before;
-    EXPECT_NE(after.find("| world | level 6 | Beta"), std::string::npos) << "the world's body grew up\n"
-                                                                         << after;
+    // Fed to adulthood, the world's body takes its adult looks at once, without the wolf played again.
+    EXPECT_NE(before.find("| world | level 6 | Beta"), std::string::npos) << "the world's body grew up\n"
+                                                                          << before;
+    EXPECT_EQ(before.find("(looks of level 5)"), std::string::npos) << before;
+    EXPECT_NE(after.find("| world | level 6 | Beta"), std::string::npos) << after;
     ASSERT_FALSE(WorldWolfLine(after).empty()) << after;
     EXPECT_EQ(WorldWolfLine(after), WorldWolfLine(before));
 }

@@ -47,9 +47,9 @@ TEST(LookScriptTest, BareValuesCarryTheirWidgetsNamesAndWolfLinesTheirWolfPlaceA
 
     const std::string& fed = screens[3];
     for (const char* shown :
-         // The growing-up cinematic rebuilt the habitat's body; the world's keeps its looks.
+         // The growing-up cinematic rebuilt the habitat's body, and the world's grew up with it.
          {"  wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6 | ",
-          "  wolf Midnight (Gray Wolf, kind 0) | world | level 6 (looks of level 5) | ", "\nLevel: 6\n"})
+          "  wolf Midnight (Gray Wolf, kind 0) | world | level 6 | ", "\nLevel: 6\n"})
         EXPECT_NE(fed.find(shown), std::string::npos) << shown << "\n" << fed;
 }
 

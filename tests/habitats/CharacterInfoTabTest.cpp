@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ public:
     ~RecordingShop() override { SetInstance(nullptr); }
     void OpenShopAtTab(int tabIndex) override { tabs.push_back(tabIndex); }
     void OpenChestShopForRarity(Rarity rarity) override { rarities.push_back(rarity); }
+    std::optional<ChestType> ChestForRarity(Rarity) const override { return std::nullopt; }
 
     std::vector<int> tabs;
     std::vector<Rarity> rarities;

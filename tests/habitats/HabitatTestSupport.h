@@ -60,12 +60,10 @@ public:
         dialogs.push_back(bodyTerm + " " + std::to_string(cost));
     }
     XPandLevelBank* WolfXpBank() override { return &xpBank; }
-    bool PlayerHasVip() const override { return vip; }
 
     int playerLevel = 1;
     int gold = 0;
     int meat = 0;
-    bool vip = false;
     CharacterManager* store = nullptr;
     std::unique_ptr<HabitatModel> model;
     std::shared_ptr<CharacterEntity> selected;

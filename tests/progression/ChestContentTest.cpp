@@ -5,11 +5,13 @@
 #include "progression/RewardCard.h"
 #include "engine/i18n/TermBinding.h"
 #include "game/MainSceneFixture.h"
+#include "habitats/TransformationUI.h"
 #include "progression/ChestContentGrids.h"
 #include "progression/ChestContentPopup.h"
 #include "progression/ChestContentSpawner.h"
 #include "progression/LuckyDipLottery.h"
 #include "ui/DynamicLocalizedUILabel.h"
+#include "ui/PlainTransitionController.h"
 #include "wolves/CharacterManager.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/Supply.h"
@@ -65,6 +67,27 @@ TEST_F(ChestContentTest, ABattleChestHasThreePagesAndAHeroChestFourAndNothingIsG
     EXPECT_TRUE(closed);
     RunFor(2.1);
     EXPECT_EQ(ChestContentSpawner::Instance()->chestContentPopup.Get(), nullptr);
+}
+
+TEST_F(ChestContentTest, TheViewerFadesInWithTheCinematicsBackgroundAndOutOnceTheContentsShow) {
+    ChestContentSpawner* viewer = ChestContentSpawner::Instance();
+    PlainTransitionController* transition = viewer->plainTransController.Get();
+    ASSERT_NE(transition, nullptr);
+    auto* fade = dynamic_cast<TransformationUI*>(transition->transformationUI.Get());
+    ASSERT_NE(fade, nullptr) << "the real fading background";
+    EXPECT_FALSE(transition->Owner().ActiveSelf());
+
+    ChestContentPopup* popup = viewer->ShowContentsOfChest(ChestType::RARE);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(transition->Owner().ActiveSelf());
+    EXPECT_FALSE(popup->chestWithContents) << "the contents wait for the screen to be covered";
+    RunFor(fade->fadeDuration + 0.05);
+    EXPECT_TRUE(fade->FadedIn());
+    EXPECT_TRUE(popup->chestWithContents);
+    ASSERT_TRUE(RunUntil([popup] { return popup->isReady; }, 3));
+    ASSERT_TRUE(RunUntil([transition] { return !transition->Owner().ActiveSelf(); }, 3));
+    EXPECT_FALSE(fade->FadedIn());
+    EXPECT_TRUE(popup->Showing());
 }
 
 TEST_F(ChestContentTest, CardsShowRangesScaledByLevelAndOddsOnlyForOneOfSeveral) {

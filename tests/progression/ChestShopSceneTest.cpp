@@ -14,6 +14,7 @@
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/IShopNavigator.h"
+#include "habitats/WolfPanel.h"
 #include "habitats/WolfPanelSpawner.h"
 #include "progression/ChestContentPopup.h"
 #include "progression/ChestContentSpawner.h"
@@ -161,10 +162,16 @@ TEST_F(ChestShopSceneTest, TheShopOpensAtTheChestOfARarityAndScrollsToItHalfASec
     RunFor(1);
     EXPECT_TRUE(engine.Find(std::string(GRID) + "MIGHTY/Buy")->ActiveInHierarchy());
 
-    // The wolf shop's find-in-chest leads the same way.
+    // A locked rare wolf's find-in-chest in the wolf shop leads the same way.
     tabs->TryChangeTab(IShopNavigator::WOLF_TAB);
     ASSERT_EQ(tabs->CurrentTabIndex(), IShopNavigator::WOLF_TAB);
-    engine.FindObjectOfType<WolfPanelSpawner>(true)->ChestButtonPressed.Raise(ChestType::RARE);
+    RunFor(0.5);
+    const std::string rarePage = "Screens/Shop/Tabs/Wolves/Rare/Grid/";
+    const WolfPanel* locked = nullptr;
+    for (const WolfPanel* panel : engine.Find(rarePage)->GetComponentsInChildren<WolfPanel>(true))
+        if (!locked && panel->chestButton && panel->chestButton->Owner().ActiveInHierarchy()) locked = panel;
+    ASSERT_NE(locked, nullptr) << "a locked rare kind offers its chest";
+    ASSERT_TRUE(engine::ui::UIInput::TapPath(rarePage + locked->Owner().Name() + "/Chest"));
     EXPECT_EQ(tabs->CurrentTabIndex(), IShopNavigator::CHEST_TAB);
     RunFor(0.6);
     EXPECT_EQ(shop->childCenterer->CenteredObject()->Name(), "RARE");
@@ -178,6 +185,8 @@ TEST_F(ChestShopSceneTest, TheContentsOfAChestOpenAfterTheScrollOrAtOnceWhenItIs
     EXPECT_FALSE(viewer->chestContentPopup);
     RunFor(0.6);
     ASSERT_TRUE(viewer->chestContentPopup);
+    RunFor(0.3);  // the fade covers the screen before the contents come
+    ASSERT_TRUE(viewer->chestContentPopup->chestWithContents);
     EXPECT_EQ(viewer->chestContentPopup->chestWithContents->chestType, ChestType::RARE);
     ChestContentPopup* first = viewer->chestContentPopup.Get();
     ASSERT_TRUE(RunUntil([first] { return first->isReady; }, 3));
@@ -186,10 +195,11 @@ TEST_F(ChestShopSceneTest, TheContentsOfAChestOpenAfterTheScrollOrAtOnceWhenItIs
     ASSERT_FALSE(viewer->chestContentPopup && viewer->chestContentPopup->Showing());
 
     EXPECT_EQ(shop->currentlyCenteredOnChest, ChestType::RARE);
-    // RARE is the chest in view now: its contents come without the wait.
+    // RARE is the chest in view now: its contents come without the scroll's wait, once the fade covers.
     engine.FindObjectOfType<ShopMainMenuUIParent>(true)->DisplayChestContents(ChestType::RARE);
     ASSERT_TRUE(viewer->chestContentPopup);
-    RunFor(0.1);
+    RunFor(0.4);
+    ASSERT_TRUE(viewer->chestContentPopup->chestWithContents);
     EXPECT_EQ(viewer->chestContentPopup->chestWithContents->chestType, ChestType::RARE);
 }
 

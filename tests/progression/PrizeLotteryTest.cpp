@@ -3,7 +3,7 @@
 #include <set>
 
 #include "EngineFixture.h"
-#include "app/neighbours/VIPSubscriptionController.h"
+#include "game/ScopedVipStore.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "progression/GeneralLottery.h"
@@ -122,8 +122,7 @@ TEST_F(PrizeLotteryTest, TheFiltererKeepsOneCategoryInOrder) {
 class PrizeContainerTest : public test::EngineFixture {};
 
 TEST_F(PrizeContainerTest, OpensInOrderAndDoublesAVipPlayersOrbsOfTheFirstTwoDraws) {
-    auto* vip = Create("VIP")->AddComponent<VIPSubscriptionController>();
-    vip->vipSubType = 1;
+    test::ScopedVipStore store(true);
     auto orbs = std::make_shared<Prize>(Item(ResourceType::BREEDING_ORB), 3, 3, 1);
     auto gold = std::make_shared<Prize>(Item(ResourceType::GOLD), 100, 100, 1);
     auto wolf =

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/OversightModel.h"
-#include "app/neighbours/VIPSubscriptionController.h"
+#include "game/ScopedVipStore.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIInput.h"
@@ -132,7 +132,7 @@ TEST_F(RewardScreenSceneTest, AHuntGrantsItsMeatOnceOnCollectAndEndsASecondLater
 }
 
 TEST_F(RewardScreenSceneTest, AVipHuntShowsTheUndoubledMeatAndCountsUpToTheDoubledAmount) {
-    VIPSubscriptionController::Instance()->vipSubType = 1;
+    test::ScopedVipStore store(true);
     const int before = SupplyContainer::MeatSupply().Amount();
     rewards->ShowHuntRewardSequence(*Prey(10, 12));
     RunFor(0.7);
@@ -142,7 +142,6 @@ TEST_F(RewardScreenSceneTest, AVipHuntShowsTheUndoubledMeatAndCountsUpToTheDoubl
     EXPECT_EQ(std::stoi(Amount()), 2 * shown);
     ASSERT_TRUE(Tap("Collect"));
     EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 2 * shown);
-    VIPSubscriptionController::Instance()->vipSubType = 0;
 }
 
 TEST_F(RewardScreenSceneTest, TheBecomeVipButtonGrantsTheMeatEndsTheHuntAtOnceAndOpensTheVipTab) {

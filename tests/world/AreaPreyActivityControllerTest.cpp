@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/OversightModel.h"
-#include "app/neighbours/VIPSubscriptionController.h"
+#include "game/ScopedVipStore.h"
 #include "core/IntIdEventArgs.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -31,6 +31,7 @@ using namespace Kestrune;
 
 class AreaPreyActivityControllerTest : public test::MainSceneFixture {
 protected:
+    test::ScopedVipStore vipStore;
     AreaPreyActivityControllerTest() {
         EXPECT_TRUE(StartMainScene());
         activity = engine.FindObjectOfType<AreaPreyActivityController>();
@@ -57,7 +58,7 @@ protected:
     }
 
     void OpenAll() {
-        VIPSubscriptionController::Instance()->StartSubscription(1);
+        vipStore.Start();
         RunFrames(1);
     }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/OversightModel.h"
-#include "app/neighbours/VIPSubscriptionController.h"
+#include "game/ScopedVipStore.h"
 #include "core/DeveloperMode.h"
 #include "core/IntIdEventArgs.h"
 #include "engine/navigation/NavMesh.h"
@@ -26,6 +26,7 @@ using Change = std::pair<EnvironmentArea, bool>;
 // The main scene as the game builds it, started on whatever the second store holds.
 class AreaUnlockControllerTest : public test::MainSceneFixture {
 protected:
+    test::ScopedVipStore vipStore;
     ~AreaUnlockControllerTest() override { DeveloperMode::SetOn(false); }
 
     void Start() {
@@ -116,7 +117,7 @@ TEST_F(AreaUnlockControllerTest, VipOpensAllWithoutSavingAndALapsedVipClosesThem
     Start();
     LevelUp(4);  // Bulls and GrisBear earned
     changes.clear();
-    VIPSubscriptionController::Instance()->StartSubscription(1);
+    vipStore.Start();
     RunFrames(1);
     EXPECT_EQ(OpenTerritories().size(), 10u);
     EXPECT_EQ(changes.size(), 8u);
@@ -125,7 +126,7 @@ TEST_F(AreaUnlockControllerTest, VipOpensAllWithoutSavingAndALapsedVipClosesThem
     EXPECT_TRUE(BlockadeOpen("Blockade_Tiger"));
 
     // The controller does not hear the end; the next refresh puts the locks back.
-    VIPSubscriptionController::Instance()->vipSubType = 0;
+    vipStore.vip = false;
     controller->RefreshTrueAreaStates();
     RunFrames(1);
     EXPECT_EQ(OpenTerritories(),

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "app/BootFixture.h"
 #include "engine/GameObject.h"
 #include "locomotion/AnimalMovement.h"
 #include "ui/MainSceneUIManager.h"
+#include "ui/PopupWindow.h"
 #include "ui/ViewNames.h"
 #include "world/FollowView.h"
 #include "world/HorseFreeLookCam.h"
@@ -55,6 +57,25 @@ TEST_F(FollowViewTest, OpensOnTheOwnWolfAfterTheGlideAndNamesItInTheShownEvent) 
     ui->ChangeView(ViewNames::Main);
     RunFrames(1);
     EXPECT_FALSE(view->horseFollowCameraRig->ActiveSelf());  // the main view switches the rig off
+}
+
+TEST_F(FollowViewTest, APopupClosedOverTheViewLeavesTheRigWhereThePlayerTurnedIt) {
+    Kestrune::FollowView* view = BootToFollow();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->MoveCameraToPlayerAndShowFollowView());
+    ASSERT_TRUE(RunUntil([&] { return ui->CurrentViewName() == ViewNames::Follow; }, 5));
+    Kestrune::PopupWindow* popup = nullptr;
+    Build([&] { popup = Create("Popup")->AddComponent<Kestrune::PopupWindow>(); });
+    engine::GameObject* rig = view->horseFollowCameraRig.Get();
+    const float heading = Kestrune::PlayerSpawner::Instance()->PlayerHorse()->transform.EulerAngles().y;
+    rig->transform.SetEulerAngles({0, heading + 90, 0});  // the player looked aside
+
+    // The popup was seen through the follow camera, so closing it keeps the rig as it was.
+    ui->ShowPopupWindow(popup, {});
+    EXPECT_EQ(popup->popUpCamera.Get(), view->viewCamera.Get());
+    ui->HidePopupWindow(popup, {});
+    const float turned = std::fmod(rig->transform.EulerAngles().y - heading + 720.0f, 360.0f);
+    EXPECT_NEAR(turned, 90, 0.5f);
 }
 
 TEST_F(FollowViewTest, AnotherBodyThatGoesReturnsToTheMainView) {

@@ -93,6 +93,16 @@ TEST_F(HorseFreeLookCamTest, TapOnAWolfInteractableDoesNotMoveTheWolfButTheGroun
     EXPECT_EQ(wolf->CurrentState(), AnimalMovement::MovementState::MOVING);
 }
 
+TEST_F(HorseFreeLookCamTest, ASwitchedOffInteractableLetsTheTapWalkTheWolfThere) {
+    // A display body keeps its interactable switched off; it is no tap target.
+    engine::GameObject* other = engine.Find("OtherWolf");
+    ASSERT_TRUE(other);
+    other->GetComponent<Kestrune::HorseInteractable>()->SetEnabled(false);
+    ASSERT_TRUE(engine::ui::UIInput::TapPoint(ScreenOf({5, 0.5f, 0})));
+    EXPECT_TRUE(cam->MovingToPoint());
+    EXPECT_EQ(wolf->CurrentState(), AnimalMovement::MovementState::MOVING);
+}
+
 TEST_F(HorseFreeLookCamTest, TheTurnTowardsATappedPointEndsAtTheLerpTimeOrOnANewPress) {
     ASSERT_TRUE(engine::ui::UIInput::TapPoint(ScreenOf({-8, 0, 4})));
     ASSERT_TRUE(cam->TurningToPoint());

@@ -227,6 +227,27 @@ TEST_F(PlayerSpawnerTest, ChangeWolfKeepsThePlaceAndTheOthersSeeTheSwap) {
     EXPECT_EQ(published("CurrentWolfEvolution"), platform::RpcValue(second->evolution()));
 }
 
+TEST_F(PlayerSpawnerTest, AWolfThatGrowsUpGetsItsAdultBodyInPlaceWithoutARestart) {
+    BuildScene();
+    AlphaOpensTheRoom();
+    engine::GameObject* cub = spawner->PlayerHorse();
+    ASSERT_TRUE(cub);
+    EXPECT_EQ(cub->Name(), "WolfCub");
+    cub->transform.SetPosition({6, 0, 2});
+    const std::shared_ptr<Kestrune::CharacterEntity> wolf = hub->SelectedWolf;
+    ASSERT_TRUE(wolf);
+    int xp = wolf->xp();
+    while (wolf->Level() < 6) wolf->SetXp(++xp);
+    Kestrune::CharacterManager::Instance().OnCharacterLevelUp(wolf, 6);
+    RunFrames(2);
+    engine::GameObject* adult = spawner->PlayerHorse();
+    ASSERT_TRUE(adult);
+    EXPECT_NE(adult->Name(), "WolfCub");
+    EXPECT_LT(Flat(adult->transform.Position(), {6, 0, 2}), 0.1f);
+    EXPECT_EQ(LooksOn(adult)->level, 6);
+    EXPECT_EQ(spawner->CurrentCharID(), *wolf->ID());
+}
+
 TEST_F(PlayerSpawnerTest, TutorialDrawsOnlyFromTheFirstTwoPointsThatExist) {
     struct Case {
         int points;
