@@ -82,6 +82,21 @@ TEST(ChestScriptTest, AKillDuringTheFirstOfTwoShowsLosesNeitherChest) {
     for (const char* wolf : {"Unlocked_11", "Unlocked_20", "Unlocked_28"}) EXPECT_TRUE(db->Second().GetBool(wolf)) << wolf;
 }
 
+// A finger on the screen during a show lands on its tap catcher, so a tap by path cannot pass it either.
+TEST(ChestScriptTest, ATapOnAWidgetUnderTheShowsCatcherIsRefused) {
+    test::TempDir dir;
+    auto run = test::RunProcess(Kestrune(
+        dir, "--developer --script " + dir.Write("s.txt", "wait 3\nchest open STARTER_OFFER_CHEST\nwait 1\nlook\n"
+                                                          "tap Screens/Main/BottomLeft/ShopButton\n")));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST: ")) << run.output;
+    EXPECT_TRUE(Shows(run.output, "[Shop]  (Screens/Main/BottomLeft/ShopButton)")) << "shown, only covered";
+    EXPECT_TRUE(Shows(run.output,
+                      "Screens/Main/BottomLeft/ShopButton is covered by ChestPopUp/TapCatcher, which takes every "
+                      "touch on the screen; tap that instead"))
+        << run.output;
+}
+
 TEST(ChestScriptTest, TheViewerListsAChestsPages) {
     test::TempDir dir;
     auto run = test::RunProcess(Kestrune(
