@@ -41,7 +41,7 @@ public:
     void AddChestToNextAvailableSlot(Kestrune::ChestType chest);
     // An occupied slot's unlock time becomes now + its kind's wait; saved; its delay starts.
     void SetSlotUnlockTimer(int slotIndex);
-    // The slot's delay fires at its next poll (not inside this call).
+    // The slot's delay fires now: the slot is unlocked and saved inside this call.
     void SkipSlotTimer(int slotIndex);
     void UnlockChestSlot(int slotIndex);
     // Empties the slot and saves; the caller clears `unlocked` first.

@@ -72,7 +72,7 @@ TEST_F(ChestBankTest, ANewChestTakesTheFirstFreeSlotAndAFifthChangesNothing) {
     EXPECT_EQ(ArrayPrefs::GetIntArray(ChestBank::chestsInSlotsKey), (std::vector<int>{11, 12, 13, 4}));
 }
 
-TEST_F(ChestBankTest, TheWaitEndsAtTheTimersPollAndASkipUnlocksAtTheNextPollNotInTheCall) {
+TEST_F(ChestBankTest, TheWaitEndsAtTheTimersPollAndASkipUnlocksAndSavesInTheCall) {
     chests.hours = 0;  // an asset without a wait waits 4 hours
     ChestBank bank;
     Listen(bank);
@@ -80,12 +80,14 @@ TEST_F(ChestBankTest, TheWaitEndsAtTheTimersPollAndASkipUnlocksAtTheNextPollNotI
     bank.AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
     EXPECT_EQ(bank.chestSlots()[0].unlockDateTime, clock->now.AddHours(4));
     events.clear();
+    // In the frame it is paid for: a kill before the next poll keeps the unlock with the payment.
     bank.SkipSlotTimer(1);
-    EXPECT_FALSE(bank.chestSlots()[1].unlocked);
-    RunFor(0.51);
+    EXPECT_TRUE(bank.chestSlots()[1].unlocked);
     EXPECT_EQ(events, (std::vector<std::string>{"unlocked 1"}));
     EXPECT_EQ(ArrayPrefs::GetBoolArray(ChestBank::chestUnlockedBySlotKey),
               (std::vector<bool>{false, true, false, false}));
+    RunFor(0.51);
+    EXPECT_EQ(events, (std::vector<std::string>{"unlocked 1"}));
 
     clock->now = clock->now.AddHours(4).AddSeconds(1);
     RunFor(0.5);
