@@ -21,7 +21,8 @@ public:
 
     using Slots = std::array<ChestSlotData, numSlots>;
 
-    // Loads the slots; a stored number that is no chest kind reads as an empty slot. Writes nothing.
+    // Loads the slots; a stored number that is no chest kind reads as an empty slot, and a chest with no
+    // readable unlock time waits again from now. Writes nothing.
     ChestBank();
     ~ChestBank();
     ChestBank(const ChestBank&) = delete;
