@@ -27,6 +27,13 @@ std::string JoinWords(const FrontEnd::Args& args) {
     return joined;
 }
 
+// A widget's path as `tap` takes it: below the UI root.
+std::string TapPathOf(const engine::GameObject& object) {
+    const std::string path = object.Path();
+    const std::size_t slash = path.find('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 void InstallUI(FrontEnd& frontEnd) {
@@ -56,6 +63,14 @@ void InstallUI(FrontEnd& frontEnd) {
                             const std::string path = JoinWords(args);
                             if (path.empty()) {
                                 error = "tap needs the path of a widget, e.g. `tap Dialog/Button1`";
+                                return false;
+                            }
+                            // A finger cannot reach a widget under a full-screen catcher; neither may a tap.
+                            const engine::GameObject* target = engine::ui::UIInput::Find(path);
+                            if (const engine::GameObject* cover =
+                                    target ? engine::ui::UIInput::FullScreenCover(*target) : nullptr) {
+                                error = path + " is covered by " + TapPathOf(*cover) +
+                                        ", which takes every touch on the screen; tap that instead";
                                 return false;
                             }
                             if (!engine::ui::UIInput::TapPath(path)) {

@@ -22,21 +22,36 @@ void TimeDelay::StartTimerForAction(std::function<void()> action) {
 }
 
 engine::Routine TimeDelay::PerformActionWhenTimeElapses(std::function<void()> action) {
+    // Kept on the delay, so a skip can fire it at once rather than at the next poll.
+    action_ = std::move(action);
+    return Poll();
+}
+
+engine::Routine TimeDelay::Poll() {
     // One loop stands for the chain of fresh polls; the stop flag also ends a poll a caller started.
     while (true) {
         co_await engine::WaitSeconds(POLL_INTERVAL);
         if (stopped_ || fired_) co_return;
         if (TimeProvider::TimeHasPassed(completionTime_) || skipped_) {
-            Fire(action);
+            Fire();
             co_return;
         }
     }
 }
 
-void TimeDelay::Fire(const std::function<void()>& action) {
+void TimeDelay::Fire() {
     fired_ = true;
+    // Moved out first: the action may end this delay's wait or its object.
+    const std::function<void()> action = std::move(action_);
+    action_ = nullptr;
     if (action) action();
     Owner().OwnerEngine().Destroy(&Owner(), WAIT_BEFORE_DESTROY);
+}
+
+void TimeDelay::FireSkipped() {
+    skipped_ = true;
+    // With no action given yet the first poll fires instead.
+    if (action_) Fire();
 }
 
 bool TimeDelay::CanBeSkipped() const {
@@ -46,13 +61,13 @@ bool TimeDelay::CanBeSkipped() const {
 bool TimeDelay::SkipTimeDelay() {
     if (!CanBeSkipped()) return false;
     if (!GemPayment::UseGems(skipCost_)) return false;
-    skipped_ = true;
+    FireSkipped();
     return true;
 }
 
 void TimeDelay::SkipTimer(bool performAction) {
     if (performAction) {
-        skipped_ = true;
+        if (!fired_ && !stopped_) FireSkipped();
         return;
     }
     stopped_ = true;

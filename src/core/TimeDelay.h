@@ -24,10 +24,12 @@ public:
     // The poll, not started; a caller may start it on this timed action.
     engine::Routine PerformActionWhenTimeElapses(std::function<void()> action);
 
-    // Pays the skip cost in gems; the next poll then fires. Refused, charging nothing, once the
+    // Pays the skip cost in gems and fires at once, so the payment and what it bought land in one
+    // frame; with no action given yet, the first poll fires. Refused, charging nothing, once the
     // action fired or is due anyway, a skip is already pending or the wait was stopped.
     bool SkipTimeDelay();
-    // true: fire at the next poll without payment. false: stop the wait for good; the action never runs.
+    // true: fire at once without payment (as a paid skip does). false: stop the wait for good; the
+    // action never runs.
     void SkipTimer(bool performAction);
     // A skip would still do something.
     bool CanBeSkipped() const;
@@ -47,7 +49,9 @@ public:
     void SetSkipCost(int gems) { skipCost_ = gems; }
 
 private:
-    void Fire(const std::function<void()>& action);
+    engine::Routine Poll();
+    void Fire();
+    void FireSkipped();
 
     std::string descriptionTerm_;
     platform::DateTime completionTime_;
@@ -56,6 +60,7 @@ private:
     bool skipped_ = false;
     bool stopped_ = false;
     bool fired_ = false;
+    std::function<void()> action_;
     engine::RoutineHandle pendingPoll_;
 };
 

@@ -1,5 +1,6 @@
 #include "progression/ChestBank.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ void ChestBank::Load() {
     const std::vector<std::string> times = platform::ArrayPrefs::GetStringArray(chestTimersBySlotKey);
     const std::vector<bool> unlocked = platform::ArrayPrefs::GetBoolArray(chestUnlockedBySlotKey);
     bool held = false;
+    if (!chests.empty() && chests.size() != static_cast<std::size_t>(numSlots))
+        engine::Log::Warning("Saved " + std::string(chestsInSlotsKey) + " held " +
+                             std::to_string(chests.size()) + " slots, not " + std::to_string(numSlots) +
+                             (chests.size() > static_cast<std::size_t>(numSlots)
+                                  ? "; the first " + std::to_string(numSlots) + " are kept"
+                                  : "; the missing slots are empty"));
     for (int i = 0; i < numSlots; ++i) {
         ChestSlotData& slot = slots_[static_cast<std::size_t>(i)];
         if (i < static_cast<int>(chests.size())) {
@@ -61,23 +68,25 @@ void ChestBank::Load() {
                 engine::Log::Warning("Chest slot " + std::to_string(i) + " held an unknown chest kind " +
                                      std::to_string(stored) + "; the slot is empty");
         }
-        if (i < static_cast<int>(times.size())) {
-            if (auto time = platform::DateTime::Parse(times[static_cast<std::size_t>(i)])) {
-                slot.unlockDateTime = *time;
-                if (slot.occupyingChestType) {
-                    slot.unlockDateTime = Kestrune::SavedEndTime::HeldToLongestHours(
-                        std::string(chestTimersBySlotKey) + "[" + std::to_string(i) + "]", *time,
-                        HoursToOpen(*slot.occupyingChestType));
-                    held = held || slot.unlockDateTime != *time;
-                }
-            } else if (slot.occupyingChestType) {
-                // A chest with no readable time waits again from now rather than opening at once.
-                engine::Log::Warning("Chest slot " + std::to_string(i) + " had no readable unlock time");
-                slot.unlockDateTime =
-                    Kestrune::TimeProvider::Now().AddHours(HoursToOpen(*slot.occupyingChestType));
+        std::optional<platform::DateTime> time;
+        if (i < static_cast<int>(times.size()))
+            time = platform::DateTime::Parse(times[static_cast<std::size_t>(i)]);
+        if (time) {
+            slot.unlockDateTime = *time;
+            if (slot.occupyingChestType) {
+                slot.unlockDateTime = Kestrune::SavedEndTime::HeldToLongestHours(
+                    std::string(chestTimersBySlotKey) + "[" + std::to_string(i) + "]", *time,
+                    HoursToOpen(*slot.occupyingChestType));
+                held = held || slot.unlockDateTime != *time;
             }
-            slot.unlocked = Kestrune::TimeProvider::TimeHasPassed(slot.unlockDateTime);
+        } else if (slot.occupyingChestType) {
+            // A chest with no readable time (a bad date, a short or unreadable array) waits again from
+            // now rather than opening at once.
+            engine::Log::Warning("Chest slot " + std::to_string(i) + " had no readable unlock time");
+            slot.unlockDateTime =
+                Kestrune::TimeProvider::Now().AddHours(HoursToOpen(*slot.occupyingChestType));
         }
+        slot.unlocked = Kestrune::TimeProvider::TimeHasPassed(slot.unlockDateTime);
         if (i < static_cast<int>(unlocked.size())) slot.unlocked = unlocked[static_cast<std::size_t>(i)];
         if (!slot.occupyingChestType) slot.unlocked = false;
     }

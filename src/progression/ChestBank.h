@@ -21,7 +21,8 @@ public:
 
     using Slots = std::array<ChestSlotData, numSlots>;
 
-    // Loads the slots; a stored number that is no chest kind reads as an empty slot. Writes nothing.
+    // Loads the slots; a stored number that is no chest kind reads as an empty slot, and a chest with no
+    // readable unlock time waits again from now. Writes nothing.
     ChestBank();
     ~ChestBank();
     ChestBank(const ChestBank&) = delete;
@@ -41,7 +42,7 @@ public:
     void AddChestToNextAvailableSlot(Kestrune::ChestType chest);
     // An occupied slot's unlock time becomes now + its kind's wait; saved; its delay starts.
     void SetSlotUnlockTimer(int slotIndex);
-    // The slot's delay fires at its next poll (not inside this call).
+    // The slot's delay fires now: the slot is unlocked and saved inside this call.
     void SkipSlotTimer(int slotIndex);
     void UnlockChestSlot(int slotIndex);
     // Empties the slot and saves; the caller clears `unlocked` first.

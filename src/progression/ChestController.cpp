@@ -58,39 +58,48 @@ int ChestController::PlayerLevel() {
 }
 
 bool ChestController::OpenChest(ChestType type) {
-    if (!prizeResource || prizeResource->GetChestAsset(type) == nullptr) return false;
-    if (opening_) {
-        waiting_.push_back(type);
-        return true;
+    IChestPrizeData* asset = prizeResource ? prizeResource->GetChestAsset(type) : nullptr;
+    if (asset == nullptr) return false;
+    std::unique_ptr<PrizeContainer> chest = asset->CreatePrizeContainer(PlayerLevel());
+    if (!chest) {
+        engine::Log::Error("chest " + std::string(ChestTypeName(type)) + ": cannot be rolled");
+        return false;
     }
-    StartOpening(type);
+    // Granted here, whether or not a show runs: what was paid for is never held only in memory.
+    PrizeList won;
+    engine::Connection opened = chest->ContainerOpened.Subscribe(
+        [this, &won](PrizeContainer& sender, const ContainerOpenedArgs& args) {
+            GrantPrizes(sender, args);
+            won = args.prizes;
+        });
+    engine::Log::Info("chest opened: " + std::string(ChestTypeName(type)));
+    chest->Open();
+    opened.Disconnect();
+    waiting_.push_back({std::move(chest), ContainerOpenedArgs(std::move(won))});
+    if (!opening_) StartNextShow();
     return true;
 }
 
-void ChestController::StartOpening(ChestType type) {
-    IChestPrizeData* asset = prizeResource ? prizeResource->GetChestAsset(type) : nullptr;
-    std::unique_ptr<PrizeContainer> container = asset ? asset->CreatePrizeContainer(PlayerLevel()) : nullptr;
-    if (!container) {
-        engine::Log::Error("chest " + std::string(ChestTypeName(type)) + ": cannot be rolled");
-        return;
-    }
+void ChestController::GrantPrizes(PrizeContainer& sender, const ContainerOpenedArgs& args) {
+    lastPrizes_ = args.prizes;
+    // Everything is granted and saved before anything is shown, so a show cut short loses nothing.
+    if (prizeAllocator) prizeAllocator->AllocateChestRewards(&sender, args, currencyUIManager.Get());
+    platform::Prefs::Plain().Flush();
+}
+
+void ChestController::StartNextShow() {
+    if (opening_ || waiting_.empty()) return;
+    WaitingShow next = std::move(waiting_.front());
+    waiting_.pop_front();
     opening_ = true;
-    containerOpened_.Disconnect();
-    openedChest = std::move(container);
-    containerOpened_ = openedChest->ContainerOpened.Subscribe(
-        [this](PrizeContainer& sender, const ContainerOpenedArgs& args) { ShowChestOpenUI(sender, args); });
-    engine::Log::Info("chest opened: " + std::string(ChestTypeName(type)));
-    openedChest->Open();
+    openedChest = std::move(next.chest);
+    ShowChestOpenUI(*openedChest, next.won);
     if (OpeningChest.HasSubscribers()) OpeningChest.Raise();
     // Nothing to show (headless, or nothing won): the opening is over already.
     if (!popup_) FinishOpening();
 }
 
 void ChestController::ShowChestOpenUI(PrizeContainer& sender, const ContainerOpenedArgs& args) {
-    lastPrizes_ = args.prizes;
-    // Everything is granted and saved before anything is shown, so a show cut short loses nothing.
-    if (prizeAllocator) prizeAllocator->AllocateChestRewards(&sender, args, currencyUIManager.Get());
-    platform::Prefs::Plain().Flush();
     if (chestPopupTemplate.empty() || args.prizes.empty()) return;
     UIFramework* ui = UIFramework::Instance();
     if (ui == nullptr || !ui->uiRoot) return;
@@ -114,14 +123,9 @@ void ChestController::Cleanup() {
 }
 
 void ChestController::FinishOpening() {
-    containerOpened_.Disconnect();
     opening_ = false;
     if (ChestOpeningFinished.HasSubscribers()) ChestOpeningFinished.Raise();
-    if (!opening_ && !waiting_.empty()) {
-        const ChestType next = waiting_.front();
-        waiting_.pop_front();
-        StartOpening(next);
-    }
+    StartNextShow();
 }
 
 }  // namespace Kestrune

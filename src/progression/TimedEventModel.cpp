@@ -129,12 +129,9 @@ void TimedEventModel::GetPrefs() {
         currentProgress = 0;
     } else {
         currentTimedEventID = savedIndex;
-        if (!state)
-            engine::Log::Error("Saved " + std::string(CURRENT_EVENT_STATE_KEY) + " " +
-                               std::to_string(savedState) + " is no event state; loaded as INACTIVE");
-        State = state.value_or(TimedEventState::INACTIVE);
         const int savedProgress = Second().GetInt(CURRENT_EVENT_PROGRESS_KEY, 0);
         currentProgress = savedProgress < 0 ? 0 : savedProgress;
+        State = state ? *state : RepairedState(savedState);
     }
     currentEvent = events_[static_cast<std::size_t>(currentTimedEventID)];
     totalPointsRequired = currentEvent->PointsRequired;
@@ -161,13 +158,35 @@ void TimedEventModel::GetPrefs() {
             ScaleEventTasks(level);
             ScalePrizes(level);
             // No readable end counts as ended now: the next check fails the event.
-            const std::string savedEnd = Second().GetString(CURRENT_EVENT_TIMER_KEY);
-            std::optional<platform::DateTime> end;
-            if (!savedEnd.empty()) end = PreferencesUtility::GetDateTime(CURRENT_EVENT_TIMER_KEY);
-            eventTimer = CreateCountdownTimer(end.value_or(platform::DeviceClock::Instance().Now()));
+            eventTimer =
+                CreateCountdownTimer(SavedEnd(true).value_or(platform::DeviceClock::Instance().Now()));
             break;
         }
     }
+}
+
+std::optional<platform::DateTime> TimedEventModel::SavedEnd(bool logMistyped) {
+    const std::string savedEnd = Second().GetString(CURRENT_EVENT_TIMER_KEY);
+    if (!savedEnd.empty()) return PreferencesUtility::GetDateTime(CURRENT_EVENT_TIMER_KEY);
+    // A key that gives no text under either default holds a number or a flag, not a date.
+    if (logMistyped && Second().HasKey(CURRENT_EVENT_TIMER_KEY) &&
+        Second().GetString(CURRENT_EVENT_TIMER_KEY, "?") == "?")
+        engine::Log::Error("Saved " + std::string(CURRENT_EVENT_TIMER_KEY) +
+                           " is not a date text; the running event counts as ended");
+    return std::nullopt;
+}
+
+TimedEventState TimedEventModel::RepairedState(int savedState) const {
+    // A started event holds at least its free points; one without free points shows its start by an
+    // end still ahead. A started event runs on to its saved end, so its free points are never given
+    // twice nor its time begun again; one that never started starts as a first start would.
+    const LimitedTimeEvent& event = *events_[static_cast<std::size_t>(currentTimedEventID)];
+    const std::optional<platform::DateTime> end = event.FreePoints > 0 ? std::nullopt : SavedEnd(false);
+    const bool started = currentProgress > 0 || (end && TimeProvider::TimeIsInFuture(*end));
+    const TimedEventState repaired = started ? TimedEventState::ACTIVE : TimedEventState::INACTIVE;
+    engine::Log::Error("Saved " + std::string(CURRENT_EVENT_STATE_KEY) + " " + std::to_string(savedState) +
+                       " is no event state; loaded as " + std::string(TimedEventStateName(repaired)));
+    return repaired;
 }
 
 // ---- Starting ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -109,6 +110,10 @@ private:
     void SaveState(TimedEventState state);
     int PlayerLevel() const;
     static std::shared_ptr<CountdownTimer> CreateCountdownTimer(const platform::DateTime& end);
+    // The saved end of the running event; none when absent or unreadable.
+    static std::optional<platform::DateTime> SavedEnd(bool logMistyped);
+    // The state a saved number outside the states stands for, judged by what the event left saved.
+    TimedEventState RepairedState(int savedState) const;
 
     std::vector<std::shared_ptr<LimitedTimeEvent>> events_;
     engine::Connection levelChanged_;

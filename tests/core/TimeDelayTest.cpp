@@ -126,7 +126,8 @@ TEST_F(TimeDelayTest, SkipsArePaidOnceAndRefusedAfterTheActionFired) {
 
     wallet = delay->SkipCost() * 2;
     EXPECT_TRUE(delay->SkipTimeDelay());
-    EXPECT_FALSE(delay->SkipTimeDelay());  // already pending: not charged again
+    EXPECT_EQ(fired, 1) << "fired in the call that paid, not at the next poll";
+    EXPECT_FALSE(delay->SkipTimeDelay());  // fired: not charged again
     EXPECT_EQ(wallet, delay->SkipCost());
     RunFor(0.5);
     EXPECT_EQ(fired, 1);
@@ -142,13 +143,22 @@ TEST_F(TimeDelayTest, SkipsArePaidOnceAndRefusedAfterTheActionFired) {
     EXPECT_FALSE(due->SkipTimeDelay());
     EXPECT_EQ(wallet, 100);
 
-    // A forced skip costs nothing.
+    // A forced skip costs nothing and fires at once too.
     TimeDelay* chest = Spawn(600, 0);
     chest->StartTimerForAction([&] { ++fired; });
     chest->SkipTimer(true);
+    EXPECT_EQ(fired, 2);
     RunFor(0.5);
     EXPECT_EQ(fired, 3);
     EXPECT_EQ(spendCalls, 0);
+
+    // Skipped before any action was given: the first poll fires.
+    TimeDelay* idle = Spawn(600, 0);
+    idle->SkipTimer(true);
+    idle->StartTimerForAction([&] { ++fired; });
+    EXPECT_EQ(fired, 3);
+    RunFor(0.5);
+    EXPECT_EQ(fired, 4);
 }
 
 TEST_F(TimeDelayTest, CountdownTextsInBothForms) {

@@ -175,21 +175,34 @@ TEST_F(ChestOpeningTest, APopupOverTheShowEndsItAndAChestWithNothingEndsAtOnce) 
     EXPECT_EQ(Controller().CurrentPopup(), nullptr);
 }
 
-TEST_F(ChestOpeningTest, AChestAskedForDuringAShowOpensWhenItEnds) {
+TEST_F(ChestOpeningTest, AChestAskedForDuringAShowIsGrantedAtOnceAndOnlyItsShowWaits) {
     int finished = 0;
+    int opening = 0;
     auto c = Controller().ChestOpeningFinished.Subscribe([&] { ++finished; });
+    auto o = Controller().OpeningChest.Subscribe([&] { ++opening; });
     ASSERT_TRUE(Controller().OpenChest(STARTER));
     const int gems = Supplies().Gems->Amount();
+    const int flames = OversightModel::Instance()->abilityCardBank->GetNumberOfAbilityCards(Abilities::FlamingRain);
     ASSERT_TRUE(Controller().OpenChest(ChestType::MAJESTIC_OFFER_CHEST));
     EXPECT_EQ(Controller().ChestsWaiting(), 1u);
-    EXPECT_EQ(Supplies().Gems->Amount(), gems);  // not opened yet
+    // Granted and saved in the call, while the first show still runs.
+    EXPECT_EQ(Supplies().Gems->Amount(), gems + 100);
+    EXPECT_EQ(Second().GetInt(SupplyContainer::GEM_SUPPLY_KEY), gems + 100);
+    EXPECT_EQ(OversightModel::Instance()->abilityCardBank->GetNumberOfAbilityCards(Abilities::FlamingRain),
+              flames + 5);
+    EXPECT_EQ(Controller().openedChest->chestType, STARTER);
+    EXPECT_EQ(opening, 1);
     ChestPopUp* first = Controller().CurrentPopup();
     Show()->EndChestSequence();
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(Supplies().Gems->Amount(), gems + 100);
+    EXPECT_EQ(opening, 2);
+    EXPECT_EQ(Supplies().Gems->Amount(), gems + 100) << "shown, not granted again";
+    EXPECT_EQ(Controller().ChestsWaiting(), 0u);
     ASSERT_NE(Controller().CurrentPopup(), nullptr);
     EXPECT_NE(Controller().CurrentPopup(), first);
     EXPECT_EQ(Controller().openedChest->chestType, ChestType::MAJESTIC_OFFER_CHEST);
+    ASSERT_NE(Show(), nullptr);
+    EXPECT_EQ(Show()->prizesToShow.size(), Controller().LastPrizes().size());
 }
 
 TEST_F(ChestOpeningTest, AWolfWithNoRoomGetsANewHabitatWithoutLeavingTheScreen) {

@@ -108,15 +108,17 @@ TEST_F(ChestSlotsControllerTest, ASlotNamesItsChestByTheShippedTermOfItsKind) {
             << Kestrune::ChestTypeName(type);
 }
 
-TEST_F(ChestSlotsControllerTest, APaidSkipTakesTheGemsAtOnceAndUnlocksAtTheNextPoll) {
+TEST_F(ChestSlotsControllerTest, APaidSkipTakesTheGemsAndUnlocksInTheSameCall) {
     wallet = 100;
     StartWith({ChestType::BATTLE_NORMAL, ChestType::BATTLE_UNCOMMON});
     clock->now = clock->now.AddHours(1);
     ASSERT_TRUE(TapPath("ChestSlots/Slot2/Skip"));
     EXPECT_EQ(wallet, 70);
     EXPECT_EQ(skipped, (std::vector<std::string>{"ChestTimerSkipped 30"}));
-    EXPECT_FALSE(Slot(1).SkipButtonBound()) << "the skip is gone before the slot unlocks";
-    EXPECT_FALSE(bank.chestSlots()[1].unlocked);
+    EXPECT_FALSE(Slot(1).SkipButtonBound());
+    EXPECT_TRUE(bank.chestSlots()[1].unlocked);
+    EXPECT_EQ(platform::ArrayPrefs::GetBoolArray(ChestBank::chestUnlockedBySlotKey),
+              (std::vector<bool>{false, true, false, false}));
     EXPECT_FALSE(TapPath("ChestSlots/Slot2/Skip") && wallet != 70) << "a second tap pays nothing";
     RunFor(0.5);
     EXPECT_TRUE(bank.chestSlots()[1].unlocked);

@@ -251,6 +251,65 @@ TEST_F(TimedEventModelTest, ARunningEventWithoutAReadableEndFailsAtTheNextReport
     }
 }
 
+// A saved state outside the four: what the event left saved tells whether it had started (a started
+// event holds its free points, or without any shows an end ahead). A started event keeps its points and
+// its end; only one that never started starts, with its free points once.
+TEST_F(TimedEventModelTest, ASavedStateThatIsNoStateNeverGivesTheFreePointsTwiceNorRestartsTheTime) {
+    const platform::DateTime now = TimeProvider::Now();
+    const std::string ahead = now.AddHours(3).ToText();
+    const std::string over = now.AddHours(-1).ToText();
+    const std::string fresh = now.AddHours(24).ToText();
+    struct Case {
+        int state;
+        int freePoints;
+        int progress;
+        std::string end;  // "" for none saved
+        int progressAfter;
+        std::string endAfter;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {7, 10, 10, ahead, 10, ahead, "Saved CurrentEventState 7 is no event state; loaded as ACTIVE"},
+        {9, 10, 14, over, 14, over, "loaded as ACTIVE"},
+        {6, 0, 0, ahead, 0, ahead, "loaded as ACTIVE"},
+        {-2, 10, 0, ahead, 10, fresh, "loaded as INACTIVE"},
+        {4, 10, 0, "", 10, fresh, "loaded as INACTIVE"},
+        {5, 0, 0, over, 0, fresh, "loaded as INACTIVE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state) + ", " + std::to_string(c.freePoints) + " free, " +
+                     std::to_string(c.progress) + " points, end '" + c.end + "'");
+        platform::Prefs::ResetInMemory();
+        log.Clear();
+        SetChain({Event(1, 100, c.freePoints, {Task(Type::HUNT)}, {}), Event(2, 100, 0, {}, {})});
+        Second().SetInt(Model::CURRENT_EVENT_STATE_KEY, c.state);
+        Second().SetInt(Model::CURRENT_EVENT_PROGRESS_KEY, c.progress);
+        if (!c.end.empty()) Second().SetString(Model::CURRENT_EVENT_TIMER_KEY, c.end);
+        Load();
+        EXPECT_EQ(model->State, TimedEventState::ACTIVE);
+        EXPECT_EQ(model->currentTimedEventID, 0);
+        EXPECT_EQ(model->currentProgress, c.progressAfter);
+        ASSERT_TRUE(model->eventTimer);
+        EXPECT_EQ(model->eventTimer->EndTime.ToText(), c.endAfter);
+        EXPECT_EQ(Second().GetString(Model::CURRENT_EVENT_TIMER_KEY), c.endAfter);
+        EXPECT_TRUE(log.HasSubstring(c.logged));
+    }
+}
+
+TEST_F(TimedEventModelTest, ARunningEventsEndSavedAsANumberIsLoggedAndCountsAsEnded) {
+    SetChain({Event(1, 100, 0, {Task(Type::HUNT)}, {}), Event(2, 100, 0, {}, {})});
+    Second().SetInt(Model::CURRENT_EVENT_STATE_KEY, 1);
+    Second().SetInt(Model::CURRENT_EVENT_TIMER_KEY, 20300102);
+    Load();
+    EXPECT_EQ(model->State, TimedEventState::ACTIVE);
+    EXPECT_TRUE(
+        log.HasSubstring("Saved CurrentEventTimer is not a date text; the running event counts as ended"));
+    world.deviceClock.Advance(1000000);
+    world.clock->AddSeconds(1);
+    model->IncrementHuntsCompleted(PreyType::Rabbit);
+    EXPECT_EQ(model->currentTimedEventID, 1);
+}
+
 TEST_F(TimedEventModelTest, TheGemFinishGrantsWhatWasNotReceivedThenReportsThePurchaseThenCompletes) {
     SetChain({Event(42, 100, 0, {Task(Type::HUNT, 50)},
                     {Prize(PrizeType::GOLD, 0.5f, 10), Prize(PrizeType::GOLD, 0.9f, 20),

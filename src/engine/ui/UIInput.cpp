@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/DragDropItem.h"
 #include "engine/ui/PointerHandler.h"
@@ -82,6 +83,18 @@ GameObject* UIInput::HitTest(Vector2 point, const GameObject* ignore) {
     GameObject* hit = nullptr;
     for (UIRoot* root : ActiveRoots()) CollectHit(root->Owner(), point, ignore, hit);
     return hit;
+}
+
+GameObject* UIInput::FullScreenCover(const GameObject& target) {
+    if (!TakesTaps(target)) return nullptr;
+    GameObject* hit = HitTest(target.GetComponent<BoxCollider>()->ScreenRect().Centre());
+    if (hit == nullptr || hit == &target) return nullptr;
+    // A widget's own child on top of it is part of it, not a cover.
+    for (const Transform* up = hit->transform.Parent(); up != nullptr; up = up->Parent())
+        if (&up->Owner() == &target) return nullptr;
+    const Rect rect = hit->GetComponent<BoxCollider>()->ScreenRect();
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    return rect.Contains({0, 0}) && rect.Contains(screen) ? hit : nullptr;
 }
 
 std::vector<PointerHandler*> UIInput::HandlersOf(GameObject& object) {

@@ -31,6 +31,9 @@ public:
     static GameObject* Find(std::string_view path);
     // The topmost tap target under a point, or null.
     static GameObject* HitTest(Vector2 point, const GameObject* ignore = nullptr);
+    // The full-screen tap target drawn over a widget (a popup's tap catcher), which a real touch on the
+    // widget reaches instead; null when nothing covers it so.
+    static GameObject* FullScreenCover(const GameObject& target);
 
     // Each returns whether the input reached a receiver; a refused one logs why.
     static bool TapPath(std::string_view path);

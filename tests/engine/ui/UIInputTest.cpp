@@ -72,6 +72,20 @@ TEST_F(UIInputTest, TopmostTargetUnderThePointTakesTheTap) {
     EXPECT_EQ(buys, 0);
 }
 
+TEST_F(UIInputTest, OnlyAFullScreenTargetDrawnOverAWidgetCoversIt) {
+    AddButton("Cover", "Close", nullptr, {-100, 100}, {60, 60});
+    EXPECT_EQ(UIInput::FullScreenCover(buy->Owner()), nullptr) << "a small widget on top is no cover";
+    engine::GameObject* catcher = AddWidget("Catcher", nullptr, {640, 360}, {100000, 100000});
+    auto* collider = catcher->AddComponent<BoxCollider>();
+    Button* onCatcher = AddButton("Next", "Next", catcher, {640, 360}, {100, 50});
+    EXPECT_EQ(UIInput::FullScreenCover(buy->Owner()), catcher);
+    EXPECT_EQ(UIInput::FullScreenCover(sell->Owner()), catcher);
+    EXPECT_EQ(UIInput::FullScreenCover(*catcher), nullptr);
+    EXPECT_EQ(UIInput::FullScreenCover(onCatcher->Owner()), nullptr) << "a widget on the catcher is drawn over it";
+    collider->SetEnabled(false);
+    EXPECT_EQ(UIInput::FullScreenCover(buy->Owner()), nullptr) << "a catcher switched off lets taps through";
+}
+
 TEST_F(UIInputTest, DisabledButtonsAndCollidersOffTakeNoTap) {
     buy->SetIsEnabled(false);
     EXPECT_TRUE(TapPath("Shop/Tabs/BuyButton"));  // reaches it, but it does nothing

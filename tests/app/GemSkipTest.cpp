@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/TimeDelay.h"
+#include "core/TimeDelayUI.h"
+#include "game/MainSceneFixture.h"
+#include "habitats/HabitatController.h"
+#include "habitats/HabitatModel.h"
+#include "platform/ArrayPrefs.h"
+#include "progression/ChestBank.h"
+#include "progression/ChestSlotsController.h"
+#include "ui/UIFramework.h"
+#include "wolves/CharEntityID.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyContainer.h"
+
+namespace Kestrune {
+namespace {
+
+constexpr int TUNDRA = 4;
+
+class GemSkipTest : public test::MainSceneFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartMainScene());
+        RunFor(0.5);  // the chest slot bar takes up its bank
+    }
+
+    static int SavedGems() { return Second().GetInt(SupplyContainer::GEM_SUPPLY_KEY, -1); }
+    static HabitatModel& Habitats() { return *HabitatController::Instance()->Model(); }
+    // Pays the skip of a timed action through the shared timer bar, as its Skip button does.
+    static int PaySkip(TimeDelay* delay) {
+        auto* bar = dynamic_cast<TimeDelayUI*>(UIFramework::Instance()->timeDelay.Get());
+        if (delay == nullptr || bar == nullptr) return -1;
+        const int cost = delay->SkipCost();
+        bar->SetTimeDelay(delay);
+        bar->SkipTimeDelayPressed();
+        return cost;
+    }
+};
+
+// Whatever a gem skip buys is saved in the call that takes the gems, so a kill before the next frame
+// (or the next poll) can never keep the payment without the thing paid for.
+TEST_F(GemSkipTest, ThePaymentAndWhatItBoughtAreSavedTogetherInTheCallThatPays) {
+    struct Case {
+        const char* name;
+        std::function<bool()> start;  // starts the wait
+        std::function<int()> pay;     // pays its skip; gives the price
+        std::function<bool()> saved;
+    };
+    int arrivalHabitat = -1;
+    const Case cases[] = {
+        {"chest slot",
+         [] {
+             ChestBank::Instance()->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
+             return static_cast<bool>(ChestBank::Instance()->chestSlots()[0].timer);
+         },
+         [this] {
+             ChestSlotsController* slots = nullptr;
+             for (ChestSlotsController* bar : engine.FindObjectsOfType<ChestSlotsController>())
+                 if (bar->Started()) slots = bar;
+             if (slots == nullptr) return -1;
+             const int cost = slots->SkipCostOfSlot(0);
+             slots->OnSkipButtonPressed(0);
+             return cost;
+         },
+         [] {
+             const auto unlocked = platform::ArrayPrefs::GetBoolArray(ChestBank::chestUnlockedBySlotKey);
+             return !unlocked.empty() && unlocked[0];
+         }},
+        {"wolf arrival",
+         [&arrivalHabitat] {
+             arrivalHabitat = Habitats().StartAddingWolfToHabitat(TUNDRA, 0, Personality::Hunter).habitatID;
+             return arrivalHabitat >= 0;
+         },
+         [&arrivalHabitat] {
+             return PaySkip(HabitatController::Instance()->ArrivalTimeDelay(arrivalHabitat));
+         },
+         [&arrivalHabitat] {
+             const auto adding = platform::ArrayPrefs::GetIntArray(HabitatModel::WOLVES_ADDING_KEY);
+             return static_cast<int>(adding.size()) > arrivalHabitat &&
+                    adding[static_cast<std::size_t>(arrivalHabitat)] == HabitatModel::HABITAT_EMPTY;
+         }},
+        {"habitat upgrade",
+         [] {
+             SupplyContainer::Instance()->Gold->SetAmount(1000000);
+             return Habitats().StartUpgradingHabitat(0);
+         },
+         [] { return PaySkip(HabitatController::Instance()->UpgradeTimeDelay(0)); },
+         [] {
+             const auto levels = platform::ArrayPrefs::GetIntArray(HabitatModel::HABITAT_LEVEL_KEY);
+             return !levels.empty() && levels[0] == 2;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SupplyContainer::Instance()->Gems->SetAmount(500);
+        ASSERT_TRUE(c.start());
+        RunFrames(1);
+        ASSERT_FALSE(c.saved());
+        const int cost = c.pay();
+        ASSERT_GT(cost, 0);
+        EXPECT_EQ(SavedGems(), 500 - cost);
+        EXPECT_TRUE(c.saved()) << "paid for but not saved in the frame it was paid";
+        RunFor(1);
+        EXPECT_EQ(SavedGems(), 500 - cost) << "paid once";
+        EXPECT_TRUE(c.saved());
+    }
+}
+
+}  // namespace
+}  // namespace Kestrune
