@@ -177,6 +177,36 @@ TEST_F(TurnBasedBattleTest, AnEscapeOrABoughtWinUnderARunningBlowLandsNothingAnd
     }
 }
 
+// A blow that decides the battle plays out; the action waiting behind it (a heal of a member still
+// standing) lands nothing.
+TEST_F(TurnBasedBattleTest, NothingQueuedBehindTheDecidingBlowLands) {
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10), Fighter(500, 5, 10), nullptr),
+          BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr));
+    auto left = Members(battle.Arena(), 0);
+    auto* bull = Members(battle.Arena(), 1).front();
+    bull->SetCurrentHealth(1);
+    left[1]->SetCurrentHealth(100);
+    auto act = [&](BattleEntityController* caster, BattleEntityController* target, Abilities key) {
+        auto action = std::make_shared<ActionParams>();
+        action->caster = caster;
+        action->targets = {target};
+        action->team = &battle.Arena().Team(0);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(key);
+        action->canPlayQTEs = action->canAnimateBattleCamera = false;
+        battle.Queue().QueueActionSequence(action);
+    };
+    act(left[0], bull, Abilities::ClawAttack);
+    act(left[1], left[1], Abilities::Heal);
+    ASSERT_TRUE(RunUntil([&] { return battle.Finished(); }, 10));
+    EXPECT_EQ(battle.Winner(), 0);
+    RunFor(10);
+    EXPECT_EQ(left[1]->CurrentHealth(), 100);
+    EXPECT_FALSE(battle.Queue().actionPending());
+    EXPECT_EQ(battle.Queue().QueuedActions(), 0u);
+}
+
 // A battle decided while an action never ends (its caster lost its animator) leaves that action in
 // the queue; the next battle on the same arena starts with none and its first blow plays at once.
 TEST_F(TurnBasedBattleTest, TheNextBattleStartsWithAnEmptyQueue) {
