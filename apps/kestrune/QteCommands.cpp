@@ -73,6 +73,13 @@ QTEHandlerMain* Handler(engine::Engine& engine) {
     return engine.FindObjectOfType<QTEHandlerMain>();
 }
 
+// The hunt and the battle each have a handler; the one with an event running is the one shown.
+const QTEHandlerMain* PlayingHandler(engine::Engine& engine) {
+    for (const QTEHandlerMain* handler : engine.FindObjectsOfType<QTEHandlerMain>())
+        if (handler->currentQTE) return handler;
+    return nullptr;
+}
+
 std::string Fixed(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
@@ -226,8 +233,8 @@ void InstallQuickTime(FrontEnd& frontEnd) {
     frontEnd.AddShutdownStep([play] { play->results.Disconnect(); });
 
     frontEnd.AddLookSection([&frontEnd, play]() -> std::string {
-        const QTEHandlerMain* handler = Handler(frontEnd.Engine());
-        if (!handler || !handler->currentQTE) return {};
+        const QTEHandlerMain* handler = PlayingHandler(frontEnd.Engine());
+        if (!handler) return {};
         const auto& event = *handler->currentQTE;
         std::string text = "quick-time " + event.name + ": " + event.Describe() + " | taps " +
                            (event.allowEventInteraction ? "on" : "off");

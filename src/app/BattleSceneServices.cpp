@@ -4,8 +4,10 @@
 
 #include "abilities/AnimalType.h"
 #include "battle/ActionExecutionHandler.h"
+#include "battle/BattleAbility.h"
 #include "battle/BattleElephantController.h"
 #include "battle/BattleMovement.h"
+#include "battle/BattleParticleEffects.h"
 #include "battle/BattleWolfController.h"
 #include "battle/QTEHandlerQuickTime.h"
 #include "engine/Engine.h"
@@ -33,13 +35,15 @@ BattleSceneServices::~BattleSceneServices() = default;
 
 void BattleSceneServices::OnCreate() {
     IBattleBodySpawner::Set(this);
+    effects_ = std::make_unique<BattleParticleEffects>();
+    BattleAbility::SetEffects(effects_.get());
 }
 
 void BattleSceneServices::OnBegin() {
     ActionExecutionHandler* queue = actionExecutionHandler.Get();
     if (!queue) return;
-    auto* handler = Owner().OwnerEngine().FindObjectOfType<QTE::QTEHandlerMain>(true);
-    quickTime_ = std::make_unique<QTEHandlerQuickTime>(handler);
+    // Without its handler each blow logs that it has none and counts as fully played.
+    quickTime_ = std::make_unique<QTEHandlerQuickTime>(quickTimeHandler.Get());
     queue->quickTimeManager = quickTime_.get();
     if (IOversightHub* hub = IOversightHub::Instance()) queue->cardBank = hub->GetAbilityCardBank();
 }
@@ -47,6 +51,7 @@ void BattleSceneServices::OnBegin() {
 void BattleSceneServices::OnDestroy() {
     if (ActionExecutionHandler* queue = actionExecutionHandler.Get()) queue->quickTimeManager = nullptr;
     if (IBattleBodySpawner::Get() == this) IBattleBodySpawner::Set(nullptr);
+    if (effects_ && &BattleAbility::Effects() == effects_.get()) BattleAbility::SetEffects(nullptr);
 }
 
 BattleEntityController* BattleSceneServices::SpawnBody(const std::string& name, const char* animator,

@@ -73,10 +73,16 @@ void ActionExecutionHandler::Cleanup() {
         engine::Time::SetTimeScale(1);
         quickTimeRunning_ = false;
     }
+    StopRoutine(watchdog_);
     actionPending_ = false;
     pending_.clear();
     currentActiveAction_.reset();
+    currentActionParams_.reset();
     activeCaster_ = nullptr;
+}
+
+void ActionExecutionHandler::DropWaitingActions() {
+    std::erase_if(pending_, [this](const Entry& e) { return e.action != currentActiveAction_; });
 }
 
 void ActionExecutionHandler::PauseAllTiming(bool pause) {

@@ -53,7 +53,10 @@ public:
     void QueueActionSequence(std::shared_ptr<ActionParams> action);
     // The last queued action of that caster leaves the queue.
     void AbortEntityAction(IBattleCombatant& combatant);
+    // Empties the queue, the playing action included (its caster is not told).
     void Cleanup();
+    // Every action but the playing one leaves the queue.
+    void DropWaitingActions();
 
     bool actionPending() const { return actionPending_; }
     std::size_t QueuedActions() const { return pending_.size(); }

@@ -34,6 +34,10 @@ void BattleAbility::SetEffects(IAbilityEffects* effects) {
     effectsService = effects;
 }
 
+bool BattleAbility::EffectsInstalled() {
+    return effectsService != nullptr;
+}
+
 IAbilityEffects& BattleAbility::Effects() {
     static InstantEffects instant;
     return effectsService ? *effectsService : instant;

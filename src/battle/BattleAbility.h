@@ -37,6 +37,7 @@ public:
     // The effects service every ability plays through; none set: effects land at once, unseen.
     static void SetEffects(IAbilityEffects* effects);
     static IAbilityEffects& Effects();
+    static bool EffectsInstalled();
 
     // The combatant's position plus one unit up plus three of its forward.
     static engine::Vector3 HitPoint(const IBattleCombatant& combatant);

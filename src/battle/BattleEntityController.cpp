@@ -291,6 +291,13 @@ void BattleEntityController::ForceEntityDestruction() {
     engine::Destroy(&Owner());
 }
 
+void BattleEntityController::AbandonAction() {
+    StopRoutine(endDelay_);
+    UnsubscribeEndFromAbility();
+    acting_ = false;
+    actionParams_.reset();
+}
+
 void BattleEntityController::PerformAction(std::shared_ptr<ActionParams> action) {
     if (currentHealth_ <= 0 || !action) return;
     // A delayed end of an earlier action must not end this one.

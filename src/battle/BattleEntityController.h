@@ -75,7 +75,7 @@ public:
     bool HasShield() const { return shielded_; }
     bool HasPoison() const { return poison_ != nullptr; }
     bool HasTurnCircle() const { return turnCircle_.Get() != nullptr; }
-    // The current or last action; never cleared.
+    // The current or last action; cleared only when a battle's end drops it (`AbandonAction`).
     const std::shared_ptr<ActionParams>& CurrentAction() const { return actionParams_; }
     // An action runs: handed over and not yet finished.
     bool Acting() const { return acting_; }
@@ -113,6 +113,9 @@ public:
     void Cleanup();
     // Stops everything and destroys the body at once (the combatants left when a battle ends).
     void ForceEntityDestruction();
+    // The battle ended under a running action: it is dropped with its ability, so nothing of it
+    // lands and no end is reported.
+    virtual void AbandonAction();
 
     // The clip marks, called by the body's animation events.
     void ReachedQuicktimeFrame(int type);

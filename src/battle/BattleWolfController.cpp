@@ -19,6 +19,14 @@ void BattleWolfController::OnCreate() {
     wolfJumpLandingTime_ = jumpClipLength * stateSpeed * wolfJumpLandingNormalizedTime;
 }
 
+void BattleWolfController::AbandonAction() {
+    StopRoutine(jump_);
+    arrival_.Disconnect();
+    returnOnComplete_.Disconnect();
+    if (BattleMovement* movement = Movement()) movement->StopMoving();
+    BattleEntityController::AbandonAction();
+}
+
 void BattleWolfController::PrepareAction(const std::shared_ptr<ActionParams>& action) {
     // A new action (the leader's own flanking blow) takes over from a jump still under way.
     StopRoutine(jump_);

@@ -26,6 +26,7 @@ public:
     float wolfJumpLandingTime() const { return wolfJumpLandingTime_; }
 
     void OnCreate() override;
+    void AbandonAction() override;
 
 protected:
     void PrepareAction(const std::shared_ptr<ActionParams>& action) override;

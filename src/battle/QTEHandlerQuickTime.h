@@ -10,7 +10,8 @@ namespace QTE {
 class QTEHandler;
 }
 
-// A player's blow plays its quick-time event on the scene's handler (`QTEHandlerMain`).
+// A player's blow plays its quick-time event on the battle's own handler (a `QTEHandlerMain` apart
+// from the hunt's, so the hunt's difficulty never reaches a battle).
 class QTEHandlerQuickTime : public IBattleQuickTime {
 public:
     explicit QTEHandlerQuickTime(QTE::QTEHandler* handler);

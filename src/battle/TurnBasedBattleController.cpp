@@ -3,11 +3,15 @@
 #include "battle/ActionExecutionHandler.h"
 #include "battle/ActionParams.h"
 #include "battle/BattleAI.h"
+#include "battle/BattleAbility.h"
 #include "battle/BattleArenaResource.h"
 #include "battle/BattleData.h"
 #include "battle/BattleEntityController.h"
 #include "battle/IPlayerActionSelection.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/UIRoot.h"
 
 namespace Kestrune {
 
@@ -62,10 +66,18 @@ void TurnBasedBattleController::StartBattle() {
         return;
     }
     if (running_) EndBattle(false);
+    // Whatever an earlier battle left queued would hold this one's first action back.
+    CleanUpActions();
     battleWiring_.clear();
     abortWiring_.clear();
     winningTeamIndex = -1;
     running_ = true;
+    // A battle a player watches (a scene with a UI root) needs its effects; a headless one does not.
+    if (!BattleAbility::EffectsInstalled() && !effectsFallbackLogged_ &&
+        Owner().OwnerEngine().FindObjectOfType<engine::ui::UIRoot>(true)) {
+        effectsFallbackLogged_ = true;
+        engine::Log::Warning(INSTANT_EFFECTS_LOG);
+    }
     Initialize();
     for (int index = 0; index < 2; ++index) {
         BattleEntityTeam& team = arena->Team(index);
@@ -96,7 +108,10 @@ void TurnBasedBattleController::PerformActionsForNextTurn(const std::shared_ptr<
     if (!running_) return;
     if (BattleData::IsQuestBattle() && arena->PlayersTeamLosing()) ShowAutoWinButton.Raise();
     auto* caster = finished ? dynamic_cast<BattleEntityController*>(finished->caster) : nullptr;
-    if (caster && !IBattleCombatant::IsGone(caster) && caster->IsPlayerTeam()) ShowEscapeButton.Raise();
+    const bool casterStands = caster && !IBattleCombatant::IsGone(caster) && caster->CurrentHealth() > 0;
+    if (casterStands && caster->IsPlayerTeam()) ShowEscapeButton.Raise();
+    // A caster killed during its own action already handed the countdown on to its follower.
+    if (caster && !casterStands) return;
     const int team = finished && finished->team ? (finished->team == &arena->Team(0) ? 0 : 1)
                                                 : (caster && caster->IsPlayerTeam() ? 0 : 1);
     StartNextEntityTimer(arena->Team(team));
@@ -115,6 +130,14 @@ void TurnBasedBattleController::CleanUpActions() {
     if (IPlayerActionSelection* selection = playerAbilitySelectionHandler.Get()) selection->Cleanup();
     if (ActionExecutionHandler* queue = actionExecutionHandler.Get()) queue->Cleanup();
     executionFinished_.Disconnect();
+    if (BattleArenaResource* arena = battleArenaResource.Get())
+        for (int index = 0; index < 2; ++index)
+            for (IBattleCombatant* member : arena->Team(index).LivingMembers()) {
+                auto* controller = dynamic_cast<BattleEntityController*>(member);
+                if (!controller) continue;
+                controller->AbandonAction();
+                controller->ClearPoison();
+            }
 }
 
 void TurnBasedBattleController::EndBattle(bool forceWin) {
@@ -131,6 +154,14 @@ void TurnBasedBattleController::EndBattle(bool forceWin) {
     if (BattleAI* ai = battleAI.Get()) ai->ActionParamsPrepared = nullptr;
     for (auto& selection : aiSelections_) StopRoutine(selection);
     aiSelections_.clear();
+    if (arena->IsATeamDead()) {
+        // Decided by a blow that is still playing: it ends by itself, then PerformActionsForNextTurn
+        // clears the rest. Nothing queued after it may play.
+        if (ActionExecutionHandler* queue = actionExecutionHandler.Get()) queue->DropWaitingActions();
+    } else {
+        // An escape or a bought win: nothing chosen lands after the end.
+        CleanUpActions();
+    }
     if (forceWin) {
         winningTeamIndex = 0;
         // A bought win leaves no opponent standing: a shield does not turn this blow away.

@@ -28,6 +28,12 @@ class IPlayerActionSelection;
 // How to drive one: spawn both sides on the arena (`BattleArenaResource::SpawnBattleEntitiesToTeams`),
 // let the bodies take their first frame, then `StartBattle()`. Every wire `StartBattle` makes is
 // undone by `EndBattle`, so the next battle starts clean.
+//
+// Mends: every way a battle ends clears its actions. An escape or a bought win drops them at once,
+// the running one included, so no blow lands and no card is spent after the end; a kill lets the
+// deciding blow play out and drops the waiting ones, and the rest goes when that blow ends. A new
+// battle starts with an empty queue. A caster killed during its own action (a poison tick) leaves
+// its side's rotation where the kill put it: the follower is timed with a fresh countdown.
 class TurnBasedBattleController : public engine::Component {
 public:
     engine::Ref<BattleArenaResource> battleArenaResource;
@@ -35,6 +41,9 @@ public:
     InterfaceRef<IPlayerActionSelection> playerAbilitySelectionHandler;
     engine::Ref<BattleAI> battleAI;
     int winningTeamIndex = -1;
+
+    static constexpr const char* INSTANT_EFFECTS_LOG =
+        "The battle has no effects service: every ability's effect lands at its cast frame, unseen";
 
     engine::Event<int> BattleCompleted;
     engine::Event<> PlayerTurnReady;
@@ -52,6 +61,9 @@ public:
     // The Battle state's pause and the battle tutorial hold the opponent's actions back.
     void ToggleAIActionPause(bool pause);
     void StartNextEntityTimer(BattleEntityTeam& team);
+    // The player's selection and the queue are cleared, every combatant drops its running action
+    // and its poison, and the finished actions no longer reach the turns.
+    void CleanUpActions();
 
     void OnDestroy() override;
 
@@ -59,12 +71,12 @@ private:
     void Initialize();
     void PerformActionsForNextTurn(const std::shared_ptr<ActionParams>& finished);
     void CheckEndOfBattle();
-    void CleanUpActions();
     void RaisePlayerTurnReady();
     void StartAISelectionSequenceAfterDelay(BattleEntityController& combatant);
     engine::Routine AISelectionAfterDelay(engine::Ref<BattleEntityController> combatant);
 
     bool running_ = false;
+    bool effectsFallbackLogged_ = false;
     // What one battle wires; dropped whole at its end.
     std::vector<engine::Connection> battleWiring_;
     std::vector<engine::Connection> abortWiring_;

@@ -7,6 +7,7 @@
 #include "app/BattleState.h"
 #include "app/neighbours/CurrencyPackPopup.h"
 #include "progression/ProgressQuestController.h"
+#include "qte/QTEHandlerMain.h"
 #include "battle/AbilityButton.h"
 #include "battle/AbilitySelectionUI.h"
 #include "battle/ActionExecutionHandler.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/Widget.h"
 #include "habitats/CharacterSelectUI.h"
 #include "scenes/BreedScreen.h"
+#include "scenes/QuickTimeUI.h"
 #include "scenes/UiBuilders.h"
 #include "ui/BarDisplay.h"
 #include "ui/FloatingDamageOverlay.h"
@@ -168,6 +170,7 @@ BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts)
     auto* ai = root->AddComponent<BattleAI>();
     auto* services = root->AddComponent<BattleSceneServices>();
     services->actionExecutionHandler = queue;
+    if (parts.quickTime) services->quickTimeHandler = BuildBattleQuickTime(*parts.quickTime);
     arena->turnBasedController = turns;
     turns->battleArenaResource = arena;
     turns->actionExecutionHandler = queue;
@@ -195,6 +198,8 @@ BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts)
     engine::ui::Button* start = FadedButton(&buttons->startButton->Owner(), "Button", Term("Start"));
     start->onClick.Add(CallWhileAlive(buttons, &BattleUIManager::StartBattleButtonClicked));
     engine::ui::Button* escape = FadedButton(&buttons->escapeButton->Owner(), "Button", Term("Escape"));
+    // The back key leaves the battle as this button does, and only it while it shows.
+    MarkBackButton(escape, true);
     engine::ui::Button* autoWin = FadedButton(&buttons->autoWinButton->Owner(), "Button", Term("Win"));
     buttons->autoWinCostLabel = PlainLabel(&autoWin->Owner(), "Gems");
     TermLabel(Faded(&buttons->feedWolfPanel->Owner(), "Text"), "Text", Term("Feed your wolf instead?"));

@@ -13,6 +13,10 @@ class EnergyContainer;
 class ProgressQuestController;
 class UIOverlayDisplayer;
 
+namespace QTE {
+class QTEHandlerMain;
+}
+
 // What the battle rig takes from the rest of the main scene.
 struct BattleSceneParts {
     engine::GameObject* uiRoot = nullptr;
@@ -21,6 +25,8 @@ struct BattleSceneParts {
     Area* areaData = nullptr;
     AreaPreyActivityController* preyActivity = nullptr;
     UIOverlayDisplayer* overlays = nullptr;
+    // The hunt's quick-time handler, on whose layer the battle's own handler is made.
+    QTE::QTEHandlerMain* quickTime = nullptr;
 };
 
 // The main scene's battle: the arena with its six spawn points and its turn engine, the battle camera,

@@ -350,8 +350,9 @@ engine::Camera* FollowCamera(const MainWorld& world) {
     return follow ? follow->followCamera.Get() : nullptr;
 }
 
-BattleSceneParts BattlePartsOf(const MainWorld& world) {
+BattleSceneParts BattlePartsOf(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     BattleSceneParts parts;
+    parts.quickTime = quickTime;
     parts.uiRoot = engine::Engine::Get().FindWithTag("UI Root");
     parts.energy = world.energy;
     parts.progressQuests = world.progressQuests;
@@ -395,7 +396,7 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
         {StateNames::Normal, normal},
         {StateNames::PreHunt, preHunt},
         {StateNames::Hunt, hunt},
-        {StateNames::Battle, BuildBattle(Child(states, "Battle"), BattlePartsOf(world))},
+        {StateNames::Battle, BuildBattle(Child(states, "Battle"), BattlePartsOf(world, quickTime))},
         {StateNames::StoryBoard, storyboard->AddComponent<StoryBoardState>()},
     };
     game->storyboard = storyboard;

@@ -97,6 +97,16 @@ QTE::QTEHandlerMain* BuildQuickTimeUI(GameObject* uiRoot) {
     return handler;
 }
 
+QTE::QTEHandlerMain* BuildBattleQuickTime(QTE::QTEHandlerMain& layerHandler) {
+    auto* handler =
+        engine::CreateObject("BattleHandler", &layerHandler.Owner())->AddComponent<QTE::QTEHandlerMain>();
+    handler->successAudio = layerHandler.successAudio;
+    handler->failureAudio = layerHandler.failureAudio;
+    handler->barComponents = layerHandler.barComponents;
+    handler->DotParent = layerHandler.DotParent;
+    return handler;
+}
+
 void RegisterQuickTimePrefabs() {
     engine::Prefabs::Register("QTEDot", [](GameObject* parent) { return BuildDot(parent, false); });
     engine::Prefabs::Register("QTERingDot", [](GameObject* parent) { return BuildDot(parent, true); });

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "app/BattleSceneServices.h"
 #include "app/BattleSelectionHandler.h"
 #include "app/BattleState.h"
+#include "app/HuntState.h"
 #include "app/StateMachine.h"
 #include "app/neighbours/CurrencyPackPopup.h"
+#include "battle/ActionExecutionHandler.h"
+#include "battle/ActionParams.h"
+#include "battle/BattleAI.h"
+#include "battle/BattleAbility.h"
+#include "battle/BattleAbilityResource.h"
 #include "battle/BattleAnimalDataFactory.h"
 #include "battle/BattleArenaResource.h"
 #include "battle/BattleData.h"
+#include "battle/BattleEntityController.h"
 #include "battle/BattleEntityOverlay.h"
 #include "battle/BattleEntityTeam.h"
 #include "battle/BattleOverlayManager.h"
@@ -14,13 +22,21 @@
 #include "battle/BattleTransitionUI.h"
 #include "battle/BattleUIManager.h"
 #include "battle/BattleWolfData.h"
+#include "battle/RayParticle.h"
 #include "battle/TurnBasedBattleController.h"
+#include "core/StationaryParticle.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "game/MainSceneFixture.h"
 #include "progression/ProgressQuestController.h"
 #include "progression/QuestBattleRequest.h"
 #include "progression/RewardScreenController.h"
 #include "progression/TimedEventModel.h"
-#include "game/MainSceneFixture.h"
+#include "qte/QTEAssetLibrary.h"
+#include "qte/QTEHandlerMain.h"
+#include "ui/DialogPanel.h"
 #include "wolves/EnergyContainer.h"
 #include "wolves/IOversightHub.h"
 #include "wolves/Supply.h"
@@ -71,6 +87,27 @@ protected:
         return events ? events->currentProgress : -1;
     }
     int eventPointsAtEntry = -1;
+
+    BattleEntityController* Member(int team, int index = 0) const {
+        return dynamic_cast<BattleEntityController*>(
+            state->battleArenaResource->Team(team).LivingMembers().at(static_cast<std::size_t>(index)));
+    }
+    ActionExecutionHandler& Queue() const {
+        return *state->turnBasedBattleController->actionExecutionHandler;
+    }
+    // The player's wolf acts on the first bull, out of turn, the opponents held back.
+    std::shared_ptr<ActionParams> Act(Abilities key, bool quickTime) {
+        state->turnBasedBattleController->battleAI->PauseAction = true;
+        EXPECT_TRUE(RunUntil([&] { return !Queue().actionPending(); }, 15));
+        auto action = std::make_shared<ActionParams>();
+        action->caster = Member(0);
+        action->targets = {Member(1)};
+        action->team = &state->battleArenaResource->Team(0);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(key);
+        action->canPlayQTEs = action->isPlayerAction = quickTime;
+        Queue().QueueActionSequence(action);
+        return action;
+    }
 
     BattleState* state = nullptr;
     StateMachine* machine = nullptr;
@@ -181,6 +218,98 @@ TEST_F(BattleStateTest, AQuestBattleIsFreeAndAWinBoughtAfterAPurchaseComesASecon
     ASSERT_TRUE(RunUntil([&] { return machine->RunningState() == StateNames::Normal; }, 3));
     EXPECT_FALSE(quests->PendingQuestBattle.has_value());
     EXPECT_FALSE(Reported());  // a quest battle never counts for the limited-time event
+}
+
+// The game's battle plays its abilities' effects: a ray's blow lands when the ray has flown to the
+// bull, an earth blast's when its effect pinned to the bull has run a third of its time (its Finished).
+TEST_F(BattleStateTest, ARayLandsAfterItsFlightAndAPinnedEffectWhenItFinishes) {
+    Enter(false);
+    Start();
+    EXPECT_FALSE(log.HasSubstring(TurnBasedBattleController::INSTANT_EFFECTS_LOG));
+    for (const Abilities key : {Abilities::ThunderRay, Abilities::EarthBlast}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        BattleEntityController* wolf = Member(0);
+        BattleEntityController* bull = Member(1);
+        const int health = bull->CurrentHealth();
+        double castAt = -1;
+        double hitAt = -1;
+        double finishedAt = -1;
+        float distance = 0;
+        float raySpeed = 0;
+        auto cast = wolf->ReachedCastFrame().Subscribe([&] {
+            if (castAt >= 0) return;
+            castAt = engine::Time::GameTime();
+            distance = engine::math::Distance(bull->Position(), wolf->Position());
+        });
+        std::vector<engine::Connection> pinned;
+        Act(key, false);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (auto* ray = engine.FindObjectOfType<RayParticle>()) raySpeed = ray->speed;
+                for (StationaryParticle* effect : engine.FindObjectsOfType<StationaryParticle>())
+                    if (pinned.size() < 8)
+                        pinned.push_back(effect->Finished.Subscribe([&](StationaryParticle&) {
+                            if (finishedAt < 0) finishedAt = engine::Time::GameTime();
+                        }));
+                if (hitAt < 0 && bull->CurrentHealth() < health) hitAt = engine::Time::GameTime();
+                return !Queue().actionPending();
+            },
+            15));
+        ASSERT_GE(castAt, 0);
+        ASSERT_GT(hitAt, castAt);  // not at the cast frame
+        if (key == Abilities::ThunderRay) {
+            // The ray leaves a unit in front of the wolf and flies to the bull at its speed.
+            const float flight = (distance - 1) / raySpeed;
+            EXPECT_GE(hitAt - castAt, flight - 1e-3);
+            EXPECT_LT(hitAt - castAt, flight + 0.05);
+        } else {
+            EXPECT_GT(hitAt - castAt, 0.1);
+            EXPECT_NEAR(finishedAt, hitAt, 1e-6);
+        }
+    }
+}
+
+// The hunt's difficulty stays with the hunt: the battle plays its blows on its own handler, at 1.
+TEST_F(BattleStateTest, ABattleAfterAHardHuntPlaysItsQuickTimeEventsAtDifficultyOne) {
+    ASSERT_TRUE(QTE::QTEAssetLibrary::LoadAll()) << QTE::QTEAssetLibrary::FirstFault();
+    auto* hunt = engine.FindObjectOfType<HuntState>(true);
+    ASSERT_TRUE(hunt && hunt->quickTimeManager);
+    hunt->quickTimeManager->SetDifficulty(0.8f);
+    Enter(false);
+    Start();
+    auto* services = engine.FindObjectOfType<BattleSceneServices>(true);
+    ASSERT_TRUE(services && services->quickTimeHandler);
+    EXPECT_NE(services->quickTimeHandler.Get(), hunt->quickTimeManager.Get());
+    Act(Abilities::ClawAttack, true);
+    ASSERT_TRUE(RunUntil([&] { return Queue().QuickTimeRunning(); }, 10));
+    EXPECT_TRUE(services->quickTimeHandler->currentQTE);
+    EXPECT_FALSE(hunt->quickTimeManager->currentQTE);
+    EXPECT_FLOAT_EQ(services->quickTimeHandler->DifficultyPercent(), 1);
+    EXPECT_FLOAT_EQ(hunt->quickTimeManager->DifficultyPercent(), 0.8f);
+    state->EscapeFromBattle();
+    EXPECT_FALSE(Queue().QuickTimeRunning());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+// A bought win the player cannot pay shows the gem offer; the battle stays paused until the offer is
+// closed and goes on a second after.
+TEST_F(BattleStateTest, TheBattleStaysPausedWhileTheGemOfferShows) {
+    Enter(true);
+    Start();
+    SupplyContainer::GemSupply().SetAmount(0);
+    state->AutoWinBattle();
+    DialogPanel* offer = nullptr;
+    for (DialogPanel* dialog : engine.FindObjectsOfType<DialogPanel>())
+        if (dialog->Showing()) offer = dialog;
+    ASSERT_NE(offer, nullptr);
+    RunFor(3);
+    EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Paused);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    ASSERT_TRUE(offer->closeButton);
+    offer->closeButton->Click();
+    RunFor(1.2);
+    EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Fighting);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
 }  // namespace

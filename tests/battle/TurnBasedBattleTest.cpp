@@ -21,6 +21,7 @@
 #include "battle/BattleEntityData.h"
 #include "battle/BattleTeamEntityData.h"
 #include "battle/BattleUtilities.h"
+#include "battle/BattleWolfData.h"
 #include "battle/HeadlessBattle.h"
 #include "battle/TurnBasedBattleController.h"
 #include "battle/WolfStrengthAssessor.h"
@@ -29,6 +30,7 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/UIRoot.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterEntity.h"
@@ -122,6 +124,192 @@ TEST_F(TurnBasedBattleTest, AForcedWinKillsEveryOpponentShieldedOrNot) {
     for (auto* opponent : right) EXPECT_TRUE(opponent->Dead());
     EXPECT_EQ(battle.Arena().Team(1).cEntities(), 0);
     EXPECT_EQ(battle.Arena().Team(0).cEntities(), 3);
+}
+
+// An escape and a bought win come while the opponent's blow plays and the player's chosen one waits
+// behind it: neither lands, no card is paid, nothing is left queued and no turn follows.
+TEST_F(TurnBasedBattleTest, AnEscapeOrABoughtWinUnderARunningBlowLandsNothingAndPaysNoCard) {
+    for (const bool forceWin : {false, true}) {
+        SCOPED_TRACE(forceWin ? "bought win" : "escape");
+        platform::Prefs::ResetInMemory();
+        AbilityCardBank cards;
+        cards.AddCard(Abilities::EarthBlast, 5);
+        battle.Queue().cardBank = &cards;
+        battle.AI().PauseAction = true;
+        battle.Player().choiceDelay = 1000;
+        Start(BattleTeamEntityData(Fighter(500, 50, 10, {Abilities::EarthBlast}, {1, 1, 0, 0})),
+              BattleTeamEntityData(Fighter(500, 50, 10)));
+        auto left = Members(battle.Arena(), 0);
+        auto right = Members(battle.Arena(), 1);
+        auto act = [&](BattleEntityController* caster, BattleEntityController* target, Abilities key) {
+            auto action = std::make_shared<ActionParams>();
+            action->caster = caster;
+            action->targets = {target};
+            action->team = &battle.Arena().Team(caster->teamIndex);
+            action->ability = BattleAbilityResource::CreateAbilityInstance(key);
+            const bool player = caster->IsPlayerTeam();
+            action->canPlayQTEs = action->canAnimateBattleCamera = action->isPlayerAction = player;
+            battle.Queue().QueueActionSequence(action);
+        };
+        act(right[0], left[0], Abilities::ClawAttack);
+        act(left[0], right[1], Abilities::EarthBlast);
+        RunFor(0.1);  // the bull is under way, before its blow lands
+        ASSERT_TRUE(right[0]->Acting());
+        int finished = 0;
+        auto c =
+            battle.Queue().ExecutionFinished.Subscribe([&](std::shared_ptr<ActionParams>) { ++finished; });
+
+        battle.Turns().EndBattle(forceWin);
+        EXPECT_FALSE(battle.Queue().actionPending());
+        EXPECT_EQ(battle.Queue().QueuedActions(), 0u);
+        EXPECT_FALSE(right[0]->Acting());
+        RunFor(5);
+        for (auto* wolf : left) EXPECT_EQ(wolf->CurrentHealth(), 500);
+        if (!forceWin) {
+            EXPECT_EQ(right[1]->CurrentHealth(), 500);
+        }
+        EXPECT_EQ(cards.GetNumberOfAbilityCards(Abilities::EarthBlast), 5);
+        EXPECT_EQ(finished, 0);
+        EXPECT_FALSE(left[0]->Acting());
+        battle.Queue().cardBank = nullptr;
+        battle.Clear();
+        RunFrames(1);
+    }
+}
+
+// A blow that decides the battle plays out; the action waiting behind it (a heal of a member still
+// standing) lands nothing.
+TEST_F(TurnBasedBattleTest, NothingQueuedBehindTheDecidingBlowLands) {
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10), Fighter(500, 5, 10), nullptr),
+          BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr));
+    auto left = Members(battle.Arena(), 0);
+    auto* bull = Members(battle.Arena(), 1).front();
+    bull->SetCurrentHealth(1);
+    left[1]->SetCurrentHealth(100);
+    auto act = [&](BattleEntityController* caster, BattleEntityController* target, Abilities key) {
+        auto action = std::make_shared<ActionParams>();
+        action->caster = caster;
+        action->targets = {target};
+        action->team = &battle.Arena().Team(0);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(key);
+        action->canPlayQTEs = action->canAnimateBattleCamera = false;
+        battle.Queue().QueueActionSequence(action);
+    };
+    act(left[0], bull, Abilities::ClawAttack);
+    act(left[1], left[1], Abilities::Heal);
+    ASSERT_TRUE(RunUntil([&] { return battle.Finished(); }, 10));
+    EXPECT_EQ(battle.Winner(), 0);
+    RunFor(10);
+    EXPECT_EQ(left[1]->CurrentHealth(), 100);
+    EXPECT_FALSE(battle.Queue().actionPending());
+    EXPECT_EQ(battle.Queue().QueuedActions(), 0u);
+}
+
+// A battle decided while an action never ends (its caster lost its animator) leaves that action in
+// the queue; the next battle on the same arena starts with none and its first blow plays at once.
+TEST_F(TurnBasedBattleTest, TheNextBattleStartsWithAnEmptyQueue) {
+    battle.AI().PauseAction = true;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr),
+          BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr));
+    auto* caster = Members(battle.Arena(), 0).front();
+    engine.Destroy(caster->Owner().GetComponent<engine::Animator>());
+    ASSERT_TRUE(RunUntil([&] { return battle.Queue().actionPending(); }, 10));
+    Members(battle.Arena(), 1).front()->ApplyDamage(500);
+    ASSERT_TRUE(battle.Finished());
+    // What the Battle state does when it ends: the sides go, the queue is left as it is.
+    battle.Arena().Team(0).ClearTeam();
+    battle.Arena().Team(1).ClearTeam();
+    battle.Arena().DestroyRemainingBattleEntities();
+    battle.Arena().Cleanup();
+    RunFrames(1);
+
+    battle.AI().PauseAction = false;
+    const int started = battle.quickTime.started;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr),
+          BattleTeamEntityData(Fighter(500, 5, 10), nullptr, nullptr));
+    EXPECT_FALSE(battle.Queue().actionPending());
+    EXPECT_EQ(battle.Queue().QueuedActions(), 0u);
+    // 3 s of countdown, 0.5 s to choose, then the claw's jump to its quick-time frame.
+    EXPECT_TRUE(RunUntil([&] { return battle.quickTime.started > started; }, 3 + 0.5 + 2));
+    RunFor(ActionExecutionHandler::ACTION_WATCHDOG_SECONDS);
+    EXPECT_FALSE(log.HasSubstring("did not end in time"));
+}
+
+// A battle a player could watch (there is a UI root) without an effects service says so, once.
+TEST_F(TurnBasedBattleTest, ABattleInAUiSceneWithoutEffectsLogsItOnce) {
+    Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
+    EXPECT_FALSE(log.HasSubstring(TurnBasedBattleController::INSTANT_EFFECTS_LOG));
+    battle.Turns().EndBattle(false);
+    battle.Clear();
+    Build([&] { Create("UI Root")->AddComponent<engine::ui::UIRoot>(); });
+    for (int round = 0; round < 2; ++round) {
+        Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
+        battle.Turns().EndBattle(false);
+        battle.Clear();
+        RunFrames(1);
+    }
+    int said = 0;
+    for (const auto& line : log.Lines()) said += line.text == TurnBasedBattleController::INSTANT_EFFECTS_LOG;
+    EXPECT_EQ(said, 1);
+}
+
+// A member killed during its own action (a poison tick) hands the countdown to the member after it,
+// which then gets its turn: the end of the dead one's action does not move the rotation on again.
+TEST_F(TurnBasedBattleTest, ACasterKilledDuringItsActionLeavesItsFollowerTimed) {
+    battle.AI().PauseAction = true;
+    Start(BattleTeamEntityData(Fighter(500, 5, 10)), BattleTeamEntityData(Fighter(500, 5, 10)));
+    auto left = Members(battle.Arena(), 0);
+    ASSERT_TRUE(RunUntil([&] { return left[0]->Acting(); }, 10));
+    left[0]->ApplyDamage(500);
+    EXPECT_FALSE(left[0]->Acting());
+    RunFrames(2);
+    const BattleEntityTeam& team = battle.Arena().Team(0);
+    ASSERT_EQ(team.cEntities(), 2);
+    EXPECT_EQ(team.LivingMembers()[team.currentlyTimedEntity()], left[1]);
+    EXPECT_FALSE(left[1]->AttackTimer().Finished);
+    EXPECT_TRUE(left[2]->AttackTimer().Finished);  // never started
+    ASSERT_TRUE(RunUntil([&] { return left[1]->Acting(); }, 5));
+}
+
+// Every ability a player can choose, played on the authored clips of a wolf against a bull: those with
+// quick-time events play one at the clip's quick-time mark, before the blow is fixed, and take its
+// score; every one gives the overlays back (the quick-time end shows them) exactly when it hid them.
+TEST_F(TurnBasedBattleTest, EveryAbilityPlaysItsQuickTimeEventOnTheAuthoredClipsAndOnlyThose) {
+    battle.AI().PauseAction = true;
+    battle.Player().choiceDelay = 1000;
+    battle.quickTime.results = {{1, 4}};
+    auto wolf =
+        std::make_shared<CharacterEntity>(CharacterDataContainer::GetCharacterData(0), Personality::Alpha,
+                                          Attributes(100000, 5, 10, 0), AbilitySet({}, std::nullopt, 1));
+    Start(BattleTeamEntityData(BattleWolfData::For(wolf), nullptr, nullptr),
+          BattleTeamEntityData(Fighter(100000, 5, 10), nullptr, nullptr));
+    auto* caster = Members(battle.Arena(), 0).front();
+    auto* target = Members(battle.Arena(), 1).front();
+    int overlaysBack = 0;
+    auto c = battle.Queue().OnQuickTimeFinished.Subscribe([&] { ++overlaysBack; });
+    for (int index = 0; index < ABILITY_KIND_COUNT; ++index) {
+        const auto key = static_cast<Abilities>(index);
+        auto action = std::make_shared<ActionParams>();
+        action->caster = caster;
+        action->targets = {key == Abilities::Heal || key == Abilities::Shield ? caster : target};
+        action->team = &battle.Arena().Team(0);
+        action->ability = BattleAbilityResource::CreateAbilityInstance(key);
+        if (!action->ability) continue;
+        SCOPED_TRACE(action->ability->Data().Name());
+        action->canPlayQTEs = action->isPlayerAction = true;
+        const bool hasQuickTime = action->ability->Data().HasQTE();
+        const int started = battle.quickTime.started;
+        const int back = overlaysBack;
+        battle.Queue().QueueActionSequence(action);
+        ASSERT_TRUE(RunUntil([&] { return !battle.Queue().actionPending(); }, 15));
+        EXPECT_EQ(battle.quickTime.started - started, hasQuickTime ? 1 : 0);
+        EXPECT_EQ(overlaysBack - back, hasQuickTime ? 1 : 0);
+        if (hasQuickTime) {
+            EXPECT_FLOAT_EQ(action->DamageModifier, 0.25f);
+        }
+    }
 }
 
 TEST_F(TurnBasedBattleTest, APlayersBlowTakesItsQuickTimeScoreAndOpponentsNeverPlayOne) {

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "ui/DialogPanel.h"
 #include "wolves/IOversightHub.h"
 
 namespace Kestrune {
 
-// Stand-in for the store's gem pack popup: the battle view only shows the gem offer's notice and
-// counts as closed at once, so a paused battle goes on.
+// Stand-in for the store's gem pack popup: the battle view shows the store's gem offer notice and
+// counts as closed when that notice closes (at once when none could be shown), so a battle paused
+// for it stays paused while the offer shows.
 class CurrencyPackPopup : public engine::Component {
 public:
     engine::Event<> PackPopupClosed;
@@ -20,9 +26,29 @@ public:
 
     void ShowPackBattleView(int gemCost) {
         engine::Log::Info("The gem pack popup is not built yet (" + std::to_string(gemCost) + " gems)");
+        const std::vector<DialogPanel*> before = ShowingDialogs();
         if (IOversightHub* hub = IOversightHub::Instance()) hub->ShowGemIAP(gemCost);
-        if (closeAtOnce) PackPopupClosed.Raise();
+        if (!closeAtOnce) return;
+        for (DialogPanel* dialog : ShowingDialogs()) {
+            if (std::find(before.begin(), before.end(), dialog) != before.end()) continue;
+            offerHidden_ = dialog->OnPopUpHide.Subscribe([this] {
+                offerHidden_.Disconnect();
+                PackPopupClosed.Raise();
+            });
+            return;
+        }
+        PackPopupClosed.Raise();
     }
+
+private:
+    std::vector<DialogPanel*> ShowingDialogs() const {
+        std::vector<DialogPanel*> showing;
+        for (DialogPanel* dialog : Owner().OwnerEngine().FindObjectsOfType<DialogPanel>())
+            if (dialog->Showing()) showing.push_back(dialog);
+        return showing;
+    }
+
+    engine::Connection offerHidden_;
 };
 
 }  // namespace Kestrune

@@ -131,14 +131,19 @@ TEST_F(ShippedControllersTest, WolfEmotesPlayTheirStateFromIdle) {
     }
 }
 
+// The ranged clip also plays the close abilities cast with the "ranged" trigger (the rays), so it
+// carries both quick-time marks.
 TEST_F(ShippedControllersTest, AttackClipsMarkTheQuickTimeFrameThenTheCastFrameOnce) {
     struct Case {
         const char* controller;
         const char* trigger;
-        int quickTimeType;
+        std::vector<std::string> quickTimeMarks;
     };
-    for (const Case c : {Case{"Wolf", "attack2", 0}, Case{"Wolf", "ranged", 1},
-                         Case{"FightingAnimal", "attack2", 0}, Case{"FightingAnimal", "ranged", 1}}) {
+    const std::vector<std::string> close = {"quick-time 0"};
+    const std::vector<std::string> ranged = {"quick-time 1", "quick-time 0"};
+    for (const Case& c :
+         {Case{"Wolf", "attack2", close}, Case{"Wolf", "ranged", ranged},
+          Case{"FightingAnimal", "attack2", close}, Case{"FightingAnimal", "ranged", ranged}}) {
         SCOPED_TRACE(testing::Message() << c.controller << " " << c.trigger);
         Animator* body = Spawn(c.controller);
         std::vector<std::string> marks;
@@ -150,7 +155,9 @@ TEST_F(ShippedControllersTest, AttackClipsMarkTheQuickTimeFrameThenTheCastFrameO
         RunFor(0.2);
         body->SetTrigger(c.trigger);
         RunFor(3.0);
-        EXPECT_EQ(marks, (std::vector<std::string>{"quick-time " + std::to_string(c.quickTimeType), "cast"}));
+        std::vector<std::string> expected = c.quickTimeMarks;
+        expected.push_back("cast");
+        EXPECT_EQ(marks, expected);
         engine.Destroy(&body->Owner());  // its handlers point at this iteration's list
         RunFrames(1);
     }
