@@ -36,7 +36,7 @@ TEST(FollowScriptTest, FollowOpensOnTheOwnWolfAndBackLeavesIt) {
 
 TEST(FollowScriptTest, FollowTakesNoArguments) {
     test::TempDir dir;
-    auto result = test::RunProcess(Kestrune(dir, "--script " + dir.Write("s.txt", "follow now\n")));
+    auto result = test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("s.txt", "follow now\n")));
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("follow takes nothing"), std::string::npos) << result.output;
 }
