@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <random>
 #include <sstream>
 
 #include "ClockLead.h"
@@ -34,6 +35,12 @@ std::vector<std::string> SplitWords(const std::string& line) {
     std::istringstream in(line);
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+// Two words of the system's entropy: without --seed every start plays a run of its own.
+std::uint64_t EntropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
 const char* LevelName(engine::LogLevel level) {
@@ -116,7 +123,8 @@ std::string Usage() {
            "Options:\n"
            "  --save DIR      save directory (default $XDG_DATA_HOME/kestrune, else\n"
            "                  ~/.local/share/kestrune); one running game at a time per directory\n"
-           "  --seed N        seed the random source (a whole number)\n"
+           "  --seed N        seed the random source (a whole number); without it every start draws\n"
+           "                  a seed of its own, which the log shows (`log`)\n"
            "  --clock \"MM/dd/yyyy HH:mm:ss\"\n"
            "                  start the game's clocks at this local moment (24-hour), e.g.\n"
            "                  --clock \"12/31/2026 23:59:00\"; without it they start at the real time\n"
@@ -250,7 +258,11 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
         clock_.monotonicMicros += lead;
         if (!options_.clock) clock_.utcMicros += lead;
     }
-    if (options_.seeded) engine::Random::Shared().Seed(options_.seed);
+    const std::uint64_t seed = options_.seeded ? options_.seed : EntropySeed();
+    engine::Random::Shared().Seed(seed);
+    // Logged so that a run can be played again.
+    engine::Log::Info("Random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
+                      " plays this run again)");
     AddBuiltInCommands();
     AddLookField("scene", [this]() -> std::optional<std::string> {
         const auto& name = engine_->ActiveSceneName();

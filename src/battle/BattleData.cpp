@@ -1,14 +1,25 @@
 #include "battle/BattleData.h"
 
+#include <cstdint>
+
 #include "battle/BattleAnimalData.h"
+#include "engine/Random.h"
 #include "wolves/CharacterEntity.h"
 
 namespace Kestrune {
 
 namespace {
 
+// A bull built as a quest opponent of level 1 at player level 1, its numbers drawn from a source of
+// its own: the record is made and cleared in the middle of a run (its first use, each hunt's end), and
+// drawing from the shared source there would make a seeded run depend on what touched it before.
 std::shared_ptr<IBattleEntityData> DefaultOpponent() {
-    return std::make_shared<BattleAnimalData>(AnimalType::Bull, 1, 1);
+    constexpr std::uint64_t DEFAULT_OPPONENT_SEED = 1;
+    engine::Random source(DEFAULT_OPPONENT_SEED);
+    const Attributes attributes(BattleAnimalData::AttributeLevel(1, 1), source);
+    return std::make_shared<BattleAnimalData>(
+        AnimalType::Bull, attributes,
+        BattleAnimalData::SetAbilities(AnimalType::Bull, BattleAnimalData::AbilityLevel(1, 1)));
 }
 
 struct Record {
@@ -22,7 +33,6 @@ struct Record {
     std::vector<std::shared_ptr<CharacterEntity>> lockedCharacters;
 };
 
-// Made at first use, so the default records are drawn once the game's random source is set up.
 Record& TheRecord() {
     static Record record;
     return record;

@@ -43,6 +43,7 @@ public:
 
     // Every member back to its default: each team three bulls from one level 1 record (a record of
     // its own per team), the Elephant arena, team choice on, no quest, bulls fought, nothing locked.
+    // The default records never draw from the shared random source.
     static void ClearData();
 };
 

@@ -1,5 +1,6 @@
 #include "progression/ChestPrizeData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "progression/PrizeResource.h"
@@ -62,11 +63,20 @@ std::unique_ptr<PrizeContainer> ChestPrizeData::CreatePrizeContainer(int playerL
     std::unique_ptr<LuckyDipLottery> wolfDip;
     if (const int wolves = WolvesWon(chestType); wolves > 0) {
         PrizeList kinds = db->CreateNewWolfPrizesByRarity(rarityOfContents, 1, 1, 1.0f);
-        // Too few new kinds left for the draw (a hero chest with one locked kind): draw from every
-        // kind of the rarity, so the chest still gives all its wolves.
-        if (static_cast<int>(kinds.size()) < wolves)
-            kinds = db->CreateWolfPrizesByRarity(rarityOfContents, 1, 1, 1.0f);
-        wolfDip = std::make_unique<LuckyDipLottery>(std::move(kinds), wolves);
+        int guaranteed = 0;
+        // Too few new kinds left for the draw (a hero chest with one locked kind): each of them is
+        // given, and the rest drawn from the other kinds of the rarity, so the chest still gives all
+        // its wolves and never passes a kind the player lacks.
+        if (static_cast<int>(kinds.size()) < wolves) {
+            guaranteed = static_cast<int>(kinds.size());
+            for (auto& prize : db->CreateWolfPrizesByRarity(rarityOfContents, 1, 1, 1.0f)) {
+                const int id = prize->PrizeItem->WolfID;
+                const bool given = std::any_of(kinds.begin(), kinds.begin() + guaranteed,
+                                               [id](const auto& p) { return p->PrizeItem->WolfID == id; });
+                if (!given) kinds.push_back(std::move(prize));
+            }
+        }
+        wolfDip = std::make_unique<LuckyDipLottery>(std::move(kinds), wolves, guaranteed);
     }
 
     std::unique_ptr<LuckyDipLottery> abilityDip;

@@ -1,5 +1,7 @@
 #include "progression/LuckyDipLottery.h"
 
+#include <algorithm>
+
 #include "engine/Random.h"
 
 namespace Kestrune {
@@ -7,8 +9,10 @@ namespace Kestrune {
 LuckyDipLottery::LuckyDipLottery(PrizeList prizes)
     : LuckyDipLottery(prizes, static_cast<int>(prizes.size())) {}
 
-LuckyDipLottery::LuckyDipLottery(PrizeList prizes, int numWinnablePrizes)
-    : prizes_(std::move(prizes)), numWinnablePrizes_(numWinnablePrizes) {
+LuckyDipLottery::LuckyDipLottery(PrizeList prizes, int numWinnablePrizes, int numGuaranteedPrizes)
+    : prizes_(std::move(prizes)),
+      numWinnablePrizes_(numWinnablePrizes),
+      numGuaranteedPrizes_(std::max(0, std::min(numGuaranteedPrizes, numWinnablePrizes))) {
     CalculateOdds(prizes_);
     const int count = static_cast<int>(prizes_.size());
     const bool showOdds = numWinnablePrizes != count && numWinnablePrizes == 1;
@@ -25,6 +29,16 @@ PrizeList LuckyDipLottery::RunLottery() {
     PrizeList won;
     if (prizes_.empty()) return won;
     PrizeList remaining = prizes_;
+    const auto guaranteed = std::min(static_cast<std::size_t>(numGuaranteedPrizes_), remaining.size());
+    if (guaranteed > 0) {
+        for (std::size_t i = 0; i < guaranteed; ++i) {
+            remaining[i]->GenerateQuantityValue();
+            won.push_back(remaining[i]);
+        }
+        remaining.erase(remaining.begin(), remaining.begin() + static_cast<std::ptrdiff_t>(guaranteed));
+        if (remaining.empty()) return won;
+        CalculateOdds(remaining);
+    }
     while (static_cast<int>(won.size()) < numWinnablePrizes_) {
         const float r = engine::Random::Shared().Range(0.0f, 100.0f);
         // A float sum of the shares can fall just short of a draw of 100: the last prize wins then.

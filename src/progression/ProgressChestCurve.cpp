@@ -1,5 +1,9 @@
 #include "progression/ProgressChestCurve.h"
 
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
 #include "platform/PreferenceStores.h"
 
 namespace Kestrune {
@@ -24,7 +28,7 @@ int ProgressChestCurve::GetLevelOfNextChestReward(int currentLevel) const {
 QuestChest ProgressChestCurve::CreateQuestChest(const ProgressQuestsList& allQuests, int currentLevel,
                                                 int completedQuestsThisLevel) const {
     const int previous = GetLevelOfPreviousChestReward(currentLevel);
-    if (ChestAvailable()) return QuestChest(KindAt(previous), 1, 1);
+    if (ChestAvailable()) return QuestChest(WaitingKind(previous), 1, 1);
     const int next = GetLevelOfNextChestReward(currentLevel);
     QuestChest chest(KindAt(next), 0, 0);
     for (int level = previous; level < next; ++level) {
@@ -41,8 +45,21 @@ QuestChest ProgressChestCurve::CreateQuestChest(const ProgressQuestsList& allQue
     return chest;
 }
 
-void ProgressChestCurve::SetChestAvailable() {
-    platform::Prefs::Second().SetBool(PREVIOUS_CHEST_AVAILABLE, true);
+ChestType ProgressChestCurve::WaitingKind(int previousLevel) const {
+    const platform::SecondStore& store = platform::Prefs::Second();
+    if (!store.HasKey(PREVIOUS_CHEST_TYPE)) return KindAt(previousLevel);
+    const int saved = store.GetInt(PREVIOUS_CHEST_TYPE);
+    if (const std::optional<ChestType> kind = ToChestType(saved)) return *kind;
+    engine::Log::Error("Saved " + std::string(PREVIOUS_CHEST_TYPE) + " " + std::to_string(saved) +
+                       " is not a chest kind; read as the kind of level " + std::to_string(previousLevel));
+    return KindAt(previousLevel);
+}
+
+void ProgressChestCurve::SetChestAvailable(ChestType kind) {
+    platform::SecondStore& store = platform::Prefs::Second();
+    // The kind first, so a set flag always comes with its own chest's kind.
+    store.SetInt(PREVIOUS_CHEST_TYPE, static_cast<int>(kind));
+    store.SetBool(PREVIOUS_CHEST_AVAILABLE, true);
 }
 
 void ProgressChestCurve::SetChestOpened() {

@@ -11,11 +11,12 @@ namespace Kestrune {
 
 // The progress chest: the authored table of the player levels at which a chest is given and which
 // kind. The chest earned by claiming every progress quest from one entry up to the level before the
-// next entry is the kind of that next entry. One saved flag (second store) keeps a filled chest
-// waiting across restarts and level-ups.
+// next entry is the kind of that next entry. A saved flag and kind (second store) keep a filled chest
+// waiting, as the kind it filled as, across restarts and level-ups.
 class ProgressChestCurve {
 public:
     static constexpr std::string_view PREVIOUS_CHEST_AVAILABLE = "PreviousProgressChestAvailable";
+    static constexpr std::string_view PREVIOUS_CHEST_TYPE = "PreviousProgressChestType";
     static constexpr int MAX_PLAYER_LEVEL = 33;
 
     std::map<int, ChestType> chestRewardsForLevels;
@@ -26,7 +27,8 @@ public:
     int GetLevelOfPreviousChestReward(int currentLevel) const;
     // The lowest level above currentLevel and below 33 with an entry; else 33.
     int GetLevelOfNextChestReward(int currentLevel) const;
-    static void SetChestAvailable();
+    // The chest filled: it waits as that kind.
+    static void SetChestAvailable(ChestType kind);
     static void SetChestOpened();
     static bool ChestAvailable();
 
@@ -36,6 +38,9 @@ public:
 
 private:
     ChestType KindAt(int level) const;
+    // The saved kind of the waiting chest; a save from before the kind was kept reads the kind at
+    // `previousLevel`.
+    ChestType WaitingKind(int previousLevel) const;
 };
 
 }  // namespace Kestrune

@@ -92,7 +92,7 @@ void ProgressQuestController::IncreaseChestProgress() {
     if (chest.Progress < chest.QuestsToUnlock) ++chest.Progress;
     if (!chest.Opened && chest.QuestsToUnlock > 0 && chest.Progress >= chest.QuestsToUnlock) {
         engine::Log::Info("Chest available");
-        ProgressChestCurve::SetChestAvailable();
+        ProgressChestCurve::SetChestAvailable(chest.ChestType);
     }
     engine::Log::Info("Chest progress: " + std::to_string(chest.Progress) + "/" +
                       std::to_string(chest.QuestsToUnlock));

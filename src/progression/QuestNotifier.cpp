@@ -86,12 +86,13 @@ void QuestNotifier::StartQuestAchievedSequence() {
             if (self) self->Show();
         },
         SHOW_DELAY);
+    // Busy until the popup is up; a notice after that starts a sequence of its own.
     ComponentExtensions::PerformActionAfterDelay(
         *this,
         [self] {
             if (self) self->playingQuestAchieved = false;
         },
-        SHOW_DELAY * 2);
+        SHOW_DELAY);
 }
 
 void QuestNotifier::CloseQuestNotification() {

@@ -6,6 +6,7 @@
 #include "app/OversightQuestHub.h"
 #include "core/CountdownTimerUI.h"
 #include "core/SoundManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/i18n/Term.h"
@@ -136,6 +137,11 @@ QuestsUI* BuildQuestLog(GameObject* uiRoot) {
     buy->onClick.Add(CallWhileAlive(log, &QuestsUI::BuyLevelUp));
     log->buyLevelUpButton = &buy->Owner();
     log->buyLevelUpCostLabel = PlainLabel(&buy->Owner(), "Cost");
+    // The note of a finished game, switched on by the progress book once the top level is reached.
+    GameObject* finished = Node(progress, "Finished");
+    TermLabel(finished, "Text", Term("Quest_AllLevelsDone"))->Owner().SetActive(false);
+    if (auto* quests = engine::Engine::Get().FindObjectOfType<ProgressQuestController>(true))
+        quests->finishedGameParent = finished;
 
     GameObject* daily = BuildTab(root, "Daily");
     log->dailyQuestsGrid = &daily->transform.Find("List")->Owner();

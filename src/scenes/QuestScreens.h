@@ -15,8 +15,9 @@ class QuestsUI;
 // `viewContents` is given.
 QuestChestSlider* BuildQuestChestSlider(engine::GameObject* parent, std::function<void()> open,
                                         std::function<void()> viewContents = {});
-// The quest log popup (a tab per book, both chests, the day's countdown) and the quest-achieved popup,
-// under the UI root, as an editor would author them.
+// The quest log popup (a tab per book, both chests, the day's countdown, the finished-game note, wired
+// to the progress controller built before it) and the quest-achieved popup, under the UI root, as an
+// editor would author them.
 QuestsUI* BuildQuestLog(engine::GameObject* uiRoot);
 void BuildQuestNotifier(engine::GameObject* uiRoot);
 // The quest hub and both quest controllers, on the main-scene hub's object.

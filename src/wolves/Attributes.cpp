@@ -7,9 +7,9 @@
 namespace Kestrune {
 
 namespace {
-int Draw(Attributes::StatIncreaseRange range) {
+int Draw(Attributes::StatIncreaseRange range, engine::Random& source) {
     // The engine's integer range excludes its maximum; the growth ranges include it.
-    return engine::Random::Shared().Range(range.Min, range.Max + 1);
+    return source.Range(range.Min, range.Max + 1);
 }
 
 // A saved value may already sit at the top of the range; growth stops there instead of wrapping.
@@ -18,15 +18,21 @@ void Grow(int& value, int step) {
 }
 }  // namespace
 
-Attributes::Attributes(int level) {
-    for (int i = 0; i < level; ++i) LevelUpAttributes();
+Attributes::Attributes(int level) : Attributes(level, engine::Random::Shared()) {}
+
+Attributes::Attributes(int level, engine::Random& source) {
+    for (int i = 0; i < level; ++i) LevelUpAttributes(source);
 }
 
 void Attributes::LevelUpAttributes() {
-    Grow(Health, Draw(HealthIncreasePerLevel));
-    Grow(Attack, Draw(AttackIncreasePerLevel));
-    Grow(Speed, Draw(SpeedIncreasePerLevel));
-    Grow(Hunting, Draw(HuntingIncreasePerLevel));
+    LevelUpAttributes(engine::Random::Shared());
+}
+
+void Attributes::LevelUpAttributes(engine::Random& source) {
+    Grow(Health, Draw(HealthIncreasePerLevel, source));
+    Grow(Attack, Draw(AttackIncreasePerLevel, source));
+    Grow(Speed, Draw(SpeedIncreasePerLevel, source));
+    Grow(Hunting, Draw(HuntingIncreasePerLevel, source));
 }
 
 }  // namespace Kestrune

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Random;
+}
+
 namespace Kestrune {
 
 // A wolf's four numbers, grown by a random step per level.
@@ -18,6 +22,8 @@ public:
 
     // All four from zero, then `level` growth steps.
     explicit Attributes(int level);
+    // The same, drawn from `source` instead of the game's shared source.
+    Attributes(int level, engine::Random& source);
     Attributes(int health, int attack, int speed, int hunting)
         : Health(health), Attack(attack), Speed(speed), Hunting(hunting) {}
     Attributes(const Attributes&) = default;
@@ -25,6 +31,7 @@ public:
 
     // One growth step, drawn in the order Health, Attack, Speed, Hunting.
     void LevelUpAttributes();
+    void LevelUpAttributes(engine::Random& source);
 
     friend bool operator==(const Attributes&, const Attributes&) = default;
 

@@ -11,6 +11,7 @@
 #include "battle/BattleEntityData.h"
 #include "battle/BattleTeamEntityData.h"
 #include "battle/BattleWolfData.h"
+#include "engine/Random.h"
 #include "wolves/CharacterEntity.h"
 
 namespace Kestrune {
@@ -124,6 +125,22 @@ TEST(BattleDataTest, ClearingGivesEachTeamItsOwnDefaultRecordThreeTimes) {
     EXPECT_EQ(BattleData::QuestBattleIndex(), 0);
     EXPECT_EQ(BattleData::AnimalFought(), AnimalType::Bull);
     EXPECT_TRUE(BattleData::LockedCharacters().empty());
+}
+
+// The record is made at its first use and cleared at each hunt's end; a seeded run must draw the same
+// whether or not that happened before its battle.
+TEST(BattleDataTest, ClearingAndFirstUseLeaveTheSharedRandomSourceWhereItWas) {
+    engine::Random::Shared().Seed(17);
+    engine::Random expected(17);
+    BattleData::ClearData();
+    BattleData::SetBattleArea(EnvironmentArea::Bulls);
+    EXPECT_EQ(engine::Random::Shared().NextU32(), expected.NextU32());
+    // Every clearing gives the same default numbers.
+    const Attributes first = BattleData::BattleTeam2Data().BattleEntityDatas()[0]->Attributes();
+    BattleData::ClearData();
+    EXPECT_EQ(BattleData::BattleTeam2Data().BattleEntityDatas()[0]->Attributes(), first);
+    EXPECT_GE(first.Health, Attributes::HealthIncreasePerLevel.Min);
+    EXPECT_LE(first.Health, Attributes::HealthIncreasePerLevel.Max);
 }
 
 TEST(BattleEntityDataTest, ThePlaceholderHasTheClawAloneAndNoBody) {

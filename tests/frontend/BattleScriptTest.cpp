@@ -11,8 +11,9 @@
 
 namespace {
 
-std::string Kestrune(const test::TempDir& dir, const std::string& args) {
-    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " --seed 4 " + args;
+std::string Kestrune(const test::TempDir& dir, const std::string& args, int seed = 4) {
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " --seed " +
+           std::to_string(seed) + " " + args;
 }
 
 // Every script line takes one frame besides its own wait, so a run of short waits is kept as it was
@@ -78,7 +79,9 @@ TEST(BattleScriptTest, ABullMetInItsTerritoryIsBeatenByTapsAndTheResultIsKeptAft
         "wait 0.08\nlook\ntap QuickTime/Bar/Frame\n" + Waits(12, "0.2") + "wait 0.6\n" + Claw("Bull_4") +
         Waits(14, "0.1") + DOTS_TWO + "wait 2\nlook\nwait 20\nlook\n" +
         "tap RewardScreen/Parent/Continue\nwait 3\nlook\n";
-    auto result = test::RunProcess(Kestrune(dir, "--script " + dir.Write("battle.txt", play)));
+    // The seed under which the bulls, the blows' events and their dots come as the script plays them.
+    constexpr int BATTLE_SEED = 13;
+    auto result = test::RunProcess(Kestrune(dir, "--script " + dir.Write("battle.txt", play), BATTLE_SEED));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto screens = test::LookScreens(result.output);
     ASSERT_EQ(screens.size(), 11u) << result.output;

@@ -129,4 +129,23 @@ TEST(QuestScriptTest, TheLevelUpThatFillsTheProgressChestOffersToOpenItFromTheLe
     EXPECT_NE(run.output.find("chest opened: COMMON"), std::string::npos) << run.output;
 }
 
+// The console completes the levels' quests up to the top level; from the next start the log's progress
+// tab says that the game is finished.
+TEST(QuestScriptTest, AtTheTopLevelTheProgressTabShowsThatEveryLevelIsFinished) {
+    test::TempDir dir;
+    const std::string climb =
+        "wait 3\ntap DailyReward/Claim\nwait 1\nconsole zukcompletequests20\nwait 8\n"
+        "console zukcompletequests20\nwait 8\ntap PlayerLevelUp/Ok\nwait 3\n" +
+        std::string(OPEN_QUESTS) + "look\n";
+    auto run = test::RunProcess(Kestrune(dir, dir.Write("climb.txt", climb)) + " --developer");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    auto again = test::RunProcess(
+        Kestrune(dir, dir.Write("again.txt", std::string("wait 3\n") + OPEN_QUESTS + "look\n")));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const std::string log = LastLook(again.output);
+    EXPECT_NE(log.find("quest log: Progress tab"), std::string::npos) << log;
+    EXPECT_NE(log.find("Finished: You have finished every level!\n"), std::string::npos) << log;
+}
+
 }  // namespace

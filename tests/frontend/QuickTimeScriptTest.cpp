@@ -90,7 +90,7 @@ TEST(QuickTimeScriptTest, PointerAndQuickTimeCommandsExplainBadUse) {
     for (const Case& c : cases) {
         test::TempDir dir;
         auto script = dir.Write("s.txt", std::string("wait 3\n") + c.command + "\n");
-        auto result = test::RunProcess(Kestrune(dir, "save", "--script " + script));
+        auto result = test::RunProcess(Kestrune(dir, "save", "--seed 24301 --script " + script));
         EXPECT_EQ(result.exitCode, 1) << c.command << "\n" << result.output;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << c.command << "\n" << result.output;
     }

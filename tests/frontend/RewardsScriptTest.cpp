@@ -6,7 +6,7 @@
 namespace {
 
 std::string Kestrune(const test::TempDir& dir, const std::string& args) {
-    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " " + args;
+    return std::string(KESTRUNE_EXE) + " --save " + (dir.Path() / "save").string() + " --seed 24301 " + args;
 }
 
 bool Shows(const std::string& output, const std::string& text) {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Kestrune(const std::string& args) {
-    return std::string(KESTRUNE_EXE) + " " + args;
+    return std::string(KESTRUNE_EXE) + " --seed 24301 " + args;
 }
 
 // Whether some process holds the lock on the directory.

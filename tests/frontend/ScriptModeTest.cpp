@@ -20,7 +20,7 @@ TEST(ScriptModeTest, FailingCommandsStopTheScriptWithANonZeroCode) {
     test::TempDir dir;
     for (const char* line : {"dance\n", "wait\n", "wait -1\n", "wait soon\n", "log many\n"}) {
         auto script = dir.Write("bad.txt", line);
-        auto result = test::RunProcess(Kestrune(dir, "--script " + script));
+        auto result = test::RunProcess(Kestrune(dir, "--seed 24301 --script " + script));
         EXPECT_EQ(result.exitCode, 1) << line << result.output;
         EXPECT_NE(result.output.find("the script stopped at line 1"), std::string::npos) << result.output;
     }
@@ -39,7 +39,7 @@ TEST(ScriptModeTest, HelpAndBadArguments) {
 TEST(ScriptModeTest, SaveDirectoryIsPrivateToItsOwner) {
     test::TempDir dir;
     auto script = dir.Write("s.txt", "quit\n");
-    ASSERT_EQ(test::RunProcess(Kestrune(dir, "--script " + script)).exitCode, 0);
+    ASSERT_EQ(test::RunProcess(Kestrune(dir, "--seed 24301 --script " + script)).exitCode, 0);
     auto perms = std::filesystem::status(dir.Path() / "save").permissions();
     EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all);
 }

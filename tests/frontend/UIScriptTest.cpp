@@ -29,11 +29,11 @@ TEST(UIScriptTest, MainSceneRestsOnTheMainScreenAndCountsItsStarts) {
 TEST(UIScriptTest, TapOnNoWidgetStopsTheScript) {
     test::TempDir dir;
     auto script = dir.Write("s.txt", "wait 3\ntap Screens/Shop/NoSuchButton\n");
-    auto result = test::RunProcess(Kestrune(dir, "--script " + script));
+    auto result = test::RunProcess(Kestrune(dir, "--seed 24301 --script " + script));
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("nothing took the tap at Screens/Shop/NoSuchButton"), std::string::npos)
         << result.output;
-    auto bare = test::RunProcess(Kestrune(dir, "--script " + dir.Write("t.txt", "tap\n")));
+    auto bare = test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("t.txt", "tap\n")));
     EXPECT_NE(bare.output.find("tap needs the path of a widget"), std::string::npos) << bare.output;
 }
 

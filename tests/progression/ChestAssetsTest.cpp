@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "TempDir.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "platform/PreferenceStores.h"
 #include "progression/ChestAssets.h"
 #include "progression/ChestPrizeData.h"
@@ -105,6 +106,24 @@ TEST_F(ChestAssetsTest, AHeroChestGivesTwoDifferentWolvesEvenWithOneKindLeftToUn
         ASSERT_EQ(won.size(), 2u) << unlockedBefore;
         EXPECT_NE(won[0]->PrizeItem->WolfID, won[1]->PrizeItem->WolfID);
         if (unlockedBefore == 0) EXPECT_EQ(chest->wolfDip->Prizes().size(), heroes.size());
+    }
+}
+
+TEST_F(ChestAssetsTest, AHeroChestGivesTheLastKindLeftToUnlockWhateverTheSeed) {
+    const std::vector<int> heroes = CharacterDataContainer::GetCharacterIDsByRarity(Rarity::Hero);
+    ASSERT_EQ(heroes.back(), 62);
+    for (const std::uint64_t seed : {1ull, 2ull, 3ull, 4ull, 5ull, 11ull, 26ull, 0x5EEDull, 987654321ull}) {
+        platform::Prefs::ResetInMemory();
+        for (std::size_t i = 0; i + 1 < heroes.size(); ++i)
+            CharacterDataContainer::GetCharacterData(heroes[i]).SetUnlocked(true);
+        engine::Random::Shared().Seed(seed);
+        const auto chest = db->GetChestAsset(ChestType::HERO)->CreatePrizeContainer(10);
+        const PrizeList won = chest->wolfDip->RunLottery();
+        std::set<int> kinds;
+        for (const auto& prize : won) kinds.insert(prize->PrizeItem->WolfID);
+        ASSERT_EQ(won.size(), 2u) << seed;
+        EXPECT_EQ(kinds.size(), 2u) << seed;
+        EXPECT_TRUE(kinds.count(62)) << seed;
     }
 }
 

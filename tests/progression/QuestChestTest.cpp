@@ -36,12 +36,35 @@ TEST_F(QuestChestTest, TheChestSpansFromThePreviousEntryToTheLevelBeforeTheNext)
 }
 
 TEST_F(QuestChestTest, AWaitingChestIsOpenableWhateverTheLevelsClaims) {
-    ProgressChestCurve::SetChestAvailable();
+    ProgressChestCurve::SetChestAvailable(ChestType::HERO);
     const QuestChest chest = curve.CreateQuestChest(lists, 5, 0);
-    EXPECT_EQ(chest.ChestType, ChestType::RARE);
+    EXPECT_EQ(chest.ChestType, ChestType::HERO);
     EXPECT_TRUE(chest.CanOpen());
     ProgressChestCurve::SetChestOpened();
     EXPECT_FALSE(curve.CreateQuestChest(lists, 5, 0).CanOpen());
+}
+
+// A restart rebuilds the chest from the save: it opens as the kind it filled as, however far the
+// player went on meanwhile.
+TEST_F(QuestChestTest, AFilledChestWaitsAsItsOwnKindAtEveryLaterLevel) {
+    QuestChest filling = curve.CreateQuestChest(lists, 6, Quests(6) - 1);
+    ASSERT_EQ(filling.ChestType, ChestType::HERO);
+    ASSERT_TRUE(filling.IncreaseProgress());
+    ProgressChestCurve::SetChestAvailable(filling.ChestType);
+    for (const int level : {6, 7, 12, 33}) {
+        const QuestChest waiting = curve.CreateQuestChest(lists, level, 0);
+        EXPECT_EQ(waiting.ChestType, ChestType::HERO) << level;
+        EXPECT_TRUE(waiting.CanOpen()) << level;
+    }
+}
+
+TEST_F(QuestChestTest, AWaitingChestSavedWithoutItsKindOrWithABadOneTakesTheKindOfItsLevel) {
+    platform::Prefs::Second().SetBool(ProgressChestCurve::PREVIOUS_CHEST_AVAILABLE, true);
+    EXPECT_EQ(curve.CreateQuestChest(lists, 5, 0).ChestType, ChestType::RARE);
+    EXPECT_TRUE(log.Lines().empty());
+    platform::Prefs::Second().SetInt(ProgressChestCurve::PREVIOUS_CHEST_TYPE, 999);
+    EXPECT_EQ(curve.CreateQuestChest(lists, 5, 0).ChestType, ChestType::RARE);
+    EXPECT_TRUE(log.HasSubstring("Saved PreviousProgressChestType 999 is not a chest kind"));
 }
 
 TEST_F(QuestChestTest, AtTheTopLevelTheSpanIsEmptyAndTheChestCannotBeEarned) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "app/OversightModel.h"
 #include "battle/BattleData.h"
 #include "core/CountdownTimerUI.h"
+#include "core/TimeProvider.h"
 #include "engine/i18n/TermBinding.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -80,6 +83,16 @@ protected:
             habitat, CharacterDataContainer::GetCharacterData(0), 0, name, Personality::Beta, level);
     }
     Quest& ProgressQuest(int index) { return *progress->QuestsModel()->QuestAt(index); }
+    // Frames with the device clock moving along, as in play.
+    void RunWithClock(double seconds) {
+        for (int i = 0; i < static_cast<int>(std::llround(seconds / kStep)); ++i) {
+            clock.Advance(static_cast<std::int64_t>(std::llround(kStep * 1e6)));
+            RunFrames(1);
+        }
+    }
+    std::int64_t MicrosToTheDaysEnd() const {
+        return (daily->dailyTimer->EndTime - TimeProvider::Now()).count();
+    }
 
     ProgressQuestController* progress = nullptr;
     DailyQuestController* daily = nullptr;
@@ -300,6 +313,7 @@ TEST_F(QuestControllerTest, TheLogShowsOneBookAtATimeAndReopensOnTheTabLastChose
     RunFor(2);
     EXPECT_TRUE(panelsShowing(log->questsGrid.Get()));
     EXPECT_FALSE(panelsShowing(log->dailyQuestsGrid.Get()));
+    EXPECT_FALSE(log->Owner().transform.Find("Progress/Finished/Text")->Owner().ActiveInHierarchy());
     // A new day dealt meanwhile keeps its countdown on its own tab.
     static_cast<DailyQuestModel*>(daily->QuestsModel())->CreateNewDailyQuests();
     RunFor(1);
@@ -363,6 +377,24 @@ TEST_F(QuestControllerTest, TheLevelUpPanelShowsTheProgressChestAndOpensItOnceFu
     EXPECT_TRUE(progress->currentQuestChest->Progress == 0 && !progress->currentQuestChest->Opened);
 }
 
+TEST_F(QuestControllerTest, AFilledProgressChestOpensAsItsOwnKindAfterARestartAtALaterLevel) {
+    // The chest of levels 1 and 2 is the table's level 3 kind; the top level's is another.
+    Start({Def(QuestType::HUNT)});
+    ASSERT_EQ(progress->currentQuestChest->ChestType, ChestType::COMMON);
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->ClaimQuest(0, 10);
+    progress->HuntFinished(PreyType::Rabbit, true);
+    progress->HuntFinished(PreyType::Sheep, true);
+    progress->ClaimQuest(0, 20);
+    progress->ClaimQuest(1, 20);
+    ASSERT_TRUE(progress->currentQuestChest->CanOpen());
+    // What the controller builds at a start, the player having gone on to the top level meanwhile.
+    const QuestChest restarted =
+        ProgressQuestAssets::ChestCurve().CreateQuestChest(ProgressQuestAssets::QuestLists(), 33, 0);
+    EXPECT_EQ(restarted.ChestType, ChestType::COMMON);
+    EXPECT_TRUE(restarted.CanOpen());
+}
+
 TEST_F(QuestControllerTest, TheDaysChestKindIsDrawnFromThePrizeDatabaseAtTheFirstDeal) {
     // Four drawn daily chests since the last special one make the next one special.
     platform::Prefs::Second().SetInt("NumDailyChestsSinceSpecial", 4);
@@ -370,6 +402,85 @@ TEST_F(QuestControllerTest, TheDaysChestKindIsDrawnFromThePrizeDatabaseAtTheFirs
     EXPECT_EQ(daily->currentQuestChest->ChestType, ChestType::DAILY_SPECIAL);
     EXPECT_EQ(platform::Prefs::Second().GetInt("DailyChestType"), static_cast<int>(ChestType::DAILY_SPECIAL));
     EXPECT_EQ(platform::Prefs::Second().GetInt("NumDailyChestsSinceSpecial"), 0);
+}
+
+TEST_F(QuestControllerTest, AtTheTopLevelTheLogsProgressTabShowsTheFinishedGameNote) {
+    Second().SetInt("PlayerLevel", 33);
+    Start({Def(QuestType::HUNT)});
+    auto* log = engine.FindObjectOfType<QuestsUI>(true);
+    engine::Transform* note = log->Owner().transform.Find("Progress/Finished/Text");
+    ASSERT_NE(note, nullptr);
+    log->Show();
+    RunFor(2);
+    EXPECT_TRUE(note->Owner().ActiveInHierarchy());
+    EXPECT_EQ(note->Owner().GetComponent<engine::ui::Label>()->Text(), "Du hast alle Level geschafft!");
+}
+
+TEST_F(QuestControllerTest, TheQuestAchievedSequenceIsBusyOnlyUntilItsPopupShows) {
+    Start({Def(QuestType::HUNT), Def(QuestType::HUNT)});
+    QuestNotifier* notifier = QuestNotifier::Instance();
+    ASSERT_NE(notifier, nullptr);
+    progress->HuntFinished(PreyType::Rabbit, true);
+    RunFor(QuestNotifier::NOTIFY_DELAY + 0.1);
+    EXPECT_TRUE(notifier->playingQuestAchieved);
+    RunFor(QuestNotifier::SHOW_DELAY);
+    EXPECT_TRUE(notifier->Showing());
+    EXPECT_FALSE(notifier->playingQuestAchieved);
+}
+
+TEST_F(QuestControllerTest,
+       TheDaysLastClaimFillsItsChestWhichWaitsPastTheDaysEndAndOnceOpenedTheNextDayIsDealt) {
+    Start({Def(QuestType::HUNT)});
+    DailyQuestModel& book = *daily->Book();
+    int deals = 0;
+    auto dealt = book.OnNewQuests.Subscribe([&](QuestModel&) { ++deals; });
+    const int quests = book.GetNumCurrentQuests();
+    ASSERT_GT(quests, 0);
+    for (int i = 0; i < quests; ++i) {
+        Quest& quest = *book.QuestAt(i);
+        book.CheckQuantityMet(quest, quest.RequiredQuantity());
+        EXPECT_FALSE(daily->currentQuestChest->CanOpen()) << i;
+        daily->ClaimQuest(i);
+    }
+    EXPECT_TRUE(daily->currentQuestChest->CanOpen());
+    EXPECT_TRUE(Second().GetBool("DailyChestAvailable"));
+    const ChestType kind = daily->currentQuestChest->ChestType;
+
+    // The day ends with the chest unopened: it waits, and no day is dealt over it.
+    clock.Advance(MicrosToTheDaysEnd());
+    RunWithClock(2);
+    EXPECT_EQ(deals, 0);
+    EXPECT_TRUE(daily->currentQuestChest->CanOpen());
+
+    daily->OpenChest();
+    EXPECT_TRUE(ChestController::Instance()->OpeningInProgress());
+    EXPECT_FALSE(Second().GetBool("DailyChestAvailable"));
+    EXPECT_TRUE(Second().GetBool("DailyChestOpened"));
+    EXPECT_EQ(Second().GetInt("DailyChestType"), static_cast<int>(kind));
+    // The next check deals the new day, with a new chest to fill and a full day to run.
+    RunWithClock(DailyQuestController::EXPIRY_CHECK_INTERVAL + kStep);
+    EXPECT_EQ(deals, 1);
+    ASSERT_TRUE(daily->currentQuestChest);
+    EXPECT_FALSE(daily->currentQuestChest->CanOpen());
+    EXPECT_FALSE(daily->currentQuestChest->Opened);
+    EXPECT_EQ(daily->currentQuestChest->Progress, 0);
+    EXPECT_EQ(book.GetNumClaimedQuests(), 0);
+    EXPECT_FALSE(Second().GetBool("DailyChestOpened"));
+    EXPECT_GT(MicrosToTheDaysEnd(), std::int64_t{23} * 3600 * 1000000);
+}
+
+TEST_F(QuestControllerTest, TheNextDayIsDealtWithinHalfASecondOfTheDaysEndAndNotBefore) {
+    Start({Def(QuestType::HUNT)});
+    DailyQuestModel& book = *daily->Book();
+    int deals = 0;
+    auto dealt = book.OnNewQuests.Subscribe([&](QuestModel&) { ++deals; });
+    clock.Advance(MicrosToTheDaysEnd() - 300000);
+    RunWithClock(0.28);
+    EXPECT_EQ(deals, 0);
+    RunWithClock(DailyQuestController::EXPIRY_CHECK_INTERVAL + kStep);
+    EXPECT_EQ(deals, 1);
+    RunWithClock(2);
+    EXPECT_EQ(deals, 1);
 }
 
 TEST_F(QuestControllerTest, OnlyAWolfLevelQuestsPanelTakesTheInfoButtonThatTellsHowItIsDone) {
