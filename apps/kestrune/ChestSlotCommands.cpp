@@ -39,6 +39,8 @@ std::string DescribeChestSlots(engine::Engine& engine) {
     text += ":";
     for (int i = 0; i < ChestBank::numSlots; ++i)
         text += (i ? " | " : " ") + DescribeSlot(*bar, bank->chestSlots()[static_cast<std::size_t>(i)], i);
+    if (const std::size_t waiting = bank->WaitingChests().size(); waiting > 0)
+        text += " | " + std::to_string(waiting) + " waiting for a slot";
     return text + "\n";
 }
 

@@ -348,6 +348,7 @@ void BattleState::EndBattle(int winner) {
         buttons->HideEscapeButton();
     }
     const bool playerWon = winner == 0;
+    if (playerWon) RecordWin();
     engine::Ref<BattleState> self(this);
     timers_.push_back(ComponentExtensions::PerformActionAfterDelay(
         *this,
@@ -398,19 +399,29 @@ void BattleState::ShowPostBattleScreen(int winner) {
     RewardScreenController* rewards = rewardScreen.Get();
     if (!rewards) {
         ReturnToNormalState();
-        NotifyCompletedBattle();
+        QuestReports::SequenceEnded();
         return;
     }
-    // Normal first, then the quests: they may start the next battle from there.
+    // Normal first, then the quest notice: it may lead to the next battle from there.
     postBattleExited_ = rewards->PostBattleScreenExited.Subscribe([this] {
         postBattleExited_.Disconnect();
         ReturnToNormalState();
-        NotifyCompletedBattle();
+        QuestReports::SequenceEnded();
     });
-    rewards->ShowPostBattleVictoryScreen();
+    rewards->ShowPostBattleVictoryScreen(win_);
 }
 
-void BattleState::NotifyCompletedBattle() {
+void BattleState::RecordWin() {
+    if (!rewardScreen) rewardScreen = engine::Engine::Get().FindObjectOfType<RewardScreenController>(true);
+    const RewardScreenController* rewards = rewardScreen.Get();
+    const int required = rewards ? rewards->battlesReqForChest
+                                 : DifficultyCurves::At(DifficultyCurves::BattlesReqForChest, PlayerLevel());
+    win_ = {};
+    win_.required = required;
+    if (ChestBank* bank = ChestBank::Instance())
+        win_ = bank->CountBattleWon(required);
+    else
+        engine::Log::Error("BattleState: no chest bank; the win does not count towards a chest");
     const bool questBattle = BattleData::IsQuestBattle();
     QuestReports::BattleWon(engine::Engine::Get(), questBattle, BattleData::QuestBattleIndex(),
                             BattleData::AnimalFought());

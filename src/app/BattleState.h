@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "progression/ChestBank.h"
 #include "ui/IBattleCameraSource.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ class TurnBasedBattleController;
 // The game state Battle: it turns the hand-over record into a fight. An opening fade, the arena
 // placed and both sides spawned, the player's pick of more wolves and their energy, the turn engine
 // started, escape and (in a quest battle) a win bought with gems; when a side has won, the winner
-// camera, the victory screen or the defeat fade, the reports of a won battle, and back to Normal.
+// camera, the victory screen or the defeat fade, and back to Normal. A win is recorded in the frame it
+// is decided (with a bought win's gems): the chest bar's count, the chest into a slot or the waiting
+// queue, the quests and the limited-time event; the victory screen only shows it.
 // Every way out of a battle puts the time scale and the battle's pause back.
 class BattleState : public State, public IBattleCameraSource {
 public:
@@ -109,7 +112,7 @@ private:
     void EndBattle(int winner);
     void PlayWinnerCamera(int winner);
     void ShowPostBattleScreen(int winner);
-    void NotifyCompletedBattle();
+    void RecordWin();
     void ReturnToNormalState();
     void UnpauseBattle();
     void RestoreTime();
@@ -125,6 +128,7 @@ private:
     engine::Connection postBattleExited_;
     std::vector<engine::RoutineHandle> timers_;
     bool paused_ = false;
+    ChestBank::BattleWin win_;
 };
 
 }  // namespace Kestrune

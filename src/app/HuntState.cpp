@@ -33,6 +33,8 @@
 #include "wolves/CharacterEntity.h"
 #include "wolves/HorseStationaryAnimator.h"
 #include "wolves/ITimedEventHooks.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyContainer.h"
 #include "world/AnimalPrey.h"
 #include "world/ChaseView.h"
 #include "world/HorseAnimatorUIParent.h"
@@ -104,6 +106,7 @@ void HuntState::StartState(StateNames) {
     killDecided = false;
     blowLanded = false;
     blowDealt = false;
+    killReward_ = {};
 
     engine::GameObject* wolfObject = WolfObject();
     selectedHorse = wolfObject ? wolfObject->GetComponent<AnimalMovement>() : nullptr;
@@ -320,7 +323,7 @@ engine::Routine HuntState::PlayKillSequence() {
         EndHuntMode(true);
         co_return;
     }
-    rewards->ShowHuntRewardSequence(*prey);
+    rewards->ShowHuntRewardSequence(*prey, killReward_);
     endSequence_ = rewards->ScreenExited().Subscribe([this] { EndHuntMode(true); });
     co_await engine::NextFrame();
 }
@@ -341,10 +344,19 @@ void HuntState::LandBlow() {
             particles->SpawnParticle(
                 ParticleEffects::ClawAttack,
                 prey->OwnerTransform().Position() + engine::Vector3(0, CLAW_EFFECT_HEIGHT, 0), 0);
+        GrantKill(*prey);
         prey->Kill();
     }
     if (AnimalMovement* wolf = Wolf()) wolf->StopMoving();
     chasing = false;
+}
+
+void HuntState::GrantKill(AnimalPrey& prey) {
+    killReward_.vipDoubled = RewardScreenController::PlayerIsVip();
+    killReward_.meat = RewardScreenController::CalculatePreyMeat(prey);
+    if (killReward_.meat > 0) SupplyContainer::MeatSupply().AddSupply(killReward_.meat, true);
+    QuestReports::PreyKilled(Owner().OwnerEngine(), preyType_);
+    if (ITimedEventHooks* events = ITimedEventHooks::Instance()) events->IncrementHuntsCompleted(preyType_);
 }
 
 engine::Routine HuntState::PlayEscapeSequence() {
@@ -416,11 +428,8 @@ void HuntState::EndHuntMode(bool success) {
     if (engine::GameObject* wolf = WolfObject())
         SceneObjectExtension::SetLayer(*wolf, WorldLayers::HORSE, true);
     HuntModeEnded.Raise(prey_.Get(), preyType_, success);
-    // The hunt quests of both books count the kill (and show the pending quest notice).
-    QuestReports::HuntEnded(Owner().OwnerEngine(), preyType_, success);
-    if (success)
-        if (ITimedEventHooks* events = ITimedEventHooks::Instance())
-            events->IncrementHuntsCompleted(preyType_);
+    // The kill was counted when it landed; a quest it made claimable is announced now.
+    QuestReports::SequenceEnded();
     if (SoundManager* sounds = SoundManager::Instance()) sounds->AllowMovementSounds(true);
 }
 

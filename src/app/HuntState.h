@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "world/HuntCameraSettings.h"
+#include "world/HuntKillReward.h"
 
 namespace engine {
 class Camera;
@@ -33,7 +34,8 @@ class StationaryLookAtCamera;
 // success lets the wolf sprint up to an allowed distance that shrinks with every success, and the prey
 // is let speed up while the wolf is close. Once enough successes are in, a slow-motion final event
 // decides between the kill (then the reward screen) and the escape; either way the state returns to
-// Normal and HuntModeEnded follows.
+// Normal and HuntModeEnded follows. What a kill wins (the meat, the hunt quests' count, the
+// limited-time event's points) is granted in the frame the blow lands; the reward screen only shows it.
 //
 // Every way out puts the time scale back to 1 and the wolf's hunting flag and speed back; a prey that
 // disappears mid-chase, or a chase screen that is not the chase view, ends the hunt as an escape.
@@ -110,6 +112,7 @@ private:
     // A hunt that cannot go on (its prey gone, its screen wrong) ends as an escape at once.
     void AbandonHunt(const char* reason);
     void LandBlow();
+    void GrantKill(AnimalPrey& prey);
     void LeaveSlowMotion();
     void DisconnectHunt();
     void LookAt(engine::GameObject* target, const engine::Vector3& lookAtOffset,
@@ -126,6 +129,7 @@ private:
     bool killDecided = false;
     bool blowLanded = false;
     bool blowDealt = false;
+    HuntKillReward killReward_;
     bool slowMotion = false;
     bool ended = true;
     engine::RoutineHandle mainMusicFadeRoutine;

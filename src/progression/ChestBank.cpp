@@ -10,6 +10,7 @@
 #include "core/TimeProvider.h"
 #include "engine/Log.h"
 #include "platform/ArrayPrefs.h"
+#include "platform/PreferenceStores.h"
 #include "progression/IChestService.h"
 
 using Kestrune::ChestType;
@@ -30,6 +31,7 @@ double HoursToOpen(ChestType type) {
 
 ChestBank::ChestBank() : self_(std::make_shared<ChestBank*>(this)) {
     Load();
+    LoadWaitingChests();
     instance = this;
 }
 
@@ -93,11 +95,71 @@ void ChestBank::Load() {
     if (held) Save();
 }
 
+void ChestBank::LoadWaitingChests() {
+    battlesTowardsChest_ = platform::Prefs::Second().GetInt(battlesTowardsChestKey, 0);
+    if (battlesTowardsChest_ < 0) {
+        engine::Log::Warning("The wins towards the next battle chest were negative; counting from 0");
+        battlesTowardsChest_ = 0;
+    }
+    const auto add = [this](int stored) {
+        if (auto chest = Kestrune::ToChestType(stored))
+            waiting_.push_back(*chest);
+        else
+            engine::Log::Warning("A waiting battle chest of unknown kind " + std::to_string(stored) +
+                                 " is dropped");
+    };
+    // An older save's single waiting chest was won before anything the queue holds.
+    platform::SecondStore& second = platform::Prefs::Second();
+    if (second.HasKey(legacyWaitingChestKey)) add(second.GetInt(legacyWaitingChestKey, DEFAULT_NULL_CHEST_VALUE));
+    for (int stored : platform::ArrayPrefs::GetIntArray(waitingChestsKey)) add(stored);
+}
+
+void ChestBank::SaveWaitingChests() {
+    std::vector<int> chests;
+    for (ChestType chest : waiting_) chests.push_back(static_cast<int>(chest));
+    platform::ArrayPrefs::SetIntArray(waitingChestsKey, chests);
+    // Written in the same frame as the queue that now holds it.
+    platform::Prefs::Second().DeleteKey(legacyWaitingChestKey);
+}
+
 void ChestBank::StartSavedTimers() {
     for (int i = 0; i < numSlots; ++i) {
         const ChestSlotData& slot = slots_[static_cast<std::size_t>(i)];
         if (slot.occupyingChestType && !slot.unlocked && !slot.timer) CreateChestTimer(i);
     }
+    PlaceWaitingChests();
+}
+
+ChestBank::BattleWin ChestBank::CountBattleWon(int battlesRequired) {
+    BattleWin win;
+    win.required = battlesRequired > 0 ? battlesRequired : 1;
+    win.reached = ++battlesTowardsChest_;
+    if (battlesTowardsChest_ >= win.required) {
+        battlesTowardsChest_ = 0;
+        Kestrune::IChestService* service = Kestrune::IChestService::Instance();
+        const ChestType chest = service ? service->BattleChestToGive() : ChestType::BATTLE_NORMAL;
+        win.chest = chest;
+        win.slot = GetAvailableSlotIndex();
+        if (win.slot >= 0) {
+            AddChestToNextAvailableSlot(chest);
+        } else {
+            waiting_.push_back(chest);
+            SaveWaitingChests();
+        }
+    }
+    platform::Prefs::Second().SetInt(battlesTowardsChestKey, battlesTowardsChest_);
+    return win;
+}
+
+void ChestBank::PlaceWaitingChests() {
+    bool placed = false;
+    while (!waiting_.empty() && GetAvailableSlotIndex() >= 0) {
+        const ChestType chest = waiting_.front();
+        waiting_.pop_front();
+        placed = true;
+        AddChestToNextAvailableSlot(chest);
+    }
+    if (placed) SaveWaitingChests();
 }
 
 void ChestBank::CreateChestTimer(int slotIndex) {
@@ -161,6 +223,7 @@ void ChestBank::RemoveChestFromSlot(int slotNum) {
     slot.timer = nullptr;
     Save();
     ChestRemoved.Raise(slotNum);
+    PlaceWaitingChests();
 }
 
 int ChestBank::GetAvailableSlotIndex() const {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/Event.h"
 #include "progression/ChestSlotData.h"
 #include "wolves/ChestType.h"
 
-// The four battle chest slots and their saved state. The hub creates and owns the one bank; the slot
-// bar edits the slots in place through `chestSlots`. Every change is saved at once.
+// The four battle chest slots and their saved state, with the wins towards the next battle chest and
+// the won chests waiting for a slot. The hub creates and owns the one bank; the slot bar edits the
+// slots in place through `chestSlots`. Every change is saved at once.
 class ChestBank {
 public:
     static constexpr int numSlots = 4;
@@ -18,6 +21,21 @@ public:
     // Spelled so: it is saved data.
     static constexpr std::string_view chestUnlockedBySlotKey = "chestUnlockedBySotKey";
     static constexpr int DEFAULT_NULL_CHEST_VALUE = -1;
+    // Second store: the wins counted towards the next battle chest.
+    static constexpr std::string_view battlesTowardsChestKey = "numBattlesCompletedForChest";
+    // Plain store, int array: the won chests waiting for a free slot, first won first.
+    static constexpr std::string_view waitingChestsKey = "waitingBattleChests";
+    // Second store: the one waiting chest of older saves, read once into the queue.
+    static constexpr std::string_view legacyWaitingChestKey = "pendingBattleChest";
+
+    // What one won battle brought: the count reached for the bar (`required` when a chest came,
+    // the count then starting again), and the chest with the slot it went into (-1: it waits).
+    struct BattleWin {
+        int reached = 0;
+        int required = 1;
+        std::optional<Kestrune::ChestType> chest;
+        int slot = -1;
+    };
 
     using Slots = std::array<ChestSlotData, numSlots>;
 
@@ -51,6 +69,14 @@ public:
     int GetAvailableSlotIndex() const;
     void Save();
 
+    // Counts a won battle; at `battlesRequired` wins the chest is drawn and goes into the first free
+    // slot or, with all four full, to the end of the waiting queue. Saved at once.
+    BattleWin CountBattleWon(int battlesRequired);
+    int BattlesTowardsChest() const { return battlesTowardsChest_; }
+    const std::deque<Kestrune::ChestType>& WaitingChests() const { return waiting_; }
+    // Waiting chests into the free slots, in the order they were won.
+    void PlaceWaitingChests();
+
     engine::Event<int> ChestRemoved;
     engine::Event<Kestrune::ChestType, int> ChestAdded;
     engine::Event<int> chestUnlocked;
@@ -58,9 +84,13 @@ public:
 private:
     static bool ValidSlot(int slotIndex);
     void Load();
+    void LoadWaitingChests();
+    void SaveWaitingChests();
     void CreateChestTimer(int slotIndex);
 
     Slots slots_;
+    int battlesTowardsChest_ = 0;
+    std::deque<Kestrune::ChestType> waiting_;
     // Read by the unlock actions, which live on the delays' own objects and may outlast the bank.
     std::shared_ptr<ChestBank*> self_;
 };

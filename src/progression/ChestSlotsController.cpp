@@ -246,16 +246,16 @@ void ChestSlotsController::AddExistingChestToSlot(ChestType chestType, engine::G
 engine::Routine ChestSlotsController::MoveChestToSlot(ChestType chestType,
                                                       engine::Ref<engine::GameObject> chestModel,
                                                       int slotIndex) {
-    if (!bank_ || bank_->GetAvailableSlotIndex() < 0) {
-        engine::Log::Error("No free chest slot for a " + std::string(ChestTypeName(chestType)));
+    // The chest went into the bank when the battle was won; only its model flies here.
+    const ChestSlotData* slot = Slot(slotIndex);
+    if (!slot || slot->occupyingChestType != chestType) {
+        engine::Log::Error("Chest slot " + std::to_string(slotIndex) + " does not hold the won " +
+                           std::string(ChestTypeName(chestType)));
+        if (engine::GameObject* model = chestModel.Get()) model->OwnerEngine().Destroy(model);
+        ChestArrivedAtSlot.Raise();
         co_return;
     }
-    if (bank_->GetAvailableSlotIndex() != slotIndex)
-        engine::Log::Warning("The won chest goes to the first free slot, not slot " +
-                             std::to_string(slotIndex));
-    slotIndex = bank_->GetAvailableSlotIndex();
     delayAddedChestActivity = true;
-    bank_->AddChestToNextAvailableSlot(chestType);
     ChestSlotUI* ui = SlotUI(slotIndex);
     engine::GameObject* spot = ui ? ui->chestParent.Get() : nullptr;
     if (engine::GameObject* model = chestModel.Get(); model && spot) {

@@ -47,7 +47,7 @@ public:
     void OnFrame() override;
 
     void ToggleSlots(bool show, bool enableInteraction);
-    // The reward screen's won chest, into the first free slot (the index it was told).
+    // Flies the reward screen's model of a won chest to the slot the bank put that chest in.
     void AddExistingChestToSlot(ChestType chestType, engine::GameObject* chestModel, int slotIndex);
     void OnOpenButtonPressed(int slotIndex);
     void OnSkipButtonPressed(int slotIndex);

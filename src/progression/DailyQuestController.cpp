@@ -126,12 +126,17 @@ void DailyQuestController::OpenChest() {
     if (QuestsUI* log = Log()) log->UpdateChestProgressBar(*currentQuestChest, true);
 }
 
-void DailyQuestController::FinishedBattle(AnimalType animalFought) {
+void DailyQuestController::CountBattle(AnimalType animalFought) {
     if (!questsModel_) return;
     for (Quest* quest : questsModel_->GetCurrentUnclaimedQuests()) {
         auto* battle = dynamic_cast<BattleDailyQuest*>(quest);
         if (battle && battle->AnimalToBattle == animalFought) Step(*battle);
     }
+}
+
+void DailyQuestController::FinishedBattle(AnimalType animalFought) {
+    if (!questsModel_) return;
+    CountBattle(animalFought);
     if (QuestNotifier* notifier = Notifier()) notifier->ShowNotificationIfPending();
 }
 

@@ -30,6 +30,8 @@ public:
     engine::GameObject* SpawnInfoButtonIfNeeded(QuestPanel& panel, const Quest& quest);
     // A won world battle against that animal; quest battles are not counted here.
     void FinishedBattle(AnimalType animalFought);
+    // The same count without the pending quest notice (shown once the victory screen has gone).
+    void CountBattle(AnimalType animalFought);
 
 protected:
     void InitialiseQuestsModel() override;

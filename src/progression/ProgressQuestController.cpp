@@ -205,14 +205,21 @@ void ProgressQuestController::BattleQuestGoAction(Quest& quest) {
     BattleQuestStarted.Raise();
 }
 
-void ProgressQuestController::FinishedQuestBattle(int questIndex) {
+bool ProgressQuestController::CountQuestBattle(int questIndex) {
     PendingQuestBattle.reset();
-    if (!questsModel_) return;
+    if (!questsModel_) return false;
+    bool counted = false;
     for (Quest* quest : questsModel_->GetCurrentUnclaimedQuests()) {
         if (quest->Index != questIndex || !dynamic_cast<BattleProgressQuest*>(quest)) continue;
         Step(*quest);
-        if (QuestNotifier* notifier = Notifier()) notifier->ShowNotificationIfPending();
+        counted = true;
     }
+    return counted;
+}
+
+void ProgressQuestController::FinishedQuestBattle(int questIndex) {
+    if (!CountQuestBattle(questIndex)) return;
+    if (QuestNotifier* notifier = Notifier()) notifier->ShowNotificationIfPending();
 }
 
 // ---- Buying a level ---------------------------------------------------------------------------

@@ -44,6 +44,8 @@ public:
     ProgressQuestModel* Book() const;
     void ClaimQuest(int questIndex, int xpReward);
     void FinishedQuestBattle(int questIndex);
+    // The same count without the pending quest notice; true when the quest moved on.
+    bool CountQuestBattle(int questIndex);
     bool ShowBuyLevelUpButton(int& cost) const;
     bool BuyLevelUp();
     void OpenChest();

@@ -138,14 +138,21 @@ void QuestController::Step(Quest& quest) {
     questsModel_->CheckQuantityMet(quest, quest.Progress() + 1);
 }
 
-void QuestController::HuntFinished(PreyType prey, bool success) {
-    if (!success || !questsModel_) return;
+bool QuestController::CountHunt(PreyType prey) {
+    if (!questsModel_) return false;
+    bool counted = false;
     for (Quest* quest : questsModel_->GetCurrentUnclaimedQuests()) {
         auto* hunt = dynamic_cast<HuntQuest*>(quest);
         if (!hunt || hunt->AnimalToHunt != prey) continue;
         Step(*hunt);
-        if (QuestNotifier* notifier = Notifier()) notifier->ShowNotificationIfPending();
+        counted = true;
     }
+    return counted;
+}
+
+void QuestController::HuntFinished(PreyType prey, bool success) {
+    if (!success || !CountHunt(prey)) return;
+    if (QuestNotifier* notifier = Notifier()) notifier->ShowNotificationIfPending();
 }
 
 void QuestController::CharacterBred(int evolutionLevel) {

@@ -61,6 +61,9 @@ public:
     void UpdateQuestChestSlider(QuestChestSlider& slider);
 
     // The game's events.
+    // A kill counts for the hunt quests of its prey; true when one moved on. Announces nothing.
+    bool CountHunt(PreyType prey);
+    // The same for an ended hunt, then the pending quest notice.
     void HuntFinished(PreyType prey, bool success);
     void CharacterBred(int evolutionLevel);
     void CharacterEvolved(const CharacterEntity& wolf);

@@ -1,25 +1,29 @@
 #include "progression/QuestReports.h"
 
 #include "engine/Engine.h"
+#include "habitats/IQuestNotice.h"
 #include "progression/DailyQuestController.h"
 #include "progression/ProgressQuestController.h"
 
 namespace Kestrune {
 
-void QuestReports::HuntEnded(engine::Engine& engine, PreyType prey, bool success) {
+void QuestReports::PreyKilled(engine::Engine& engine, PreyType prey) {
     for (QuestController* controller : engine.FindObjectsOfType<QuestController>(true))
-        controller->HuntFinished(prey, success);
+        controller->CountHunt(prey);
 }
 
 void QuestReports::BattleWon(engine::Engine& engine, bool questBattle, int questBattleIndex,
                              AnimalType animalFought) {
     if (questBattle) {
         if (auto* progress = engine.FindObjectOfType<ProgressQuestController>(true))
-            progress->FinishedQuestBattle(questBattleIndex);
+            progress->CountQuestBattle(questBattleIndex);
         return;
     }
-    if (auto* daily = engine.FindObjectOfType<DailyQuestController>(true))
-        daily->FinishedBattle(animalFought);
+    if (auto* daily = engine.FindObjectOfType<DailyQuestController>(true)) daily->CountBattle(animalFought);
+}
+
+void QuestReports::SequenceEnded() {
+    if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
 }
 
 }  // namespace Kestrune

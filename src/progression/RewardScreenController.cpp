@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "engine/ui/Sprite.h"
 #include "habitats/IShopNavigator.h"
-#include "platform/PreferenceStores.h"
 #include "progression/ChestBank.h"
 #include "progression/ChestSlotsController.h"
 #include "progression/IChestService.h"
@@ -20,7 +19,6 @@
 #include "wolves/IOversightHub.h"
 #include "wolves/PlayerXpBank.h"
 #include "wolves/StoreStandIns.h"
-#include "wolves/Supply.h"
 #include "wolves/SupplyContainer.h"
 #include "world/AnimalPrey.h"
 
@@ -34,23 +32,22 @@ const engine::ui::ActionKey CHEST_SPAWNED_KEY{nullptr, "OnChestSpawned"};
 // ---- Set-up ----------------------------------------------------------------------------------------
 
 void RewardScreenController::OnBegin() {
-    numBattles = platform::Prefs::Second().GetInt(NUM_BATTLES_KEY, 0);
     PlayerXpBank* xp = IOversightHub::Instance() ? IOversightHub::Instance()->GetPlayerXpBank() : nullptr;
     if (xp) {
         connections_.push_back(
             xp->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& args) {
                 UpdateBattlesReqForChest(args.ID);
-                if (RewardScreenUI* screen = rewardScreenUI.Get())
-                    screen->SetChestBarValues(numBattles, battlesReqForChest, true);
+                ShowChestBar();
             }));
     }
     UpdateBattlesReqForChest(xp ? xp->PlayerLevel() : 1);
+    ShowChestBar();
+}
+
+void RewardScreenController::ShowChestBar() const {
+    const ChestBank* bank = ChestBank::Instance();
     if (RewardScreenUI* screen = rewardScreenUI.Get())
-        screen->SetChestBarValues(numBattles, battlesReqForChest, true);
-    if (ChestBank* bank = ChestBank::Instance()) {
-        connections_.push_back(bank->ChestRemoved.Subscribe([this](int) { PlacePendingChest(); }));
-        PlacePendingChest();
-    }
+        screen->SetChestBarValues(bank ? bank->BattlesTowardsChest() : 0, battlesReqForChest, true);
 }
 
 void RewardScreenController::UpdateBattlesReqForChest(int playerLevel) {
@@ -92,13 +89,12 @@ int RewardScreenController::CalculatePreyMeat(const AnimalPrey& animalPrey) {
     return PlayerIsVip() ? meat * 2 : meat;
 }
 
-void RewardScreenController::ShowHuntRewardSequence(AnimalPrey& animalPrey) {
+void RewardScreenController::ShowHuntRewardSequence(AnimalPrey& animalPrey, const HuntKillReward& granted) {
     if (!BeginSequence()) return;
     RewardScreenUI& screen = *rewardScreenUI.Get();
-    const int meat = CalculatePreyMeat(animalPrey);
-    rewardAllocationHandler_ = [this, meat] { AllocateMeatReward(meat); };
+    const int meat = granted.meat;
     engine::Ref<engine::GameObject> prey(&animalPrey.Owner());
-    if (PlayerIsVip()) {
+    if (granted.vipDoubled) {
         After(SHOW_MEAT_REWARD_TIME, [this, meat, prey] { ShowMeatReward(meat / 2, prey.Get()); });
         After(SHOW_VIP_BONUS_TIME, [this, meat] {
             if (RewardScreenUI* ui = rewardScreenUI.Get()) ui->DoubleRewardAmount(meat);
@@ -138,25 +134,20 @@ void RewardScreenController::ShowVIPPanel() {
     if (RewardScreenUI* screen = rewardScreenUI.Get()) screen->ToggleBecomeVIP(true);
 }
 
-void RewardScreenController::AllocateMeatReward(int numOfMeat) {
-    if (numOfMeat > 0) SupplyContainer::MeatSupply().AddSupply(numOfMeat, true);
-}
-
 // ---- The battle ------------------------------------------------------------------------------------
 
-void RewardScreenController::ShowPostBattleVictoryScreen() {
+void RewardScreenController::ShowPostBattleVictoryScreen(const ChestBank::BattleWin& win) {
     if (!BeginSequence()) return;
     RewardScreenUI& screen = *rewardScreenUI.Get();
     if (DynamicLocalizedUILabel* heading = screen.headingLabel.Get()) heading->SetTextFromTerm("Battle Won!");
-    ++numBattles;
     screen.Show();
-    const int reached = numBattles;
-    const int required = battlesReqForChest;
-    if (numBattles >= battlesReqForChest) {
+    const int reached = win.reached;
+    const int required = win.required;
+    availableChestSlot = win.slot;
+    if (win.chest) {
+        const ChestType chest = *win.chest;
         IChestService* chests = IChestService::Instance();
-        const ChestType chest = chests ? chests->BattleChestToGive() : ChestType::BATTLE_NORMAL;
         screen.wonChestTemplate = chests ? chests->ModelTemplate(chest) : std::string();
-        numBattles = 0;
         screen.ChestRewardSpawned.Add({this, CHEST_SPAWNED_KEY.action},
                                       [this, chest] { OnChestSpawned(chest); });
     }
@@ -171,7 +162,6 @@ void RewardScreenController::ShowPostBattleVictoryScreen() {
         if (RewardScreenUI* ui = rewardScreenUI.Get()) ui->ShowBattleChestPogression(reached, required);
     });
     screen.ContinueButtonPressed.Add({this, "EndSequence"}, [this] { EndSequence(); });
-    platform::Prefs::Second().SetInt(NUM_BATTLES_KEY, numBattles);
 }
 
 void RewardScreenController::OnChestSpawned(ChestType chestType) {
@@ -182,11 +172,8 @@ void RewardScreenController::OnChestSpawned(ChestType chestType) {
         slots->ToggleSlots(true, false);
     }
     screen->ChestRewardSpawned.Remove({this, CHEST_SPAWNED_KEY.action});
-    ChestBank* bank = ChestBank::Instance();
-    availableChestSlot = bank ? bank->GetAvailableSlotIndex() : -1;
     if (availableChestSlot < 0) {
-        // Every slot is full: the chest waits for the next free slot instead of being lost.
-        platform::Prefs::Second().SetInt(PENDING_CHEST_KEY, static_cast<int>(chestType));
+        // Every slot was full at the win: the chest waits in the bank's queue for the next free slot.
         After(2.0, [this] {
             if (RewardScreenUI* ui = rewardScreenUI.Get()) ui->ToggleNoFreeSlotDialog(true);
         });
@@ -218,16 +205,6 @@ void RewardScreenController::OnChestAddedToSlot() {
     if (RewardScreenUI* screen = rewardScreenUI.Get()) screen->ToggleContinueButton(true);
 }
 
-void RewardScreenController::PlacePendingChest() {
-    platform::SecondStore& store = platform::Prefs::Second();
-    if (!store.HasKey(PENDING_CHEST_KEY)) return;
-    ChestBank* bank = ChestBank::Instance();
-    if (!bank || bank->GetAvailableSlotIndex() < 0) return;
-    const std::optional<ChestType> chest = ToChestType(store.GetInt(PENDING_CHEST_KEY, -1));
-    store.DeleteKey(PENDING_CHEST_KEY);
-    if (chest) bank->AddChestToNextAvailableSlot(*chest);
-}
-
 // ---- The end ---------------------------------------------------------------------------------------
 
 void RewardScreenController::ClearScreenHandlers() {
@@ -243,11 +220,6 @@ void RewardScreenController::EndCommon() {
     ending_ = true;
     for (engine::RoutineHandle& handle : delayed_) StopRoutine(handle);
     delayed_.clear();
-    if (rewardAllocationHandler_) {
-        auto grant = std::move(rewardAllocationHandler_);
-        rewardAllocationHandler_ = nullptr;
-        grant();
-    }
     ClearScreenHandlers();
     RewardScreenUI* screen = rewardScreenUI.Get();
     if (screen && !chestClaimed) screen->DestroySpawnedChest();

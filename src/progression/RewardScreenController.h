@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "progression/ChestBank.h"
 #include "wolves/ChestType.h"
 #include "world/IRewardScreen.h"
 
@@ -20,8 +21,10 @@ namespace Kestrune {
 class ChestSlotsController;
 class RewardScreenUI;
 
-// The reward sequence that closes every successful hunt and every won battle: the hunt's meat (doubled
-// for VIP), the battle chest bar and, when it fills, a chest for a free slot. PostBattleScreenExited is
+// The reward sequence that closes every successful hunt and every won battle. It shows what was
+// granted and saved when the kill landed or the battle was won: the hunt's meat (doubled for VIP), the
+// battle chest bar and, when it filled, the chest flying to its slot or told to wait for one. Nothing
+// is granted here, so however the screen ends nothing is lost or given twice. PostBattleScreenExited is
 // raised once the screen has gone.
 class RewardScreenController : public engine::Component, public IRewardScreen {
 public:
@@ -29,15 +32,12 @@ public:
     static constexpr double SHOW_VIP_BONUS_TIME = 1.2;
     static constexpr double SHOW_VIP_OFFER_TIME = 1.5;
     static constexpr double SHOW_CONTINUE_BUTTON_TIME = 2.0;
-    static constexpr std::string_view NUM_BATTLES_KEY = "numBattlesCompletedForChest";
-    // A won chest that found every slot full waits here (its ChestType number) for the next free slot.
-    static constexpr std::string_view PENDING_CHEST_KEY = "pendingBattleChest";
     static constexpr int VIP_SHOP_TAB = 2;
 
     engine::Ref<RewardScreenUI> rewardScreenUI;
     engine::Ref<ChestSlotsController> chestSlotController;
+    // The wins a chest needs at the player's level; the battle counts against it when it is won.
     int battlesReqForChest = 3;
-    int numBattles = 0;
     int availableChestSlot = -1;
     bool chestClaimed = false;
     bool canShowVIPPanel = true;
@@ -46,8 +46,8 @@ public:
 
     void OnBegin() override;
 
-    void ShowHuntRewardSequence(AnimalPrey& animalPrey) override;
-    void ShowPostBattleVictoryScreen() override;
+    void ShowHuntRewardSequence(AnimalPrey& animalPrey, const HuntKillReward& granted) override;
+    void ShowPostBattleVictoryScreen(const ChestBank::BattleWin& win);
     engine::Event<>& ScreenExited() override { return PostBattleScreenExited; }
     bool SequenceRunning() const { return running_; }
 
@@ -58,7 +58,6 @@ public:
     void OnChestSpawned(ChestType chestType);
     void OnChestAddedToSlot();
     void RaiseRewardSequenceFinished();
-    void AllocateMeatReward(int numOfMeat);
     void ShowMeatReward(int numOfMeat, engine::GameObject* prey);
     void ShowVIPPanel();
     static int CalculatePreyMeat(const AnimalPrey& animalPrey);
@@ -70,9 +69,8 @@ private:
     engine::Routine Delayed(double seconds, std::function<void()> action);
     void ClearScreenHandlers();
     void EndCommon();
-    void PlacePendingChest();
+    void ShowChestBar() const;
 
-    std::function<void()> rewardAllocationHandler_;
     std::vector<engine::RoutineHandle> delayed_;
     std::vector<engine::Connection> connections_;
     engine::Connection arrivalConnection_;

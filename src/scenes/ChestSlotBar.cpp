@@ -126,6 +126,8 @@ void BuildPostBattleRewardScreen(GameObject* uiRoot, ChestSlotsController* slots
     screen->chestIconT = flight;
     screen->chestParent = Node(parent, "ChestSpot");
     engine::ui::Button* collect = FadedButton(parent, "Collect", Term("Collect"));
+    // The back key collects: what the screen shows was granted already, so it only ends the screen.
+    MarkBackButton(collect, true);
     screen->collectButton = &collect->Owner();
     engine::ui::Button* carryOn = FadedButton(parent, "Continue", Term("Continue"));
     screen->continueButton = &carryOn->Owner();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "world/HuntKillReward.h"
 
 namespace engine {
 class Engine;
@@ -10,15 +11,14 @@ namespace Kestrune {
 
 class AnimalPrey;
 
-// The reward screen after a successful hunt or a won battle, as the hunt and battle states reach it
-// (the reward code implements it). Each sequence raises ScreenExited (the controller's
+// The reward screen after a successful hunt, as the hunt state reaches it (the reward code implements
+// it). It only shows what the kill already granted. Each sequence raises ScreenExited (the controller's
 // PostBattleScreenExited) once when its screen has gone; a handler that should run once disconnects itself.
 class IRewardScreen {
 public:
     virtual ~IRewardScreen() = default;
 
-    virtual void ShowHuntRewardSequence(AnimalPrey& animalPrey) = 0;
-    virtual void ShowPostBattleVictoryScreen() = 0;
+    virtual void ShowHuntRewardSequence(AnimalPrey& animalPrey, const HuntKillReward& granted) = 0;
     virtual engine::Event<>& ScreenExited() = 0;
 
     // The scene's reward screen, or none.

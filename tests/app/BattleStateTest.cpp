@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/BattleSceneServices.h"
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "app/BattleSelectionHandler.h"
 #include "app/BattleState.h"
 #include "app/HuntState.h"
@@ -21,6 +25,7 @@
 #include "battle/BattleTeamEntityData.h"
 #include "battle/BattleTransitionUI.h"
 #include "battle/BattleUIManager.h"
+#include "battle/IBattleCombatant.h"
 #include "battle/BattleWolfData.h"
 #include "battle/RayParticle.h"
 #include "battle/TurnBasedBattleController.h"
@@ -30,6 +35,13 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "game/MainSceneFixture.h"
+#include "engine/ui/UIInput.h"
+#include "platform/ArrayPrefs.h"
+#include "platform/PreferenceStores.h"
+#include "progression/ChestBank.h"
+#include "progression/QuestController.h"
+#include "progression/QuestModel.h"
+#include "progression/QuestType.h"
 #include "progression/ProgressQuestController.h"
 #include "progression/QuestBattleRequest.h"
 #include "progression/RewardScreenController.h"
@@ -188,6 +200,9 @@ TEST_F(BattleStateTest, AQuestBattleIsFreeAndAWinBoughtAfterAPurchaseComesASecon
     Start();
     EXPECT_EQ(energy->Energy->Amount(), before);
 
+    auto* quests = engine.FindObjectOfType<ProgressQuestController>(true);
+    ASSERT_NE(quests, nullptr);
+    quests->PendingQuestBattle = QuestBattleRequest{};
     Supply& gems = SupplyContainer::GemSupply();
     gems.SetAmount(0);
     state->currencyPackPopup->closeAtOnce = false;
@@ -204,19 +219,17 @@ TEST_F(BattleStateTest, AQuestBattleIsFreeAndAWinBoughtAfterAPurchaseComesASecon
     EXPECT_EQ(state->turnBasedBattleController->winningTeamIndex, 0);
     EXPECT_EQ(gems.Amount(), 3);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+    // The progress quests hear of the quest battle as it is won (which clears its pending request).
+    EXPECT_FALSE(quests->PendingQuestBattle.has_value());
 
     // The victory screen comes after the end delays; once the player leaves it the game is back in
-    // Normal and the progress quests hear of the quest battle (which clears its pending request).
-    auto* quests = engine.FindObjectOfType<ProgressQuestController>(true);
-    ASSERT_NE(quests, nullptr);
-    quests->PendingQuestBattle = QuestBattleRequest{};
+    // Normal.
     auto* rewards = engine.FindObjectOfType<RewardScreenController>(true);
     ASSERT_NE(rewards, nullptr);
     RunFor(9);
     EXPECT_EQ(machine->RunningState(), StateNames::Battle);
     rewards->EndSequence();
     ASSERT_TRUE(RunUntil([&] { return machine->RunningState() == StateNames::Normal; }, 3));
-    EXPECT_FALSE(quests->PendingQuestBattle.has_value());
     EXPECT_FALSE(Reported());  // a quest battle never counts for the limited-time event
 }
 
@@ -311,5 +324,133 @@ TEST_F(BattleStateTest, TheBattleStaysPausedWhileTheGemOfferShows) {
     EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Fighting);
     EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
+
+}  // namespace
+
+namespace {
+
+// What a won battle leaves in the save: what was paid (gems for a bought win, energy for a fought
+// one), the wins towards the next chest, the chests in the slots and waiting, the battle quests'
+// progress and the limited-time event's points.
+struct BattleSave {
+    int gems = 0;
+    int energy = 0;
+    int towardsChest = 0;
+    std::vector<int> slots;
+    std::vector<int> waiting;
+    int questProgress = 0;
+    int eventPoints = 0;
+    bool operator==(const BattleSave&) const = default;
+};
+
+void PrintTo(const BattleSave& s, std::ostream* out) {
+    *out << "gems " << s.gems << ", energy " << s.energy << ", towards chest " << s.towardsChest
+         << ", slots " << testing::PrintToString(s.slots) << ", waiting " << testing::PrintToString(s.waiting)
+         << ", quests " << s.questProgress << ", event " << s.eventPoints;
+}
+
+BattleSave SavedBattle(engine::Engine& engine) {
+    BattleSave saved;
+    platform::SecondStore& second = platform::Prefs::Second();
+    saved.gems = second.GetInt("GemSupply");
+    saved.energy = second.GetInt("EnergySupply");
+    saved.towardsChest = second.GetInt(ChestBank::battlesTowardsChestKey);
+    saved.slots = platform::ArrayPrefs::GetIntArray(ChestBank::chestsInSlotsKey);
+    saved.waiting = platform::ArrayPrefs::GetIntArray(ChestBank::waitingChestsKey);
+    saved.eventPoints = second.GetInt("CurrentEventProgress");
+    for (QuestController* controller : engine.FindObjectsOfType<QuestController>(true))
+        if (QuestModel* book = controller->QuestsModel())
+            for (const auto& quest : book->GetCurrentQuests())
+                if (quest->Type == QuestType::BATTLE) saved.questProgress += quest->Progress();
+    return saved;
+}
+
+enum class Win { Bought, BoughtQuestBattle, Fought };
+enum class Left { WinDecided, BeforeTheScreen, OnTheScreen, ChestFlown, BackInTheWorld };
+
+struct WinCase {
+    const char* name;
+    Win win;
+    Left left;
+};
+
+void PrintTo(const WinCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BattleWinMomentTest : public BattleStateTest, public ::testing::WithParamInterface<WinCase> {};
+
+// A win is recorded with its payment in the frame it is decided: a game left at any later moment
+// holds the payment, the win towards the chest, the chest in its slot, the quests' and the event's
+// credit, all once, and the victory screen adds nothing.
+TEST_P(BattleWinMomentTest, AGameLeftAfterTheWinKeepsThePaymentAndTheWinOnce) {
+    const WinCase& c = GetParam();
+    SupplyContainer::GemSupply().SetAmount(50);
+    Enter(c.win == Win::BoughtQuestBattle);
+    Start();
+    const BattleSave paid = SavedBattle(engine);
+    if (c.win == Win::Fought) {
+        for (IBattleCombatant* opponent : state->battleArenaResource->Team(1).LivingMembers())
+            opponent->ApplyDamage(opponent->CurrentHealth());
+        ASSERT_TRUE(RunUntil([&] { return state->CurrentStage() == BattleState::Stage::Ending; }, 5));
+    } else {
+        state->AutoWinBattle();
+        ASSERT_EQ(state->CurrentStage(), BattleState::Stage::Ending);
+    }
+    RunFrames(1);
+    const BattleSave won = SavedBattle(engine);
+    EXPECT_EQ(SupplyContainer::GemSupply().Amount(), c.win == Win::Fought ? 50 : 48);
+    if (c.win != Win::Fought) EXPECT_EQ(won.gems, 48) << "level 1: a win costs 2 gems, saved at once";
+    // Level 1: every win brings the tutorial chest, into the first slot.
+    EXPECT_EQ(won.towardsChest, 0);
+    EXPECT_EQ(won.slots, (std::vector<int>{14, -1, -1, -1})) << "in the frame the win is decided";
+    EXPECT_EQ(won.eventPoints > paid.eventPoints, c.win != Win::BoughtQuestBattle);
+
+    auto* rewards = engine.FindObjectOfType<RewardScreenController>(true);
+    ASSERT_NE(rewards, nullptr);
+    if (c.left >= Left::BeforeTheScreen) RunFor(4);
+    if (c.left >= Left::OnTheScreen) {
+        ASSERT_TRUE(RunUntil([&] { return rewards->SequenceRunning(); }, 6));
+        RunFor(4);
+        EXPECT_EQ(SavedBattle(engine), won) << "the victory screen only shows it";
+    }
+    if (c.left >= Left::ChestFlown) {
+        ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/RewardScreen/Parent/Collect"));
+        RunFor(1.5);
+    }
+    if (c.left >= Left::BackInTheWorld) {
+        ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/RewardScreen/Parent/Continue"));
+        ASSERT_TRUE(RunUntil([&] { return machine->RunningState() == StateNames::Normal; }, 3));
+        RunFor(1);
+    }
+    EXPECT_EQ(SavedBattle(engine), won);
+
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() != "MainScene"; }));
+    ASSERT_TRUE(RunUntilNormal());
+    RunFor(3);
+    const BattleSave restarted = SavedBattle(engine);
+    EXPECT_EQ(restarted.towardsChest, won.towardsChest);
+    EXPECT_EQ(restarted.slots, won.slots);
+    EXPECT_EQ(restarted.waiting, won.waiting);
+    EXPECT_EQ(restarted.questProgress, won.questProgress);
+    EXPECT_EQ(restarted.eventPoints, won.eventPoints);
+    EXPECT_EQ(restarted.gems, won.gems);
+    EXPECT_EQ(ChestBank::Instance()->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, BattleWinMomentTest,
+    ::testing::Values(WinCase{"BoughtLeftAtOnce", Win::Bought, Left::WinDecided},
+                      WinCase{"BoughtLeftBeforeTheScreen", Win::Bought, Left::BeforeTheScreen},
+                      WinCase{"BoughtLeftOnTheScreen", Win::Bought, Left::OnTheScreen},
+                      WinCase{"BoughtLeftAfterTheChestFlew", Win::Bought, Left::ChestFlown},
+                      WinCase{"BoughtLeftBackInTheWorld", Win::Bought, Left::BackInTheWorld},
+                      WinCase{"QuestBattleBoughtLeftAtOnce", Win::BoughtQuestBattle, Left::WinDecided},
+                      WinCase{"QuestBattleBoughtLeftOnTheScreen", Win::BoughtQuestBattle, Left::OnTheScreen},
+                      WinCase{"FoughtLeftAtOnce", Win::Fought, Left::WinDecided},
+                      WinCase{"FoughtLeftOnTheScreen", Win::Fought, Left::OnTheScreen},
+                      WinCase{"FoughtLeftBackInTheWorld", Win::Fought, Left::BackInTheWorld}),
+    [](const ::testing::TestParamInfo<WinCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

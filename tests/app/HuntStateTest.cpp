@@ -13,8 +13,14 @@
 #include "battle/BattleTeamEntityData.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
 #include "locomotion/AnimalMovement.h"
+#include "platform/PreferenceStores.h"
+#include "progression/HuntQuest.h"
+#include "progression/QuestController.h"
+#include "progression/QuestModel.h"
+#include "progression/RewardScreenController.h"
 #include "qte/QTEHandlerMain.h"
 #include "qte/QuickTimeArgument.h"
 #include "qte/SlideBarQTE.h"
@@ -22,9 +28,12 @@
 #include "ui/UIView.h"
 #include "wolves/CharacterEntity.h"
 #include "wolves/ITimedEventHooks.h"
+#include "wolves/Supply.h"
+#include "wolves/SupplyContainer.h"
 #include "world/AnimalPrey.h"
 #include "world/HorseAnimatorUIParent.h"
 #include "world/PreyMonitor.h"
+#include "world/PreyState.h"
 #include "world/WorldLayers.h"
 
 namespace {
@@ -248,8 +257,8 @@ TEST_F(HuntStateTest, HuntModeEndedComesOnceTheStateIsNormalAgainAndOnlyAKillCou
         hunt->EndHuntMode(success);  // a second end of the same hunt is no second report
     }
     EXPECT_EQ(initiated, 2);
-    // Only the kill counts for the limited-time event.
-    EXPECT_EQ(events.hunts, std::vector{PreyType::Rabbit});
+    // The limited-time event hears of a kill when it lands, never from the end of a hunt.
+    EXPECT_TRUE(events.hunts.empty());
     ASSERT_EQ(ended.size(), 2u);
     for (std::size_t n = 0; n < ended.size(); ++n) {
         EXPECT_EQ(ended[n].state, StateNames::Normal);
@@ -334,6 +343,110 @@ INSTANTIATE_TEST_SUITE_P(Ways, HuntBreakTest,
                                            BreakCase{"StateLeft", Break::StateLeft},
                                            BreakCase{"WrongChaseScreen", Break::WrongChaseScreen}),
                          [](const ::testing::TestParamInfo<BreakCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// What a hunt's kill gives, as the save holds it: the meat, the hunt quests' progress of both books
+// and the limited-time event's points.
+struct HuntSave {
+    int meat = 0;
+    int questProgress = 0;
+    int eventPoints = 0;
+    bool operator==(const HuntSave&) const = default;
+};
+
+void PrintTo(const HuntSave& s, std::ostream* out) {
+    *out << "meat " << s.meat << ", quests " << s.questProgress << ", event " << s.eventPoints;
+}
+
+// Read back from the stores, as a restarted game reads them.
+HuntSave SavedHunt(engine::Engine& engine) {
+    HuntSave saved;
+    saved.meat = platform::Prefs::Second().GetInt("MeatSupply");
+    saved.eventPoints = platform::Prefs::Second().GetInt("CurrentEventProgress");
+    for (QuestController* controller : engine.FindObjectsOfType<QuestController>(true))
+        if (QuestModel* book = controller->QuestsModel())
+            for (const auto& quest : book->GetCurrentQuests())
+                if (auto* hunt = dynamic_cast<const HuntQuest*>(quest.get());
+                    hunt && hunt->AnimalToHunt == PreyType::Rabbit)
+                    saved.questProgress += hunt->Progress();
+    return saved;
+}
+
+// Where the game is left (the process killed, or quit) once the kill has landed.
+enum class Moment { BlowLanded, ScreenShowing, CollectPressed, HuntOver };
+
+struct MomentCase {
+    const char* name;
+    Moment moment;
+};
+
+void PrintTo(const MomentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HuntKillMomentTest : public HuntStateTest, public ::testing::WithParamInterface<MomentCase> {};
+
+// The kill is granted and saved in the frame it lands: a game left at any later moment holds the
+// meat, the quests' count and the event's points, once, and the reward screen adds nothing.
+TEST_P(HuntKillMomentTest, AGameLeftAfterTheKillLandsKeepsWhatItWonOnce) {
+    ASSERT_NE(rabbit, nullptr);
+    HuntSave before = SavedHunt(engine);
+    before.meat = SupplyContainer::MeatSupply().Amount();
+    const int minMeat = rabbit->MinMeat;
+    const int maxMeat = std::max(rabbit->MaxMeat, rabbit->MinMeat + 1);
+    StartHunt();
+    QTE::SlideBarQTE chase;
+    chase.successfulTapsRequired = 1;
+    hunt->HandleHuntTap(QTE::QuickTimeArgument(&chase, 1, 1, true));
+    RunFrames(1);
+    hunt->HandleFinalTap(QTE::QuickTimeArgument(&chase, 1, 1, true));
+    ASSERT_TRUE(RunUntil([&] { return rabbit->CurrentPreyState() == PreyState::DEAD; }, 3));
+    const HuntSave won = SavedHunt(engine);
+    EXPECT_GE(won.meat - before.meat, minMeat) << "granted in the frame the blow lands";
+    EXPECT_LT(won.meat - before.meat, maxMeat);
+    EXPECT_GT(won.questProgress, before.questProgress);
+    EXPECT_GT(won.eventPoints, before.eventPoints);
+
+    auto* rewards = engine.FindObjectOfType<RewardScreenController>(true);
+    ASSERT_NE(rewards, nullptr);
+    const Moment moment = GetParam().moment;
+    if (moment != Moment::BlowLanded) {
+        ASSERT_TRUE(RunUntil([&] { return rewards->SequenceRunning(); }, 3));
+        RunFor(2.5);
+        EXPECT_EQ(SavedHunt(engine), won) << "the screen only shows it";
+    }
+    if (moment == Moment::CollectPressed || moment == Moment::HuntOver) {
+        ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/RewardScreen/Parent/Collect"));
+        RunFrames(1);
+        EXPECT_EQ(SavedHunt(engine), won);
+    }
+    if (moment == Moment::HuntOver) {
+        ASSERT_TRUE(RunUntil([&] { return !rewards->SequenceRunning(); }, 3));
+        RunFor(1);
+        EXPECT_EQ(Machine()->GetActiveState(), StateNames::Normal);
+    }
+    EXPECT_EQ(SavedHunt(engine), won);
+
+    // Left here: the restarted game holds the kill once and gives nothing more.
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() != "MainScene"; }));
+    ASSERT_TRUE(RunUntilNormal());
+    RunFor(3);
+    EXPECT_EQ(SavedHunt(engine), won);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), won.meat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, HuntKillMomentTest,
+                         ::testing::Values(MomentCase{"BlowLanded", Moment::BlowLanded},
+                                           MomentCase{"ScreenShowing", Moment::ScreenShowing},
+                                           MomentCase{"CollectPressed", Moment::CollectPressed},
+                                           MomentCase{"HuntOver", Moment::HuntOver}),
+                         [](const ::testing::TestParamInfo<MomentCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -50,6 +50,30 @@ Saved ReadSave(const test::TempDir& dir) {
     return saved;
 }
 
+// Level 2 and a wolf strong enough that the fixed fight below wins.
+constexpr const char* SET_UP =
+    "wait 3\ntap DailyReward/Claim\nwait 1\n"
+    "tap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\n"
+    "console zukaddplayerxp100\n"
+    "console zukevolvewolf\nconsole zukevolvewolf\nconsole zukevolvewolf\nconsole zukaddwolfxp900000\n"
+    "wait 3\ntap PlayerLevelUp/Ok\nwait 1\n";
+
+// The seed under which the bulls, the blows' events and their dots come as the fight below plays them.
+constexpr int BATTLE_SEED = 13;
+
+// Four taps ahead on the overhead view walk the wolf through the opened blockade to the bulls; the
+// battle is won by taps with the last claw's quick-time event.
+std::string Fight() {
+    return "wait 3\n" + std::string("touch 640 0\nwait 8\n") + "touch 640 0\nwait 8\ntouch 640 0\nwait 8\n" +
+           "touch 640 0\nwait 8\nlook\n" +
+           "tap Overlays/Bull_3/Battle\nwait 0.18\nlook\nwait 0.76\nlook\nwait 2.96\nlook\n" +
+           "tap Battle/Start/Button\n" + Waits(6, "0.2") + "wait 0.58\nlook\n" +
+           "tap Battle/AbilityBar/Slot0\nwait 0.48\nlook\ntap Arrow_Bull_2/ArrowSprite\n" + Waits(13, "0.1") +
+           "wait 0.08\nlook\n" + DOTS_TWO + Waits(20, "0.2") + "wait 0.6\n" + Claw("Bull_3") +
+           Waits(18, "0.1") + "wait 0.08\nlook\ntap QuickTime/Bar/Frame\n" + Waits(12, "0.2") + "wait 0.6\n" +
+           Claw("Bull_4") + Waits(14, "0.1") + DOTS_TWO;
+}
+
 // The player reaches level 2 (the developer console sets that up, and raises the wolf so a fixed
 // script wins), walks into the bull territory it opens, taps a bull's overlay, runs at it, picks the
 // team, and wins by taps: claws, targets and each claw's quick-time event. The energy is paid once,
@@ -57,30 +81,13 @@ Saved ReadSave(const test::TempDir& dir) {
 // none), and all of it is there after a restart.
 TEST(BattleScriptTest, ABullMetInItsTerritoryIsBeatenByTapsAndTheResultIsKeptAfterARestart) {
     test::TempDir dir;
-    const std::string setUp =
-        "wait 3\ntap DailyReward/Claim\nwait 1\n"
-        "tap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\n"
-        "console zukaddplayerxp100\n"
-        "console zukevolvewolf\nconsole zukevolvewolf\nconsole zukevolvewolf\nconsole zukaddwolfxp900000\n"
-        "wait 3\ntap PlayerLevelUp/Ok\nwait 1\n";
-    auto prepared = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("setup.txt", setUp)));
+    auto prepared = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("setup.txt", SET_UP)));
     ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
     const Saved before = ReadSave(dir);
     ASSERT_EQ(before.wolfXp.size(), 1u);
 
-    // Four taps ahead on the overhead view walk the wolf through the opened blockade to the bulls.
     const std::string play =
-        "wait 3\n" + std::string("touch 640 0\nwait 8\n") + "touch 640 0\nwait 8\ntouch 640 0\nwait 8\n" +
-        "touch 640 0\nwait 8\nlook\n" +
-        "tap Overlays/Bull_3/Battle\nwait 0.18\nlook\nwait 0.76\nlook\nwait 2.96\nlook\n" +
-        "tap Battle/Start/Button\n" + Waits(6, "0.2") + "wait 0.58\nlook\n" +
-        "tap Battle/AbilityBar/Slot0\nwait 0.48\nlook\ntap Arrow_Bull_2/ArrowSprite\n" + Waits(13, "0.1") +
-        "wait 0.08\nlook\n" + DOTS_TWO + Waits(20, "0.2") + "wait 0.6\n" + Claw("Bull_3") + Waits(18, "0.1") +
-        "wait 0.08\nlook\ntap QuickTime/Bar/Frame\n" + Waits(12, "0.2") + "wait 0.6\n" + Claw("Bull_4") +
-        Waits(14, "0.1") + DOTS_TWO + "wait 2\nlook\nwait 20\nlook\n" +
-        "tap RewardScreen/Parent/Continue\nwait 3\nlook\n";
-    // The seed under which the bulls, the blows' events and their dots come as the script plays them.
-    constexpr int BATTLE_SEED = 13;
+        Fight() + "wait 2\nlook\nwait 20\nlook\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n";
     auto result = test::RunProcess(Kestrune(dir, "--script " + dir.Write("battle.txt", play), BATTLE_SEED));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto screens = test::LookScreens(result.output);
@@ -171,6 +178,23 @@ TEST(BattleScriptTest, ALostBattleSaysSoBeforeTheMainScreenReturns) {
     EXPECT_LT(lost, back);
     EXPECT_NE(run.output.find("battle: over | battle lost\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("battle won"), std::string::npos) << run.output;
+}
+
+// The win is kept from the frame it is decided: a game killed while the won battle winds down,
+// before its victory screen, holds the win towards the chest and the event's points.
+TEST(BattleScriptTest, AGameKilledRightAfterTheWinKeepsIt) {
+    test::TempDir dir;
+    auto prepared = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("setup.txt", SET_UP)));
+    ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
+    const std::string out = (dir.Path() / "out.txt").string();
+    auto run = test::RunProcess(Kestrune(dir, "--script " + dir.Write("battle.txt", Fight() + "wait 3\nlook\nwait 100000\n"), BATTLE_SEED) +
+                                " > " + out + " 2>&1 & p=$!; for i in $(seq 600); do grep -q 'battle: over' " + out +
+                                " && break; sleep 0.1; done; kill -9 $p; cat " + out);
+    ASSERT_NE(run.output.find("battle: over"), std::string::npos) << run.output;
+    EXPECT_EQ(ReadSave(dir).battlesTowardsChest, 1);
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("CurrentEventProgress"), 24);  // the first 4 and the bull's 20
 }
 
 }  // namespace

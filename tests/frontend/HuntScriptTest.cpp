@@ -95,6 +95,42 @@ TEST(HuntScriptTest, TheFirstRabbitIsRunDownChasedAndKilledAndItsMeatArrives) {
     EXPECT_EQ(screens[4].find("Rabbit_1 Rabbit"), std::string::npos) << screens[4];
 }
 
+// The kill is granted when it lands: the back key on the reward screen collects, and a game killed
+// while the screen shows keeps the meat and the event's points all the same.
+TEST(HuntScriptTest, TheBackKeyOnTheRewardScreenCollectsAndAKilledGameKeepsTheKill) {
+    const std::string kill = std::string(START) + CHASE_TAP + "wait 1.1\n" + CHASE_TAP + "wait 5\nlook\n";
+    test::TempDir dir;
+    auto run = Play(dir, kill + "back\nwait 1.5\nlook\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 4u) << run.output;
+    EXPECT_NE(screens[2].find("Hunt Successful!"), std::string::npos) << screens[2];
+    const int meat = Number(screens[2], R"(Amount: (\d+))");
+    EXPECT_GT(meat, 0) << screens[2];
+    EXPECT_EQ(Count(run.output, "the hunt of the Rabbit Rabbit_1 ended: caught\n"), 1u) << run.output;
+    EXPECT_NE(screens[3].find("state: Normal"), std::string::npos) << screens[3];
+    const int meatBefore = Number(screens[0], R"(MeatAmount: (\d+))");
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("MeatSupply"), meatBefore + meat);
+    EXPECT_EQ(db->Second().GetInt("CurrentEventProgress"), 8);  // the first 4 and the rabbit's 4
+    db.reset();
+
+    test::TempDir killed;
+    const std::string out = (killed.Path() / "out.txt").string();
+    auto cut = test::RunProcess(std::string(KESTRUNE_EXE) + " --seed 3 --save " +
+                                (killed.Path() / "save").string() + " --script " +
+                                killed.Write("s.txt", kill + "wait 100000\n") + " > " + out +
+                                " 2>&1 & p=$!; for i in $(seq 600); do grep -q 'Hunt Successful!' " + out +
+                                " && break; sleep 0.1; done; kill -9 $p; cat " + out);
+    screens = test::LookScreens(cut.output);
+    ASSERT_EQ(screens.size(), 3u) << cut.output;
+    db = platform::SqlitePrefsDatabase::Open(killed.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("MeatSupply"), meatBefore + Number(screens[2], R"(Amount: (\d+))"));
+    EXPECT_EQ(db->Second().GetInt("CurrentEventProgress"), 8);
+}
+
 TEST(HuntScriptTest, AMissedFinalEventLetsTheRabbitEscapeAndTheGameRunsAtFullSpeedAgain) {
     test::TempDir dir;
     auto run =

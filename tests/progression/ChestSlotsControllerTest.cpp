@@ -183,9 +183,9 @@ TEST_F(ChestSlotsControllerTest, AWonChestFliesToItsSlotWithoutItsSkipWhileInter
     connections.push_back(bar->ChestArrivedAtSlot.Subscribe([&] { ++arrived; }));
     engine::GameObject* model = Create("WonChest");
     model->transform.SetPosition({100, 0, 0});
+    // The bank has it from the win; the reward screen's model only flies.
+    bank.AddChestToNextAvailableSlot(ChestType::BATTLE_SPECIAL);
     bar->AddExistingChestToSlot(ChestType::BATTLE_SPECIAL, model, 1);
-    EXPECT_EQ(bank.chestSlots()[1].occupyingChestType, ChestType::BATTLE_SPECIAL)
-        << "the bank has it at once";
     RunFor(0.5);
     EXPECT_EQ(arrived, 0);
     EXPECT_LT(model->transform.Position().x, 100);

@@ -139,7 +139,7 @@ TEST_F(QuestControllerTest, AKillReportedOnceCountsForTheHuntQuestsOfBothBooks) 
     Start({Def(QuestType::HUNT)});
     const int dailyBefore = daily->QuestsModel()->QuestAt(0)->Progress();
     const bool dailyHunt = daily->QuestsModel()->QuestAt(0)->Type == QuestType::HUNT;
-    QuestReports::HuntEnded(engine, PreyType::Rabbit, true);
+    QuestReports::PreyKilled(engine, PreyType::Rabbit);
     EXPECT_EQ(ProgressQuest(0).Progress(), 1);
     EXPECT_EQ(daily->QuestsModel()->QuestAt(0)->Progress(), dailyBefore + (dailyHunt ? 1 : 0));
 }

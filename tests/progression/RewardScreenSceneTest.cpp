@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "app/OversightModel.h"
 #include "game/ScopedVipStore.h"
@@ -13,6 +15,7 @@
 #include "progression/ChestBank.h"
 #include "progression/ChestController.h"
 #include "progression/ChestSlotsController.h"
+#include "progression/IChestService.h"
 #include "progression/RewardScreenController.h"
 #include "progression/ShopView.h"
 #include "ui/MainSceneUIManager.h"
@@ -48,9 +51,10 @@ protected:
     static bool Tap(const std::string& button) {
         return engine::ui::UIInput::TapPath("UI Root/RewardScreen/Parent/" + button);
     }
-    // A won battle up to the continue button: the chest, when one is won, put into its slot.
+    // A won battle, counted as the battle state counts it, up to the continue button: the chest, when
+    // one is won, flown into its slot.
     void WinBattle(bool collect = true) {
-        rewards->ShowPostBattleVictoryScreen();
+        rewards->ShowPostBattleVictoryScreen(ChestBank::Instance()->CountBattleWon(rewards->battlesReqForChest));
         RunFor(4);
         if (collect && Tap("Collect")) RunFor(1.5);
         if (!Tap("Continue")) {
@@ -86,72 +90,136 @@ TEST_F(RewardScreenSceneTest, AtLevelOneEveryWinPutsTheTutorialChestIntoTheNextS
     EXPECT_EQ(bank->chestSlots()[1].occupyingChestType, ChestType::TUTORIAL);
     EXPECT_EQ(platform::ArrayPrefs::GetIntArray(ChestBank::chestsInSlotsKey),
               (std::vector<int>{14, 14, -1, -1}));
-    EXPECT_EQ(Second().GetInt(RewardScreenController::NUM_BATTLES_KEY, -1), 0);
+    EXPECT_EQ(Second().GetInt(ChestBank::battlesTowardsChestKey, -1), 0);
     EXPECT_TRUE(slots->interactionEnabled);
 }
 
 TEST_F(RewardScreenSceneTest, TheThirdOfThreeWinsGivesTheChestAndSavesZero) {
     rewards->battlesReqForChest = 3;
     WinBattle();
-    EXPECT_EQ(Second().GetInt(RewardScreenController::NUM_BATTLES_KEY, -1), 1);
+    EXPECT_EQ(Second().GetInt(ChestBank::battlesTowardsChestKey, -1), 1);
     WinBattle();
-    EXPECT_EQ(Second().GetInt(RewardScreenController::NUM_BATTLES_KEY, -1), 2);
+    EXPECT_EQ(Second().GetInt(ChestBank::battlesTowardsChestKey, -1), 2);
     EXPECT_EQ(ChestBank::Instance()->GetAvailableSlotIndex(), 0);
     WinBattle();
-    EXPECT_EQ(Second().GetInt(RewardScreenController::NUM_BATTLES_KEY, -1), 0);
+    EXPECT_EQ(Second().GetInt(ChestBank::battlesTowardsChestKey, -1), 0);
     EXPECT_EQ(ChestBank::Instance()->GetAvailableSlotIndex(), 1);
 }
 
-TEST_F(RewardScreenSceneTest, AChestWonWithEverySlotFullWaitsForTheNextFreeSlot) {
-    for (int i = 0; i < 4; ++i) ChestBank::Instance()->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
-    WinBattle();
-    EXPECT_EQ(exits, 1);
-    EXPECT_EQ(Second().GetInt(RewardScreenController::PENDING_CHEST_KEY, -1), 14);
-    ChestBank& bank = *ChestBank::Instance();
-    bank.UnlockChestSlot(2);
-    slots->OnOpenButtonPressed(2);
-    EXPECT_EQ(bank.chestSlots()[2].occupyingChestType, ChestType::TUTORIAL);
-    EXPECT_FALSE(Second().HasKey(RewardScreenController::PENDING_CHEST_KEY));
+// The scene's chest service with the battle chests' draw scripted, so chests of a queue tell apart.
+class ScriptedDraw : public IChestService {
+public:
+    explicit ScriptedDraw(std::vector<ChestType> draws) : real_(IChestService::Instance()), draws_(std::move(draws)) {
+        Install(this);
+    }
+    ~ScriptedDraw() override { Install(real_); }
+    double HoursToOpen(ChestType type) override { return real_->HoursToOpen(type); }
+    int UnlockCost(ChestType type) override { return real_->UnlockCost(type); }
+    std::string ModelTemplate(ChestType type) override { return real_->ModelTemplate(type); }
+    ChestType BattleChestToGive() override { return draws_.at(next_++); }
+    void OpenChest(ChestType type) override { real_->OpenChest(type); }
+
+private:
+    IChestService* real_;
+    std::vector<ChestType> draws_;
+    std::size_t next_ = 0;
+};
+
+// Four full slots: each of three chests waits, in the order won, and lands in the next slot that
+// frees; a restart keeps the queue.
+TEST_F(RewardScreenSceneTest, ChestsWonWithEverySlotFullWaitInOrderForTheSlotsThatFree) {
+    ChestBank* bank = ChestBank::Instance();
+    for (int i = 0; i < 4; ++i) bank->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
+    rewards->battlesReqForChest = 1;
+    const std::vector<ChestType> won{ChestType::BATTLE_UNCOMMON, ChestType::BATTLE_SPECIAL, ChestType::TUTORIAL};
+    {
+        ScriptedDraw draws(won);
+        for (std::size_t n = 0; n < won.size(); ++n) {
+            const ChestBank::BattleWin win = bank->CountBattleWon(1);
+            ASSERT_EQ(win.chest, won[n]);
+            ASSERT_EQ(win.slot, -1);
+            rewards->ShowPostBattleVictoryScreen(win);
+            RunFor(7);
+            ASSERT_TRUE(Tap("NoSlots/Ok"));
+            RunFor(1.5);
+        }
+    }
+    EXPECT_EQ(exits, 3);
+    EXPECT_EQ(platform::ArrayPrefs::GetIntArray(ChestBank::waitingChestsKey), (std::vector<int>{12, 13, 14}));
+
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() != "MainScene"; }));
+    ASSERT_TRUE(RunUntilNormal());
+    Find();
+    ASSERT_TRUE(RunUntil([this] { return slots->Started(); }, 2));
+    bank = ChestBank::Instance();
+    ASSERT_EQ(bank->WaitingChests(), (std::deque<ChestType>(won.begin(), won.end())));
+    for (int slot : {2, 0, 3}) {
+        bank->UnlockChestSlot(slot);
+        slots->OnOpenButtonPressed(slot);
+        RunFor(8);
+        // The opening's show is put away so the next slot can open.
+        while (engine::ui::UIInput::TapPath("UI Root/ChestPopUp/TapCatcher")) RunFor(1);
+    }
+    EXPECT_EQ(bank->chestSlots()[2].occupyingChestType, ChestType::BATTLE_UNCOMMON);
+    EXPECT_EQ(bank->chestSlots()[0].occupyingChestType, ChestType::BATTLE_SPECIAL);
+    EXPECT_EQ(bank->chestSlots()[3].occupyingChestType, ChestType::TUTORIAL);
+    EXPECT_TRUE(bank->WaitingChests().empty());
+    EXPECT_TRUE(platform::ArrayPrefs::GetIntArray(ChestBank::waitingChestsKey).empty());
 }
 
-TEST_F(RewardScreenSceneTest, AHuntGrantsItsMeatOnceOnCollectAndEndsASecondLater) {
+// A save of the single waiting chest keeps it: it is read into the queue, ahead of any other, and the
+// old key goes when the queue is next saved.
+TEST_F(RewardScreenSceneTest, AnOlderSavesWaitingChestIsReadOnceIntoTheQueue) {
+    ChestBank* bank = ChestBank::Instance();
+    for (int i = 0; i < 4; ++i) bank->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
+    Second().SetInt(ChestBank::legacyWaitingChestKey, static_cast<int>(ChestType::BATTLE_SPECIAL));
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() != "MainScene"; }));
+    ASSERT_TRUE(RunUntilNormal());
+    RunFrames(2);
+    Find();
+    bank = ChestBank::Instance();
+    ASSERT_EQ(bank->WaitingChests(), (std::deque<ChestType>{ChestType::BATTLE_SPECIAL}));
+    bank->CountBattleWon(1);
+    ASSERT_EQ(bank->WaitingChests().size(), 2u);
+    EXPECT_EQ(bank->WaitingChests().front(), ChestType::BATTLE_SPECIAL);
+    EXPECT_FALSE(Second().HasKey(ChestBank::legacyWaitingChestKey));
+    EXPECT_EQ(platform::ArrayPrefs::GetIntArray(ChestBank::waitingChestsKey).size(), 2u);
+}
+
+// The screen shows what the kill granted; the collect button, pressed twice, only ends it.
+TEST_F(RewardScreenSceneTest, AHuntScreenShowsTheGrantedMeatAndCollectOnlyEndsItASecondLater) {
     const int before = SupplyContainer::MeatSupply().Amount();
-    rewards->ShowHuntRewardSequence(*Prey(10, 12));
+    rewards->ShowHuntRewardSequence(*Prey(10, 12), {11, false});
     RunFor(2.1);
-    const int meat = std::stoi(Amount());
-    EXPECT_TRUE(meat == 10 || meat == 11) << meat;
-    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before);
+    EXPECT_EQ(Amount(), "11");
     ASSERT_TRUE(Tap("Collect"));
     Tap("Collect");
-    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + meat);
     RunFor(0.9);
     EXPECT_EQ(exits, 0);
     RunFor(0.2);
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + meat) << "a double press grants once";
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before) << "the screen grants nothing";
 }
 
 TEST_F(RewardScreenSceneTest, AVipHuntShowsTheUndoubledMeatAndCountsUpToTheDoubledAmount) {
     test::ScopedVipStore store(true);
-    const int before = SupplyContainer::MeatSupply().Amount();
-    rewards->ShowHuntRewardSequence(*Prey(10, 12));
+    rewards->ShowHuntRewardSequence(*Prey(10, 12), {22, true});
     RunFor(0.7);
-    const int shown = std::stoi(Amount());
-    EXPECT_TRUE(shown == 10 || shown == 11) << shown;
+    EXPECT_EQ(Amount(), "11");
     RunFor(2);
-    EXPECT_EQ(std::stoi(Amount()), 2 * shown);
+    EXPECT_EQ(Amount(), "22");
     ASSERT_TRUE(Tap("Collect"));
-    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 2 * shown);
 }
 
-TEST_F(RewardScreenSceneTest, TheBecomeVipButtonGrantsTheMeatEndsTheHuntAtOnceAndOpensTheVipTab) {
+TEST_F(RewardScreenSceneTest, TheBecomeVipButtonEndsTheHuntAtOnceAndOpensTheVipTab) {
     const int before = SupplyContainer::MeatSupply().Amount();
-    rewards->ShowHuntRewardSequence(*Prey(10, 12));
+    rewards->ShowHuntRewardSequence(*Prey(10, 12), {10, false});
     RunFor(2.1);
-    const int meat = std::stoi(Amount());
     ASSERT_TRUE(Tap("BecomeVIP/Button"));
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + meat);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before);
     RunFor(1);
     EXPECT_EQ(MainSceneUIManager::Instance()->CurrentViewName(), ViewNames::Shop);
     auto* shop = engine.FindObjectOfType<ShopView>(true);
@@ -166,7 +234,7 @@ TEST_F(RewardScreenSceneTest, TheBecomeVipButtonGrantsTheMeatEndsTheHuntAtOnceAn
     EXPECT_TRUE(shown(IShopNavigator::VIP_TAB));
     EXPECT_FALSE(shown(IShopNavigator::WOLF_TAB));
     Tap("Collect");
-    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + meat);
+    EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before);
 }
 
 }  // namespace
