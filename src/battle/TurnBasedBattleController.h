@@ -36,12 +36,12 @@ public:
     engine::Ref<BattleAI> battleAI;
     int winningTeamIndex = -1;
 
-    engine::Event<int> BattleCompleted;
-    engine::Event<> PlayerTurnReady;
-    engine::Event<> ShowAutoWinButton;
-    engine::Event<> HideAutoWinButton;
-    engine::Event<> ShowEscapeButton;
-    engine::Event<> HideEscapeButton;
+    engine::Event<TurnBasedBattleController, int> BattleCompleted;
+    engine::Event<TurnBasedBattleController> PlayerTurnReady;
+    engine::Event<TurnBasedBattleController> ShowAutoWinButton;
+    engine::Event<TurnBasedBattleController> HideAutoWinButton;
+    engine::Event<TurnBasedBattleController> ShowEscapeButton;
+    engine::Event<TurnBasedBattleController> HideEscapeButton;
 
     bool BattleRunning() const { return running_; }
 

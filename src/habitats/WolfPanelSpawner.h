@@ -48,9 +48,9 @@ public:
     // The chest in which each rarity is found; a rarity missing leaves its panels' chest button idle.
     std::map<Rarity, ChestType> rarityToChest;
 
-    engine::Event<ChestType> ChestButtonPressed;
-    engine::Event<> BredWolfBoughtViaPopup;
-    engine::Event<WolfPanelSpawner&, const GemSpendEventArgs&> WolfGemUnlocked;
+    engine::Event<WolfPanelSpawner, ChestType> ChestButtonPressed;
+    engine::Event<WolfPanelSpawner> BredWolfBoughtViaPopup;
+    engine::Event<WolfPanelSpawner, WolfPanelSpawner&, const GemSpendEventArgs&> WolfGemUnlocked;
 
     void SpawnWolfCategoryPanels();
     // True only when the wolf was placed and paid at once.

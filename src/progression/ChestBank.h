@@ -50,9 +50,9 @@ public:
     int GetAvailableSlotIndex() const;
     void Save();
 
-    engine::Event<int> ChestRemoved;
-    engine::Event<Kestrune::ChestType, int> ChestAdded;
-    engine::Event<int> chestUnlocked;
+    engine::Event<ChestBank, int> ChestRemoved;
+    engine::Event<ChestBank, Kestrune::ChestType, int> ChestAdded;
+    engine::Event<ChestBank, int> chestUnlocked;
 
 private:
     static bool ValidSlot(int slotIndex);

@@ -87,7 +87,6 @@ void EnergyRefillPopup::CloseDialog() {
     closing_ = true;
     Hide();
     UISounds::PlayBackButton();
-    EnergyRefillBought.Clear();
     DestroyLater();
 }
 

@@ -164,7 +164,7 @@ TEST_F(ChestShopSceneTest, TheShopOpensAtTheChestOfARarityAndScrollsToItHalfASec
     // The wolf shop's find-in-chest leads the same way.
     tabs->TryChangeTab(IShopNavigator::WOLF_TAB);
     ASSERT_EQ(tabs->CurrentTabIndex(), IShopNavigator::WOLF_TAB);
-    engine.FindObjectOfType<WolfPanelSpawner>(true)->ChestButtonPressed.Raise(ChestType::RARE);
+    engine.FindObjectOfType<WolfPanelSpawner>(true)->RaiseChestButtonPressed(ChestType::RARE);
     EXPECT_EQ(tabs->CurrentTabIndex(), IShopNavigator::CHEST_TAB);
     RunFor(0.6);
     EXPECT_EQ(shop->childCenterer->CenteredObject()->Name(), "RARE");

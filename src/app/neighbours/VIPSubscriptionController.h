@@ -23,7 +23,7 @@ public:
     }
 
     int vipSubType = 0;
-    engine::Event<> VIPSubscriptionStarted;
+    engine::Event<VIPSubscriptionController> VIPSubscriptionStarted;
 
 private:
     static inline engine::Ref<VIPSubscriptionController> instance;
