@@ -54,8 +54,8 @@ public:
     float cardScale = 1.0f;
     const Ability* currentlySelectedAbility = nullptr;
 
-    engine::Event<> OnPerformAbilityDisplay;
-    engine::Event<> OnAbilityDisplayFinished;
+    engine::Event<AbilityInfoTab> OnPerformAbilityDisplay;
+    engine::Event<AbilityInfoTab> OnAbilityDisplayFinished;
 
     void OnCreate() override;
 

@@ -38,7 +38,7 @@ void BattleSelectionHandler::ToggleSelectedEntity(CharacterSelectUI&, const Pane
         selectedBattleEntities.erase(found);
     }
     std::erase_if(selectedBattleEntities, [](const auto& entry) { return !entry.second; });
-    NumberSelectedChanged.Raise(static_cast<int>(selectedBattleEntities.size()) + 1);
+    AnnounceNumberSelected(static_cast<int>(selectedBattleEntities.size()) + 1);
 }
 
 }  // namespace Kestrune

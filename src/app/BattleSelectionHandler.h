@@ -25,7 +25,9 @@ public:
     // By the wolf's id (compared by value), in the order picked.
     std::vector<std::pair<CharEntityID, engine::Ref<BattleEntityController>>> selectedBattleEntities;
 
-    engine::Event<int> NumberSelectedChanged;
+    engine::Event<BattleSelectionHandler, int> NumberSelectedChanged;
+    // Tells how many take part now: the picked wolves and the player's own.
+    void AnnounceNumberSelected(int number) { NumberSelectedChanged.Raise(number); }
 
     void ToggleSelectedEntity(CharacterSelectUI& sender, const PanelSelectedEventArgs& args);
     // Forgets the picks; their bodies stay in the battle.

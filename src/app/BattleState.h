@@ -77,8 +77,8 @@ public:
     bool gemsPurchased = false;
     int energyCostForBattle = 0;
 
-    engine::Event<> BattleStarted;
-    engine::Event<BattleState&, const GemSpendEventArgs&> AutoWinBought;
+    engine::Event<BattleState> BattleStarted;
+    engine::Event<BattleState, BattleState&, const GemSpendEventArgs&> AutoWinBought;
 
     // The stage of the battle, for the screen and the tests.
     enum class Stage { Idle, Opening, PreBattle, Fighting, Paused, Ending };

@@ -22,8 +22,8 @@ public:
     engine::Ref<CharacterInfoTab> characterInfoTab;
     engine::Ref<AbilityInfoTab> abilityInfoTab;
 
-    engine::Event<> OnPerformAbilityDisplay;
-    engine::Event<> OnAbilityDisplayFinished;
+    engine::Event<GameInfoTabSwitcher> OnPerformAbilityDisplay;
+    engine::Event<GameInfoTabSwitcher> OnAbilityDisplayFinished;
 
     // What the ability tab calls when its demonstration starts and ends.
     void RaisePerformAbilityDisplay() { OnPerformAbilityDisplay.Raise(); }

@@ -66,10 +66,10 @@ public:
     engine::Ref<engine::Camera> followCam;
 
     // Raised at the start of every hunt.
-    engine::Event<AnimalPrey&> HuntModeInitiated;
+    engine::Event<HuntState, AnimalPrey&> HuntModeInitiated;
     // Raised at the end of every hunt, once the state is Normal again: the prey (null when its body is
     // already gone), its kind and whether it was killed.
-    engine::Event<AnimalPrey*, PreyType, bool> HuntModeEnded;
+    engine::Event<HuntState, AnimalPrey*, PreyType, bool> HuntModeEnded;
 
     int successfulQTEs = 0;
     bool isHunting = true;

@@ -30,7 +30,7 @@ public:
     engine::Ref<AreaUnlockController> areaUnlockController;
     engine::Ref<ProgressQuestController> progressQuestController;
     engine::Ref<EnergyContainer> energyContainer;
-    engine::Event<> NormalStateInitiated;
+    engine::Event<NormalState> NormalStateInitiated;
 
 private:
     engine::Connection preyTargeted_;

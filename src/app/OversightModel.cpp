@@ -75,9 +75,6 @@ void OversightModel::OnBegin() {
 
 void OversightModel::OnDisable() {
     PayRemainingRewards();
-    for (const auto& wolf : CharacterManager::Instance().GetAllCharacters()) wolf->ClearSubscriptions();
-    for (int i = 0; i < CharacterDataContainer::GetNumOfCharacters(); ++i)
-        CharacterDataContainer::GetCharacterDataAtIndex(i).ClearSubscriptions();
 }
 
 void OversightModel::OnDestroy() {

@@ -62,8 +62,8 @@ public:
     engine::Ref<engine::GameObject> gemsParent;
     float rewardIntervalTime = 0.04f;
 
-    engine::Event<engine::Transform&> CurrentCharacterChanged;
-    engine::Event<OversightModel&, const GemSpendEventArgs&> CurrencyBoughtViaPopup;
+    engine::Event<OversightModel, engine::Transform&> CurrentCharacterChanged;
+    engine::Event<OversightModel, OversightModel&, const GemSpendEventArgs&> CurrencyBoughtViaPopup;
 
     // Selects and saves; an id naming no owned wolf is refused (logged) and changes nothing.
     void SetSelectedWolf(const CharEntityID& id);
@@ -71,7 +71,7 @@ public:
     Kestrune::PlayerXpBank* GetPlayerXpBank() override { return PlayerXpBank.get(); }
     XPandLevelBank* GetXpAndLevelBank() override { return XpAndLevelBank.get(); }
     AbilityCardBank* GetAbilityCardBank() override { return abilityCardBank.get(); }
-    engine::Event<engine::Transform&>& CurrentWolfChanged() override { return CurrentCharacterChanged; }
+    engine::Sink<engine::Transform&>& CurrentWolfChanged() override { return CurrentCharacterChanged; }
     int GetCurrentHorseLevel() override;
 
     void ShowInfo(std::string_view infoTerm);
@@ -109,8 +109,8 @@ public:
     float GetWolfXP(const CharacterEntity& character) override;
     float GetLevelLowerXpBound(const CharacterEntity& character) override;
     float GetLevelUpperXpBound(const CharacterEntity& character) override;
-    engine::Event<CharacterEntity&>& WolfXPValueChanged() override { return wolfXPValueChanged_; }
-    engine::Event<CharacterEntity&, int>& WolfLevelChanged() override { return wolfLevelChanged_; }
+    engine::Sink<CharacterEntity&>& WolfXPValueChanged() override { return wolfXPValueChanged_; }
+    engine::Sink<CharacterEntity&, int>& WolfLevelChanged() override { return wolfLevelChanged_; }
 
     void OnCreate() override;
     void OnBegin() override;
@@ -131,8 +131,8 @@ private:
     void PayRemainingRewards();
 
     std::vector<std::shared_ptr<GradualReward>> gradualRewards_;
-    engine::Event<CharacterEntity&> wolfXPValueChanged_;
-    engine::Event<CharacterEntity&, int> wolfLevelChanged_;
+    engine::Event<OversightModel, CharacterEntity&> wolfXPValueChanged_;
+    engine::Event<OversightModel, CharacterEntity&, int> wolfLevelChanged_;
     std::vector<engine::Connection> connections_;
 };
 

@@ -39,7 +39,7 @@ public:
     engine::Color lockedColor{0.3f, 0.3f, 0.3f, 1};
     engine::Color unlockedColor{1, 1, 1, 1};
 
-    engine::Event<Abilities> Pressed;
+    engine::Event<AbilityButton, Abilities> Pressed;
 
     Abilities ability = Abilities::ClawAttack;
 

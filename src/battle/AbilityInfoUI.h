@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::ui::Sprite> abilityIcon;
     engine::Ref<engine::ui::Button> displayAbilityButton;
 
-    engine::Event<> OnDisplayAbilitybuttonPressed;
+    engine::Event<AbilityInfoUI> OnDisplayAbilitybuttonPressed;
 
     void OnCreate() override;
 

@@ -32,9 +32,9 @@ public:
     engine::Ref<engine::GameObject> rootCanvas;
     engine::Ref<engine::Component> battleCam;
 
-    engine::Event<Abilities> AbilitySelected;
+    engine::Event<AbilitySelectionUI, Abilities> AbilitySelected;
     // A tap on the arrow over a combatant.
-    engine::Event<IBattleCombatant&> TargetSelected;
+    engine::Event<AbilitySelectionUI, IBattleCombatant&> TargetSelected;
 
     bool movedInBeforePaused = false;
     std::vector<engine::Ref<PointingArrow>> arrows;

@@ -43,10 +43,10 @@ public:
     StationaryCamOffsets stationaryCamDefenseOffsets;
     StationaryCamOffsets stationaryCamGroupOffsets;
 
-    engine::Event<std::shared_ptr<ActionParams>> ExecutionFinished;
-    engine::Event<> OnQuickTimeFinished;
-    engine::Event<> HideAutoWinButton;
-    engine::Event<> HideEscapeButton;
+    engine::Event<ActionExecutionHandler, std::shared_ptr<ActionParams>> ExecutionFinished;
+    engine::Event<ActionExecutionHandler> OnQuickTimeFinished;
+    engine::Event<ActionExecutionHandler> HideAutoWinButton;
+    engine::Event<ActionExecutionHandler> HideEscapeButton;
 
     void Initialize(BattleArenaResource& arena);
     // The player's chosen actions and the opponent's prepared ones.

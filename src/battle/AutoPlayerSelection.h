@@ -22,12 +22,12 @@ public:
     void StartEntitySelectionSequence(BattleEntityController& combatant) override;
     void AbortSelectionSequence(IBattleCombatant& combatant) override;
     void Cleanup() override;
-    engine::Event<std::shared_ptr<ActionParams>>& SelectionFinished() override { return selectionFinished_; }
+    engine::Sink<std::shared_ptr<ActionParams>>& SelectionFinished() override { return selectionFinished_; }
 
 private:
     engine::Routine Choose(engine::Ref<BattleEntityController> combatant);
 
-    engine::Event<std::shared_ptr<ActionParams>> selectionFinished_;
+    engine::Event<AutoPlayerSelection, std::shared_ptr<ActionParams>> selectionFinished_;
     engine::RoutineHandle choosing_;
     const IBattleCombatant* choosingFor_ = nullptr;
 };

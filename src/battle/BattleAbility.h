@@ -23,7 +23,7 @@ public:
     BattleAbility& operator=(const BattleAbility&) = delete;
 
     // Raised at most once per action, at the first landing.
-    engine::Event<> AbilityComplete;
+    engine::Event<BattleAbility> AbilityComplete;
 
     const Ability& Data() const { return data_; }
 

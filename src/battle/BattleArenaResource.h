@@ -38,9 +38,9 @@ public:
     std::string celebrationEffect;
     int maxEntitiesPerTeam = 3;
 
-    engine::Event<BattleEntityController&> EntityRemoved;
-    engine::Event<> LeftTeamFull;
-    engine::Event<> LeftTeamNoLongerFull;
+    engine::Event<BattleArenaResource, BattleEntityController&> EntityRemoved;
+    engine::Event<BattleArenaResource> LeftTeamFull;
+    engine::Event<BattleArenaResource> LeftTeamNoLongerFull;
 
     // Index = team index (0 or 1); made once, with `maxEntitiesPerTeam` as it stands then.
     BattleEntityTeam& Team(int teamIndex) const;

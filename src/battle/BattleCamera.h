@@ -29,7 +29,7 @@ public:
     static constexpr float PICK_DISTANCE = 100;
 
     int raycastLayerMask = ~0;
-    engine::Event<const std::vector<BattleEntityController*>&> InteractionMade;
+    engine::Event<BattleCamera, const std::vector<BattleEntityController*>&> InteractionMade;
     bool enableInteraction = false;
     int selectableTeamIndex = 1;
     engine::Vector3 entityPositionOffset{0, 3, -6};

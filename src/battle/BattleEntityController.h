@@ -59,9 +59,9 @@ public:
     float Height = 2;
 
     // Each raised with the combatant.
-    engine::Event<BattleEntityController&> AttackTimerFinished;
-    engine::Event<BattleEntityController&> ActionFinished;
-    engine::Event<> ReachedQuicktimeAnimationFrame;
+    engine::Event<BattleEntityController, BattleEntityController&> AttackTimerFinished;
+    engine::Event<BattleEntityController, BattleEntityController&> ActionFinished;
+    engine::Event<BattleEntityController> ReachedQuicktimeAnimationFrame;
 
     // The data; setting it also fills the health to the new total.
     IBattleEntityData& Data() const { return *data_; }
@@ -87,7 +87,7 @@ public:
     engine::Vector3 Position() const override;
     engine::Vector3 Forward() const override;
     void SetAnimTrigger(std::string_view trigger) override;
-    engine::Event<>& ReachedCastFrame() override { return reachedCastFrame_; }
+    engine::Sink<>& ReachedCastFrame() override { return reachedCastFrame_; }
     void ApplyDamage(int damage) override;
     void ApplyHealing(int healing) override;
     void SetShield(engine::ParticleSystem* shieldEffect, float seconds) override;
@@ -98,7 +98,7 @@ public:
     // Ignored while the combatant has no health left.
     void PerformAction(std::shared_ptr<ActionParams> action) override;
     BattleTimer& AttackTimer() override { return attackTimer_; }
-    engine::Event<IBattleCombatant&>& Killed() override { return killed_; }
+    engine::Sink<IBattleCombatant&>& Killed() override { return killed_; }
     int CurrentHealth() const override { return currentHealth_; }
     void SetTeamIndex(int index) override { teamIndex = index; }
     // Turn circle, shield and poison off, body destroyed.
@@ -165,8 +165,8 @@ private:
     BattleTimer attackTimer_;
     engine::Connection timerFinished_;
     std::vector<engine::Connection> idleEntered_;
-    engine::Event<> reachedCastFrame_;
-    engine::Event<IBattleCombatant&> killed_;
+    engine::Event<BattleEntityController> reachedCastFrame_;
+    engine::Event<BattleEntityController, IBattleCombatant&> killed_;
     engine::Ref<BattleMovement> movement_;
     engine::Ref<engine::Animator> anim_;
     engine::Ref<engine::GameObject> turnCircle_;

@@ -35,12 +35,12 @@ public:
     engine::Ref<engine::ui::TweenAlpha> tweenAlpha;
     engine::Ref<engine::ui::Label> characterNameLabel;
 
-    engine::Event<BattleEntityOverlay&> OnOverlayDestroyed;
+    engine::Event<BattleEntityOverlay, BattleEntityOverlay&> OnOverlayDestroyed;
 
     std::shared_ptr<CharacterEntity> characterEntity;  // the wolf the feed button feeds
     BattleTeam battleTeam = BattleTeam::PLAYER;
     // Raised by the feed button with the overlay's wolf; the battle's UI manager listens.
-    engine::Event<const std::shared_ptr<CharacterEntity>&> FeedRequested;
+    engine::Event<BattleEntityOverlay, const std::shared_ptr<CharacterEntity>&> FeedRequested;
 
     UIFollowTarget* uiFollowTarget() const { return uiFollowTarget_.Get(); }
 
@@ -62,12 +62,12 @@ public:
         SetHealthBar(static_cast<float>(health), static_cast<float>(totalHealth), false);
     }
     bool OnScreen() const override;
-    engine::Event<>& HealthBarDepleted() override { return depleted_; }
+    engine::Sink<>& HealthBarDepleted() override { return depleted_; }
     void DestroyOverlay() override;
 
 private:
     engine::Ref<UIFollowTarget> uiFollowTarget_;
-    engine::Event<> depleted_;
+    engine::Event<BattleEntityOverlay> depleted_;
     engine::Connection barDepleted_;
 };
 

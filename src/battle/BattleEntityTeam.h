@@ -17,10 +17,10 @@ public:
     BattleEntityTeam(const BattleEntityTeam&) = delete;
     BattleEntityTeam& operator=(const BattleEntityTeam&) = delete;
 
-    engine::Event<IBattleCombatant&> EntityRemoved;
-    engine::Event<IBattleCombatant&> EntityTurnReady;
-    engine::Event<BattleEntityTeam&> TeamFull;
-    engine::Event<BattleEntityTeam&> TeamNoLongerFull;
+    engine::Event<BattleEntityTeam, IBattleCombatant&> EntityRemoved;
+    engine::Event<BattleEntityTeam, IBattleCombatant&> EntityTurnReady;
+    engine::Event<BattleEntityTeam, BattleEntityTeam&> TeamFull;
+    engine::Event<BattleEntityTeam, BattleEntityTeam&> TeamNoLongerFull;
 
     const int TeamIndex;  // 0 the player's side, 1 the opponents
     const int maxEntities;

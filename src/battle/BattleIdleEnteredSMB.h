@@ -16,7 +16,7 @@ public:
         BattleStateEntered.Raise(*this);
     }
 
-    engine::Event<BattleIdleEnteredSMB&> BattleStateEntered;
+    engine::Event<BattleIdleEnteredSMB, BattleIdleEnteredSMB&> BattleStateEntered;
 };
 
 }  // namespace Kestrune

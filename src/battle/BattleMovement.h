@@ -16,7 +16,7 @@ public:
     float rotationSpeed = 10;  // degrees per second of a turn
     engine::Vector3 velocity{0, 0, 0};
 
-    engine::Event<> ArrivedAtPosition;
+    engine::Event<BattleMovement> ArrivedAtPosition;
 
     bool moving() const { return moving_; }
     bool rotating() const { return rotating_; }

@@ -39,7 +39,7 @@ public:
     std::vector<engine::Ref<BattleEntityOverlay>> playerOverlayList;
 
     // Raised by a player's feed button with its wolf.
-    engine::Event<const std::shared_ptr<CharacterEntity>&> FeedRequested;
+    engine::Event<BattleOverlayManager, const std::shared_ptr<CharacterEntity>&> FeedRequested;
 
     void OnBegin() override;
 

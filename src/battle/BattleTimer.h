@@ -7,7 +7,7 @@ namespace Kestrune {
 // One combatant's attack countdown; idle until started.
 class BattleTimer {
 public:
-    engine::Event<BattleTimer&> TimerFinished;
+    engine::Event<BattleTimer, BattleTimer&> TimerFinished;
 
     float CurrentTime = 0;    // seconds left
     float CountdownTime = 0;  // length of the running countdown

@@ -25,7 +25,7 @@ public:
     float finalTweenTime = 0.5f;
     bool showUIBackground = true;
 
-    engine::Event<> OnBattleTransitionFullVisible;
+    engine::Event<BattleTransitionUI> OnBattleTransitionFullVisible;
 
     bool FullyVisible() const { return fullyVisible_; }
 

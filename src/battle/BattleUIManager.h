@@ -32,7 +32,7 @@ public:
 
     std::shared_ptr<CharacterEntity> currentWolfToUpgrade;
 
-    engine::Event<> BattleButtonPressed;
+    engine::Event<BattleUIManager> BattleButtonPressed;
 
     void StartBattleButtonClicked();
     void ToggleStartButton(bool on);

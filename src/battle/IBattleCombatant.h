@@ -28,7 +28,7 @@ public:
 
     virtual void SetAnimTrigger(std::string_view trigger) = 0;
     // Raised when the cast animation reaches the frame where its effects appear.
-    virtual engine::Event<>& ReachedCastFrame() = 0;
+    virtual engine::Sink<>& ReachedCastFrame() = 0;
 
     virtual void ApplyDamage(int damage) = 0;
     virtual void ApplyHealing(int healing) = 0;
@@ -46,7 +46,7 @@ public:
     // Its attack countdown, which the controller advances every frame.
     virtual BattleTimer& AttackTimer() = 0;
     // Raised once, when the combatant dies.
-    virtual engine::Event<IBattleCombatant&>& Killed() = 0;
+    virtual engine::Sink<IBattleCombatant&>& Killed() = 0;
     virtual int CurrentHealth() const = 0;
     virtual void SetTeamIndex(int teamIndex) = 0;
     // Ends its part in a battle: turn circle, shield and poison off, body gone.

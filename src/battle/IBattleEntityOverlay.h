@@ -16,7 +16,7 @@ public:
     virtual void SetHealth(int health, int totalHealth) = 0;
     // Its follow target is visible: a death waits for the health bar to run empty.
     virtual bool OnScreen() const = 0;
-    virtual engine::Event<>& HealthBarDepleted() = 0;
+    virtual engine::Sink<>& HealthBarDepleted() = 0;
     // The overlay goes with its combatant's death.
     virtual void DestroyOverlay() = 0;
 };

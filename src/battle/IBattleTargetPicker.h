@@ -15,7 +15,7 @@ public:
 
     // While on, a tap on a combatant of `selectableTeam` raises InteractionMade with it alone.
     virtual void SetTargetInteraction(bool on, int selectableTeam) = 0;
-    virtual engine::Event<const std::vector<IBattleCombatant*>&>& InteractionMade() = 0;
+    virtual engine::Sink<const std::vector<IBattleCombatant*>&>& InteractionMade() = 0;
 };
 
 }  // namespace Kestrune

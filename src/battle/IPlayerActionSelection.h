@@ -24,7 +24,7 @@ public:
     virtual void AbortSelectionSequence(IBattleCombatant& combatant) = 0;
     // The battle ended: every choice under way is dropped.
     virtual void Cleanup() = 0;
-    virtual engine::Event<std::shared_ptr<ActionParams>>& SelectionFinished() = 0;
+    virtual engine::Sink<std::shared_ptr<ActionParams>>& SelectionFinished() = 0;
 };
 
 }  // namespace Kestrune

@@ -23,7 +23,7 @@ public:
     // Left unset, the game model's.
     AbilityCardBank* cardBank = nullptr;
 
-    engine::Event<Abilities> AbilitySelected;
+    engine::Event<PlayerAbilitySelectionHandler, Abilities> AbilitySelected;
 
     void OnCreate() override;
 

@@ -35,13 +35,13 @@ public:
             camera->selectableTeamIndex = selectableTeam;
         }
     }
-    engine::Event<const std::vector<IBattleCombatant*>&>& InteractionMade() override {
+    engine::Sink<const std::vector<IBattleCombatant*>&>& InteractionMade() override {
         return interactionMade_;
     }
 
 private:
     engine::Ref<BattleCamera> camera_;
-    engine::Event<const std::vector<IBattleCombatant*>&> interactionMade_;
+    engine::Event<PlayerActionSelectionHandler, const std::vector<IBattleCombatant*>&> interactionMade_;
     engine::Connection taps_;
 };
 

@@ -34,7 +34,7 @@ public:
     engine::Ref<AbilitySelectionUI> abilitySelectionUI;
     engine::Ref<PlayerAbilitySelectionHandler> abilitySelectionHandler;
 
-    engine::Event<> TargetSelected;
+    engine::Event<PlayerActionSelectionHandler> TargetSelected;
 
     // IPlayerActionSelection: the turn engine's calls.
     void Initialize(BattleArenaResource& arena) override;
@@ -42,7 +42,7 @@ public:
     // Ends the selection when the removed combatant is the one choosing.
     void AbortSelectionSequence(IBattleCombatant& combatant) override;
     void Cleanup() override;
-    engine::Event<std::shared_ptr<ActionParams>>& SelectionFinished() override { return selectionFinished_; }
+    engine::Sink<std::shared_ptr<ActionParams>>& SelectionFinished() override { return selectionFinished_; }
 
     // The battle's sides and the taps on its combatants.
     void Initialize(IBattleTeam& playerTeam, IBattleTeam& opponentTeam, IBattleTargetPicker* camera);
@@ -68,7 +68,7 @@ private:
     class CameraPicker;
 
     std::unique_ptr<CameraPicker> cameraPicker_;
-    engine::Event<std::shared_ptr<ActionParams>> selectionFinished_;
+    engine::Event<PlayerActionSelectionHandler, std::shared_ptr<ActionParams>> selectionFinished_;
     IBattleTeam* playerTeam_ = nullptr;
     IBattleTeam* opponentTeam_ = nullptr;
     IBattleTargetPicker* camera_ = nullptr;

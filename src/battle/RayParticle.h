@@ -22,7 +22,7 @@ public:
     static constexpr float REMOVE_DELAY = 1;
 
     float speed = 360;
-    engine::Event<RayParticle&> ReachedTarget;
+    engine::Event<RayParticle, RayParticle&> ReachedTarget;
 
     BattleEntityController* Target() const { return target_.Get(); }
     bool reachedDestination() const { return reachedDestination_; }

@@ -45,12 +45,12 @@ public:
     static constexpr const char* INSTANT_EFFECTS_LOG =
         "The battle has no effects service: every ability's effect lands at its cast frame, unseen";
 
-    engine::Event<int> BattleCompleted;
-    engine::Event<> PlayerTurnReady;
-    engine::Event<> ShowAutoWinButton;
-    engine::Event<> HideAutoWinButton;
-    engine::Event<> ShowEscapeButton;
-    engine::Event<> HideEscapeButton;
+    engine::Event<TurnBasedBattleController, int> BattleCompleted;
+    engine::Event<TurnBasedBattleController> PlayerTurnReady;
+    engine::Event<TurnBasedBattleController> ShowAutoWinButton;
+    engine::Event<TurnBasedBattleController> HideAutoWinButton;
+    engine::Event<TurnBasedBattleController> ShowEscapeButton;
+    engine::Event<TurnBasedBattleController> HideEscapeButton;
 
     bool BattleRunning() const { return running_; }
 

@@ -17,8 +17,8 @@ void SettingsController::ToggleStandardNavigation(bool enabled) {
     if (changed.HasSubscribers()) changed.Raise(enabled);
 }
 
-engine::Event<bool>& SettingsController::NavigationTypeChanged() {
-    static engine::Event<bool> changed;
+engine::Event<SettingsController, bool>& SettingsController::NavigationTypeChanged() {
+    static engine::Event<SettingsController, bool> changed;
     return changed;
 }
 

@@ -19,7 +19,7 @@ public:
     // Raised even when the style does not change, so listeners can resync.
     static void ToggleStandardNavigation(bool enabled);
     // Carries true for tap navigation.
-    static engine::Event<bool>& NavigationTypeChanged();
+    static engine::Event<SettingsController, bool>& NavigationTypeChanged();
 };
 
 }  // namespace Kestrune

@@ -17,7 +17,7 @@ namespace Kestrune {
 // then stops emitting and goes 1 s later, a looping one stays for its owner to remove.
 class StationaryParticle : public engine::Component {
 public:
-    engine::Event<StationaryParticle&> Finished;
+    engine::Event<StationaryParticle, StationaryParticle&> Finished;
 
     engine::Ref<engine::GameObject> Target;  // the combatant's object
     engine::Ref<engine::ParticleSystem> particleSystem;

@@ -29,8 +29,8 @@ public:
     engine::Ref<DynamicLocalizedUILabel> descriptionLabel;
 
     // Once per shown timed action: when its wait is over or it was skipped.
-    engine::Event<> TimeDelayFinished;
-    engine::Event<TimeDelayUI&, const GemSpendEventArgs&> TimeDelaySkipped;
+    engine::Event<TimeDelayUI> TimeDelayFinished;
+    engine::Event<TimeDelayUI, TimeDelayUI&, const GemSpendEventArgs&> TimeDelaySkipped;
 
     // Shows a timed action and refreshes at once; none only forgets the one shown.
     void SetTimeDelay(TimeDelay* timeDelay);

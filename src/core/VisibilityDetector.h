@@ -13,7 +13,7 @@ namespace Kestrune {
 // Tells whether its renderer is seen: once before its first frame, then at every change.
 class VisibilityDetector : public engine::Component {
 public:
-    engine::Event<bool> VisibilityChanged;
+    engine::Event<VisibilityDetector, bool> VisibilityChanged;
 
     void OnCreate() override;
     void OnBegin() override;

@@ -97,11 +97,11 @@ public:
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
     const std::string& ActiveSceneName() const { return activeScene_; }
     bool SceneLoadPending() const { return !pendingDirect_.empty() || !asyncLoads_.empty(); }
-    Event<const std::string&> SceneLoaded;
+    Event<Engine, const std::string&> SceneLoaded;
 
     // Frame hooks for the layers above: input runs first in a frame, FrameEnded after destroys.
-    Event<> FrameInput;
-    Event<> FrameEnded;
+    Event<Engine> FrameInput;
+    Event<Engine> FrameEnded;
 
     void SetApplicationPaused(bool paused);
     RoutineHandle StartRoutine(Routine routine);  // owned by no component: lives until it ends

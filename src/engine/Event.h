@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -53,18 +54,18 @@ private:
     std::uint64_t id_ = 0;
 };
 
-// Multicast event owned by its emitter. Handlers run in subscription order over a snapshot:
-// one subscribed during a raise waits for the next raise, one unsubscribed during a raise is
-// skipped if it has not run yet. Subscribing the same handler twice runs it twice, as
-// multicast delegates do; the keyed form keeps one binding per key.
+// The subscribe side of a multicast event: what a holder hands out, so whoever holds a Sink can
+// listen but never raise. Handlers run in subscription order over a snapshot: one subscribed
+// during a raise waits for the next raise, one unsubscribed during a raise is skipped if it has
+// not run yet. Subscribing the same handler twice runs it twice, as multicast delegates do; the
+// keyed form keeps one binding per key.
 template <class... Args>
-class Event {
+class Sink {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : core_(std::make_shared<Core>()) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
 
     Connection Subscribe(Handler handler) { return Connection(core_, core_->Add(std::move(handler), 0)); }
 
@@ -75,14 +76,18 @@ public:
     }
     void UnsubscribeKey(std::uintptr_t key) { core_->RemoveKey(key); }
     void Unsubscribe(Connection& connection) { connection.Disconnect(); }
-    void Clear() { core_->entries.clear(); }
 
     bool HasSubscribers() const { return !core_->entries.empty(); }
     std::size_t SubscriberCount() const { return core_->entries.size(); }
 
+protected:
+    Sink() : core_(std::make_shared<Core>()) {}
+    ~Sink() = default;
+
     void Raise(Args... args) const {
         if (!core_->entries.empty()) RaiseAll(args...);
     }
+    void Clear() { core_->entries.clear(); }
 
 private:
     // The snapshot's shared entries keep every handler alive while it runs, even one unsubscribed
@@ -129,6 +134,28 @@ private:
         }
     };
     std::shared_ptr<Core> core_;
+};
+
+// An event anyone may raise and clear: a local one, a test's, a free function's.
+// A class value as the first type names an owner (below), so such an argument goes by reference.
+template <class... Args>
+class Event : public Sink<Args...> {
+public:
+    Event() = default;
+    using Sink<Args...>::Raise;
+    using Sink<Args...>::Clear;
+};
+
+// An event held by a class: `Event<PlayerXpBank, const IntIdEventArgs&> PlayerLevelChanged;` lets
+// everyone subscribe and only PlayerXpBank raise or clear it. A listener that is done keeps and
+// drops its own Connection; nobody else wipes the listeners.
+template <class Owner, class... Args>
+requires std::is_class_v<Owner>
+class Event<Owner, Args...> : public Sink<Args...> {
+    friend Owner;
+
+public:
+    Event() = default;
 };
 
 }  // namespace engine

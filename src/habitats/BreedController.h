@@ -43,8 +43,9 @@ public:
     engine::Ref<engine::Component> oversightModel;
     engine::Ref<WolfPanelSpawner> wolfShop;
 
-    engine::Event<const CharacterData&, int> CharacterBred;  // the child's kind and evolution
-    engine::Event<> ParentSpawned;
+    engine::Event<BreedController, const CharacterData&, int>
+        CharacterBred;  // the child's kind and evolution
+    engine::Event<BreedController> ParentSpawned;
 
     static BreedController* Instance() { return instance.Get(); }
 

@@ -43,7 +43,7 @@ public:
     engine::Ref<WolfSpawner> wolfSpawner;
     engine::Ref<engine::ui::Button> findInChestButton;
 
-    engine::Event<> OnChestButtonPressed;
+    engine::Event<CharacterInfoUI> OnChestButtonPressed;
 
     engine::GameObject* SpawnedCharacter() const { return spawnedCharacter.Get(); }
     // The looks of the wolf shown, so another body like it can be made; null while none is shown.

@@ -47,7 +47,7 @@ public:
     bool IgnoreSelection = false;
     std::shared_ptr<CharacterEntity> character;
 
-    engine::Event<CharacterSelectPanel&, const PanelSelectedEventArgs&> PanelSelected;
+    engine::Event<CharacterSelectPanel, CharacterSelectPanel&, const PanelSelectedEventArgs&> PanelSelected;
 
     void SetPanelData(std::shared_ptr<CharacterEntity> wolf, const std::string& charName);
     void SetSelectedState(bool selected);

@@ -35,7 +35,7 @@ public:
     // The owned-wolf store; the game's own unless a test gives another.
     CharacterManager* store = nullptr;
 
-    engine::Event<CharacterSelectUI&, const PanelSelectedEventArgs&> PanelSelected;
+    engine::Event<CharacterSelectUI, CharacterSelectUI&, const PanelSelectedEventArgs&> PanelSelected;
 
     void Setup();
     bool IsSetup() const { return setup; }

@@ -43,7 +43,7 @@ public:
     Supply* evolveOrbSupply = nullptr;
     engine::Ref<engine::GameObject> breedReadyParticleEffect;
 
-    engine::Event<CharacterEntity&> CharacterEvolved;
+    engine::Event<EvolveController, CharacterEntity&> CharacterEvolved;
 
     // Two different wolves of one kind and stage, both at their cap below the last stage.
     static bool CanEvolvePair(const CharacterEntity& left, const CharacterEntity& right);

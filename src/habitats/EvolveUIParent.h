@@ -30,8 +30,8 @@ class LevelStars;
 // wolf on the other side that cannot pair with it; a matching pair shows the evolve button.
 class EvolveUIParent : public UIParent, public IBreeder {
 public:
-    engine::Event<> OnEvolveButtonShown;
-    engine::Event<> OnEvolveButtonHide;
+    engine::Event<EvolveUIParent> OnEvolveButtonShown;
+    engine::Event<EvolveUIParent> OnEvolveButtonHide;
 
     engine::Ref<CharacterSelectUI> leftParentSelect;
     engine::Ref<CharacterSelectUI> rightParentSelect;

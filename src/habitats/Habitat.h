@@ -45,8 +45,8 @@ public:
     CharacterData* WolfBeingAdded = nullptr;
     engine::Ref<TimeDelay> CurrentTimeDelay;
 
-    engine::Event<> OnSelectedWolfChanged;
-    engine::Event<> OnWolfModelChanged;
+    engine::Event<Habitat> OnSelectedWolfChanged;
+    engine::Event<Habitat> OnWolfModelChanged;
 
     bool HasWolf() const { return !Wolves.empty(); }
     // The shown wolf's id; with none shown, the place after the last wolf (where an arrival goes).

@@ -47,8 +47,8 @@ public:
     void ToggleDragMovement(bool enabled);
     void UpdateNearestHabitatProperty(Habitat* habitat);
 
-    engine::Event<> OnHabitatChanged;
-    engine::Event<> CameraSnapped;
+    engine::Event<HabitatCamera> OnHabitatChanged;
+    engine::Event<HabitatCamera> CameraSnapped;
 
     void OnCreate() override;
     void OnLateFrame() override;

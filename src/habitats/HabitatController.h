@@ -63,8 +63,8 @@ public:
 
     bool canChangeViewOnWolfAdded = true;
 
-    engine::Event<HabitatController&, const IntIdEventArgs&> OnWolfAdded;  // the kind id
-    engine::Event<HabitatController&> OnAddWolfTimerFinished;
+    engine::Event<HabitatController, HabitatController&, const IntIdEventArgs&> OnWolfAdded;  // the kind id
+    engine::Event<HabitatController, HabitatController&> OnAddWolfTimerFinished;
 
     static HabitatController* Instance() { return instance.Get(); }
 

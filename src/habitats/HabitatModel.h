@@ -87,10 +87,10 @@ public:
 
     static int TopLevel();
 
-    engine::Event<HabitatModel&, const IntIdEventArgs&> OnHabitatChanged;
-    engine::Event<HabitatModel&, const TimerEventArgs&> OnUpgradeStarted;
-    engine::Event<HabitatModel&, const TimerEventArgs&> OnAddWolfStarted;
-    engine::Event<HabitatModel&> OnHabitatCountChanged;
+    engine::Event<HabitatModel, HabitatModel&, const IntIdEventArgs&> OnHabitatChanged;
+    engine::Event<HabitatModel, HabitatModel&, const TimerEventArgs&> OnUpgradeStarted;
+    engine::Event<HabitatModel, HabitatModel&, const TimerEventArgs&> OnAddWolfStarted;
+    engine::Event<HabitatModel, HabitatModel&> OnHabitatCountChanged;
 
 private:
     // Why no wolf could arrive with these, or nothing when one can.

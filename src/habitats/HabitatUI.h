@@ -76,12 +76,12 @@ public:
     // The habitat object the panels were last filled from.
     engine::Ref<Habitat> shownHabitat;
 
-    engine::Event<HabitatUI&, const IntIdEventArgs&> OnUpgradeHabitat;
-    engine::Event<HabitatUI&> OnBuyHabitat;
-    engine::Event<const CharEntityID&> OnSelectWolf;
-    engine::Event<const CharEntityID&> OnSellWolf;
-    engine::Event<const CharEntityID&, const std::string&> ChangeWolfName;
-    engine::Event<const CharEntityID&> NewWolfShown;
+    engine::Event<HabitatUI, HabitatUI&, const IntIdEventArgs&> OnUpgradeHabitat;
+    engine::Event<HabitatUI, HabitatUI&> OnBuyHabitat;
+    engine::Event<HabitatUI, const CharEntityID&> OnSelectWolf;
+    engine::Event<HabitatUI, const CharEntityID&> OnSellWolf;
+    engine::Event<HabitatUI, const CharEntityID&, const std::string&> ChangeWolfName;
+    engine::Event<HabitatUI, const CharEntityID&> NewWolfShown;
 
     // Controls.
     void UpgradeHabitat();

@@ -13,7 +13,7 @@ namespace Kestrune {
 class SkillTransformationView : public TransformationView {
 public:
     std::optional<Abilities> abilityToDisplay;
-    engine::Event<> OnTransformationEnd;
+    engine::Event<SkillTransformationView> OnTransformationEnd;
 
     void RaiseTransformationEnd() { OnTransformationEnd.Raise(); }
     void Show() override;

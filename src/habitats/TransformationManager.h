@@ -40,7 +40,7 @@ public:
     // Where the screen tells the scene's steps.
     engine::Ref<engine::ui::Label> stepLabel;
 
-    engine::Event<> OnTransformationEnd;
+    engine::Event<TransformationManager> OnTransformationEnd;
 
     virtual void SetUpTransformation(engine::GameObject* previousCameraObject, engine::GameObject* target,
                                      bool displayFinal);

@@ -46,9 +46,9 @@ public:
     engine::Ref<engine::Component> oversightModel;
     engine::Ref<HabitatController> habitatController;
 
-    engine::Event<ChestType> ChestButtonPressed;
-    engine::Event<> BredWolfBoughtViaPopup;
-    engine::Event<WolfPanelSpawner&, const GemSpendEventArgs&> WolfGemUnlocked;
+    engine::Event<WolfPanelSpawner, ChestType> ChestButtonPressed;
+    engine::Event<WolfPanelSpawner> BredWolfBoughtViaPopup;
+    engine::Event<WolfPanelSpawner, WolfPanelSpawner&, const GemSpendEventArgs&> WolfGemUnlocked;
 
     void SpawnWolfCategoryPanels();
     // True only when the wolf was placed and paid at once.

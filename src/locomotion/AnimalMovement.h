@@ -84,7 +84,7 @@ public:
     engine::NavMeshAgent* NavAgent() const { return navAgent.Get(); }
     engine::Animator* Anim() const { return anim.Get(); }
 
-    engine::Event<> ReturnedToIdle;
+    engine::Event<AnimalMovement> ReturnedToIdle;
 
     void OnCreate() override;
     void OnBegin() override;

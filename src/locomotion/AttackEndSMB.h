@@ -18,7 +18,7 @@ public:
         AttackEnded.Raise();
     }
 
-    engine::Event<> AttackEnded;
+    engine::Event<AttackEndSMB> AttackEnded;
     bool raised = false;
 };
 

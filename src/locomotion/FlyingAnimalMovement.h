@@ -26,7 +26,7 @@ public:
     bool Switching() const { return switching; }
     bool ChangingHeight() const { return changingHeight; }
 
-    engine::Event<bool> OnFlyingStateChanged;
+    engine::Event<FlyingAnimalMovement, bool> OnFlyingStateChanged;
 
     void OnBegin() override;
     void OnFrame() override;

@@ -53,7 +53,7 @@ void InProcessRoomClient::SetMessageQueueRunning(bool running) {
 void InProcessRoomClient::ServiceRoomsChanged() {
     if (!service_) return;
     roomList_ = service_->Rooms(appVersion_);
-    Later([this, list = roomList_] { RoomListUpdated.Raise(list); });
+    Later([this, list = roomList_] { Tell(RoomListUpdated, list); });
 }
 
 bool InProcessRoomClient::ConnectUsingSettings(std::string_view appVersion) {
@@ -62,16 +62,16 @@ bool InProcessRoomClient::ConnectUsingSettings(std::string_view appVersion) {
         return false;
     }
     if (!service_ || !service_->reachable) {
-        Later([this] { Disconnected.Raise(DisconnectCause::ServerUnreachable); });
+        Later([this] { Tell(Disconnected, DisconnectCause::ServerUnreachable); });
         return true;
     }
     if (appVersion.empty()) {
-        Later([this] { Disconnected.Raise(DisconnectCause::InvalidAppVersion); });
+        Later([this] { Tell(Disconnected, DisconnectCause::InvalidAppVersion); });
         return true;
     }
     appVersion_ = std::string(appVersion);
     connected_ = true;
-    Later([this] { ConnectedToServer.Raise(); });
+    Later([this] { Tell(ConnectedToServer); });
     return true;
 }
 
@@ -83,7 +83,7 @@ void InProcessRoomClient::Disconnect() {
     connected_ = false;
     inLobby_ = false;
     roomList_.clear();
-    Later([this] { Disconnected.Raise(DisconnectCause::DisconnectByClientLogic); });
+    Later([this] { Tell(Disconnected, DisconnectCause::DisconnectByClientLogic); });
 }
 
 bool InProcessRoomClient::JoinLobby() {
@@ -91,8 +91,8 @@ bool InProcessRoomClient::JoinLobby() {
     inLobby_ = true;
     roomList_ = service_->Rooms(appVersion_);
     Later([this, list = roomList_] {
-        JoinedLobby.Raise();
-        RoomListUpdated.Raise(list);
+        Tell(JoinedLobby);
+        Tell(RoomListUpdated, list);
     });
     return true;
 }
@@ -104,16 +104,16 @@ bool InProcessRoomClient::CreateRoom(std::string_view name, const RoomOptions& o
                                 options.isOpen, options.isVisible};
         room_ = offlineRoom_->name;
         actor_ = 1;
-        Later([this] { JoinedRoom.Raise(); });
+        Later([this] { Tell(JoinedRoom); });
         return true;
     }
     if (!connected_ || !service_) return false;
     inLobby_ = false;
     std::string failure = service_->Create(*this, std::string(name), options);
     if (failure.empty())
-        Later([this] { JoinedRoom.Raise(); });
+        Later([this] { Tell(JoinedRoom); });
     else
-        Later([this, failure] { CreateRoomFailed.Raise(failure); });
+        Later([this, failure] { Tell(CreateRoomFailed, failure); });
     return true;
 }
 
@@ -124,9 +124,9 @@ bool InProcessRoomClient::JoinRoom(std::string_view name) {
     inLobby_ = false;
     std::string failure = service_->Join(*this, std::string(name));
     if (failure.empty())
-        Later([this] { JoinedRoom.Raise(); });
+        Later([this] { Tell(JoinedRoom); });
     else
-        Later([this, failure] { JoinRoomFailed.Raise(failure); });
+        Later([this, failure] { Tell(JoinRoomFailed, failure); });
     return true;
 }
 
@@ -140,7 +140,7 @@ bool InProcessRoomClient::LeaveRoom(bool becomeInactive) {
     room_.reset();
     DropAllCopies();
     heldMessages_.clear();  // messages of a room left no longer concern the player
-    Later([this] { LeftRoom.Raise(); });
+    Later([this] { Tell(LeftRoom); });
     return true;
 }
 
@@ -186,7 +186,7 @@ void InProcessRoomClient::SetOfflineMode(bool offline) {
     if (offline) {
         if (connected_) Disconnect();
         offline_ = true;
-        Later([this] { ConnectedToServer.Raise(); });
+        Later([this] { Tell(ConnectedToServer); });
         return;
     }
     if (room_) LeaveRoom(false);

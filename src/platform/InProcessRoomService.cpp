@@ -67,7 +67,8 @@ std::string InProcessRoomService::Join(InProcessRoomClient& client, const std::s
     if (own != room.members.end()) room.members.erase(own);
     for (const auto& m : room.members)
         if (m.active)
-            m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerEnteredRoom.Raise(who); });
+            m.client->Deliver(
+                [c = m.client, who = client.playerName_] { c->Tell(c->PlayerEnteredRoom, who); });
     room.members.push_back({&client, client.playerName_, true, actor, client.properties_});
     client.room_ = name;
     client.actor_ = actor;
@@ -93,7 +94,7 @@ void InProcessRoomService::Leave(InProcessRoomClient& client, const std::string&
     }
     for (const auto& m : room.members)
         if (m.active)
-            m.client->Deliver([c = m.client, who = client.playerName_] { c->PlayerLeftRoom.Raise(who); });
+            m.client->Deliver([c = m.client, who = client.playerName_] { c->Tell(c->PlayerLeftRoom, who); });
     // A room lives while someone is in it; inactive claims do not keep it open.
     if (std::none_of(room.members.begin(), room.members.end(), [](const Member& m) { return m.active; }))
         rooms_.erase(it);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -73,17 +74,25 @@ public:
     virtual bool SendRpc(int viewId, std::string_view method, RpcTarget target,
                          std::vector<RpcValue> args) = 0;
 
-    engine::Event<> ConnectedToServer;
-    engine::Event<> JoinedLobby;
-    engine::Event<const std::vector<RoomInfo>&> RoomListUpdated;
-    engine::Event<> JoinedRoom;
-    engine::Event<const std::string&> CreateRoomFailed;
-    engine::Event<const std::string&> JoinRoomFailed;
-    engine::Event<> LeftRoom;
-    engine::Event<DisconnectCause> Disconnected;
-    engine::Event<const std::string&> PlayerEnteredRoom;  // the other player's name
-    engine::Event<const std::string&> PlayerLeftRoom;
+    engine::Event<RoomClient> ConnectedToServer;
+    engine::Event<RoomClient> JoinedLobby;
+    engine::Event<RoomClient, const std::vector<RoomInfo>&> RoomListUpdated;
+    engine::Event<RoomClient> JoinedRoom;
+    engine::Event<RoomClient, const std::string&> CreateRoomFailed;
+    engine::Event<RoomClient, const std::string&> JoinRoomFailed;
+    engine::Event<RoomClient> LeftRoom;
+    engine::Event<RoomClient, DisconnectCause> Disconnected;
+    engine::Event<RoomClient, const std::string&> PlayerEnteredRoom;  // the other player's name
+    engine::Event<RoomClient, const std::string&> PlayerLeftRoom;
 
+protected:
+    // How an implementation tells of what happened; everyone else can only listen.
+    template <class... Args, class... Values>
+    static void Tell(const engine::Event<RoomClient, Args...>& event, Values&&... values) {
+        event.Raise(std::forward<Values>(values)...);
+    }
+
+public:
     // The client in use. Not owned; must be installed before the game asks for it.
     static RoomClient& Instance();
     static bool IsInstalled();

@@ -81,7 +81,7 @@ public:
     // Raised with true when saving has failed FAILED_COMMITS_BEFORE_NOTICE times in a row (once per
     // failing streak, not for a file the start already told is read-only), and with false when a commit
     // lands again after that.
-    engine::Event<bool> SaveFailingChanged;
+    engine::Event<SqlitePrefsDatabase, bool> SaveFailingChanged;
 
 private:
     friend class SqlitePlainStore;

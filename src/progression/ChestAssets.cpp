@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/AssetFields.h"
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
 #include "progression/ChestPrizeData.h"
@@ -35,15 +36,15 @@ public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
 
     bool Fail(const std::string& field, const std::string& problem) const {
-        engine::Log::Error("chests/" + file_ + ": " + field + ": " + problem);
+        engine::Log::Error(engine::AssetFields::Line("chests/" + file_, field, problem));
         return false;
     }
 
     std::optional<std::string> Text(const nlohmann::json& at, const std::string& path,
                                     const char* field) const {
         const auto it = at.find(field);
-        if (it == at.end() || !it->is_string()) {
-            Fail(path + field, "missing or not a text");
+        if (it == at.end() || !engine::AssetFields::Is(*it, engine::AssetFields::Kind::Text)) {
+            Fail(path + field, engine::AssetFields::MissingOrNot(engine::AssetFields::Kind::Text));
             return std::nullopt;
         }
         return it->get<std::string>();

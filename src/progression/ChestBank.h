@@ -77,9 +77,9 @@ public:
     // Waiting chests into the free slots, in the order they were won.
     void PlaceWaitingChests();
 
-    engine::Event<int> ChestRemoved;
-    engine::Event<Kestrune::ChestType, int> ChestAdded;
-    engine::Event<int> chestUnlocked;
+    engine::Event<ChestBank, int> ChestRemoved;
+    engine::Event<ChestBank, Kestrune::ChestType, int> ChestAdded;
+    engine::Event<ChestBank, int> chestUnlocked;
 
 private:
     static bool ValidSlot(int slotIndex);

@@ -56,7 +56,7 @@ public:
     engine::Ref<ChestContentLabelGrid> labelGrid;
     bool customWidthUsed = false;
 
-    engine::Event<> ParentRepositionFinished;
+    engine::Event<ChestContentPage> ParentRepositionFinished;
 
     void OnCreate() override;
     void Initialize(float width, ChestContentCardGrid& cards, ChestContentLabelGrid& label,

@@ -46,8 +46,8 @@ public:
     bool isReady = false;
     std::shared_ptr<PrizeContainer> previousPrizeContiner;
 
-    engine::Event<> SetupReady;
-    engine::Event<> OnClosed;
+    engine::Event<ChestContentPopup> SetupReady;
+    engine::Event<ChestContentPopup> OnClosed;
 
     void SetUpChestContents(std::shared_ptr<PrizeContainer> container);
     void Cleanup();

@@ -31,8 +31,8 @@ public:
     engine::Ref<PrizeAllocator> prizeAllocator;
     std::unique_ptr<PrizeContainer> openedChest;
 
-    engine::Event<> OpeningChest;
-    engine::Event<> ChestOpeningFinished;
+    engine::Event<ChestController> OpeningChest;
+    engine::Event<ChestController> ChestOpeningFinished;
 
     static ChestController* Instance() { return instance.Get(); }
 

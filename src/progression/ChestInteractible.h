@@ -30,7 +30,7 @@ public:
     int chestSlotIndex = 0;
     bool opened = false;  // the "OpenChest" trigger has been given
 
-    engine::Event<int> OnInteracted;
+    engine::Event<ChestInteractible, int> OnInteracted;
 
     void Open() { opened = true; }
     // The spawned effect, or none when the chest has no such effect.

@@ -51,8 +51,8 @@ public:
     std::optional<int> adsRequiredForGachaChest;
     ChestType currentlyCenteredOnChest = ChestType::COMMON;
 
-    engine::Event<ChestType> ViewChestContentButtonPressed;
-    engine::Event<ChestPanelSpawner&, const GemSpendEventArgs&> ChestBought;
+    engine::Event<ChestPanelSpawner, ChestType> ViewChestContentButtonPressed;
+    engine::Event<ChestPanelSpawner, ChestPanelSpawner&, const GemSpendEventArgs&> ChestBought;
 
     void OnBegin() override;
     bool BonusChestOffered() const;

@@ -66,8 +66,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> finalCards;
     std::string currentCardName;
 
-    engine::Event<const std::string&> RewardCardShown;
-    engine::Event<> OnChestSequenceFinished;
+    engine::Event<ChestRewardManager, const std::string&> RewardCardShown;
+    engine::Event<ChestRewardManager> OnChestSequenceFinished;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -22,7 +22,7 @@ public:
     bool CurrentlyShowing() const { return currentlyShowing_; }
     void SetCurrentlyShowing(bool value) { currentlyShowing_ = value; }
 
-    engine::Event<> OnToggleChange;
+    engine::Event<ChestSlotGridUI> OnToggleChange;
 
     void ToggleChestSlotParent(bool show, bool enableActivity);
     void ToggleGridToggleButtons(bool on);

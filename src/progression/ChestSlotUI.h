@@ -33,8 +33,8 @@ public:
     engine::Ref<engine::GameObject> chestModel;
     int chestSlotIndex = 0;
 
-    engine::Event<int> SkipButtonPressed;
-    engine::Event<int> OpenButtonPressed;
+    engine::Event<ChestSlotUI, int> SkipButtonPressed;
+    engine::Event<ChestSlotUI, int> OpenButtonPressed;
 
     void Initialize(int slotIndex) { chestSlotIndex = slotIndex; }
 

@@ -34,8 +34,8 @@ public:
     bool interactionEnabled = true;
 
     // A flying chest has reached its slot.
-    engine::Event<> ChestArrivedAtSlot;
-    engine::Event<ChestSlotsController&, const GemSpendEventArgs&> ChestTimerSkipped;
+    engine::Event<ChestSlotsController> ChestArrivedAtSlot;
+    engine::Event<ChestSlotsController, ChestSlotsController&, const GemSpendEventArgs&> ChestTimerSkipped;
 
     // The slots are known (a moment after the scene begins).
     bool Started() const { return bank_ != nullptr; }

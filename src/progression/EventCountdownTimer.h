@@ -14,7 +14,7 @@ public:
 
     void OnBegin() override;
 
-    engine::Event<> TimerFinished;
+    engine::Event<EventCountdownTimer> TimerFinished;
 
 private:
     engine::Routine CountDown();

@@ -31,7 +31,7 @@ public:
     // ContainerOpened with the won prizes.
     void Open();
 
-    engine::Event<PrizeContainer&, const ContainerOpenedArgs&> ContainerOpened;
+    engine::Event<PrizeContainer, PrizeContainer&, const ContainerOpenedArgs&> ContainerOpened;
 
     PrizeList finalWonPrizes;
     ChestModelKind chestModelKind;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/AssetFields.h"
 #include "engine/AssetFiles.h"
-#include "engine/Log.h"
 #include "progression/QuestModel.h"
 
 namespace Kestrune {
@@ -28,16 +28,15 @@ void EnsureLoaded() {
 
 class Reader {
 public:
-    bool Fail(const std::string& field, const std::string& problem) {
-        engine::Log::Error(std::string(ProgressQuestAssets::FILE_NAME) + ": " + field + ": " + problem);
-        return false;
-    }
+    engine::AssetFields fields{std::string(ProgressQuestAssets::FILE_NAME)};
+
+    bool Fail(const std::string& field, const std::string& problem) { return fields.Fail(field, problem); }
 
     bool ReadDef(const nlohmann::json& entry, const std::string& field, QuestDef& def) {
-        if (!entry.is_object()) return Fail(field, "not an object");
-        if (!entry.contains("name") || !entry["name"].is_string())
-            return Fail(field + ".name", "missing text");
-        def.name = entry["name"].get<std::string>();
+        if (!fields.Check(entry, field, engine::AssetFields::Kind::Object)) return false;
+        const std::optional<std::string> name = fields.Text(entry, field, "name");
+        if (!name) return false;
+        def.name = *name;
         const auto type = entry.contains("type") && entry["type"].is_string()
                               ? QuestTypeFromName(entry["type"].get<std::string>())
                               : std::nullopt;
@@ -122,13 +121,14 @@ bool ProgressQuestAssets::Load(const std::filesystem::path& assetsDirectory) {
     if (!root) return false;
     Reader reader;
     if (!root->is_object()) return reader.Fail("(file)", "not an object");
-    const auto levels = root->find("levelQuests");
-    if (levels == root->end() || !levels->is_array()) return reader.Fail("levelQuests", "missing list");
+    const nlohmann::json* levels =
+        reader.fields.Require(*root, "", "levelQuests", engine::AssetFields::Kind::List);
+    if (!levels) return false;
     ProgressQuestsList lists;
     for (std::size_t level = 0; level < levels->size(); ++level) {
         const std::string field = "levelQuests[" + std::to_string(level) + "]";
         const auto& quests = (*levels)[level];
-        if (!quests.is_array()) return reader.Fail(field, "not a list");
+        if (!reader.fields.Check(quests, field, engine::AssetFields::Kind::List)) return false;
         if (quests.size() > static_cast<std::size_t>(QuestModel::MAX_QUESTS_PER_LEVEL))
             return reader.Fail(field,
                                "more than " + std::to_string(QuestModel::MAX_QUESTS_PER_LEVEL) + " quests");
@@ -140,15 +140,15 @@ bool ProgressQuestAssets::Load(const std::filesystem::path& assetsDirectory) {
         }
         lists.levelQuests.push_back(std::move(list));
     }
-    const auto chests = root->find("chestRewardsForLevels");
-    if (chests == root->end() || !chests->is_array())
-        return reader.Fail("chestRewardsForLevels", "missing list");
+    const nlohmann::json* chests =
+        reader.fields.Require(*root, "", "chestRewardsForLevels", engine::AssetFields::Kind::List);
+    if (!chests) return false;
     ProgressChestCurve curve;
     for (std::size_t i = 0; i < chests->size(); ++i) {
         const std::string field = "chestRewardsForLevels[" + std::to_string(i) + "]";
         const auto& entry = (*chests)[i];
-        if (!entry.is_object() || !entry.contains("level") || !entry["level"].is_number_integer())
-            return reader.Fail(field + ".level", "missing level");
+        if (!reader.fields.Require(entry, field, "level", engine::AssetFields::Kind::WholeNumber))
+            return false;
         const std::optional<ChestType> kind = entry.contains("chest") && entry["chest"].is_string()
                                                   ? ChestTypeFromName(entry["chest"].get<std::string>())
                                                   : std::nullopt;

@@ -202,7 +202,7 @@ void ProgressQuestController::BattleQuestGoAction(Quest& quest) {
     request.questIndex = battle->Index;
     FillBattleData(request);
     PendingQuestBattle = std::move(request);
-    BattleQuestStarted.Raise();
+    AnnounceBattleQuestStarted();
 }
 
 bool ProgressQuestController::CountQuestBattle(int questIndex) {

@@ -35,7 +35,8 @@ public:
     std::unique_ptr<QuestCompleter> questCompleter;
 
     // Raised when a battle quest starts; PendingQuestBattle holds what the battle needs.
-    engine::Event<> BattleQuestStarted;
+    engine::Event<ProgressQuestController> BattleQuestStarted;
+    void AnnounceBattleQuestStarted() { BattleQuestStarted.Raise(); }
     std::optional<QuestBattleRequest> PendingQuestBattle;
 
     void OnCreate() override;

@@ -49,8 +49,8 @@ public:
 
     QuestModel* QuestsModel() const { return questsModel_.get(); }
 
-    engine::Event<QuestType> GoingToQuest;
-    engine::Event<> QuestClaimed;
+    engine::Event<QuestController, QuestType> GoingToQuest;
+    engine::Event<QuestController> QuestClaimed;
 
     void OnCreate() override;
     void OnBegin() override;

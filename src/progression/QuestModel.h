@@ -61,9 +61,9 @@ public:
 
     int CurrentPlayerLevel() const { return currentPlayerLevel; }
 
-    engine::Event<QuestModel&> OnNewQuests;
-    engine::Event<QuestModel&, const IntIdEventArgs&> OnQuestProgress;
-    engine::Event<QuestModel&, const IntIdEventArgs&> OnQuestClaimed;
+    engine::Event<QuestModel, QuestModel&> OnNewQuests;
+    engine::Event<QuestModel, QuestModel&, const IntIdEventArgs&> OnQuestProgress;
+    engine::Event<QuestModel, QuestModel&, const IntIdEventArgs&> OnQuestClaimed;
 
 protected:
     // Reads the arrays, builds the list, checks quantities. Concrete constructors call it first.

@@ -45,9 +45,9 @@ public:
     engine::Ref<engine::GameObject> buyLevelUpButton;
     engine::Ref<engine::ui::Label> buyLevelUpCostLabel;
 
-    engine::Event<> OpenProgressChestEvent;
-    engine::Event<> OpenDailyChestEvent;
-    engine::Event<> QuestLogShown;
+    engine::Event<QuestsUI> OpenProgressChestEvent;
+    engine::Event<QuestsUI> OpenDailyChestEvent;
+    engine::Event<QuestsUI> QuestLogShown;
 
     void OnBegin() override;
     void ShowChildren() override;

@@ -42,13 +42,13 @@ public:
     bool chestClaimed = false;
     bool canShowVIPPanel = true;
     // Raised once a sequence's screen has gone, handlers in the order they were added.
-    engine::Event<> PostBattleScreenExited;
+    engine::Event<RewardScreenController> PostBattleScreenExited;
 
     void OnBegin() override;
 
     void ShowHuntRewardSequence(AnimalPrey& animalPrey, const HuntKillReward& granted) override;
     void ShowPostBattleVictoryScreen(const ChestBank::BattleWin& win);
-    engine::Event<>& ScreenExited() override { return PostBattleScreenExited; }
+    engine::Sink<>& ScreenExited() override { return PostBattleScreenExited; }
     bool SequenceRunning() const { return running_; }
 
     void UpdateBattlesReqForChest(int playerLevel);

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/AssetFields.h"
 #include "engine/AssetFiles.h"
-#include "engine/Log.h"
 #include "wolves/CharacterDataContainer.h"
 
 namespace Kestrune {
@@ -23,32 +23,25 @@ Store& Shared() {
     return store;
 }
 
+engine::AssetFields Fields() {
+    return engine::AssetFields(std::string(TimedEventAssets::FILE_NAME));
+}
+
 bool Fail(const std::string& field, const std::string& problem) {
-    engine::Log::Error(std::string(TimedEventAssets::FILE_NAME) + ": " + field + ": " + problem);
-    return false;
+    return Fields().Fail(field, problem);
 }
 
 // A whole number from `min` to MAX_AMOUNT; `fallback` when absent and one is given.
 std::optional<int> ReadInt(const nlohmann::json& entry, const std::string& path, const char* field,
                            long long min, std::optional<int> fallback = std::nullopt) {
-    const auto it = entry.find(field);
-    if (it == entry.end() && fallback) return fallback;
-    if (it == entry.end() || !it->is_number_integer() || it->get<long long>() < min ||
-        it->get<long long>() > MAX_AMOUNT) {
-        Fail(path + "." + field, "missing or not a whole number from " + std::to_string(min) + " to " +
-                                     std::to_string(MAX_AMOUNT));
-        return std::nullopt;
-    }
-    return static_cast<int>(it->get<long long>());
+    if (fallback && !entry.contains(field)) return fallback;
+    const std::optional<long long> value = Fields().WholeNumber(entry, path, field, min, MAX_AMOUNT);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 std::optional<std::string> ReadText(const nlohmann::json& entry, const std::string& path, const char* field) {
-    const auto it = entry.find(field);
-    if (it == entry.end() || !it->is_string()) {
-        Fail(path + "." + field, "missing or not a text");
-        return std::nullopt;
-    }
-    return it->get<std::string>();
+    return Fields().Text(entry, path, field);
 }
 
 std::optional<TimedEventTask> ReadTask(const nlohmann::json& entry, const std::string& path) {

@@ -88,13 +88,13 @@ public:
     // The countdown to the end of the running event; none while none runs.
     std::shared_ptr<CountdownTimer> eventTimer;
 
-    engine::Event<TimedEventModel&> OnEventProgressMade;
-    engine::Event<TimedEventModel&> OnNextTimedEvent;
-    engine::Event<TimedEventModel&> OnEventStateChanged;
-    engine::Event<TimedEventModel&> OnAllEventsFinished;
-    engine::Event<TimedEventModel&> OnShowAlert;
-    engine::Event<TimedEventModel&, const IntIdEventArgs&> OnWolfUnlocked;
-    engine::Event<TimedEventModel&, const GemSpendEventArgs&> OnTimedEventBought;
+    engine::Event<TimedEventModel, TimedEventModel&> OnEventProgressMade;
+    engine::Event<TimedEventModel, TimedEventModel&> OnNextTimedEvent;
+    engine::Event<TimedEventModel, TimedEventModel&> OnEventStateChanged;
+    engine::Event<TimedEventModel, TimedEventModel&> OnAllEventsFinished;
+    engine::Event<TimedEventModel, TimedEventModel&> OnShowAlert;
+    engine::Event<TimedEventModel, TimedEventModel&, const IntIdEventArgs&> OnWolfUnlocked;
+    engine::Event<TimedEventModel, TimedEventModel&, const GemSpendEventArgs&> OnTimedEventBought;
 
 private:
     void CheckForEventStart();

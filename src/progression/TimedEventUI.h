@@ -72,7 +72,7 @@ public:
     std::string wolfUnlockedPopupTemplate;
     bool checkingForEventExpiry = false;
 
-    engine::Event<TimedEventUI&, const GemSpendEventArgs&> TimedEventBought;
+    engine::Event<TimedEventUI, TimedEventUI&, const GemSpendEventArgs&> TimedEventBought;
 
     void OnCreate() override;
     void OnBegin() override;

@@ -73,7 +73,6 @@ engine::Routine DotHandler::SetDestruction(double startTime) {
 void DotHandler::DestroyDot() {
     StopAllRoutines();
     OnDotDestroyed.Raise(*this);
-    OnDotDestroyed.Clear();
     engine::Destroy(&Owner());
 }
 

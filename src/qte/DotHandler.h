@@ -35,7 +35,7 @@ public:
     double timeAlive = 0;
     engine::Ref<engine::ui::PressTrigger> eventTrigger;
     engine::Ref<engine::ui::Widget> uiWidget;
-    engine::Event<DotHandler&> OnDotDestroyed;
+    engine::Event<DotHandler, DotHandler&> OnDotDestroyed;
     engine::Ref<engine::ui::Sprite> targetSprite;
     float despawnTime = 2;
     float timeToAppear = 0.2f;

@@ -129,8 +129,11 @@ engine::Routine DotQTE::SpawnDots() {
             dots.push_back(dot);
             dot->SetupDotHandler();
             if (k == amountToSpawn - 1) spawning = false;
-            dotConnections_.push_back(
-                dot->OnDotDestroyed.Subscribe([this](DotHandler& gone) { RemoveDotAndProcessEvent(gone); }));
+            // A dot tells of its end once; the listening ends with it.
+            dotConnections_.emplace_back(dot, dot->OnDotDestroyed.Subscribe([this](DotHandler& gone) {
+                std::erase_if(dotConnections_, [&gone](const auto& c) { return c.first.Get() == &gone; });
+                RemoveDotAndProcessEvent(gone);
+            }));
         } else if (k == amountToSpawn - 1) {
             spawning = false;
             CheckIfDotEventIsDone();

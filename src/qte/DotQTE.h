@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "qte/QuickTimeEventScriptiable.h"
@@ -56,7 +57,7 @@ private:
     engine::GameObject* SpawnDot(int index);
 
     engine::RoutineHandle spawner_;
-    std::vector<engine::Connection> dotConnections_;
+    std::vector<std::pair<engine::Ref<DotHandler>, engine::Connection>> dotConnections_;
     bool reported_ = false;
 };
 

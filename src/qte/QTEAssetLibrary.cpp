@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetFields.h"
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -46,19 +47,22 @@ void LogFault(const std::string& text) {
 // Reads the fields of one asset, logging the first fault with the file and the field.
 class Reader {
 public:
+    using Kind = engine::AssetFields::Kind;
+
     Reader(const Json& json, std::string source) : json_(json), source_(std::move(source)) {}
 
     bool Ok() const { return ok_; }
     void Fail(const std::string& field, const std::string& problem) {
         if (!ok_) return;
         ok_ = false;
-        LogFault(source_ + ": " + field + ": " + problem);
+        LogFault(engine::AssetFields::Line(source_, field, problem));
     }
 
     void Number(const char* field, float& value, float min, float max) {
         if (!ok_ || !json_.contains(field)) return;
         const Json& v = json_[field];
-        if (!v.is_number()) return Fail(field, "not a number");
+        if (!engine::AssetFields::Is(v, Kind::Number))
+            return Fail(field, engine::AssetFields::Not(Kind::Number));
         const float number = v.get<float>();
         if (number < min || number > max)
             return Fail(field, "must be from " + Text(min) + " to " + Text(max));
@@ -67,7 +71,8 @@ public:
     void Whole(const char* field, int& value, int min, int max) {
         if (!ok_ || !json_.contains(field)) return;
         const Json& v = json_[field];
-        if (!v.is_number_integer()) return Fail(field, "not a whole number");
+        if (!engine::AssetFields::Is(v, Kind::WholeNumber))
+            return Fail(field, engine::AssetFields::Not(Kind::WholeNumber));
         const long long number = v.get<long long>();
         if (number < min || number > max)
             return Fail(field, "must be from " + std::to_string(min) + " to " + std::to_string(max));
@@ -75,7 +80,8 @@ public:
     }
     void Flag(const char* field, bool& value) {
         if (!ok_ || !json_.contains(field)) return;
-        if (!json_[field].is_boolean()) return Fail(field, "not true or false");
+        if (!engine::AssetFields::Is(json_[field], Kind::Boolean))
+            return Fail(field, engine::AssetFields::Not(Kind::Boolean));
         value = json_[field].get<bool>();
     }
     std::string Name(const char* field, bool required) {

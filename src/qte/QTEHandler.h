@@ -29,8 +29,10 @@ public:
     std::shared_ptr<const QTEList> currentQTEList;
     engine::Ref<QTEBarUI> barComponents;
     engine::Ref<engine::GameObject> DotParent;
-    engine::Event<const QuickTimeArgument&> eventDone;
-    engine::Event<> EventStarted;
+    engine::Event<QTEHandler, const QuickTimeArgument&> eventDone;
+    // The running event hands its result over here.
+    void ReportEventDone(const QuickTimeArgument& result) { eventDone.Raise(result); }
+    engine::Event<QTEHandler> EventStarted;
     engine::Ref<engine::AudioSource> successAudio;
     engine::Ref<engine::AudioSource> failureAudio;
     int currentSuccessfulLoopedEvents = 1;

@@ -75,7 +75,7 @@ void QuickTimeEventScriptiable::Report(float successes, float total, bool wasSuc
     QTEHandler* handler = qteHandler.Get();
     if (!handler || !handler->eventDone.HasSubscribers()) return;
     const auto keep = shared_from_this();
-    handler->eventDone.Raise(QuickTimeArgument(this, successes, total, wasSuccessful));
+    handler->ReportEventDone(QuickTimeArgument(this, successes, total, wasSuccessful));
 }
 
 std::function<void()> QuickTimeEventScriptiable::WhileAlive(

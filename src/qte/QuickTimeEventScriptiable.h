@@ -47,7 +47,7 @@ public:
     int currentSuccessfulLoopedEvents = 1;
     int successfulTapsRequired = 3;
     // Raised by the slide bar while its needle is at or past the target.
-    engine::Event<> ReachedSlideBarTarget;
+    engine::Event<QuickTimeEventScriptiable> ReachedSlideBarTarget;
 
     virtual std::shared_ptr<QuickTimeEventScriptiable> Clone() const = 0;
     // The kind's name as the assets and the front end write it ("SlideBar").
@@ -74,6 +74,7 @@ public:
                                                              int factor);
 
 protected:
+    void ReachSlideBarTarget() { ReachedSlideBarTarget.Raise(); }
     // Hands a result to the handler's eventDone, when anyone listens. The event stays alive until the
     // raise is over, even if a listener stops the handler.
     void Report(float successes, float total, bool wasSuccessful);

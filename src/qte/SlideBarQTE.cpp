@@ -92,7 +92,7 @@ void SlideBarQTE::Run() {
     }
     const float completion = NeedleCompletion() + barSpeed * engine::Time::UnscaledDeltaTime();
     PlaceNeedle(completion);
-    if (completion >= barPosition && ReachedSlideBarTarget.HasSubscribers()) ReachedSlideBarTarget.Raise();
+    if (completion >= barPosition && ReachedSlideBarTarget.HasSubscribers()) ReachSlideBarTarget();
     if (completion <= 0.99f) return;
     // Off the end: the needle fades out and comes back with a new speed.
     ResetSlide();

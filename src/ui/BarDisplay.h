@@ -20,9 +20,9 @@ public:
     engine::Ref<engine::ui::Label> fractionLabel;
     bool Updating = false;
 
-    engine::Event<> EndOfBarReached;
-    engine::Event<> BarUpdateComplete;
-    engine::Event<> BarDepleted;
+    engine::Event<BarDisplay> EndOfBarReached;
+    engine::Event<BarDisplay> BarUpdateComplete;
+    engine::Event<BarDisplay> BarDepleted;
 
     void Initialise();
     void UpdateDisplay(float value, float max);

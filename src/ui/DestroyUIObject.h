@@ -8,7 +8,7 @@ namespace Kestrune {
 // A flying reward icon: Destroy tells its handlers (who add `value` when it lands) and removes it.
 class DestroyUIObject : public engine::Component {
 public:
-    engine::Event<DestroyUIObject&> ObjectDestroyed;
+    engine::Event<DestroyUIObject, DestroyUIObject&> ObjectDestroyed;
     int value = 0;
 
     void Destroy();

@@ -18,7 +18,9 @@ public:
     // The body the view puts its camera on when it next shows.
     virtual void SetFollowedHorse(engine::GameObject& horse) = 0;
 
-    engine::Event<const FollowViewEventArgs&> FollowViewShown;
+    engine::Event<IFollowView, const FollowViewEventArgs&> FollowViewShown;
+    // The view tells of each showing through here.
+    void AnnounceShown(const FollowViewEventArgs& args) { FollowViewShown.Raise(args); }
 };
 
 }  // namespace Kestrune

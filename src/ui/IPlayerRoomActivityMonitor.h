@@ -9,7 +9,7 @@ namespace Kestrune {
 class IPlayerRoomActivityMonitor {
 public:
     virtual ~IPlayerRoomActivityMonitor() = default;
-    virtual engine::Event<>& RoomCountChanged() = 0;
+    virtual engine::Sink<>& RoomCountChanged() = 0;
 };
 
 }  // namespace Kestrune

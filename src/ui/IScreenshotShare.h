@@ -8,8 +8,8 @@ namespace Kestrune {
 class IScreenshotShare {
 public:
     virtual ~IScreenshotShare() = default;
-    virtual engine::Event<>& ScreenshotShareComplete() = 0;
-    virtual engine::Event<>& ScreenshotShareFailed() = 0;
+    virtual engine::Sink<>& ScreenshotShareComplete() = 0;
+    virtual engine::Sink<>& ScreenshotShareFailed() = 0;
 };
 
 }  // namespace Kestrune

@@ -11,8 +11,8 @@ namespace Kestrune {
 class IScreenshotTaker {
 public:
     virtual ~IScreenshotTaker() = default;
-    virtual engine::Event<>& TakingScreenshot() = 0;
-    virtual engine::Event<const std::string&>& ScreenshotTaken() = 0;
+    virtual engine::Sink<>& TakingScreenshot() = 0;
+    virtual engine::Sink<const std::string&>& ScreenshotTaken() = 0;
     // False holds the capture back, true lets it happen.
     virtual void ToggleHaltScreenshot(bool allowed) = 0;
 };

@@ -22,8 +22,8 @@ public:
     virtual float GetLevelLowerXpBound(const CharacterEntity& character) = 0;
     virtual float GetLevelUpperXpBound(const CharacterEntity& character) = 0;
 
-    virtual engine::Event<CharacterEntity&>& WolfXPValueChanged() = 0;
-    virtual engine::Event<CharacterEntity&, int>& WolfLevelChanged() = 0;
+    virtual engine::Sink<CharacterEntity&>& WolfXPValueChanged() = 0;
+    virtual engine::Sink<CharacterEntity&, int>& WolfLevelChanged() = 0;
 };
 
 }  // namespace Kestrune

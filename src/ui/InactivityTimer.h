@@ -13,7 +13,7 @@ public:
     float currentTime = 0;
     bool timerActive = false;
 
-    engine::Event<> PlayerInactive;
+    engine::Event<InactivityTimer> PlayerInactive;
 
     void StartTimer(bool fromBeginning);
     void StopTimer();

@@ -51,10 +51,10 @@ public:
     engine::Ref<engine::GameObject> logoParent;
     engine::Ref<engine::GameObject> horseFollowCameraRig;
 
-    engine::Event<> OnViewChanged;
+    engine::Event<MainSceneUIManager> OnViewChanged;
     // The popup, or none in screenshot mode.
-    engine::Event<PopupWindow*> PopupWindowShown;
-    engine::Event<PopupWindow*> PopupWindowHidden;
+    engine::Event<MainSceneUIManager, PopupWindow*> PopupWindowShown;
+    engine::Event<MainSceneUIManager, PopupWindow*> PopupWindowHidden;
 
     std::optional<ViewNames> CurrentViewName() const { return currentViewName; }
     std::optional<ViewNames> PreviousViewName() const { return previousViewName; }

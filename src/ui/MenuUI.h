@@ -46,8 +46,8 @@ public:
 
     bool camStyleWasChanged = false;
 
-    engine::Event<> MenuShown;
-    engine::Event<> MenuHidden;
+    engine::Event<MenuUI> MenuShown;
+    engine::Event<MenuUI> MenuHidden;
 
     void OnCreate() override;
     void OnBegin() override;

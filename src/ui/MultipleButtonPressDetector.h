@@ -22,7 +22,7 @@ public:
     bool timerRunning = false;
     float currentTime = 0;
 
-    engine::Event<> MultipleClicksDetected;
+    engine::Event<MultipleButtonPressDetector> MultipleClicksDetected;
 
     void IncrementNumClicks();
 

@@ -23,8 +23,8 @@ public:
     std::int32_t fromValue = 0;
     std::int32_t toValue = 0;
 
-    engine::Event<> StartedLerping;
-    engine::Event<> StoppedLerping;
+    engine::Event<NumberDisplayLabel> StartedLerping;
+    engine::Event<NumberDisplayLabel> StoppedLerping;
 
     void Initialize(std::int32_t startingValue);
     void UpdateDisplay(std::int32_t from, std::int32_t to, bool instantly);

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Component> gameCamera;
     float hoverSpeedScale = 2.0f;
 
-    engine::Event<> Deactivated;
+    engine::Event<PointingArrow> Deactivated;
 
     engine::GameObject* Target() const { return target_.Get(); }
     bool Active() const { return active_; }

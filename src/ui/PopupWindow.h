@@ -23,8 +23,8 @@ public:
     // Panel groups shown together with the popup (the currency bar above a shop popup).
     Parents uiParentsToShow;
 
-    engine::Event<> OnPopUpShow;
-    engine::Event<> OnPopUpHide;
+    engine::Event<PopupWindow> OnPopUpShow;
+    engine::Event<PopupWindow> OnPopUpHide;
 
     void OnCreate() override {}
     void OnBegin() override;

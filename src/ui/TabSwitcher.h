@@ -28,7 +28,7 @@ public:
     // None takes the child named "Buttons".
     engine::Ref<engine::GameObject> buttonParent;
 
-    engine::Event<int> TabSwitched;
+    engine::Event<TabSwitcher, int> TabSwitched;
 
     void OnCreate() override;
     void OnEnable() override;

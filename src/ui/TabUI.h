@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::GameObject> tabSwitcherParent;
     std::vector<engine::Ref<engine::ui::Button>> tabSwitchButtons;
 
-    engine::Event<int> TabSwitched;
+    engine::Event<TabUI, int> TabSwitched;
 
     void OnCreate() override;
     void OnBegin() override;

@@ -16,7 +16,7 @@ class UIFollowTarget : public engine::Component {
 public:
     static constexpr float updatePosTimeWhileInvis = 1;
 
-    engine::Event<bool> onChange;  // the new on-screen state
+    engine::Event<UIFollowTarget, bool> onChange;  // the new on-screen state
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::Component> gameCamera;
     engine::Ref<engine::Component> uiCamera;

@@ -28,8 +28,8 @@ public:
     Objects sceneObjectsToHide;
     Objects sceneObjectsToShow;
 
-    engine::Event<> OnViewShown;
-    engine::Event<> OnViewHide;
+    engine::Event<UIView> OnViewShown;
+    engine::Event<UIView> OnViewHide;
 
     bool Showing() const { return showing_; }
 

@@ -22,8 +22,8 @@ public:
     bool isFlying() const { return isFlying_; }
     bool isLyingDown() const { return isLyingDown_; }
 
-    engine::Event<bool> AnimalFlyingStateChanged;
-    engine::Event<bool> AnimalLyingStateChanged;
+    engine::Event<AnimalAnimStateMonitor, bool> AnimalFlyingStateChanged;
+    engine::Event<AnimalAnimStateMonitor, bool> AnimalLyingStateChanged;
     engine::Ref<engine::GameObject> previousCharacter;
 
 private:

@@ -29,7 +29,7 @@ public:
 
     engine::Ref<engine::Animator> anim;
     engine::RoutineHandle delayedBoolCoroutine;
-    engine::Event<> OnAnimationEvent;
+    engine::Event<AnimationManager> OnAnimationEvent;
 
 private:
     engine::Routine ClearAfter(std::string boolName, float duration,

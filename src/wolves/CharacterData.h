@@ -43,9 +43,7 @@ public:
 
     int SellPrice() const;
 
-    void ClearSubscriptions() { CharacterUnlocked.Clear(); }
-
-    engine::Event<CharacterData&> CharacterUnlocked;
+    engine::Event<CharacterData, CharacterData&> CharacterUnlocked;
 
 private:
     int id_;

@@ -86,17 +86,7 @@ void CharacterEntity::LevelUpCharacter(int newLevel) {
         }
     }
     if (IsMaxLevel()) OnMaxLevelReached.Raise();
-    OnLevelUp.Raise(*this, rewardGained, transformationWillOccur);
-}
-
-void CharacterEntity::ClearSubscriptions() {
-    OnLevelUp.Clear();
-    OnCharacterChangeXP.Clear();
-    OnCharacterChangeToAdult.Clear();
-    OnMaxLevelReached.Clear();
-    OnAbilityGained.Clear();
-    OnCharacterCosmeticChange.Clear();
-    AbilityUpgraded.Clear();
+    ProcessLevelUp(rewardGained, transformationWillOccur);
 }
 
 }  // namespace Kestrune

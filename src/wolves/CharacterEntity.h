@@ -71,17 +71,20 @@ public:
     std::vector<int> GetAbilityLevels() const { return abilitySet_.abilityLevels(); }
 
     void ProcessCharacterXpChanged(bool leveledUp) { OnCharacterChangeXP.Raise(leveledUp); }
+    void ProcessLevelUp(bool rewardGained, bool transformationWillOccur) {
+        OnLevelUp.Raise(*this, rewardGained, transformationWillOccur);
+    }
     // One growth step and the reward of `newLevel` only, however many levels the change spanned.
     void LevelUpCharacter(int newLevel);
-    void ClearSubscriptions();
 
-    engine::Event<CharacterEntity&, bool, bool> OnLevelUp;  // wolf, rewardGained, transformationWillOccur
-    engine::Event<bool> OnCharacterChangeXP;
-    engine::Event<> OnCharacterChangeToAdult;
-    engine::Event<> OnMaxLevelReached;
-    engine::Event<Abilities> OnAbilityGained;
-    engine::Event<> OnCharacterCosmeticChange;
-    engine::Event<int, int> AbilityUpgraded;  // slot, its new level
+    engine::Event<CharacterEntity, CharacterEntity&, bool, bool>
+        OnLevelUp;  // wolf, rewardGained, transformationWillOccur
+    engine::Event<CharacterEntity, bool> OnCharacterChangeXP;
+    engine::Event<CharacterEntity> OnCharacterChangeToAdult;
+    engine::Event<CharacterEntity> OnMaxLevelReached;
+    engine::Event<CharacterEntity, Abilities> OnAbilityGained;
+    engine::Event<CharacterEntity> OnCharacterCosmeticChange;
+    engine::Event<CharacterEntity, int, int> AbilityUpgraded;  // slot, its new level
 
 private:
     std::shared_ptr<CharEntityID> id_;

@@ -42,7 +42,7 @@ public:
     engine::Ref<UIParent> gemsParent;
     std::string energyRefillDialogPrefab = "EnergyRefillPopup";
 
-    engine::Event<EnergyContainer&, const GemSpendEventArgs&> EnergyRefillBought;
+    engine::Event<EnergyContainer, EnergyContainer&, const GemSpendEventArgs&> EnergyRefillBought;
 
     // Spend for a hunt: false, with the refill popup shown at once, when it cannot be paid.
     bool UseEnergy(int amount);

@@ -101,7 +101,6 @@ void EnergyRefillPopup::CloseDialog() {
     closing_ = true;
     Hide();
     UISounds::PlayBackButton();
-    EnergyRefillBought.Clear();
     DestroyLater();
 }
 

@@ -42,7 +42,7 @@ public:
     Supply* energy = nullptr;
     Supply* gems = nullptr;
 
-    engine::Event<EnergyRefillPopup&, const GemSpendEventArgs&> EnergyRefillBought;
+    engine::Event<EnergyRefillPopup, EnergyRefillPopup&, const GemSpendEventArgs&> EnergyRefillBought;
 
     void Initialise();
     void RefillEnergyBar();

@@ -34,7 +34,7 @@ engine::Routine FlyingCharacterAnimation::FinishFly(std::shared_ptr<FlyingCharac
         elapsed += engine::Time::DeltaTime();
     }
     self->Stop(*anim);
-    self->AnimationPlayed.Raise();
+    self->CountAsPlayed();
 }
 
 void FlyingCharacterAnimation::UpdateAnimatorFloat(engine::Animator& anim, float deltaTime) const {

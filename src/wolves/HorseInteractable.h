@@ -27,7 +27,7 @@ public:
     bool isQuestHorse = false;
     std::string horseName;  // a quest wolf's label term
 
-    engine::Event<engine::GameObject&> StartedFollowingHorse;
+    engine::Event<HorseInteractable, engine::GameObject&> StartedFollowingHorse;
 
     void SetAsQuestHorse(std::string name);
     void OnInteraction() override;

@@ -40,8 +40,8 @@ public:
     engine::Ref<AnimalMovement> horseMovement;
     std::string personalityTrigger;
     bool lyingDown = false;
-    engine::Event<> attackAnimFinished;
-    engine::Event<bool> LyingStateChanged;
+    engine::Event<HorseStationaryAnimator> attackAnimFinished;
+    engine::Event<HorseStationaryAnimator, bool> LyingStateChanged;
 
 private:
     AnimalMovement* Movement();

@@ -15,7 +15,10 @@ public:
     virtual void Play(engine::Animator& anim) = 0;
     virtual void Stop(engine::Animator& anim) = 0;
 
-    engine::Event<> AnimationPlayed;
+    engine::Event<ICharacterAnimation> AnimationPlayed;
+
+protected:
+    void CountAsPlayed() { AnimationPlayed.Raise(); }
 };
 
 }  // namespace Kestrune

@@ -41,7 +41,7 @@ public:
     virtual void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
                                              const engine::Vector3& worldPos) {}
     // Raised with the body of the wolf the player plays each time it changes.
-    virtual engine::Event<engine::Transform&>& CurrentWolfChanged() = 0;
+    virtual engine::Sink<engine::Transform&>& CurrentWolfChanged() = 0;
 
     // The model among the engine's objects, inactive ones included; none when it has none.
     static IOversightHub* Find(const engine::Engine& engine);

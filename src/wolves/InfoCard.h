@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::ui::Button> button;
     engine::Ref<engine::ui::Sprite> cardSelectedSprite;
 
-    engine::Event<> OnClicked;
+    engine::Event<InfoCard> OnClicked;
 
     void OnCreate() override;
 

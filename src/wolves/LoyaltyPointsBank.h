@@ -33,8 +33,9 @@ public:
     int CalcLowerLoyaltyPointBound() const;
     int CalcUpperLoyaltyPointBound() const;
 
-    engine::Event<LoyaltyPointsBank&> LoyaltyPointsChanged;
-    engine::Event<LoyaltyPointsBank&, const IntIdEventArgs&> LoyaltyLevelChanged;  // the id is the new level
+    engine::Event<LoyaltyPointsBank, LoyaltyPointsBank&> LoyaltyPointsChanged;
+    engine::Event<LoyaltyPointsBank, LoyaltyPointsBank&, const IntIdEventArgs&>
+        LoyaltyLevelChanged;  // the id is the new level
 
 private:
     void SavePoints(int points);

@@ -42,13 +42,13 @@ public:
 
     // The cutscene player's end notice, set before the first frame. Left unset, a level-up counts as
     // followed at once by a cutscene end, so the popup still comes.
-    engine::Event<>* cutsceneEnded = nullptr;
+    engine::Sink<>* cutsceneEnded = nullptr;
     // The progress quest controller's slider refresh, and its chest controller's end-of-opening notice.
     std::function<void()> refreshQuestChestSlider;
-    engine::Event<>* chestOpeningFinished = nullptr;
+    engine::Sink<>* chestOpeningFinished = nullptr;
 
-    engine::Event<> OpenProgressChestEvent;
-    engine::Event<> OnOkButtonPressed;
+    engine::Event<PlayerLevelUpPanel> OpenProgressChestEvent;
+    engine::Event<PlayerLevelUpPanel> OnOkButtonPressed;
 
     bool CheckIfLeveledUp() const { return leveledUpSinceLastShownPanel; }
     void OnPlayerLevelUp(int newLevel);

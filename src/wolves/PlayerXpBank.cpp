@@ -40,7 +40,7 @@ void PlayerXpBank::AddPlayerXP(int xpToAdd) {
     if (CurrentXpForLevel >= TotalXpForLevel && playerLevel < MaxPlayerLevel()) {
         ++playerLevel;
         platform::Prefs::Second().SetInt(PLAYER_LEVEL_KEY, playerLevel);
-        PlayerLevelChanged.Raise(*this, IntIdEventArgs(playerLevel));
+        AnnouncePlayerLevel(playerLevel);
     }
     PlayerXPValueChanged.Raise();
 }

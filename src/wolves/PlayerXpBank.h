@@ -30,8 +30,10 @@ public:
     void AddPlayerXP(int xpToAdd);
     void InitialiseXP(int questsCompleted, int totalQuests);
 
-    engine::Event<> PlayerXPValueChanged;
-    engine::Event<PlayerXpBank&, const IntIdEventArgs&> PlayerLevelChanged;  // the id is the new level
+    engine::Event<PlayerXpBank> PlayerXPValueChanged;
+    engine::Event<PlayerXpBank, PlayerXpBank&, const IntIdEventArgs&>
+        PlayerLevelChanged;  // the id is the new level
+    void AnnouncePlayerLevel(int level) { PlayerLevelChanged.Raise(*this, IntIdEventArgs(level)); }
 
 private:
     int playerLevel = 1;

@@ -17,6 +17,7 @@ void Supply::Initialize(int amount) {
         engine::Log::Error("Supply " + name_ + ": amount out of range: " + std::to_string(amount));
         return;
     }
+    // A shared supply outlives the scenes; the scene that initialises it subscribes afresh.
     AmountChanged.Clear();
     amount_ = amount;
     previousAmount_ = amount;

@@ -34,7 +34,7 @@ public:
     int PreviousAmount() const { return previousAmount_; }
     void SetPreviousAmount(int amount) { previousAmount_ = amount; }
 
-    engine::Event<Supply&, const SupplyEventArgs&> AmountChanged;
+    engine::Event<Supply, Supply&, const SupplyEventArgs&> AmountChanged;
 
 private:
     void Change(int newAmount, bool updateLabels);

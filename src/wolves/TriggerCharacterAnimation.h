@@ -15,7 +15,7 @@ public:
 
     void Play(engine::Animator& anim) override {
         anim.SetTrigger(trigger);
-        AnimationPlayed.Raise();
+        CountAsPlayed();
     }
     void Stop(engine::Animator&) override {}
 

@@ -3,22 +3,24 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/LevelUpRewardsGenerator.h"
-#include "engine/Log.h"
+#include "engine/AssetFields.h"
 
 namespace Kestrune {
 
 namespace {
 
+engine::AssetFields Fields(const std::string& file) {
+    return engine::AssetFields("wolves/" + file);
+}
+
 bool Fail(const std::string& file, const std::string& field, const std::string& problem) {
-    engine::Log::Error("wolves/" + file + ": " + field + ": " + problem);
-    return false;
+    return Fields(file).Fail(field, problem);
 }
 
 bool ReadMaterial(const nlohmann::json& json, const char* key, const std::string& file,
                   engine::Material& out) {
-    if (!json.contains(key)) return Fail(file, key, "missing");
-    if (!json[key].is_string() || json[key].get<std::string>().empty())
-        return Fail(file, key, "not a material name");
+    if (!Fields(file).Require(json, "", key, engine::AssetFields::Kind::Text)) return false;
+    if (json[key].get<std::string>().empty()) return Fail(file, key, "not a material name");
     out.name = json[key].get<std::string>();
     return true;
 }
@@ -31,10 +33,7 @@ std::optional<WolfModelData> WolfModelData::FromJson(const nlohmann::json& json,
         return std::nullopt;
     }
     WolfModelData data;
-    if (!json.contains("kind") || !json["kind"].is_number_integer()) {
-        Fail(file, "kind", "missing or not an integer");
-        return std::nullopt;
-    }
+    if (!Fields(file).Require(json, "", "kind", engine::AssetFields::Kind::WholeNumber)) return std::nullopt;
     data.kindId = json["kind"].get<int>();
     if (json.contains("wolfBreed")) {
         const auto breed =
@@ -50,10 +49,7 @@ std::optional<WolfModelData> WolfModelData::FromJson(const nlohmann::json& json,
         return std::nullopt;
     if (!json.contains("extraParts")) return data;
     const auto& parts = json["extraParts"];
-    if (!parts.is_array()) {
-        Fail(file, "extraParts", "not a list");
-        return std::nullopt;
-    }
+    if (!Fields(file).Check(parts, "extraParts", engine::AssetFields::Kind::List)) return std::nullopt;
     if (parts.size() > LevelUpRewardsGenerator::levelsForCosmeticRewards.size()) {
         Fail(file, "extraParts", "more parts than cosmetic reward levels");
         return std::nullopt;
@@ -61,10 +57,7 @@ std::optional<WolfModelData> WolfModelData::FromJson(const nlohmann::json& json,
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string field = "extraParts[" + std::to_string(i) + "]";
         const auto& entry = parts[i];
-        if (!entry.is_object() || !entry.contains("part") || !entry["part"].is_string()) {
-            Fail(file, field + ".part", "missing or not a text");
-            return std::nullopt;
-        }
+        if (!Fields(file).Require(entry, field, "part", engine::AssetFields::Kind::Text)) return std::nullopt;
         const auto part = BodyPartFromName(entry["part"].get<std::string>());
         if (!part || *part == BodyPartNames::Body || *part == BodyPartNames::Eyes) {
             Fail(file, field + ".part", "'" + entry["part"].get<std::string>() + "' is not an extra part");

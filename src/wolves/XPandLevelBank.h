@@ -41,8 +41,8 @@ public:
     static int CalculateLowerXPBound(int xp, std::span<const int> levelBounds);
     static int CalculateUpperXPBound(int xp, std::span<const int> levelBounds);
 
-    engine::Event<const Wolf&, bool> WolfXPValueChanged;  // the wolf, whether it levelled
-    engine::Event<const Wolf&, int> WolfLevelChanged;     // the wolf, its new level
+    engine::Event<XPandLevelBank, const Wolf&, bool> WolfXPValueChanged;  // the wolf, whether it levelled
+    engine::Event<XPandLevelBank, const Wolf&, int> WolfLevelChanged;     // the wolf, its new level
 
 private:
     int XpCap(const CharacterEntity& wolf) const;

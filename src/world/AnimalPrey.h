@@ -67,9 +67,9 @@ public:
     bool canBeScared = false;
     float killDisplacement = 1;
 
-    engine::Event<AnimalPrey&, const AnimalPreyEventArgs&> Died;
-    engine::Event<AnimalPrey&, const AnimalPreyEventArgs&> ApproachingEscape;
-    engine::Event<AnimalPrey&, const AnimalPreyEventArgs&> Escaped;
+    engine::Event<AnimalPrey, AnimalPrey&, const AnimalPreyEventArgs&> Died;
+    engine::Event<AnimalPrey, AnimalPrey&, const AnimalPreyEventArgs&> ApproachingEscape;
+    engine::Event<AnimalPrey, AnimalPrey&, const AnimalPreyEventArgs&> Escaped;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -24,7 +24,7 @@ public:
     engine::Ref<AreaUnlockData> areaUnlockData;
     engine::Ref<AreaLockOverlaySpawner> areaLockOverlaySpawner;
 
-    engine::Event<EnvironmentArea, bool> AreaAccessibilityChanged;
+    engine::Event<AreaUnlockController, EnvironmentArea, bool> AreaAccessibilityChanged;
 
     // Developer aid: each press of Space in developer mode unlocks the territories of the next
     // four levels (4, then 8, and so on) and saves them like earned ones.

@@ -27,7 +27,6 @@ void Collectable::OnTriggerEnter(engine::Collider& other) {
     if (first) onCollectableHit.Raise(*this);
     ShowPickUp();
     StopAllRoutines();
-    onCollectableHit.Clear();
     PopOut();
     if (SoundManager* sound = SoundManager::Instance(); sound && !collectSound.empty())
         sound->PlayClipAtPoint(engine::AudioClipLibrary::Shared().Get(collectSound),

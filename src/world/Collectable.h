@@ -20,7 +20,7 @@ namespace Kestrune {
 class Collectable : public PoolObject {
 public:
     // Raised once per placing, when the player's wolf first touches the treasure.
-    engine::Event<Collectable&> onCollectableHit;
+    engine::Event<Collectable, Collectable&> onCollectableHit;
     CollectableType collectableType = CollectableType::HORSESHOE;
     // The one on the first child, looked up at creation.
     engine::Ref<engine::Animator> anim;

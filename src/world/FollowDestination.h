@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::ParticleSystem> particleEffect;
     bool allHorsesPresent = false;
 
-    engine::Event<FollowDestination&, FollowPlayer&> DestinationReached;
+    engine::Event<FollowDestination, FollowDestination&, FollowPlayer&> DestinationReached;
 
     void AllHorsesReachedDestination();
 

@@ -100,7 +100,7 @@ void FollowView::ShowHorseFollowView(engine::GameObject& horse) {
 
     isPlayerHorse = &horse == PlayersWolf();
     if (isPlayerHorse) cam->SetPlayerHorse(horse.GetComponent<AnimalMovement>());
-    FollowViewShown.Raise(FollowViewEventArgs(cam, &horse, isPlayerHorse));
+    AnnounceShown(FollowViewEventArgs(cam, &horse, isPlayerHorse));
     if (ui) ui->EnableNavigation();
     // The overhead navigator woke with the navigation; the world's taps are this rig's while it shows.
     engine::ui::UIInput::SetFallThrough(rig);

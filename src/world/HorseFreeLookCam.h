@@ -40,7 +40,7 @@ public:
     bool HandlingInput() const { return handleInput; }
     bool TurningToPoint() const { return turning; }
 
-    engine::Event<> HorseFollowTargetGone;
+    engine::Event<HorseFreeLookCam> HorseFollowTargetGone;
 
     // The camera taps are cast through: the rig's own while it is on, the main camera otherwise.
     const engine::Camera* RayCamera() const;

@@ -19,7 +19,7 @@ public:
     virtual ~IRewardScreen() = default;
 
     virtual void ShowHuntRewardSequence(AnimalPrey& animalPrey, const HuntKillReward& granted) = 0;
-    virtual engine::Event<>& ScreenExited() = 0;
+    virtual engine::Sink<>& ScreenExited() = 0;
 
     // The scene's reward screen, or none.
     static IRewardScreen* Find(engine::Engine& engine);

@@ -25,7 +25,7 @@ public:
     engine::Ref<HorseStationaryAnimator> stationaryAnimator;
     engine::Ref<DisplayHorseAnimator> idleAnimator;
 
-    engine::Event<InjuredHorse&, bool> HealedHorse;
+    engine::Event<InjuredHorse, InjuredHorse&, bool> HealedHorse;
 
     void Heal();
 

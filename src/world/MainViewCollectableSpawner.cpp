@@ -196,14 +196,15 @@ void MainViewCollectableSpawner::IncrementCollectedItem(Collectable& collectable
 }
 
 void MainViewCollectableSpawner::RemoveCollectableFromGroup(Collectable& collectable) {
+    // A found collectable is heard once; a reused one is listened to afresh when it is placed.
+    std::erase_if(listening_,
+                  [&](const Listening& l) { return !l.collectable || l.collectable.Get() == &collectable; });
     if (!IsActive(collectable)) return;
     const auto point = std::find(currentlyUsedSpawnPointIndices.begin(), currentlyUsedSpawnPointIndices.end(),
                                  collectable.spawnPointIndex);
     if (point != currentlyUsedSpawnPointIndices.end()) currentlyUsedSpawnPointIndices.erase(point);
     std::erase_if(activeCollectables,
                   [&](const engine::Ref<Collectable>& c) { return !c || c.Get() == &collectable; });
-    std::erase_if(listening_,
-                  [&](const Listening& l) { return !l.collectable || l.collectable.Get() == &collectable; });
     if (currentlyUsedSpawnPointIndices.empty()) SpawnNewCollectableSet();
     SaveCurrent();
     CollectableFound.Raise(collectablesPerGroup - cCurrentlyUsedSpawnPoints, collectablesPerGroup,

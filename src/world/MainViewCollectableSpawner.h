@@ -52,7 +52,7 @@ public:
     engine::Random random;
 
     // After each find: found in the current set, treasures per set, the message's term.
-    engine::Event<int, int, std::string_view> CollectableFound;
+    engine::Event<MainViewCollectableSpawner, int, int, std::string_view> CollectableFound;
 
     void OnCreate() override;
     void OnBegin() override;

@@ -52,10 +52,10 @@ public:
     engine::Vector3 CameraOffset() const { return cameraOffset; }
     engine::Vector3 TargetPosition() const { return targetPosition; }
 
-    engine::Event<MainViewNavigator&> ReachedPosition;
+    engine::Event<MainViewNavigator, MainViewNavigator&> ReachedPosition;
     // A glide stopped by a drag before it arrived: whoever waits for ReachedPosition hears this instead.
-    engine::Event<MainViewNavigator&> GlideCancelled;
-    engine::Event<> Tapped;
+    engine::Event<MainViewNavigator, MainViewNavigator&> GlideCancelled;
+    engine::Event<MainViewNavigator> Tapped;
 
     void MoveToLookAt(engine::Transform& target);
     void LookAtImmediately(const engine::Transform& target);

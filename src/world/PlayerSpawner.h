@@ -38,7 +38,7 @@ public:
     const CharEntityID& CurrentCharID() const { return currentCharID; }
     const std::vector<engine::Ref<engine::GameObject>>& SpawnPositions() const { return spawnPositions; }
 
-    engine::Event<engine::Transform&> PlayerSpawned;
+    engine::Event<PlayerSpawner, engine::Transform&> PlayerSpawned;
 
     void SpawnPlayersWolf();
     // Keeps the old body's place; the others see the old body go and the new one come there.

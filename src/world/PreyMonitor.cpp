@@ -120,7 +120,7 @@ void PreyMonitor::SetTargetedPrey(PreyOverlay& overlay) {
     AnimalPrey* prey = overlay.GetAnimalPrey();
     if (!prey) return;
     targetPrey = prey;
-    PreyTargeted.Raise(*prey);
+    AnnounceTargeted(*prey);
 }
 
 void PreyMonitor::DestroyAllPrey() {

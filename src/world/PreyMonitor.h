@@ -28,7 +28,9 @@ public:
     static constexpr float HIDE_NEW_OVERLAY_DELAY = 0.5f;
 
     engine::Ref<AnimalAnimStateMonitor> animalAnimStateMonitor;
-    engine::Event<AnimalPrey&> PreyTargeted;
+    engine::Event<PreyMonitor, AnimalPrey&> PreyTargeted;
+    // Tells the listeners a creature was picked as the target.
+    void AnnounceTargeted(AnimalPrey& prey) { PreyTargeted.Raise(prey); }
 
     AnimalPrey* TargetPrey() const;
     void SetTargetPrey(AnimalPrey* prey);

@@ -19,8 +19,7 @@ void PreyOverlay::OnCreate() {
 }
 
 void PreyOverlay::OnBegin() {
-    if (engine::ui::Button* button = preyButton.Get())
-        button->onClick.Add([this] { PreyButtonPressed.Raise(*this); });
+    if (engine::ui::Button* button = preyButton.Get()) button->onClick.Add([this] { PressPreyButton(); });
     followTarget = Owner().GetComponent<UIFollowTarget>();
     disableOutsideRange = Owner().GetComponent<DisableOutsideRange>();
     if (DisableOutsideRange* range = disableOutsideRange.Get()) range->currentlyEnabled = canMoveInOverlay;

@@ -23,8 +23,11 @@ public:
     bool canMoveInOverlay = true;
     bool isMovedIn = true;
 
-    engine::Event<PreyOverlay&> PreyButtonPressed;
-    engine::Event<PreyOverlay&> OverlayDestroyed;
+    engine::Event<PreyOverlay, PreyOverlay&> PreyButtonPressed;
+    engine::Event<PreyOverlay, PreyOverlay&> OverlayDestroyed;
+
+    // What a tap on the overlay's button does.
+    void PressPreyButton() { PreyButtonPressed.Raise(*this); }
 
     AnimalPrey* GetAnimalPrey() const { return animalPrey.Get(); }
     engine::ui::Button* PreyButton() const { return preyButton.Get(); }

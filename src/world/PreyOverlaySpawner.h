@@ -22,7 +22,7 @@ public:
     engine::Ref<UIOverlayDisplayer> overlayDisplayer;
     std::string huntPreyOverlayTemplate = "HuntPreyOverlay";
     std::string battlePreyOverlayTemplate = "BattlePreyOverlay";
-    engine::Event<PreyOverlay&> OverlaySpawned;
+    engine::Event<PreyOverlaySpawner, PreyOverlay&> OverlaySpawned;
 
     void OnCreate() override;
     void SpawnPreyOverlay(AnimalPrey& creature);

@@ -35,7 +35,7 @@ public:
     PreySpawner();
 
     std::map<AnimalType, EnvironmentArea> spawnAreaByAnimalType;
-    engine::Event<AnimalPrey&> PreySpawned;
+    engine::Event<PreySpawner, AnimalPrey&> PreySpawned;
     engine::Ref<WolfSpawner> horseSpawner;
     engine::Ref<engine::GameObject> preyParent;
     float preyDamageOverlayOffset = 2;

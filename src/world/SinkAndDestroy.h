@@ -14,7 +14,7 @@ public:
     float sinkDelay = 2;
 
     // Raised just before the body goes.
-    engine::Event<> Destroyed;
+    engine::Event<SinkAndDestroy> Destroyed;
 
     void SinkAndDestroyObj();
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/AssetFields.h"
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
 
@@ -12,6 +13,8 @@ namespace Kestrune {
 namespace {
 
 using nlohmann::json;
+using Fields = engine::AssetFields;
+using Kind = engine::AssetFields::Kind;
 
 // Reads the fields, stopping at the first problem so the log has one clear line.
 class Reader {
@@ -19,30 +22,33 @@ public:
     explicit Reader(std::string origin) : origin_(std::move(origin)) {}
 
     bool Fail(const std::string& field, const std::string& problem) {
-        engine::Log::Error(origin_ + ": field '" + field + "' " + problem);
+        engine::Log::Error(Fields::Line(origin_, field, problem));
         return false;
     }
     bool Text(const json& object, const std::string& field, const char* key, std::string& out,
               bool required) {
         const auto it = object.find(key);
-        if (it == object.end()) return required ? Fail(field + key, "is missing") : true;
-        if (!it->is_string() || it->get_ref<const std::string&>().empty())
-            return Fail(field + key, "must be a non-empty text");
+        if (it == object.end()) return required ? Fail(field + key, Fields::MissingOrNot(Kind::Text)) : true;
+        if (!it->is_string())
+            return Fail(field + key, required ? Fields::MissingOrNot(Kind::Text) : Fields::Not(Kind::Text));
+        if (it->get_ref<const std::string&>().empty()) return Fail(field + key, "must be a non-empty text");
         out = it->get<std::string>();
         return true;
     }
     bool Number(const json& object, const std::string& field, const char* key, float& out, bool required) {
         const auto it = object.find(key);
-        if (it == object.end()) return required ? Fail(field + key, "is missing") : true;
+        if (it == object.end())
+            return required ? Fail(field + key, Fields::MissingOrNot(Kind::Number)) : true;
         if (!it->is_number() || !std::isfinite(it->get<double>()))
-            return Fail(field + key, "must be a number");
+            return Fail(field + key,
+                        required ? Fields::MissingOrNot(Kind::Number) : Fields::Not(Kind::Number));
         out = it->get<float>();
         return true;
     }
     bool List(const json& object, const char* key, const json*& out) {
         const auto it = object.find(key);
-        if (it == object.end()) return Fail(key, "is missing");
-        if (!it->is_array() || it->empty()) return Fail(key, "must be a list with at least one entry");
+        if (it == object.end() || !it->is_array()) return Fail(key, Fields::MissingOrNot(Kind::List));
+        if (it->empty()) return Fail(key, "must hold at least one entry");
         out = &*it;
         return true;
     }
@@ -53,7 +59,7 @@ private:
 
 bool ReadTemplate(Reader& reader, const json& entry, const std::string& field,
                   TreasureAssets::Template& out) {
-    if (!entry.is_object()) return reader.Fail(field, "must be an object");
+    if (!entry.is_object()) return reader.Fail(field, Fields::Not(Kind::Object));
     std::string type;
     if (!reader.Text(entry, field + ".", "template", out.name, true) ||
         !reader.Text(entry, field + ".", "type", type, true))
@@ -67,16 +73,15 @@ bool ReadTemplate(Reader& reader, const json& entry, const std::string& field,
 }
 
 bool ReadPoint(Reader& reader, const json& entry, const std::string& field, TreasureAssets::Point& out) {
-    if (!entry.is_object()) return reader.Fail(field, "must be an object");
+    if (!entry.is_object()) return reader.Fail(field, Fields::Not(Kind::Object));
     if (!reader.Text(entry, field + ".", "name", out.name, true)) return false;
     const auto position = entry.find("position");
-    if (position == entry.end()) return reader.Fail(field + ".position", "is missing");
-    if (!position->is_array() || position->size() != 3)
-        return reader.Fail(field + ".position", "must be a list of 3 numbers");
+    if (position == entry.end() || !position->is_array() || position->size() != 3)
+        return reader.Fail(field + ".position", "missing or not a list of 3 numbers");
     for (int i = 0; i < 3; ++i) {
         const json& value = (*position)[i];
         if (!value.is_number() || !std::isfinite(value.get<double>()))
-            return reader.Fail(field + ".position", "must be a list of 3 numbers");
+            return reader.Fail(field + ".position", "missing or not a list of 3 numbers");
         out.position[i] = value.get<float>();
     }
     return reader.Number(entry, field + ".", "facing", out.facing, false);
@@ -87,14 +92,14 @@ bool ReadPoint(Reader& reader, const json& entry, const std::string& field, Trea
 std::optional<TreasureAssets> TreasureAssets::Parse(const json& root, const std::string& origin) {
     Reader reader(origin);
     if (!root.is_object()) {
-        reader.Fail("(top)", "must be an object");
+        reader.Fail("(top)", Fields::Not(Kind::Object));
         return std::nullopt;
     }
     TreasureAssets assets;
     const auto perGroup = root.find("collectablesPerGroup");
     if (perGroup == root.end() || !perGroup->is_number_integer() || perGroup->get<long long>() < 1 ||
         perGroup->get<long long>() > 1000) {
-        reader.Fail("collectablesPerGroup", "must be a whole number from 1 to 1000");
+        reader.Fail("collectablesPerGroup", "missing or not a whole number from 1 to 1000");
         return std::nullopt;
     }
     assets.collectablesPerGroup = perGroup->get<int>();

@@ -129,9 +129,9 @@ protected:
 TEST_F(BattleStateTest, AWorldBattleCosts30EnergyAWolfAndIsPaidOnceAtTheStart) {
     Enter(false);
     EXPECT_EQ(state->energyCostForBattle, 30);
-    state->battleSelectionHandler->NumberSelectedChanged.Raise(3);  // two wolves picked
+    state->battleSelectionHandler->AnnounceNumberSelected(3);  // two wolves picked
     EXPECT_EQ(state->energyCostForBattle, 90);
-    state->battleSelectionHandler->NumberSelectedChanged.Raise(1);
+    state->battleSelectionHandler->AnnounceNumberSelected(1);
     const int before = energy->Energy->Amount();
     Start();
     RunFor(1);
@@ -210,8 +210,8 @@ TEST_F(BattleStateTest, AQuestBattleIsFreeAndAWinBoughtAfterAPurchaseComesASecon
     EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Paused);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     gems.SetAmount(5);
-    state->currencyPackPopup->PackPopupPurchased.Raise();
-    state->currencyPackPopup->PackPopupClosed.Raise();
+    state->currencyPackPopup->Purchase();
+    state->currencyPackPopup->Close();
     RunFor(0.9);
     EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Paused);
     RunFor(0.2);

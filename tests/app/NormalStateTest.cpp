@@ -34,7 +34,7 @@ protected:
         auto* creature = Create("Creature")->AddComponent<AnimalPrey>();
         creature->isPrey = isPrey;
         creature->preyType = type;
-        monitor->PreyTargeted.Raise(*creature);
+        monitor->AnnounceTargeted(*creature);
     }
 
     NormalState* normal = nullptr;
@@ -100,7 +100,7 @@ TEST_F(NormalStateTest, ATapOutsideTheNormalStateTargetsNothing) {
 }
 
 TEST_F(NormalStateTest, BattleQuestStartEntersBattle) {
-    engine.FindObjectOfType<ProgressQuestController>()->BattleQuestStarted.Raise();
+    engine.FindObjectOfType<ProgressQuestController>()->AnnounceBattleQuestStarted();
     EXPECT_EQ(Machine()->GetActiveState(), StateNames::Battle);
 }
 

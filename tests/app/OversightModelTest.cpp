@@ -295,11 +295,19 @@ TEST_F(OversightModelTest, SameTransformIsAnnouncedAgain) {
     EXPECT_EQ(hub->CurrentWolfTransform.Get(), body);
 }
 
-TEST_F(OversightModelTest, LeavingTheSceneClearsWolfSubscriptions) {
+// The wolves outlive the scene; a listener of the scene keeps its own connection and goes with it.
+class WolfXpListener : public engine::Component {
+public:
+    engine::Connection xp;
+};
+
+TEST_F(OversightModelTest, AListenerThatLeftWithTheSceneIsNoLongerCalledByTheWolves) {
     BuildHub();
     int calls = 0;
-    auto c = hub->SelectedWolf->OnCharacterChangeXP.Subscribe([&](bool) { ++calls; });
-    hub->Owner().SetActive(false);
+    auto* listener = Create("Listener")->AddComponent<WolfXpListener>();
+    listener->xp = hub->SelectedWolf->OnCharacterChangeXP.Subscribe([&](bool) { ++calls; });
+    engine.Destroy(&listener->Owner());
+    RunFrames(1);
     hub->SelectedWolf->ProcessCharacterXpChanged(false);
     EXPECT_EQ(calls, 0);
 }

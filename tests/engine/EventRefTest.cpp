@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/Event.h"
 
@@ -75,6 +78,41 @@ TEST(EventTest, ConnectionOutlivingItsEventIsHarmless) {
     }
     c.Disconnect();
     EXPECT_FALSE(c.Connected());
+}
+
+// Everyone may subscribe to an owned event; only its owner may raise or clear it.
+class Holder {
+public:
+    engine::Event<Holder, int> Changed;
+    void Change(int value) { Changed.Raise(value); }
+    void Forget() { Changed.Clear(); }
+};
+
+template <class E, class... Args>
+concept CanRaise = requires(E& event, Args... args) {
+    event.Raise(args...);
+};
+template <class E>
+concept CanClear = requires(E& event) {
+    event.Clear();
+};
+
+static_assert(!CanRaise<engine::Event<Holder, int>, int>, "only the owner raises");
+static_assert(!CanClear<engine::Event<Holder, int>>, "only the owner clears");
+static_assert(!CanRaise<engine::Sink<int>, int>, "a sink only subscribes");
+static_assert(CanRaise<engine::Event<int>, int> && CanClear<engine::Event<int>>,
+              "an unowned event is anyone's");
+static_assert(std::is_base_of_v<engine::Sink<int>, engine::Event<Holder, int>>);
+
+TEST(EventTest, OnlyTheOwnerRaisesWhileEveryoneSubscribesThroughTheSink) {
+    Holder holder;
+    std::vector<int> heard;
+    engine::Sink<int>& sink = holder.Changed;
+    engine::Connection connection = sink.Subscribe([&](int v) { heard.push_back(v); });
+    holder.Change(3);
+    holder.Forget();
+    holder.Change(4);
+    EXPECT_EQ(heard, (std::vector<int>{3}));
 }
 
 }  // namespace

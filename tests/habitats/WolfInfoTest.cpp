@@ -49,7 +49,7 @@ TEST_F(WolfInfoTest, ASecondWolfShowsItsOwnNumbersRightAfterTheFirstLevelledUp) 
     auto second = Wolf(70, 35, 25);
     info->SetDisplayedCharacter(first);
     first->SetHealth(52);
-    first->OnLevelUp.Raise(*first, false, false);  // the count towards 52 starts
+    first->ProcessLevelUp(false, false);  // the count towards 52 starts
     RunFrames(3);
     info->SetDisplayedCharacter(second);
     EXPECT_EQ(Shown(info->health), "70");
@@ -63,7 +63,7 @@ TEST_F(WolfInfoTest, ASecondWolfShowsItsOwnNumbersRightAfterTheFirstLevelledUp) 
     EXPECT_EQ(Shown(info->health), "70");
     EXPECT_EQ(Shown(info->attack), "35");
 
-    first->OnLevelUp.Raise(*first, false, false);  // the first wolf is no longer listened to
+    first->ProcessLevelUp(false, false);  // the first wolf is no longer listened to
     RunFor(1.5);
     EXPECT_EQ(Shown(info->health), "70");
 }

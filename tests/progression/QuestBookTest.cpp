@@ -98,7 +98,7 @@ TEST_F(QuestBookTest, ALevelUpClearsTheOldQuestsAndBuildsTheNextLevelsAfresh) {
     int rebuilt = 0;
     auto connection = book.OnNewQuests.Subscribe([&](QuestModel&) { ++rebuilt; });
     hub.playerXp.SetPlayerLevel(2);
-    hub.playerXp.PlayerLevelChanged.Raise(hub.playerXp, IntIdEventArgs(2));
+    hub.playerXp.AnnouncePlayerLevel(2);
     EXPECT_EQ(rebuilt, 1);
     EXPECT_EQ(hub.levelRewards, std::vector<int>{2});
     ASSERT_EQ(book.GetNumCurrentQuests(), 2);

@@ -98,7 +98,7 @@ protected:
     }
     void SetLevel(int level) {
         hub.levels.SetPlayerLevel(level);
-        hub.levels.PlayerLevelChanged.Raise(hub.levels, Kestrune::IntIdEventArgs(level));
+        hub.levels.AnnouncePlayerLevel(level);
     }
     static platform::SecondStore& Second() { return platform::Prefs::Second(); }
 

@@ -117,7 +117,7 @@ TEST_F(TimedEventUITest, TheBarFillsWhileOpenAndJumpsBackForTheNextEvent) {
     Model().FailTimedEvent();
     PlayerXpBank& levels = *IOversightHub::Instance()->GetPlayerXpBank();
     levels.SetPlayerLevel(2);
-    levels.PlayerLevelChanged.Raise(levels, IntIdEventArgs(2));
+    levels.AnnouncePlayerLevel(2);
     ASSERT_EQ(Model().State, TimedEventState::ACTIVE);
     EXPECT_LT(Popup()->displayedProgress, 0.1f);
     RunFor(1);

@@ -59,7 +59,7 @@ protected:
         manager->ChangeView(ViewNames::Follow);
         auto* follow = dynamic_cast<FollowView*>(manager->GetView(ViewNames::Follow));
         ASSERT_NE(follow, nullptr);
-        follow->FollowViewShown.Raise(FollowViewEventArgs{followCamera, wolf, true});
+        follow->AnnounceShown(FollowViewEventArgs{followCamera, wolf, true});
     }
     // Camera, offset and range limiter of an overlay.
     void ExpectPointedAt(UIFollowTarget* overlay, engine::Component* camera, float offset,

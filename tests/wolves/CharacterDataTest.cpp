@@ -14,11 +14,6 @@ namespace {
 class CharacterDataTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::Prefs::ResetInMemory(); }
-    void TearDown() override {
-        for (int i = 0; i < CharacterDataContainer::GetNumOfCharacters(); ++i) {
-            CharacterDataContainer::GetCharacterDataAtIndex(i).ClearSubscriptions();
-        }
-    }
 };
 
 TEST_F(CharacterDataTest, UnknownIdsFallBackToTheGrayWolf) {

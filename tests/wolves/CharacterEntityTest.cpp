@@ -176,12 +176,13 @@ TEST_F(CharacterEntityTest, BodyPartsGiveCosmeticRewards) {
     EXPECT_EQ(recorder.lines, (std::vector<std::string>{"LevelUp 00"}));
 }
 
-TEST_F(CharacterEntityTest, ClearSubscriptionsDropsEveryListener) {
+TEST_F(CharacterEntityTest, ListenersThatDropTheirConnectionsHearNothingMore) {
     CharacterEntity wolf = MakeWolf(750);
     int calls = 0;
-    wolf.OnLevelUp.Subscribe([&](CharacterEntity&, bool, bool) { ++calls; }).Release();
-    wolf.OnCharacterChangeXP.Subscribe([&](bool) { ++calls; }).Release();
-    wolf.ClearSubscriptions();
+    engine::Connection levelUp = wolf.OnLevelUp.Subscribe([&](CharacterEntity&, bool, bool) { ++calls; });
+    engine::Connection xp = wolf.OnCharacterChangeXP.Subscribe([&](bool) { ++calls; });
+    levelUp.Disconnect();
+    xp.Disconnect();
     wolf.LevelUpCharacter(6);
     wolf.ProcessCharacterXpChanged(true);
     EXPECT_EQ(calls, 0);

@@ -29,7 +29,7 @@ class RecordingAnimation : public ICharacterAnimation {
 public:
     void Play(engine::Animator&) override {
         times.push_back(engine::Time::GameTime());
-        AnimationPlayed.Raise();
+        CountAsPlayed();
     }
     void Stop(engine::Animator&) override {}
     std::vector<double> times;

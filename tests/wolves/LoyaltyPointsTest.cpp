@@ -33,11 +33,6 @@ std::vector<int> UnlockedLoyaltyKinds() {
 // The panel group with the bank, and the bar of points under it, built as the main scene builds them.
 class LoyaltyPointsTest : public test::UIFixture {
 protected:
-    ~LoyaltyPointsTest() override {
-        for (int i = 0; i < CharacterDataContainer::GetNumOfCharacters(); ++i)
-            CharacterDataContainer::GetCharacterDataAtIndex(i).ClearSubscriptions();
-    }
-
     void BuildScene() {
         Build([&] {
             group = AddWidget("Loyalty")->AddComponent<LoyaltyPointsUIParent>();

@@ -203,7 +203,7 @@ TEST(WolfLooksTest, ABrokenAssetIsNamedWithItsFieldAndTheGoodOnesStay) {
          "wolves/Bad.json: extraParts[0].part: 'Tail' is not an extra part"},
         {R"({"kind": 0, "wolfBreed": 3, "bodyMaterial": "B", "eyesMaterial": "E"})",
          "wolves/Bad.json: wolfBreed: not 1 or 2"},
-        {R"({"kind": 0, "eyesMaterial": "E"})", "wolves/Bad.json: bodyMaterial: missing"},
+        {R"({"kind": 0, "eyesMaterial": "E"})", "wolves/Bad.json: bodyMaterial: missing or not a text"},
         {R"({"kind": 0, "bodyMaterial": "B", "eyesMaterial": "E", "extraParts": [
              {"part": "Horns", "material": "H"}, {"part": "Horns", "material": "H"}]})",
          "wolves/Bad.json: extraParts[1].part: 'Horns' is listed twice"},

@@ -208,14 +208,14 @@ TEST_F(AreaPreyActivityControllerTest, ARabbitsOverlayShowsItsCostAndATapMakesIt
 
     int targeted = 0;
     auto c = monitor->PreyTargeted.Subscribe([&](AnimalPrey&) { ++targeted; });
-    overlay->PreyButtonPressed.Raise(*overlay);
+    overlay->PressPreyButton();
     EXPECT_EQ(targeted, 1);
     EXPECT_EQ(monitor->TargetPrey(), rabbit);
     EXPECT_EQ(Machine()->GetActiveState(), StateNames::PreHunt);
 
     // A second tap outside the Normal state still names the target, but starts nothing.
     AnimalPrey* other = Creatures().back();
-    other->Overlay()->PreyButtonPressed.Raise(*other->Overlay());
+    other->Overlay()->PressPreyButton();
     EXPECT_EQ(monitor->TargetPrey(), other);
     EXPECT_EQ(Machine()->GetActiveState(), StateNames::PreHunt);
 }

@@ -174,12 +174,12 @@ protected:
 
 TEST_F(MovementGuideTest, ShowsTheRingOnlyInTheGameModeAndGoesAfterTheWolfMovedFourUnits) {
     auto* guide = MakeGuide("Story");
-    view->FollowViewShown.Raise(Kestrune::FollowViewEventArgs(cam, &wolf->Owner(), true));
+    view->AnnounceShown(Kestrune::FollowViewEventArgs(cam, &wolf->Owner(), true));
     EXPECT_FALSE(guide->Watching());
     EXPECT_EQ(Markers(), 0u);
 
     platform::Prefs::Plain().SetString("Mode", "Game");
-    view->FollowViewShown.Raise(Kestrune::FollowViewEventArgs(cam, &wolf->Owner(), true));
+    view->AnnounceShown(Kestrune::FollowViewEventArgs(cam, &wolf->Owner(), true));
     EXPECT_TRUE(guide->Watching());
     EXPECT_EQ(guide->ClickParticles().size(), 8u);
 
@@ -198,7 +198,7 @@ TEST_F(MovementGuideTest, MarkersWhoseRaysMissTheTerrainAreLeftOut) {
     auto* guide = MakeGuide("Game");
     // At the edge of the ground: the three markers beyond it have no terrain under them.
     wolf->OwnerTransform().SetPosition({-29, 0, 0});
-    view->FollowViewShown.Raise(Kestrune::FollowViewEventArgs(cam, &wolf->Owner(), true));
+    view->AnnounceShown(Kestrune::FollowViewEventArgs(cam, &wolf->Owner(), true));
     EXPECT_EQ(guide->ClickParticles().size(), 5u);
 }
 

@@ -39,32 +39,31 @@ TEST_P(BadTreasureFileTest, IsRefusedNamingTheField) {
     })");
     file.merge_patch(nlohmann::json::parse(GetParam().change));
     EXPECT_FALSE(TreasureAssets::Parse(file, "treasures.json"));
-    EXPECT_TRUE(log.HasSubstring(std::string("treasures.json: field ") + GetParam().message))
-        << GetParam().message;
+    EXPECT_TRUE(log.HasSubstring(std::string("treasures.json: ") + GetParam().message)) << GetParam().message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadTreasureFileTest,
     ::testing::Values(
         BadFile{"NoSetSize", R"({"collectablesPerGroup": null})",
-                "'collectablesPerGroup' must be a whole number from 1 to 1000"},
-        BadFile{"SetOfNone", R"({"collectablesPerGroup": 0})", "'collectablesPerGroup' must be a whole"},
-        BadFile{"NoTemplates", R"({"collectables": []})",
-                "'collectables' must be a list with at least one entry"},
+                "collectablesPerGroup: missing or not a whole number from 1 to 1000"},
+        BadFile{"SetOfNone", R"({"collectablesPerGroup": 0})",
+                "collectablesPerGroup: missing or not a whole"},
+        BadFile{"NoTemplates", R"({"collectables": []})", "collectables: must hold at least one entry"},
         BadFile{"UnknownKind", R"({"collectables": [{"template": "Gold", "type": "COIN"}]})",
-                "'collectables[0].type' must be HORSESHOE, GEM, MEAT or QUEST_ITEM, not \"COIN\""},
+                "collectables[0].type: must be HORSESHOE, GEM, MEAT or QUEST_ITEM, not \"COIN\""},
         BadFile{"NamelessTemplate", R"({"collectables": [{"type": "GEM"}]})",
-                "'collectables[0].template' is missing"},
-        BadFile{"NoPoints", R"({"spawnPoints": null})", "'spawnPoints' is missing"},
+                "collectables[0].template: missing or not a text"},
+        BadFile{"NoPoints", R"({"spawnPoints": null})", "spawnPoints: missing or not a list"},
         BadFile{"ShortPosition", R"({"spawnPoints": [{"name": "A", "position": [0, 0]}]})",
-                "'spawnPoints[0].position' must be a list of 3 numbers"},
+                "spawnPoints[0].position: missing or not a list of 3 numbers"},
         BadFile{"TextFacing", R"({"spawnPoints": [{"name": "A", "position": [0, 0, 0], "facing": "north"}]})",
-                "'spawnPoints[0].facing' must be a number"},
+                "spawnPoints[0].facing: not a number"},
         BadFile{
             "PointNamedTwice",
             R"({"spawnPoints": [{"name": "A", "position": [0, 0, 0]}, {"name": "A", "position": [1, 0, 0]}]})",
-            "'spawnPoints[1].name' \"A\" is used twice"},
-        BadFile{"FlatTrigger", R"({"triggerSize": 0})", "'triggerSize' must be above 0"}),
+            "spawnPoints[1].name: \"A\" is used twice"},
+        BadFile{"FlatTrigger", R"({"triggerSize": 0})", "triggerSize: must be above 0"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

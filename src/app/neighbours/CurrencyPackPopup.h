@@ -19,10 +19,13 @@ namespace Kestrune {
 // for it stays paused while the offer shows.
 class CurrencyPackPopup : public engine::Component {
 public:
-    engine::Event<> PackPopupClosed;
-    engine::Event<> PackPopupPurchased;
+    engine::Event<CurrencyPackPopup> PackPopupClosed;
+    engine::Event<CurrencyPackPopup> PackPopupPurchased;
     // Tests keep it open to buy and close it themselves.
     bool closeAtOnce = true;
+
+    void Purchase() { PackPopupPurchased.Raise(); }
+    void Close() { PackPopupClosed.Raise(); }
 
     void ShowPackBattleView(int gemCost) {
         engine::Log::Info("The gem pack popup is not built yet (" + std::to_string(gemCost) + " gems)");

@@ -104,7 +104,7 @@ public:
     }
 
     // Raised after each animation step (where a body that moves itself follows its animation).
-    Event<> Moved;
+    Event<Animator> Moved;
 
     // One animation step of `deltaTime` seconds of game time; OnLateFrame calls it.
     void Step(float deltaTime);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetFields.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -35,22 +36,25 @@ int AnimatorController::FindParameter(std::string_view name) const {
 // Reads one controller; the first fault is logged with its field path and stops the parse.
 class AnimatorControllerParser {
 public:
+    using Kind = AssetFields::Kind;
+
     explicit AnimatorControllerParser(const std::string& source) : source_(source) {}
 
     std::shared_ptr<const AnimatorController> Run(const nlohmann::json& json) {
         auto controller = std::make_shared<AnimatorController>();
         c_ = controller.get();
-        if (!json.is_object()) return Fail("", "must be an object");
+        if (!json.is_object()) return Fail("", AssetFields::Not(Kind::Object));
         if (!String(json, "name", "name", c_->name_, true)) return nullptr;
         if (!Parameters(json)) return nullptr;
         const auto states = json.find("states");
-        if (states == json.end() || !states->is_array() || states->empty())
-            return Fail("states", "must be a non-empty array");
+        if (states == json.end() || !states->is_array())
+            return Fail("states", AssetFields::MissingOrNot(Kind::List));
+        if (states->empty()) return Fail("states", "must hold at least one state");
         // Names first, so transitions can point forwards.
         for (std::size_t i = 0; i < states->size(); ++i) {
             const auto& s = (*states)[i];
             const std::string field = "states[" + std::to_string(i) + "]";
-            if (!s.is_object()) return Fail(field, "must be an object");
+            if (!s.is_object()) return Fail(field, AssetFields::Not(Kind::Object));
             AnimatorState state;
             if (!String(s, "name", field + ".name", state.name, true)) return nullptr;
             if (c_->FindState(state.name) >= 0)
@@ -70,7 +74,7 @@ public:
 
 private:
     std::nullptr_t Fail(const std::string& field, const std::string& problem) {
-        Log::Error(source_ + ": " + (field.empty() ? "" : field + ": ") + problem);
+        Log::Error(field.empty() ? source_ + ": " + problem : AssetFields::Line(source_, field, problem));
         return nullptr;
     }
     bool Fails(const std::string& field, const std::string& problem) {
@@ -81,24 +85,28 @@ private:
     bool String(const nlohmann::json& o, const char* key, const std::string& field, std::string& out,
                 bool required) {
         const auto it = o.find(key);
-        if (it == o.end()) return required ? Fails(field, "missing") : true;
-        if (!it->is_string() || it->get_ref<const std::string&>().empty())
-            return Fails(field, "must be a non-empty string");
+        if (it == o.end()) return required ? Fails(field, AssetFields::MissingOrNot(Kind::Text)) : true;
+        if (!it->is_string())
+            return Fails(field,
+                         required ? AssetFields::MissingOrNot(Kind::Text) : AssetFields::Not(Kind::Text));
+        if (it->get_ref<const std::string&>().empty()) return Fails(field, "must be a non-empty text");
         out = it->get<std::string>();
         return true;
     }
     bool Number(const nlohmann::json& o, const char* key, const std::string& field, float& out,
                 bool required) {
         const auto it = o.find(key);
-        if (it == o.end()) return required ? Fails(field, "missing") : true;
-        if (!it->is_number()) return Fails(field, "must be a number");
+        if (it == o.end()) return required ? Fails(field, AssetFields::MissingOrNot(Kind::Number)) : true;
+        if (!it->is_number())
+            return Fails(field,
+                         required ? AssetFields::MissingOrNot(Kind::Number) : AssetFields::Not(Kind::Number));
         out = it->get<float>();
         return true;
     }
     bool Bool(const nlohmann::json& o, const char* key, const std::string& field, bool& out) {
         const auto it = o.find(key);
         if (it == o.end()) return true;
-        if (!it->is_boolean()) return Fails(field, "must be true or false");
+        if (!it->is_boolean()) return Fails(field, AssetFields::Not(Kind::Boolean));
         out = it->get<bool>();
         return true;
     }
@@ -106,11 +114,11 @@ private:
     bool Parameters(const nlohmann::json& json) {
         const auto it = json.find("parameters");
         if (it == json.end()) return true;
-        if (!it->is_array()) return Fails("parameters", "must be an array");
+        if (!it->is_array()) return Fails("parameters", AssetFields::Not(Kind::List));
         for (std::size_t i = 0; i < it->size(); ++i) {
             const auto& p = (*it)[i];
             const std::string field = "parameters[" + std::to_string(i) + "]";
-            if (!p.is_object()) return Fails(field, "must be an object");
+            if (!p.is_object()) return Fails(field, AssetFields::Not(Kind::Object));
             AnimatorParameter parameter;
             std::string type;
             if (!String(p, "name", field + ".name", parameter.name, true)) return false;
@@ -128,7 +136,7 @@ private:
             } else if (type == "bool") {
                 parameter.type = AnimatorParameterType::Bool;
                 if (const auto d = p.find("default"); d != p.end()) {
-                    if (!d->is_boolean()) return Fails(field + ".default", "must be true or false");
+                    if (!d->is_boolean()) return Fails(field + ".default", AssetFields::Not(Kind::Boolean));
                     parameter.defaultBool = d->get<bool>();
                 }
             } else if (type == "trigger") {
@@ -149,11 +157,11 @@ private:
         if (!Number(s, "speed", field + ".speed", state.speed, false)) return false;
         if (!(state.speed >= 0)) return Fails(field + ".speed", "must be 0 or more");
         if (const auto events = s.find("events"); events != s.end()) {
-            if (!events->is_array()) return Fails(field + ".events", "must be an array");
+            if (!events->is_array()) return Fails(field + ".events", AssetFields::Not(Kind::List));
             for (std::size_t i = 0; i < events->size(); ++i) {
                 const auto& e = (*events)[i];
                 const std::string ef = field + ".events[" + std::to_string(i) + "]";
-                if (!e.is_object()) return Fails(ef, "must be an object");
+                if (!e.is_object()) return Fails(ef, AssetFields::Not(Kind::Object));
                 AnimationClipEvent event;
                 if (!Number(e, "time", ef + ".time", event.time, true)) return false;
                 if (event.time < 0 || event.time > 1) return Fails(ef + ".time", "must be from 0 to 1");
@@ -163,7 +171,7 @@ private:
                 if (!Number(e, "int", ef + ".int", intValue, false)) return false;
                 event.intParameter = static_cast<int>(intValue);
                 if (const auto str = e.find("string"); str != e.end()) {
-                    if (!str->is_string()) return Fails(ef + ".string", "must be a string");
+                    if (!str->is_string()) return Fails(ef + ".string", AssetFields::Not(Kind::Text));
                     event.stringParameter = str->get<std::string>();
                 }
                 state.events.push_back(std::move(event));
@@ -172,11 +180,11 @@ private:
                              [](const auto& a, const auto& b) { return a.time < b.time; });
         }
         if (const auto curves = s.find("curves"); curves != s.end()) {
-            if (!curves->is_array()) return Fails(field + ".curves", "must be an array");
+            if (!curves->is_array()) return Fails(field + ".curves", AssetFields::Not(Kind::List));
             for (std::size_t i = 0; i < curves->size(); ++i) {
                 const auto& cv = (*curves)[i];
                 const std::string cf = field + ".curves[" + std::to_string(i) + "]";
-                if (!cv.is_object()) return Fails(cf, "must be an object");
+                if (!cv.is_object()) return Fails(cf, AssetFields::Not(Kind::Object));
                 AnimationCurve curve;
                 std::string name;
                 if (!String(cv, "parameter", cf + ".parameter", name, true)) return false;
@@ -198,7 +206,7 @@ private:
             }
         }
         if (const auto behaviours = s.find("behaviours"); behaviours != s.end()) {
-            if (!behaviours->is_array()) return Fails(field + ".behaviours", "must be an array");
+            if (!behaviours->is_array()) return Fails(field + ".behaviours", AssetFields::Not(Kind::List));
             for (const auto& b : *behaviours) {
                 if (!b.is_string() || b.get_ref<const std::string&>().empty())
                     return Fails(field + ".behaviours", "each entry must be a behaviour name");
@@ -212,11 +220,11 @@ private:
 
     bool Transitions(const nlohmann::json& list, const std::string& field,
                      std::vector<AnimatorTransition>& out, bool anyState) {
-        if (!list.is_array()) return Fails(field, "must be an array");
+        if (!list.is_array()) return Fails(field, AssetFields::Not(Kind::List));
         for (std::size_t i = 0; i < list.size(); ++i) {
             const auto& t = list[i];
             const std::string tf = field + "[" + std::to_string(i) + "]";
-            if (!t.is_object()) return Fails(tf, "must be an object");
+            if (!t.is_object()) return Fails(tf, AssetFields::Not(Kind::Object));
             AnimatorTransition transition;
             std::string to;
             if (!String(t, "to", tf + ".to", to, true)) return false;
@@ -235,7 +243,7 @@ private:
             if (!Bool(t, "canTransitionToSelf", tf + ".canTransitionToSelf", transition.canTransitionToSelf))
                 return false;
             if (const auto conditions = t.find("conditions"); conditions != t.end()) {
-                if (!conditions->is_array()) return Fails(tf + ".conditions", "must be an array");
+                if (!conditions->is_array()) return Fails(tf + ".conditions", AssetFields::Not(Kind::List));
                 for (std::size_t k = 0; k < conditions->size(); ++k)
                     if (!Condition((*conditions)[k], tf + ".conditions[" + std::to_string(k) + "]",
                                    transition))
@@ -249,7 +257,7 @@ private:
     }
 
     bool Condition(const nlohmann::json& c, const std::string& field, AnimatorTransition& transition) {
-        if (!c.is_object()) return Fails(field, "must be an object");
+        if (!c.is_object()) return Fails(field, AssetFields::Not(Kind::Object));
         std::string name, mode;
         if (!String(c, "parameter", field + ".parameter", name, true)) return false;
         AnimatorCondition condition;

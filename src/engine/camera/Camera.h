@@ -60,8 +60,8 @@ public:
 
     // Headless, nothing is drawn: a render runs the before-render step, notes the scene settings the
     // draw would use, and runs the after-render step, so per-camera setting changes can be checked.
-    Event<Camera&> BeforeRender;
-    Event<Camera&> AfterRender;
+    Event<Camera, Camera&> BeforeRender;
+    Event<Camera, Camera&> AfterRender;
     void Render();
     bool FogAtLastRender() const { return fogAtLastRender_; }
 

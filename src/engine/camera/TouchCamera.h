@@ -69,9 +69,9 @@ public:
     void EndDrag();
     void Tap(const Vector2& screen);
 
-    Event<> DragStarted;
-    Event<> DragEnded;
-    Event<const Vector2&, const std::optional<RaycastHit>&> Tapped;
+    Event<TouchCamera> DragStarted;
+    Event<TouchCamera> DragEnded;
+    Event<TouchCamera, const Vector2&, const std::optional<RaycastHit>&> Tapped;
 
     void OnBegin() override;
     void OnLateFrame() override;

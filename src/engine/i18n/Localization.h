@@ -56,7 +56,7 @@ public:
     std::string Render(std::string_view term, const NamedParameters& parameters = {}) const;
 
     // Raised after the current language changed; bound labels re-render on it.
-    Event<> LanguageChanged;
+    Event<Localization> LanguageChanged;
 
 private:
     bool Apply(const Language& language);

@@ -86,7 +86,7 @@ public:
     OffMeshLinkData CurrentOffMeshLinkData() const { return link_; }
     // Lands the agent at the link's end and lets it walk on.
     void CompleteOffMeshLink();
-    Event<NavMeshAgent&, const OffMeshLinkData&> OffMeshLinkReached;
+    Event<NavMeshAgent, NavMeshAgent&, const OffMeshLinkData&> OffMeshLinkReached;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -44,7 +44,7 @@ public:
                               int areaMask = NavMeshAreas::kAllAreas) const;
 
     std::size_t AgentCount() const;
-    Event<> MeshBuilt;
+    Event<NavigationWorld> MeshBuilt;
 
     void OnCreate() override;
     void OnEnable() override;

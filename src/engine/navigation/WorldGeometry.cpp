@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/AssetFields.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavMeshAreas.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 
 namespace {
 using nlohmann::json;
+using Kind = AssetFields::Kind;
 
 // Reads fields while remembering the first problem, so the loader reports one clear line.
 class Reader {
@@ -20,27 +22,36 @@ public:
 
     bool Failed() const { return !error_.empty(); }
     void Fail(const std::string& field, const std::string& problem) {
-        if (error_.empty())
-            error_ = "World asset malformed: " + origin_ + ": field '" + field + "' " + problem;
+        if (error_.empty()) error_ = AssetFields::Line(origin_, field, problem);
     }
     const std::string& Error() const { return error_; }
 
-    const json* Member(const json& object, const std::string& path, const char* key, bool required = true) {
+    // The field, or null: a missing required one is logged as not being of `kind`.
+    const json* Member(const json& object, const std::string& path, const char* key, Kind kind,
+                       bool required = true) {
         if (!object.is_object()) {
-            Fail(path, "is not an object");
+            Fail(path, AssetFields::Not(Kind::Object));
             return nullptr;
         }
         auto it = object.find(key);
         if (it == object.end()) {
-            if (required) Fail(Join(path, key), "is missing");
+            if (required) Fail(Join(path, key), AssetFields::MissingOrNot(kind));
             return nullptr;
         }
         return &*it;
     }
-    std::string Text(const json& object, const std::string& path, const char* key) {
-        const json* v = Member(object, path, key);
+    // A value of another kind: "missing or not KIND" where the field is required, else "not KIND".
+    void WrongKind(const std::string& path, const char* key, Kind kind, bool required) {
+        Fail(Join(path, key), required ? AssetFields::MissingOrNot(kind) : AssetFields::Not(kind));
+    }
+    std::string Text(const json& object, const std::string& path, const char* key, bool required = true) {
+        const json* v = Member(object, path, key, Kind::Text, required);
         if (!v) return {};
-        if (!v->is_string() || v->get_ref<const std::string&>().empty()) {
+        if (!v->is_string()) {
+            WrongKind(path, key, Kind::Text, required);
+            return {};
+        }
+        if (v->get_ref<const std::string&>().empty()) {
             Fail(Join(path, key), "must be a non-empty text");
             return {};
         }
@@ -48,24 +59,24 @@ public:
     }
     std::string OptionalText(const json& object, const std::string& path, const char* key,
                              std::string fallback) {
-        if (!Member(object, path, key, false)) return fallback;
-        return Text(object, path, key);
+        if (!Member(object, path, key, Kind::Text, false)) return fallback;
+        return Text(object, path, key, false);
     }
     float Number(const json& object, const std::string& path, const char* key,
                  std::optional<float> fallback = {}) {
-        const json* v = Member(object, path, key, !fallback);
+        const json* v = Member(object, path, key, Kind::Number, !fallback);
         if (!v) return fallback.value_or(0);
         if (!v->is_number() || !std::isfinite(v->get<double>())) {
-            Fail(Join(path, key), "must be a number");
+            WrongKind(path, key, Kind::Number, !fallback);
             return 0;
         }
         return v->get<float>();
     }
     bool Flag(const json& object, const std::string& path, const char* key, bool fallback) {
-        const json* v = Member(object, path, key, false);
+        const json* v = Member(object, path, key, Kind::Boolean, false);
         if (!v) return fallback;
         if (!v->is_boolean()) {
-            Fail(Join(path, key), "must be true or false");
+            WrongKind(path, key, Kind::Boolean, false);
             return fallback;
         }
         return v->get<bool>();
@@ -73,16 +84,16 @@ public:
     template <int N>
     glm::vec<N, float> Vector(const json& object, const std::string& path, const char* key) {
         glm::vec<N, float> out(0);
-        const json* v = Member(object, path, key);
-        if (!v) return out;
-        if (!v->is_array() || v->size() != N) {
-            Fail(Join(path, key), "must be a list of " + std::to_string(N) + " numbers");
+        const std::string expected = "missing or not a list of " + std::to_string(N) + " numbers";
+        const json* v = Member(object, path, key, Kind::List, false);
+        if (!v || !v->is_array() || v->size() != N) {
+            Fail(Join(path, key), expected);
             return out;
         }
         for (int i = 0; i < N; ++i) {
             const json& e = (*v)[std::size_t(i)];
             if (!e.is_number() || !std::isfinite(e.get<double>())) {
-                Fail(Join(path, key), "must be a list of " + std::to_string(N) + " numbers");
+                Fail(Join(path, key), expected);
                 return out;
             }
             out[i] = e.get<float>();
@@ -91,10 +102,10 @@ public:
     }
     template <class F>
     void List(const json& object, const std::string& path, const char* key, bool required, F&& each) {
-        const json* v = Member(object, path, key, required);
+        const json* v = Member(object, path, key, Kind::List, required);
         if (!v) return;
         if (!v->is_array()) {
-            Fail(Join(path, key), "must be a list");
+            WrongKind(path, key, Kind::List, required);
             return;
         }
         for (std::size_t i = 0; i < v->size() && !Failed(); ++i)
@@ -195,12 +206,12 @@ std::optional<WorldGeometry> WorldGeometry::Load(const std::filesystem::path& fi
 std::optional<WorldGeometry> WorldGeometry::FromJson(const json& j, std::string_view origin) {
     Reader r(origin);
     WorldGeometry world;
-    if (!j.is_object()) r.Fail("(root)", "is not an object");
+    if (!j.is_object()) r.Fail("(root)", AssetFields::Not(Kind::Object));
     if (!r.Failed()) world.name = r.Text(j, "", "name");
     r.List(j, "", "areas", true, [&](const json& a, const std::string& path) {
         Area area;
         area.name = r.Text(a, path, "name");
-        if (const json* ground = r.Member(a, path, "ground")) {
+        if (const json* ground = r.Member(a, path, "ground", Kind::Object)) {
             area.groundMin = r.Vector<2>(*ground, path + ".ground", "min");
             area.groundMax = r.Vector<2>(*ground, path + ".ground", "max");
             if (!r.Failed() && (area.groundMin.x >= area.groundMax.x || area.groundMin.y >= area.groundMax.y))

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/AssetFields.h"
 #include "engine/AssetFiles.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -30,14 +31,17 @@ Library& Shared() {
 // Reads one effect; the first fault is logged as "<source>: <field>: <problem>".
 class EffectParser {
 public:
+    using Kind = AssetFields::Kind;
+
     explicit EffectParser(const std::string& source) : source_(source) {}
 
     bool Read(const nlohmann::json& j, const std::string& field, ParticleEffectTemplate& out) {
         const std::string at = field.empty() ? "" : field + ".";
-        if (!j.is_object()) return Fail(field, "must be an object");
+        if (!j.is_object()) return Fail(field, AssetFields::Not(Kind::Object));
         const auto name = j.find("name");
-        if (name == j.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
-            return Fail(at + "name", "must be a non-empty string");
+        if (name == j.end() || !name->is_string())
+            return Fail(at + "name", AssetFields::MissingOrNot(Kind::Text));
+        if (name->get_ref<const std::string&>().empty()) return Fail(at + "name", "must be a non-empty text");
         out.name = name->get<std::string>();
         if (!Number(j, "duration", at, out.duration, true, false)) return false;
         if (!Number(j, "simulationSpeed", at, out.simulationSpeed, false, true)) return false;
@@ -47,12 +51,13 @@ public:
         if (!Flag(j, "looping", at, out.looping) || !Flag(j, "playOnAwake", at, out.playOnAwake))
             return false;
         if (const auto sound = j.find("sound"); sound != j.end()) {
-            if (!sound->is_string() || sound->get_ref<const std::string&>().empty())
-                return Fail(at + "sound", "must be a non-empty string");
+            if (!sound->is_string()) return Fail(at + "sound", AssetFields::Not(Kind::Text));
+            if (sound->get_ref<const std::string&>().empty())
+                return Fail(at + "sound", "must be a non-empty text");
             out.sound = sound->get<std::string>();
         }
         if (const auto children = j.find("children"); children != j.end()) {
-            if (!children->is_array()) return Fail(at + "children", "must be an array");
+            if (!children->is_array()) return Fail(at + "children", AssetFields::Not(Kind::List));
             for (std::size_t i = 0; i < children->size(); ++i) {
                 ParticleEffectTemplate child;
                 if (!Read((*children)[i], at + "children[" + std::to_string(i) + "]", child)) return false;
@@ -64,15 +69,17 @@ public:
 
 private:
     bool Fail(const std::string& field, const std::string& problem) {
-        Log::Error(source_ + ": " + (field.empty() ? "" : field + ": ") + problem);
+        Log::Error(field.empty() ? source_ + ": " + problem : AssetFields::Line(source_, field, problem));
         return false;
     }
     // Durations must be above 0; the other values may be 0.
     bool Number(const nlohmann::json& j, const char* key, const std::string& at, float& out, bool required,
                 bool zeroAllowed) {
         const auto it = j.find(key);
-        if (it == j.end()) return required ? Fail(at + key, "missing") : true;
-        if (!it->is_number()) return Fail(at + key, "must be a number");
+        if (it == j.end()) return required ? Fail(at + key, AssetFields::MissingOrNot(Kind::Number)) : true;
+        if (!it->is_number())
+            return Fail(at + key,
+                        required ? AssetFields::MissingOrNot(Kind::Number) : AssetFields::Not(Kind::Number));
         const float value = it->get<float>();
         if (zeroAllowed ? !(value >= 0) : !(value > 0))
             return Fail(at + key, zeroAllowed ? "must be 0 or more" : "must be above 0");
@@ -82,7 +89,7 @@ private:
     bool Flag(const nlohmann::json& j, const char* key, const std::string& at, bool& out) {
         const auto it = j.find(key);
         if (it == j.end()) return true;
-        if (!it->is_boolean()) return Fail(at + key, "must be true or false");
+        if (!it->is_boolean()) return Fail(at + key, AssetFields::Not(Kind::Boolean));
         out = it->get<bool>();
         return true;
     }

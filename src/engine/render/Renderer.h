@@ -20,7 +20,7 @@ public:
         visible_ = visible;
         VisibilityChanged.Raise(visible);
     }
-    Event<bool> VisibilityChanged;
+    Event<Renderer, bool> VisibilityChanged;
 
 private:
     bool visible_ = true;

@@ -18,7 +18,10 @@ class DragDropContainer : public Component {
 public:
     Ref<GameObject> reparentTarget;
 
-    Event<DragDropItem&> ItemDropped;
+    Event<DragDropContainer, DragDropItem&> ItemDropped;
+
+    // An item let go over this container tells it here.
+    void Drop(DragDropItem& item) { ItemDropped.Raise(item); }
 };
 
 }  // namespace engine::ui

@@ -28,7 +28,7 @@ void DragDropItem::OnDragDropRelease(GameObject* surface) {
     OwnerTransform().SetParent(&target.transform, false);
     OwnerTransform().SetLocalPosition({0, 0, 0});
     Released.Raise(&container->Owner());
-    container->ItemDropped.Raise(*this);
+    container->Drop(*this);
 }
 
 }  // namespace engine::ui

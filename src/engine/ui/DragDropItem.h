@@ -20,7 +20,7 @@ public:
     bool IsDragging() const { return dragging_; }
 
     // The container it was let go over, or null when it went back.
-    Event<GameObject*> Released;
+    Event<DragDropItem, GameObject*> Released;
 
     void OnDragStart(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

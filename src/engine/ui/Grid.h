@@ -25,7 +25,7 @@ public:
     bool repositionNow = false;
 
     void Reposition();
-    Event<> Repositioned;
+    Event<Grid> Repositioned;
 
     void OnLateFrame() override;
 };

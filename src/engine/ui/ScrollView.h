@@ -29,7 +29,7 @@ public:
     // Moves the content so that `child` (anywhere inside it) sits at the view's centre.
     void CenterOn(Transform& child);
     Ref<GameObject> CenteredObject() const { return centered_; }
-    Event<GameObject&> Centered;
+    Event<ScrollView, GameObject&> Centered;
 
     void OnCreate() override;
     void OnDrag(const PointerEvent& event) override;

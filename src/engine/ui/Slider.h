@@ -20,7 +20,7 @@ public:
     float Value() const { return value_; }
     void SetValue(float value);
 
-    Event<float> Changed;
+    Event<Slider, float> Changed;
 
     void OnTap(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -29,9 +29,9 @@ public:
     // What a player sees in the field.
     std::string ShownText() const { return value_.empty() ? defaultText : value_; }
 
-    Event<const std::string&> Submitted;
-    Event<> Selected;
-    Event<> Deselected;
+    Event<TextInput, const std::string&> Submitted;
+    Event<TextInput> Selected;
+    Event<TextInput> Deselected;
 
     void OnCreate() override;
     void OnTap(const PointerEvent& event) override;

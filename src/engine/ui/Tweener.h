@@ -35,7 +35,7 @@ public:
     bool IsForward() const { return playhead_.Forward(); }
 
     // Raised each time a once-tween arrives at either end.
-    Event<> Finished;
+    Event<Tweener> Finished;
     // Runs at the next arrival only.
     void AddFinishedOnce(std::function<void()> handler);
 

@@ -20,7 +20,7 @@ public:
     void Finish();
     bool IsActive() const { return active_; }
 
-    Event<> Finished;
+    Event<TypewriterEffect> Finished;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -374,8 +374,9 @@ TEST(AnimatorControllerTest, MalformedControllerNamesTheFieldAndYieldsNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"name": "X", "states": []})", "X.json: states: must be a non-empty array"},
-        {R"({"name": "X", "states": [{"name": "A", "clip": "c"}]})", "X.json: states[0].length: missing"},
+        {R"({"name": "X", "states": []})", "X.json: states: must hold at least one state"},
+        {R"({"name": "X", "states": [{"name": "A", "clip": "c"}]})",
+         "X.json: states[0].length: missing or not a number"},
         {R"({"name": "X", "states": [{"name": "A", "clip": "c", "length": 0}]})",
          "X.json: states[0].length: must be above 0"},
         {R"({"name": "X", "states": [{"name": "A", "clip": "c", "length": 1, "transitions": [{"to": "B", "exitTime": 1}]}]})",
@@ -412,7 +413,7 @@ TEST_F(AnimatorTest, MalformedControllerFileIsReportedByFileAndField) {
         EXPECT_TRUE(body->AddComponent<Animator>(name)->IsInert()) << name;
     EXPECT_TRUE(log.Has("animation/Truncated.json: not valid JSON"));
     EXPECT_TRUE(log.Has("animation/Renamed.json: name: 'Other' does not match the file name"));
-    EXPECT_TRUE(log.Has("animation/NoClip.json: states[0].clip: missing"));
+    EXPECT_TRUE(log.Has("animation/NoClip.json: states[0].clip: missing or not a text"));
 }
 
 TEST_F(AnimatorTest, StatusLinesNameEachActiveAnimatorWithItsState) {

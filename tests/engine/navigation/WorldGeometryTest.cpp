@@ -77,32 +77,32 @@ TEST_F(WorldGeometryTest, MalformedAssetNamesTheFileAndField) {
         const char* error;
     };
     const Case cases[] = {
-        {"/areas/0/ground/min", json::array({0}), "field 'areas[0].ground.min' must be a list of 2 numbers"},
+        {"/areas/0/ground/min", json::array({0}), "areas[0].ground.min: missing or not a list of 2 numbers"},
         {"/areas/0/ground/max", json::array({-1, 5}),
-         "field 'areas[0].ground.max' must lie beyond min on both axes"},
-        {"/areas/0/name", 7, "field 'areas[0].name' must be a non-empty text"},
-        {"/blockades/0/area", "Nowhere", "field 'blockades[0].area' names no area: 'Nowhere'"},
-        {"/blockades/0/height", -2, "field 'blockades[0].height' must be positive"},
-        {"/areas", json::array(), "field 'areas' must hold at least one area"},
-        {"/playerSpawnPoints", "none", "field 'playerSpawnPoints' must be a list"},
+         "areas[0].ground.max: must lie beyond min on both axes"},
+        {"/areas/0/name", 7, "areas[0].name: missing or not a text"},
+        {"/blockades/0/area", "Nowhere", "blockades[0].area: names no area: 'Nowhere'"},
+        {"/blockades/0/height", -2, "blockades[0].height: must be positive"},
+        {"/areas", json::array(), "areas: must hold at least one area"},
+        {"/playerSpawnPoints", "none", "playerSpawnPoints: missing or not a list"},
         {"/grounds", json::array({{{"name", "G"}, {"min", {0, 0}}, {"max", {1, 1}}, {"navArea", "Lava"}}}),
-         "field 'grounds[0].navArea' names no navigation area: 'Lava'"},
+         "grounds[0].navArea: names no navigation area: 'Lava'"},
         {"/jumpLinks",
          json::array(
              {{{"name", "L"}, {"start", {1, 0, 1}}, {"end", {2, 0, 2}}, {"navArea", "Not Walkable"}}}),
-         "field 'jumpLinks[0].navArea' names no navigation area a link can lie in: 'Not Walkable'"},
+         "jumpLinks[0].navArea: names no navigation area a link can lie in: 'Not Walkable'"},
     };
     for (const Case& c : cases) {
         json broken = good;
         broken[json::json_pointer(c.pointer)] = c.value;
         log.Clear();
         EXPECT_FALSE(engine::WorldGeometry::FromJson(broken, "bad.json")) << c.pointer;
-        EXPECT_TRUE(log.Has(std::string("World asset malformed: bad.json: ") + c.error)) << c.pointer;
+        EXPECT_TRUE(log.Has(std::string("bad.json: ") + c.error)) << c.pointer;
     }
     json missing = good;
     missing.erase("playerSpawnPoints");
     EXPECT_FALSE(engine::WorldGeometry::FromJson(missing, "bad.json"));
-    EXPECT_TRUE(log.Has("World asset malformed: bad.json: field 'playerSpawnPoints' is missing"));
+    EXPECT_TRUE(log.Has("bad.json: playerSpawnPoints: missing or not a list"));
 
     EXPECT_FALSE(engine::WorldGeometry::Load(std::string(KESTRUNE_TEST_DATA_DIR) + "/no-such-world.json"));
     EXPECT_TRUE(log.HasSubstring("World asset missing: "));

@@ -162,8 +162,8 @@ TEST_F(ParticleSystemTest, MalformedTemplateFileIsReportedByFileAndField) {
     EXPECT_EQ(ParticleEffectLibrary::Find("BadLoop"), nullptr);
     EXPECT_EQ(ParticleEffectLibrary::Find("BadSound"), nullptr);
     EXPECT_TRUE(log.Has("particles/BadChild.json: children[0].duration: must be above 0"));
-    EXPECT_TRUE(log.Has("particles/BadLoop.json: looping: must be true or false"));
-    EXPECT_TRUE(log.Has("particles/BadSound.json: sound: must be a non-empty string"));
+    EXPECT_TRUE(log.Has("particles/BadLoop.json: looping: not true or false"));
+    EXPECT_TRUE(log.Has("particles/BadSound.json: sound: must be a non-empty text"));
     EXPECT_EQ(engine.ObjectCount(), 0u);
 }
 
