@@ -13,11 +13,12 @@
 #include "wolves/CharEntityID.h"
 #include "wolves/CharacterData.h"
 #include "wolves/CharacterEntity.h"
+#include "wolves/WolfSaveCodec.h"
 
 namespace Kestrune {
 
 // The one store of the player's owned wolves, one list per habitat, loaded from the plain store once
-// and written back habitat by habitat after every change.
+// and written back habitat by habitat after every change (WolfSaveCodec gives the saved form).
 class CharacterManager {
 public:
     using WolfList = std::vector<std::shared_ptr<CharacterEntity>>;
@@ -26,18 +27,6 @@ public:
     static constexpr int HABITAT_COUNT = 60;  // habitat ids 0..59
     static constexpr int MAX_WOLVES_PER_HABITAT = 4;
     static constexpr int MAX_NAME_UNITS = 255;  // the longest text the name array can hold, in UTF-16 units
-    static constexpr std::string_view DATA_PREFIX = "WolfData_";
-    static constexpr std::string_view CHARACTER_ID_SUFFIX = "_CharacterID";
-    static constexpr std::string_view PERSONALITY_SUFFIX = "_Personality";
-    static constexpr std::string_view NAME_SUFFIX = "_Name";
-    static constexpr std::string_view HEALTH_SUFFIX = "_Health";
-    static constexpr std::string_view ATTACK_SUFFIX = "_Attack";
-    static constexpr std::string_view SPEED_SUFFIX = "_Speed";
-    static constexpr std::string_view HUNTING_SUFFIX = "_Hunting";
-    static constexpr std::string_view XP_SUFFIX = "_XP";
-    static constexpr std::string_view EVOLUTION_SUFFIX = "_Evolution";
-    static constexpr std::string_view LIKES_SUFFIX = "_Likes";
-    static constexpr std::string_view ABILITY_LEVELS_SUFFIX = "_AbilityLevels";
     static constexpr int baseHunterHuntingValue = 50;
     static constexpr float chanceOfAlpha = 0.05f;
     static constexpr float chanceOfOmega = 0.05f;
@@ -100,7 +89,6 @@ public:
     // Puts the wolf at its index and saves its habitat; nothing when its id names no stored slot.
     void SaveCharacter(const std::shared_ptr<CharacterEntity>& wolf);
     void SaveHabitatCharacters(int habitatID, const WolfList& list);
-    static void SaveAbilityList(const CharacterEntity& wolf);
     // False, changing nothing, for an empty or blank name, a name too long to save, text that is not
     // valid UTF-8, or an unknown wolf.
     bool ChangeCharacterName(const CharEntityID& id, std::string_view name);
@@ -110,17 +98,8 @@ public:
     // Empties the store in memory only (the full reset has already deleted the keys).
     void ClearCachedCharacterData();
 
-    static std::string FieldKey(int habitatID, std::string_view suffix);
-    static std::string AbilityLevelsKey(int habitatID, int index);
-
 private:
-    // Saved records past a habitat's places: never loaded, written back behind the loaded wolves so
-    // the save keeps them. Columns in the order SaveHabitatCharacters writes them.
-    struct RecordsBeyondPlaces {
-        std::array<std::vector<int>, 9> ints;
-        std::vector<std::string> names;
-        bool Empty() const { return names.empty(); }
-    };
+    using RecordsBeyondPlaces = WolfSaveCodec::RecordsBeyondPlaces;
     struct HabitatSlot {
         int habitatID = -1;
         WolfList wolves;

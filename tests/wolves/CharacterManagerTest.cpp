@@ -14,16 +14,19 @@
 #include "support/LogCapture.h"
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
+#include "wolves/WolfSaveCodec.h"
 
 namespace Kestrune {
 namespace {
 
 using platform::ArrayPrefs;
 using CM = CharacterManager;
+using Codec = WolfSaveCodec;
 
 const std::vector<std::string_view> FIELD_SUFFIXES = {
-    CM::CHARACTER_ID_SUFFIX, CM::PERSONALITY_SUFFIX, CM::NAME_SUFFIX, CM::HEALTH_SUFFIX,    CM::ATTACK_SUFFIX,
-    CM::SPEED_SUFFIX,        CM::HUNTING_SUFFIX,     CM::XP_SUFFIX,   CM::EVOLUTION_SUFFIX, CM::LIKES_SUFFIX,
+    Codec::CHARACTER_ID_SUFFIX, Codec::PERSONALITY_SUFFIX, Codec::NAME_SUFFIX,    Codec::HEALTH_SUFFIX,
+    Codec::ATTACK_SUFFIX,       Codec::SPEED_SUFFIX,       Codec::HUNTING_SUFFIX, Codec::XP_SUFFIX,
+    Codec::EVOLUTION_SUFFIX,    Codec::LIKES_SUFFIX,
 };
 
 class CharacterManagerTest : public ::testing::Test {
@@ -36,7 +39,7 @@ protected:
 
     static platform::PlainStore& Plain() { return platform::Prefs::Plain(); }
     static std::vector<int> Ints(int h, std::string_view suffix) {
-        return ArrayPrefs::GetIntArray(CM::FieldKey(h, suffix));
+        return ArrayPrefs::GetIntArray(Codec::FieldKey(h, suffix));
     }
 
     // Adds a wolf with fixed personality so no random roll is spent on it.
@@ -48,9 +51,9 @@ protected:
 };
 
 TEST_F(CharacterManagerTest, KeysAreBuiltAsSaved) {
-    EXPECT_EQ(CM::AbilityLevelsKey(12, 3), "WolfData_12 3_AbilityLevels");
-    EXPECT_EQ(CM::FieldKey(7, CM::CHARACTER_ID_SUFFIX), "WolfData_7_CharacterID");
-    EXPECT_EQ(CM::FieldKey(0, CM::LIKES_SUFFIX), "WolfData_0_Likes");
+    EXPECT_EQ(Codec::AbilityLevelsKey(12, 3), "WolfData_12 3_AbilityLevels");
+    EXPECT_EQ(Codec::FieldKey(7, Codec::CHARACTER_ID_SUFFIX), "WolfData_7_CharacterID");
+    EXPECT_EQ(Codec::FieldKey(0, Codec::LIKES_SUFFIX), "WolfData_0_Likes");
 }
 
 TEST_F(CharacterManagerTest, FreshInstallHoldsNoWolves) {
@@ -65,7 +68,7 @@ TEST_F(CharacterManagerTest, FreshInstallHoldsNoWolves) {
 
 TEST_F(CharacterManagerTest, IdArrayAloneLoadsDefaultWolves) {
     std::vector<int> ids{12, 12};
-    ASSERT_TRUE(ArrayPrefs::SetIntArray(CM::FieldKey(7, CM::CHARACTER_ID_SUFFIX), ids));
+    ASSERT_TRUE(ArrayPrefs::SetIntArray(Codec::FieldKey(7, Codec::CHARACTER_ID_SUFFIX), ids));
     CM manager;
     const auto& wolves = manager.GetCharactersInHabitat(7);
     ASSERT_EQ(wolves.size(), 2u);
@@ -90,11 +93,12 @@ TEST_F(CharacterManagerTest, IdArrayAloneLoadsDefaultWolves) {
 
 TEST_F(CharacterManagerTest, BadSavedValuesLoadSafelyAndAreLogged) {
     test::LogCapture log;
-    ArrayPrefs::SetIntArray(CM::FieldKey(3, CM::CHARACTER_ID_SUFFIX), std::vector<int>{999, 2, 2});
-    ArrayPrefs::SetIntArray(CM::FieldKey(3, CM::PERSONALITY_SUFFIX), std::vector<int>{9, 0});  // one short
-    ArrayPrefs::SetIntArray(CM::FieldKey(3, CM::EVOLUTION_SUFFIX), std::vector<int>{0, 7, 1});
-    ArrayPrefs::SetIntArray(CM::FieldKey(3, CM::XP_SUFFIX), std::vector<int>{-5, 0, 300});
-    ArrayPrefs::SetIntArray(CM::AbilityLevelsKey(3, 2), std::vector<int>{2, 9});
+    ArrayPrefs::SetIntArray(Codec::FieldKey(3, Codec::CHARACTER_ID_SUFFIX), std::vector<int>{999, 2, 2});
+    ArrayPrefs::SetIntArray(Codec::FieldKey(3, Codec::PERSONALITY_SUFFIX),
+                            std::vector<int>{9, 0});  // one short
+    ArrayPrefs::SetIntArray(Codec::FieldKey(3, Codec::EVOLUTION_SUFFIX), std::vector<int>{0, 7, 1});
+    ArrayPrefs::SetIntArray(Codec::FieldKey(3, Codec::XP_SUFFIX), std::vector<int>{-5, 0, 300});
+    ArrayPrefs::SetIntArray(Codec::AbilityLevelsKey(3, 2), std::vector<int>{2, 9});
     CM manager;
     const auto& wolves = manager.GetCharactersInHabitat(3);
     ASSERT_EQ(wolves.size(), 3u);
@@ -111,8 +115,8 @@ TEST_F(CharacterManagerTest, BadSavedValuesLoadSafelyAndAreLogged) {
 
     // The next save writes the repaired records.
     manager.SaveHabitatCharacters(3, wolves);
-    EXPECT_EQ(Ints(3, CM::CHARACTER_ID_SUFFIX), (std::vector<int>{0, 2, 2}));
-    EXPECT_EQ(Ints(3, CM::PERSONALITY_SUFFIX), (std::vector<int>{3, 0, 3}));
+    EXPECT_EQ(Ints(3, Codec::CHARACTER_ID_SUFFIX), (std::vector<int>{0, 2, 2}));
+    EXPECT_EQ(Ints(3, Codec::PERSONALITY_SUFFIX), (std::vector<int>{3, 0, 3}));
 }
 
 TEST_F(CharacterManagerTest, NewHunterAtLevelFiveStartsAtTheLevelsExperience) {
@@ -128,9 +132,9 @@ TEST_F(CharacterManagerTest, NewHunterAtLevelFiveStartsAtTheLevelsExperience) {
     EXPECT_EQ(*wolf->ID(), CharEntityID(2, 0));
 
     // Saved at once, and a new store reads it back.
-    EXPECT_EQ(Ints(2, CM::XP_SUFFIX), (std::vector<int>{500}));
-    EXPECT_EQ(ArrayPrefs::GetIntArray(CM::AbilityLevelsKey(2, 0)), (std::vector<int>{1, 1, 1, 0}));
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(2, CM::NAME_SUFFIX)),
+    EXPECT_EQ(Ints(2, Codec::XP_SUFFIX), (std::vector<int>{500}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray(Codec::AbilityLevelsKey(2, 0)), (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(ArrayPrefs::GetStringArray(Codec::FieldKey(2, Codec::NAME_SUFFIX)),
               (std::vector<std::string>{"Rook"}));
     EXPECT_GE(static_cast<platform::InMemoryPlainStore&>(Plain()).flushCount, 1);
     CM reloaded;
@@ -150,7 +154,7 @@ TEST_F(CharacterManagerTest, NewWolfOutsideTheGameRangesIsRefused) {
     EXPECT_EQ(manager.AddNewCharacter(0, kind, 0, "A", Personality::Beta, 0), nullptr);
     EXPECT_EQ(manager.AddNewCharacter(0, kind, 0, "A", Personality::Beta, 31), nullptr);
     EXPECT_EQ(manager.GetNumberOfCharacters(), 0);
-    EXPECT_FALSE(Plain().HasKey(CM::FieldKey(0, CM::CHARACTER_ID_SUFFIX)));
+    EXPECT_FALSE(Plain().HasKey(Codec::FieldKey(0, Codec::CHARACTER_ID_SUFFIX)));
     EXPECT_TRUE(log.Has("No habitat 60 to add a wolf to"));
 }
 
@@ -196,7 +200,7 @@ TEST_F(CharacterManagerTest, RemovalRenumbersAndRewritesTheMovedWolf) {
     auto last = Add(manager, 4, 3, "C", Personality::Beta, 12);
     std::shared_ptr<CharEntityID> lastId = last->ID();
     ASSERT_EQ(last->GetAbilityLevels(), (std::vector<int>{2, 2, 1, 1}));
-    ASSERT_EQ(ArrayPrefs::GetIntArray(CM::AbilityLevelsKey(4, 1)), (std::vector<int>{1, 0, 0, 0}));
+    ASSERT_EQ(ArrayPrefs::GetIntArray(Codec::AbilityLevelsKey(4, 1)), (std::vector<int>{1, 0, 0, 0}));
 
     manager.RemoveCharacterInHabitat(*middle->ID());
 
@@ -205,10 +209,10 @@ TEST_F(CharacterManagerTest, RemovalRenumbersAndRewritesTheMovedWolf) {
     EXPECT_EQ(middle->ID()->habitatID, 4);
     EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 1)), last);
     EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 2)), nullptr);
-    EXPECT_EQ(ArrayPrefs::GetIntArray(CM::AbilityLevelsKey(4, 1)), (std::vector<int>{2, 2, 1, 1}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray(Codec::AbilityLevelsKey(4, 1)), (std::vector<int>{2, 2, 1, 1}));
     for (std::string_view suffix : FIELD_SUFFIXES) {
-        if (suffix == CM::NAME_SUFFIX) {
-            EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, suffix)),
+        if (suffix == Codec::NAME_SUFFIX) {
+            EXPECT_EQ(ArrayPrefs::GetStringArray(Codec::FieldKey(4, suffix)),
                       (std::vector<std::string>{"A", "C"}));
         } else {
             EXPECT_EQ(Ints(4, suffix).size(), 2u) << suffix;
@@ -228,9 +232,9 @@ TEST_F(CharacterManagerTest, LateSaveOfARemovedWolfChangesNothing) {
     manager.SaveCharacter(sold);
     manager.OnCharacterLevelUp(sold, 2);
     EXPECT_EQ(manager.GetCharacter(CharEntityID(4, 0)), kept);
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(4, CM::NAME_SUFFIX)),
+    EXPECT_EQ(ArrayPrefs::GetStringArray(Codec::FieldKey(4, Codec::NAME_SUFFIX)),
               (std::vector<std::string>{"Kept"}));
-    EXPECT_EQ(Ints(4, CM::LIKES_SUFFIX), (std::vector<int>{0}));
+    EXPECT_EQ(Ints(4, Codec::LIKES_SUFFIX), (std::vector<int>{0}));
 }
 
 TEST_F(CharacterManagerTest, RemovingTheLastWolfDeletesTheHabitatAndFlushes) {
@@ -244,8 +248,8 @@ TEST_F(CharacterManagerTest, RemovingTheLastWolfDeletesTheHabitatAndFlushes) {
     EXPECT_EQ(manager.GetCharacterTypeInHabitat(4), -1);
     EXPECT_TRUE(manager.GetCharactersInHabitat(4).empty());
     for (std::string_view suffix : FIELD_SUFFIXES)
-        EXPECT_FALSE(store.HasKey(CM::FieldKey(4, suffix))) << suffix;
-    EXPECT_FALSE(store.HasKey(CM::AbilityLevelsKey(4, 0)));
+        EXPECT_FALSE(store.HasKey(Codec::FieldKey(4, suffix))) << suffix;
+    EXPECT_FALSE(store.HasKey(Codec::AbilityLevelsKey(4, 0)));
     EXPECT_GT(store.flushCount, flushesBefore);
 
     // Unknown ids change nothing.
@@ -281,7 +285,7 @@ TEST_F(CharacterManagerTest, RenameRulesAndTheNameLimit) {
 
     EXPECT_TRUE(manager.ChangeCharacterName(id, " Luna"));
     EXPECT_EQ(wolf->name(), " Luna");
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(1, CM::NAME_SUFFIX)),
+    EXPECT_EQ(ArrayPrefs::GetStringArray(Codec::FieldKey(1, Codec::NAME_SUFFIX)),
               (std::vector<std::string>{" Luna"}));
 
     // 255 units is the most the name array holds; a character outside the basic plane counts twice.
@@ -291,7 +295,7 @@ TEST_F(CharacterManagerTest, RenameRulesAndTheNameLimit) {
     EXPECT_FALSE(manager.ChangeCharacterName(id, tooLong));
     EXPECT_TRUE(log.HasSubstring("Wolf name refused"));
     EXPECT_EQ(wolf->name(), longest);
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(1, CM::NAME_SUFFIX)),
+    EXPECT_EQ(ArrayPrefs::GetStringArray(Codec::FieldKey(1, Codec::NAME_SUFFIX)),
               (std::vector<std::string>{longest}));
 }
 
@@ -301,7 +305,7 @@ TEST_F(CharacterManagerTest, OverlongNewNameIsShortenedSoTheHabitatStillSaves) {
     auto wolf = Add(manager, 6, 0, tooLong);
     ASSERT_NE(wolf, nullptr);
     EXPECT_EQ(wolf->name(), std::string(254, 'y'));
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(6, CM::NAME_SUFFIX)),
+    EXPECT_EQ(ArrayPrefs::GetStringArray(Codec::FieldKey(6, Codec::NAME_SUFFIX)),
               (std::vector<std::string>{std::string(254, 'y')}));
 }
 
@@ -330,21 +334,21 @@ TEST_F(CharacterManagerTest, LevelUpIsAppliedAndSaved) {
     EXPECT_TRUE(adult);
     EXPECT_GT(wolf->health(), before.Health);
     EXPECT_LE(wolf->health(), before.Health + 20) << "one growth step only";
-    EXPECT_EQ(Ints(0, CM::XP_SUFFIX), (std::vector<int>{800}));
-    EXPECT_EQ(Ints(0, CM::HEALTH_SUFFIX), (std::vector<int>{wolf->health()}));
+    EXPECT_EQ(Ints(0, Codec::XP_SUFFIX), (std::vector<int>{800}));
+    EXPECT_EQ(Ints(0, Codec::HEALTH_SUFFIX), (std::vector<int>{wolf->health()}));
     EXPECT_EQ(wolf->GetAbilityLevels(), (std::vector<int>{1, 1, 0, 0})) << "level 5's reward is not applied";
 }
 
 TEST_F(CharacterManagerTest, SavedTopAttributesStayAtTheTopThroughLevelUps) {
-    ArrayPrefs::SetIntArray(CM::FieldKey(0, CM::CHARACTER_ID_SUFFIX), std::vector<int>{0});
+    ArrayPrefs::SetIntArray(Codec::FieldKey(0, Codec::CHARACTER_ID_SUFFIX), std::vector<int>{0});
     for (std::string_view suffix :
-         {CM::HEALTH_SUFFIX, CM::ATTACK_SUFFIX, CM::SPEED_SUFFIX, CM::HUNTING_SUFFIX})
-        ArrayPrefs::SetIntArray(CM::FieldKey(0, suffix), std::vector<int>{INT_MAX});
+         {Codec::HEALTH_SUFFIX, Codec::ATTACK_SUFFIX, Codec::SPEED_SUFFIX, Codec::HUNTING_SUFFIX})
+        ArrayPrefs::SetIntArray(Codec::FieldKey(0, suffix), std::vector<int>{INT_MAX});
     CM manager;
     auto wolf = manager.GetCharactersInHabitat(0).at(0);
     for (int level = 2; level <= 4; ++level) manager.OnCharacterLevelUp(wolf, level);
     EXPECT_EQ(wolf->Attributes(), Attributes(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
-    EXPECT_EQ(Ints(0, CM::HEALTH_SUFFIX), (std::vector<int>{INT_MAX}));
+    EXPECT_EQ(Ints(0, Codec::HEALTH_SUFFIX), (std::vector<int>{INT_MAX}));
 
     Attributes almost(INT_MAX - 3, 0, 0, 0);
     almost.LevelUpAttributes();
@@ -357,8 +361,8 @@ TEST_F(CharacterManagerTest, HabitatBeyondItsPlacesLoadsThemFastAndKeepsTheRestS
     std::vector<int> ids(stored, 2);
     std::vector<int> health(stored);
     for (int i = 0; i < stored; ++i) health[static_cast<std::size_t>(i)] = 100 + i;
-    ArrayPrefs::SetIntArray(CM::FieldKey(5, CM::CHARACTER_ID_SUFFIX), ids);
-    ArrayPrefs::SetIntArray(CM::FieldKey(5, CM::HEALTH_SUFFIX), health);
+    ArrayPrefs::SetIntArray(Codec::FieldKey(5, Codec::CHARACTER_ID_SUFFIX), ids);
+    ArrayPrefs::SetIntArray(Codec::FieldKey(5, Codec::HEALTH_SUFFIX), health);
     test::LogCapture log;
     const auto start = std::chrono::steady_clock::now();
     CM manager;
@@ -374,15 +378,15 @@ TEST_F(CharacterManagerTest, HabitatBeyondItsPlacesLoadsThemFastAndKeepsTheRestS
     // A change to a loaded wolf rewrites the habitat with every stored record still in it.
     wolves[0]->SetXp(40);
     manager.SaveCharacter(wolves[0]);
-    EXPECT_EQ(Ints(5, CM::CHARACTER_ID_SUFFIX).size(), static_cast<std::size_t>(stored));
-    EXPECT_EQ(Ints(5, CM::HEALTH_SUFFIX), health);
-    EXPECT_EQ(Ints(5, CM::XP_SUFFIX).at(0), 40);
-    EXPECT_EQ(ArrayPrefs::GetStringArray(CM::FieldKey(5, CM::NAME_SUFFIX)).size(),
+    EXPECT_EQ(Ints(5, Codec::CHARACTER_ID_SUFFIX).size(), static_cast<std::size_t>(stored));
+    EXPECT_EQ(Ints(5, Codec::HEALTH_SUFFIX), health);
+    EXPECT_EQ(Ints(5, Codec::XP_SUFFIX).at(0), 40);
+    EXPECT_EQ(ArrayPrefs::GetStringArray(Codec::FieldKey(5, Codec::NAME_SUFFIX)).size(),
               static_cast<std::size_t>(stored));
 
     // Selling every loaded wolf still leaves the unloaded ones saved; the next start loads the next four.
     while (!wolves.empty()) manager.RemoveCharacterInHabitat(*wolves.front()->ID());
-    EXPECT_EQ(Ints(5, CM::CHARACTER_ID_SUFFIX).size(), static_cast<std::size_t>(stored - 4));
+    EXPECT_EQ(Ints(5, Codec::CHARACTER_ID_SUFFIX).size(), static_cast<std::size_t>(stored - 4));
     CM reloaded;
     ASSERT_EQ(reloaded.GetCharactersInHabitat(5).size(), 4u);
     EXPECT_EQ(reloaded.GetCharactersInHabitat(5)[0]->health(), 104);
@@ -393,7 +397,7 @@ TEST_F(CharacterManagerTest, ClearCachedDataEmptiesOnlyMemory) {
     Add(manager, 0, 0, "Keep");
     manager.ClearCachedCharacterData();
     EXPECT_EQ(manager.GetNumberOfCharacters(), 0);
-    EXPECT_TRUE(Plain().HasKey(CM::FieldKey(0, CM::CHARACTER_ID_SUFFIX)));
+    EXPECT_TRUE(Plain().HasKey(Codec::FieldKey(0, Codec::CHARACTER_ID_SUFFIX)));
     Add(manager, 0, 1, "Next");
     EXPECT_EQ(manager.GetCharactersInHabitat(0).size(), 1u);
 }
@@ -417,20 +421,21 @@ public:
                 for (const Wolf& w : wolves) values.push_back(w.*member);
                 return values;
             };
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::CHARACTER_ID_SUFFIX), column(&Wolf::kind));
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::PERSONALITY_SUFFIX), column(&Wolf::personality));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::CHARACTER_ID_SUFFIX), column(&Wolf::kind));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::PERSONALITY_SUFFIX),
+                                    column(&Wolf::personality));
             std::vector<std::string> names;
             for (const Wolf& w : wolves) names.push_back(w.name);
-            ArrayPrefs::SetStringArray(CM::FieldKey(h, CM::NAME_SUFFIX), names);
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::HEALTH_SUFFIX), column(&Wolf::health));
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::ATTACK_SUFFIX), column(&Wolf::attack));
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::SPEED_SUFFIX), column(&Wolf::speed));
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::HUNTING_SUFFIX), column(&Wolf::hunting));
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::XP_SUFFIX), column(&Wolf::xp));
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::EVOLUTION_SUFFIX), column(&Wolf::evolution));
-            ArrayPrefs::SetIntArray(CM::FieldKey(h, CM::LIKES_SUFFIX), column(&Wolf::likes));
+            ArrayPrefs::SetStringArray(Codec::FieldKey(h, Codec::NAME_SUFFIX), names);
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::HEALTH_SUFFIX), column(&Wolf::health));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::ATTACK_SUFFIX), column(&Wolf::attack));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::SPEED_SUFFIX), column(&Wolf::speed));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::HUNTING_SUFFIX), column(&Wolf::hunting));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::XP_SUFFIX), column(&Wolf::xp));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::EVOLUTION_SUFFIX), column(&Wolf::evolution));
+            ArrayPrefs::SetIntArray(Codec::FieldKey(h, Codec::LIKES_SUFFIX), column(&Wolf::likes));
             for (std::size_t i = 0; i < wolves.size(); ++i) {
-                ArrayPrefs::SetIntArray(CM::AbilityLevelsKey(h, static_cast<int>(i)),
+                ArrayPrefs::SetIntArray(Codec::AbilityLevelsKey(h, static_cast<int>(i)),
                                         wolves[i].abilityLevels);
             }
         }
@@ -441,11 +446,11 @@ public:
         std::map<std::string, std::string> keys;
         for (const auto& [h, wolves] : habitats_) {
             for (std::string_view suffix : FIELD_SUFFIXES) {
-                std::string key = CM::FieldKey(h, suffix);
+                std::string key = Codec::FieldKey(h, suffix);
                 keys[key] = platform::Prefs::Plain().GetString(key);
             }
             for (std::size_t i = 0; i < wolves.size(); ++i) {
-                std::string key = CM::AbilityLevelsKey(h, static_cast<int>(i));
+                std::string key = Codec::AbilityLevelsKey(h, static_cast<int>(i));
                 keys[key] = platform::Prefs::Plain().GetString(key);
             }
         }

@@ -9,6 +9,7 @@
 #include "wolves/CharacterDataContainer.h"
 #include "wolves/CharacterManager.h"
 #include "wolves/DifficultyCurves.h"
+#include "wolves/WolfSaveCodec.h"
 #include "wolves/XPandLevelBank.h"
 
 namespace Kestrune {
@@ -36,8 +37,7 @@ protected:
             bank.WolfLevelChanged.Subscribe([this](const Wolf&, int level) { levels.push_back(level); });
     }
     static int SavedXp(int habitat, int index) {
-        return platform::ArrayPrefs::GetIntArray(
-                   CharacterManager::FieldKey(habitat, CharacterManager::XP_SUFFIX))
+        return platform::ArrayPrefs::GetIntArray(WolfSaveCodec::FieldKey(habitat, WolfSaveCodec::XP_SUFFIX))
             .at(static_cast<std::size_t>(index));
     }
 
