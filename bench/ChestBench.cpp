@@ -12,14 +12,14 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "platform/PreferenceStores.h"
-#include "progression/ChestAssets.h"
-#include "progression/ChestController.h"
-#include "progression/IChestPrizeData.h"
-#include "progression/PrizeAllocator.h"
-#include "progression/PrizeResource.h"
-#include "wolves/IOversightHub.h"
-#include "wolves/PlayerXpBank.h"
-#include "wolves/SupplyContainer.h"
+#include "progression/chests/ChestAssets.h"
+#include "progression/chests/ChestController.h"
+#include "progression/chests/IChestPrizeData.h"
+#include "progression/chests/PrizeAllocator.h"
+#include "progression/chests/PrizeResource.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/currencies/SupplyContainer.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ if(NOT KESTRUNE_FUZZ)
     kestrune_layer(kestrune_game
                    # The game's folders, lowest layer first (scripts/check-layers keeps the order).
                    DIRS src/core src/ui src/qte src/abilities src/locomotion src/wolves src/habitats src/world src/battle
-                        src/progression src/tutorial src/services src/online src/app src/scenes
+                        src/progression src/tutorial src/services src/online src/glossary src/app src/scenes
                    DEPS kestrune_platform)
     target_compile_definitions(kestrune_game PUBLIC KESTRUNE_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 endif()

@@ -1,7 +1,7 @@
 #include "BackKeyCommand.h"
 
 #include "FrontEnd.h"
-#include "core/Application.h"
+#include "core/util/Application.h"
 #include "engine/ui/KeyInput.h"
 
 namespace kestrune_app {

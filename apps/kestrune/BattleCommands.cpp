@@ -18,10 +18,10 @@
 #include "battle/BattleTimer.h"
 #include "battle/BattleWolfData.h"
 #include "battle/PlayerActionSelectionHandler.h"
-#include "core/DeveloperMode.h"
+#include "core/util/DeveloperMode.h"
 #include "engine/Engine.h"
-#include "wolves/IOversightHub.h"
-#include "wolves/PlayerXpBank.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/levels/PlayerXpBank.h"
 #include "world/Area.h"
 #include "world/CreatureKinds.h"
 

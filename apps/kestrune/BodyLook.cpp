@@ -5,10 +5,10 @@
 #include "FrontEnd.h"
 #include "engine/GameObject.h"
 #include "habitats/Habitat.h"
-#include "wolves/DisplayHorseAnimator.h"
-#include "wolves/WolfBody.h"
-#include "wolves/WolfBodyStatus.h"
-#include "wolves/WolfModelDataLibrary.h"
+#include "wolves/bodies/DisplayHorseAnimator.h"
+#include "wolves/bodies/WolfBody.h"
+#include "wolves/bodies/WolfBodyStatus.h"
+#include "wolves/bodies/WolfModelDataLibrary.h"
 
 namespace kestrune_app {
 

@@ -8,13 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "progression/ChestInteractible.h"
-#include "progression/ChestPanel.h"
-#include "progression/ChestPanelSpawner.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterModelData.h"
-#include "wolves/DisplayHorseAnimator.h"
-#include "wolves/WolfBody.h"
+#include "progression/chests/ChestInteractible.h"
+#include "progression/chests/ChestPanel.h"
+#include "progression/chests/ChestPanelSpawner.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/bodies/CharacterModelData.h"
+#include "wolves/bodies/DisplayHorseAnimator.h"
+#include "wolves/bodies/WolfBody.h"
 
 namespace kestrune_app {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "FrontEnd.h"
-#include "core/CountdownText.h"
-#include "core/TimeProvider.h"
+#include "core/time/CountdownText.h"
+#include "core/time/TimeProvider.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
-#include "progression/ChestBank.h"
-#include "progression/ChestSlotGridUI.h"
-#include "progression/ChestSlotsController.h"
+#include "progression/chests/ChestBank.h"
+#include "progression/chests/ChestSlotGridUI.h"
+#include "progression/chests/ChestSlotsController.h"
 
 namespace kestrune_app {
 

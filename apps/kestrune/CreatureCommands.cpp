@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FrontEnd.h"
-#include "core/EnumUtility.h"
+#include "core/util/EnumUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"

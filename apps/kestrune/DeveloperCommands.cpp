@@ -9,8 +9,8 @@
 
 #include "FrontEnd.h"
 #include "app/DebugConsole.h"
-#include "core/DeveloperMode.h"
-#include "core/FrameRateDisplayer.h"
+#include "core/util/DeveloperMode.h"
+#include "core/util/FrameRateDisplayer.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/KeyInput.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "FrontEnd.h"
-#include "core/CountdownTimer.h"
+#include "core/time/CountdownTimer.h"
 #include "engine/i18n/Localization.h"
-#include "progression/TimedEventAssets.h"
-#include "progression/TimedEventModel.h"
-#include "progression/TimedEventPrizeType.h"
-#include "progression/TimedEventRewardPanel.h"
+#include "progression/events/TimedEventAssets.h"
+#include "progression/events/TimedEventModel.h"
+#include "progression/events/TimedEventPrizeType.h"
+#include "progression/events/TimedEventRewardPanel.h"
 #include "world/CreatureKinds.h"
 
 namespace kestrune_app {

@@ -6,8 +6,8 @@
 #include "FrontEnd.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/ViewNames.h"
 #include "world/FollowView.h"
 #include "world/HorseFreeLookCam.h"
 

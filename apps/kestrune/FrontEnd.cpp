@@ -18,7 +18,7 @@
 #include <sstream>
 
 #include "ClockLead.h"
-#include "core/WholeNumber.h"
+#include "core/util/WholeNumber.h"
 #include "engine/Random.h"
 
 namespace kestrune_app {

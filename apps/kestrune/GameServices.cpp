@@ -11,10 +11,10 @@
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
-#include "core/GameSettings.h"
-#include "core/PreferencesUtility.h"
-#include "core/ProfanityCheck.h"
-#include "core/TimeDelaySpawner.h"
+#include "core/util/GameSettings.h"
+#include "core/time/PreferencesUtility.h"
+#include "core/util/ProfanityCheck.h"
+#include "core/time/TimeDelaySpawner.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/i18n/Localization.h"
@@ -24,10 +24,10 @@
 #include "platform/InProcessRoomService.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
-#include "progression/ProgressQuestAssets.h"
+#include "progression/quests/ProgressQuestAssets.h"
 #include "scenes/GameScenes.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/StoreStandIns.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/currencies/StoreStandIns.h"
 
 namespace kestrune_app {
 

@@ -11,8 +11,8 @@
 #include "engine/camera/TouchCamera.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UIInput.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/ViewNames.h"
 
 namespace kestrune_app {
 

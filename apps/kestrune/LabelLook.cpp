@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "platform/RoomView.h"
-#include "ui/LevelStars.h"
-#include "ui/UIFollowTarget.h"
+#include "ui/widgets/LevelStars.h"
+#include "ui/widgets/UIFollowTarget.h"
 #include "world/FollowTextDisplayer.h"
 #include "world/PlayerNameOverlay.h"
 

@@ -7,9 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "progression/FadingReward.h"
-#include "progression/QuestsUI.h"
-#include "ui/TabUI.h"
+#include "progression/rewards/FadingReward.h"
+#include "progression/quests/QuestsUI.h"
+#include "ui/framework/TabUI.h"
 
 namespace kestrune_app {
 

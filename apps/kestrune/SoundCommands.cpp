@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "FrontEnd.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 

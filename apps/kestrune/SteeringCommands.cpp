@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "FrontEnd.h"
-#include "core/SettingsController.h"
+#include "core/util/SettingsController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PointerInput.h"

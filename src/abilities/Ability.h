@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "abilities/Abilities.h"
-#include "core/ParticleEffects.h"
+#include "core/effects/ParticleEffects.h"
 
 namespace Kestrune {
 

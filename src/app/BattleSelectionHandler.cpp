@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/PanelSelectedEventArgs.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 

@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "wolves/CharEntityID.h"
+#include "wolves/roster/CharEntityID.h"
 
 namespace Kestrune {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "app/State.h"
-#include "core/GemSpendEventArgs.h"
-#include "core/StationaryLookAtCamera.h"
+#include "core/time/GemSpendEventArgs.h"
+#include "core/camera/StationaryLookAtCamera.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "progression/ChestBank.h"
-#include "ui/IBattleCameraSource.h"
+#include "progression/chests/ChestBank.h"
+#include "ui/ports/IBattleCameraSource.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "ui/MainSceneUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace Kestrune {
 

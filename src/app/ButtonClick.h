@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/UIButtonAction.h"
+#include "ui/widgets/UIButtonAction.h"
 
 namespace engine::ui {
 class Button;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/StateMachine.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Log.h"
-#include "progression/ProgressQuestController.h"
-#include "ui/MainSceneUIManager.h"
-#include "wolves/DifficultyCurves.h"
-#include "wolves/EnergyContainer.h"
+#include "progression/quests/ProgressQuestController.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "wolves/roster/DifficultyCurves.h"
+#include "wolves/currencies/EnergyContainer.h"
 #include "world/AnimalPrey.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"

@@ -1,14 +1,14 @@
 #include "app/OversightHabitatHub.h"
 
 #include "app/OversightModel.h"
-#include "core/CurrencyName.h"
+#include "core/util/CurrencyName.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/HabitatModel.h"
-#include "wolves/PlayerXpBank.h"
-#include "wolves/Supply.h"
-#include "wolves/SupplyContainer.h"
-#include "wolves/XPandLevelBank.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {
 

@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CurrencyName.h"
-#include "core/GemSpendEventArgs.h"
+#include "core/util/CurrencyName.h"
+#include "core/time/GemSpendEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/i18n/NamedParameter.h"
-#include "ui/IWolfExperienceSource.h"
-#include "wolves/IOversightHub.h"
+#include "ui/ports/IWolfExperienceSource.h"
+#include "wolves/currencies/IOversightHub.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "progression/IQuestHub.h"
+#include "progression/quests/IQuestHub.h"
 
 namespace Kestrune {
 

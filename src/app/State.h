@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StateNames.h"
+#include "core/util/StateNames.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 

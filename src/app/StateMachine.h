@@ -3,8 +3,8 @@
 #include <map>
 
 #include "app/State.h"
-#include "core/IGameStateMachine.h"
-#include "core/StateNames.h"
+#include "core/util/IGameStateMachine.h"
+#include "core/util/StateNames.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 

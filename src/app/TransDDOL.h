@@ -11,7 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "platform/RoomInfo.h"
-#include "ui/ISceneLoader.h"
+#include "ui/ports/ISceneLoader.h"
 
 namespace Kestrune {
 

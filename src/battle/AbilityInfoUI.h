@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "ui/TermWithParameters.h"
+#include "ui/widgets/TermWithParameters.h"
 
 namespace engine::ui {
 class Button;

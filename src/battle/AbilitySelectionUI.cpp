@@ -2,14 +2,14 @@
 
 #include "battle/AbilityButton.h"
 #include "battle/IBattleCombatant.h"
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
-#include "ui/PointingArrow.h"
-#include "ui/UIFramework.h"
+#include "ui/framework/PointingArrow.h"
+#include "ui/framework/UIFramework.h"
 
 namespace Kestrune {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/StationaryCamOffsets.h"
+#include "core/camera/StationaryCamOffsets.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"

@@ -6,7 +6,7 @@
 #include "abilities/AbilityResource.h"
 #include "battle/IBattleBodySpawner.h"
 #include "engine/Log.h"
-#include "wolves/DifficultyCurves.h"
+#include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
 

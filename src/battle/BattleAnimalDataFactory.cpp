@@ -8,8 +8,8 @@
 #include "battle/BattleWolfData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -7,7 +7,7 @@
 #include "abilities/AbilitySet.h"
 #include "abilities/AnimalType.h"
 #include "battle/LevelBounds.h"
-#include "wolves/Attributes.h"
+#include "wolves/roster/Attributes.h"
 
 namespace Kestrune {
 

@@ -14,7 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

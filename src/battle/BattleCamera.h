@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/StationaryCamOffsets.h"
+#include "core/camera/StationaryCamOffsets.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"

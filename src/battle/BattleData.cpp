@@ -4,7 +4,7 @@
 
 #include "battle/BattleAnimalData.h"
 #include "engine/Random.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -12,8 +12,8 @@
 #include "battle/IBattleEntityData.h"
 #include "battle/IBattleEntityOverlay.h"
 #include "battle/PoisonParticles.h"
-#include "core/ParticleEffects.h"
-#include "core/ParticleManager.h"
+#include "core/effects/ParticleEffects.h"
+#include "core/effects/ParticleManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -22,7 +22,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "ui/FloatingDamageOverlay.h"
+#include "ui/widgets/FloatingDamageOverlay.h"
 
 namespace Kestrune {
 

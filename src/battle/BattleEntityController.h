@@ -11,7 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "ui/InterfaceRef.h"
+#include "ui/ports/InterfaceRef.h"
 
 namespace engine {
 class Animator;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SceneObjectExtension.h"
+#include "core/util/SceneObjectExtension.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -4,13 +4,13 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleUtilities.h"
-#include "core/ComponentExtensions.h"
-#include "core/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/sound/SoundManager.h"
 #include "engine/ui/Label.h"
-#include "ui/UIFramework.h"
-#include "ui/UIParent.h"
-#include "wolves/IOversightHub.h"
-#include "wolves/PlayerXpBank.h"
+#include "ui/framework/UIFramework.h"
+#include "ui/framework/UIParent.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/levels/PlayerXpBank.h"
 
 namespace Kestrune {
 

@@ -2,7 +2,7 @@
 
 #include "battle/IBattleBodySpawner.h"
 #include "engine/Log.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/ParticleEffects.h"
+#include "core/effects/ParticleEffects.h"
 #include "engine/Math.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "abilities/AbilitySet.h"
 #include "engine/Math.h"
-#include "wolves/Attributes.h"
+#include "wolves/roster/Attributes.h"
 
 namespace Kestrune {
 

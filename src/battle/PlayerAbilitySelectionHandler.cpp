@@ -10,8 +10,8 @@
 #include "battle/IBattleCombatant.h"
 #include "battle/IBattleEntityData.h"
 #include "engine/GameObject.h"
-#include "ui/UIFramework.h"
-#include "wolves/IOversightHub.h"
+#include "ui/framework/UIFramework.h"
+#include "wolves/currencies/IOversightHub.h"
 
 namespace Kestrune {
 

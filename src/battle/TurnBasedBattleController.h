@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "ui/InterfaceRef.h"
+#include "ui/ports/InterfaceRef.h"
 
 namespace Kestrune {
 

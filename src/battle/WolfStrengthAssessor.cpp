@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

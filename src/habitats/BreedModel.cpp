@@ -5,10 +5,10 @@
 
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
-#include "wolves/CharacterData.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 

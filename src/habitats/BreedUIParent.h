@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "habitats/IBreeder.h"
 #include "habitats/PanelSelectedEventArgs.h"
-#include "ui/UIParent.h"
+#include "ui/framework/UIParent.h"
 
 namespace engine::ui {
 class Button;

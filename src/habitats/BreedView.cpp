@@ -1,8 +1,8 @@
 #include "habitats/BreedView.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "habitats/BreedController.h"
-#include "ui/MainSceneUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace Kestrune {
 

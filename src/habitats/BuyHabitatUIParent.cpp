@@ -1,10 +1,10 @@
 #include "habitats/BuyHabitatUIParent.h"
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/GameObject.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/PopupWindow.h"
-#include "ui/UIFramework.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/PopupWindow.h"
+#include "ui/framework/UIFramework.h"
 
 namespace Kestrune {
 

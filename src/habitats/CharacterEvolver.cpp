@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/FixedPlayerNames.h"
+#include "core/util/FixedPlayerNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "habitats/HabitatController.h"
 #include "habitats/IQuestWolfUse.h"
-#include "wolves/CharEntityID.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharEntityID.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 

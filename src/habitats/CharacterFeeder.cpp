@@ -1,6 +1,6 @@
 #include "habitats/CharacterFeeder.h"
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,11 +11,11 @@
 #include "engine/ui/Label.h"
 #include "habitats/Habitat.h"
 #include "habitats/IHabitatHub.h"
-#include "wolves/AnimationManager.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/DifficultyCurves.h"
-#include "wolves/XPandLevelBank.h"
-#include "core/ParticleManager.h"
+#include "wolves/bodies/AnimationManager.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/DifficultyCurves.h"
+#include "wolves/levels/XPandLevelBank.h"
+#include "core/effects/ParticleManager.h"
 
 namespace Kestrune {
 

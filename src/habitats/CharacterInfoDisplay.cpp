@@ -5,8 +5,8 @@
 #include "engine/ui/Sprite.h"
 #include "habitats/AttributeDisplay.h"
 #include "habitats/LevelUpRewardsDisplay.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "wolves/CharacterEntity.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
@@ -11,11 +11,11 @@
 #include "engine/ui/Grid.h"
 #include "habitats/CharacterInfoUI.h"
 #include "habitats/IShopNavigator.h"
-#include "ui/PopupWindow.h"
-#include "wolves/CharacterData.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/InfoCard.h"
-#include "wolves/Rarity.h"
+#include "ui/framework/PopupWindow.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/InfoCard.h"
+#include "wolves/roster/Rarity.h"
 
 namespace Kestrune {
 

@@ -8,12 +8,12 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/UIFramework.h"
-#include "wolves/CharModelDataKey.h"
-#include "wolves/CharacterData.h"
-#include "wolves/WolfBody.h"
-#include "wolves/WolfSpawner.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/UIFramework.h"
+#include "wolves/bodies/CharModelDataKey.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/bodies/WolfBody.h"
+#include "wolves/bodies/WolfSpawner.h"
 
 namespace Kestrune {
 

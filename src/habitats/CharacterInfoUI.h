@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "wolves/CharModelDataKey.h"
+#include "wolves/bodies/CharModelDataKey.h"
 
 namespace engine {
 class GameObject;

@@ -1,13 +1,13 @@
 #include "habitats/CharacterSelectPanel.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "ui/LevelStars.h"
-#include "wolves/CharacterData.h"
-#include "wolves/CharacterEntity.h"
+#include "ui/widgets/LevelStars.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "habitats/CharacterSelectPanel.h"
-#include "ui/UIFramework.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
+#include "ui/framework/UIFramework.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 

@@ -1,11 +1,11 @@
 #include "habitats/CharacterTransformationManager.h"
 
-#include "core/ComponentExtensions.h"
-#include "core/SceneObjectExtension.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/util/SceneObjectExtension.h"
 #include "engine/GameObject.h"
 #include "habitats/Habitat.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/ViewNames.h"
 
 namespace Kestrune {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "habitats/IBreeder.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/LevelStars.h"
-#include "wolves/CharacterData.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LevelStars.h"
+#include "wolves/roster/CharacterData.h"
 
 namespace Kestrune {
 

@@ -1,6 +1,6 @@
 #include "habitats/EvolveOrbManager.h"
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/GameObject.h"
 
 namespace Kestrune {

@@ -1,6 +1,6 @@
 #include "habitats/EvolveUIParent.h"
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/NamedParameter.h"
@@ -9,14 +9,14 @@
 #include "habitats/ChildrenDisplayPanel.h"
 #include "habitats/EvolveController.h"
 #include "habitats/PanelMoves.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/LevelStars.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIFramework.h"
-#include "ui/ViewNames.h"
-#include "wolves/CharacterData.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LevelStars.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/UIFramework.h"
+#include "ui/framework/ViewNames.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 

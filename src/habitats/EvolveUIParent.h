@@ -10,7 +10,7 @@
 #include "habitats/IBreeder.h"
 #include "habitats/PanelSelectedEventArgs.h"
 #include "habitats/WolfInformation.h"
-#include "ui/UIParent.h"
+#include "ui/framework/UIParent.h"
 
 namespace engine::ui {
 class Label;

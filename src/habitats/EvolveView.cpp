@@ -1,8 +1,8 @@
 #include "habitats/EvolveView.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "habitats/EvolveController.h"
-#include "ui/MainSceneUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace Kestrune {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "ui/UIView.h"
+#include "ui/framework/UIView.h"
 
 namespace Kestrune {
 

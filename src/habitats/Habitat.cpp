@@ -1,12 +1,12 @@
 #include "habitats/Habitat.h"
 
-#include "core/TimeDelay.h"
+#include "core/time/TimeDelay.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/IWolfBodySpawner.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -9,14 +9,14 @@
 
 #include "abilities/Abilities.h"
 #include "abilities/Personality.h"
-#include "core/IntIdEventArgs.h"
-#include "core/TimerEventArgs.h"
+#include "core/util/IntIdEventArgs.h"
+#include "core/time/TimerEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/i18n/Term.h"
 #include "habitats/WolfHabitatInfo.h"
-#include "wolves/CharEntityID.h"
+#include "wolves/roster/CharEntityID.h"
 
 namespace engine {
 class GameObject;

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "core/PreferencesUtility.h"
-#include "core/TimeProvider.h"
+#include "core/time/PreferencesUtility.h"
+#include "core/time/TimeProvider.h"
 #include "engine/Log.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/IQuestWolfUse.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/DifficultyCurves.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "abilities/Personality.h"
-#include "core/IntIdEventArgs.h"
-#include "core/TimerEventArgs.h"
+#include "core/util/IntIdEventArgs.h"
+#include "core/time/TimerEventArgs.h"
 #include "engine/Event.h"
 #include "platform/DateTime.h"
-#include "wolves/CharEntityID.h"
+#include "wolves/roster/CharEntityID.h"
 
 namespace Kestrune {
 

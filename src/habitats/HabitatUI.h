@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/IntIdEventArgs.h"
+#include "core/util/IntIdEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "habitats/IHabitatScreen.h"
-#include "ui/IHabitatUI.h"
-#include "wolves/CharEntityID.h"
+#include "ui/ports/IHabitatUI.h"
+#include "wolves/roster/CharEntityID.h"
 
 namespace engine {
 class GameObject;

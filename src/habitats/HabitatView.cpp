@@ -1,10 +1,10 @@
 #include "habitats/HabitatView.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatController.h"
 #include "habitats/HabitatUI.h"
-#include "ui/MainSceneUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace Kestrune {
 

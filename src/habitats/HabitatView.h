@@ -2,7 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "ui/UIView.h"
+#include "ui/framework/UIView.h"
 
 namespace Kestrune {
 

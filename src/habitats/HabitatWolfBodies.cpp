@@ -1,12 +1,12 @@
 #include "habitats/HabitatWolfBodies.h"
 
-#include "core/TransformExtensions.h"
+#include "core/util/TransformExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/CutsceneLayers.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/WolfBody.h"
-#include "wolves/WolfSpawner.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/bodies/WolfBody.h"
+#include "wolves/bodies/WolfSpawner.h"
 
 namespace Kestrune {
 

@@ -1,14 +1,14 @@
 #include "habitats/HabitatWolfButton.h"
 
-#include "core/TimeDelay.h"
-#include "core/TimeDelayUI.h"
+#include "core/time/TimeDelay.h"
+#include "ui/widgets/TimeDelayUI.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "ui/LevelStars.h"
-#include "wolves/CharacterData.h"
-#include "wolves/CharacterEntity.h"
+#include "ui/widgets/LevelStars.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "ui/UIParent.h"
+#include "ui/framework/UIParent.h"
 
 namespace Kestrune {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "wolves/ChestType.h"
-#include "wolves/Rarity.h"
+#include "wolves/roster/ChestType.h"
+#include "wolves/roster/Rarity.h"
 
 namespace Kestrune {
 

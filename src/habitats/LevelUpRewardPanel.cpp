@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/SceneObjectExtension.h"
+#include "core/util/SceneObjectExtension.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Sprite.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/WolfDisplaySpawner.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/bodies/WolfDisplaySpawner.h"
 
 namespace Kestrune {
 

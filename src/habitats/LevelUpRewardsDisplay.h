@@ -8,8 +8,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "ui/InterfaceRef.h"
-#include "wolves/IOversightHub.h"
+#include "ui/ports/InterfaceRef.h"
+#include "wolves/currencies/IOversightHub.h"
 
 namespace engine {
 class GameObject;

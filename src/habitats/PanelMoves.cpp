@@ -1,7 +1,7 @@
 #include "habitats/PanelMoves.h"
 
 #include "engine/GameObject.h"
-#include "ui/UIFramework.h"
+#include "ui/framework/UIFramework.h"
 
 namespace Kestrune {
 

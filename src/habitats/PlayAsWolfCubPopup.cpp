@@ -1,12 +1,12 @@
 #include "habitats/PlayAsWolfCubPopup.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIFramework.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/UIFramework.h"
+#include "ui/framework/ViewNames.h"
 
 namespace Kestrune {
 

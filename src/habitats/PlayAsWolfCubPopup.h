@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "ui/PopupWindow.h"
+#include "ui/framework/PopupWindow.h"
 
 namespace engine::ui {
 class Button;

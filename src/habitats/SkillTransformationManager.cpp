@@ -4,7 +4,7 @@
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityResource.h"
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,7 +12,7 @@
 #include "engine/Prefabs.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
-#include "ui/MainSceneUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace Kestrune {
 

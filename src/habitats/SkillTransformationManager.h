@@ -4,7 +4,7 @@
 
 #include "abilities/Abilities.h"
 #include "habitats/TransformationManager.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/ViewNames.h"
 
 namespace engine {
 class Animator;

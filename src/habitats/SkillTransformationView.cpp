@@ -1,7 +1,7 @@
 #include "habitats/SkillTransformationView.h"
 
 #include "habitats/SkillTransformationManager.h"
-#include "ui/MainSceneUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace Kestrune {
 

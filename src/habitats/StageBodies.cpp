@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "core/TransformExtensions.h"
+#include "core/util/TransformExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/CutsceneLayers.h"
-#include "wolves/WolfSpawner.h"
+#include "wolves/bodies/WolfSpawner.h"
 
 namespace Kestrune {
 

@@ -1,7 +1,7 @@
 #include "habitats/TransformationManager.h"
 
-#include "core/ComponentExtensions.h"
-#include "core/SceneObjectExtension.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/util/SceneObjectExtension.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"

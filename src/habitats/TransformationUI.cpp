@@ -1,8 +1,8 @@
 #include "habitats/TransformationUI.h"
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/GameObject.h"
-#include "ui/UIFramework.h"
+#include "ui/framework/UIFramework.h"
 
 namespace Kestrune {
 

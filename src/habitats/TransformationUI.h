@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/ITransitionFade.h"
+#include "ui/ports/ITransitionFade.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "habitats/TransformationManager.h"
-#include "ui/MainSceneUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace Kestrune {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "ui/UIView.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/UIView.h"
+#include "ui/framework/ViewNames.h"
 
 namespace engine::ui {
 class Label;

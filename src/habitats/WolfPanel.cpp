@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "wolves/DisplayHorseAnimator.h"
-#include "wolves/Rarity.h"
-#include "wolves/WolfCharacterAnimDataFactory.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/bodies/DisplayHorseAnimator.h"
+#include "wolves/roster/Rarity.h"
+#include "wolves/bodies/WolfCharacterAnimDataFactory.h"
 
 namespace Kestrune {
 

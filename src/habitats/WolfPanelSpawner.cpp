@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,14 +15,14 @@
 #include "habitats/IHabitatHub.h"
 #include "habitats/IShopNavigator.h"
 #include "habitats/WolfPanel.h"
-#include "wolves/CharModelDataKey.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/HorseStationaryAnimator.h"
-#include "wolves/Supply.h"
-#include "wolves/SupplyContainer.h"
-#include "wolves/WolfBody.h"
-#include "wolves/WolfSpawner.h"
+#include "wolves/bodies/CharModelDataKey.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/bodies/HorseStationaryAnimator.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
+#include "wolves/bodies/WolfBody.h"
+#include "wolves/bodies/WolfSpawner.h"
 
 namespace Kestrune {
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "abilities/Personality.h"
-#include "core/GemSpendEventArgs.h"
+#include "core/time/GemSpendEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "habitats/WolfCategory.h"
 #include "habitats/WolfCategoryGrid.h"
-#include "wolves/CharacterData.h"
-#include "wolves/Rarity.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/Rarity.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "ui/PopupWindow.h"
+#include "ui/framework/PopupWindow.h"
 
 namespace engine::ui {
 class Button;

@@ -4,10 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "habitats/IHabitatHub.h"
-#include "ui/BarDisplay.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/DifficultyCurves.h"
-#include "wolves/XPandLevelBank.h"
+#include "ui/widgets/BarDisplay.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/DifficultyCurves.h"
+#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {
 

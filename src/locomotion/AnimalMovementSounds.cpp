@@ -1,6 +1,6 @@
 #include "locomotion/AnimalMovementSounds.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -1,6 +1,6 @@
 #include "qte/BarQTE.h"
 
-#include "core/TweenExtensions.h"
+#include "core/util/TweenExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 #include "qte/QTEHandler.h"
 #include "qte/QuickTimeArgument.h"
-#include "ui/UIFramework.h"
+#include "ui/framework/UIFramework.h"
 
 namespace Kestrune::QTE {
 

@@ -19,8 +19,8 @@
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/ChildrenDisplayPanel.h"
 #include "scenes/UiBuilders.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/LevelStars.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LevelStars.h"
 
 namespace Kestrune {
 

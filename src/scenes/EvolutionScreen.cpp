@@ -17,8 +17,8 @@
 #include "habitats/EvolveView.h"
 #include "scenes/BreedScreen.h"
 #include "scenes/UiBuilders.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/LevelStars.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LevelStars.h"
 
 namespace Kestrune {
 

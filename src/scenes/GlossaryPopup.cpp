@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/AbilityInfoTab.h"
-#include "app/GameInfoPopup.h"
-#include "app/GameInfoTabSwitcher.h"
+#include "glossary/AbilityInfoTab.h"
+#include "glossary/GameInfoPopup.h"
+#include "glossary/GameInfoTabSwitcher.h"
 #include "battle/AbilityInfoUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,8 +18,8 @@
 #include "habitats/CharacterInfoTab.h"
 #include "habitats/CharacterInfoUI.h"
 #include "scenes/UiBuilders.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "wolves/InfoCard.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/roster/InfoCard.h"
 
 namespace Kestrune {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/OversightHabitatHub.h"
-#include "core/TimeDelaySpawner.h"
-#include "core/TimeDelayUI.h"
+#include "core/time/TimeDelaySpawner.h"
+#include "ui/widgets/TimeDelayUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -40,13 +40,13 @@
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
 #include "scenes/UiBuilders.h"
-#include "ui/BarDisplay.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/LevelStars.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIFramework.h"
-#include "ui/UIParent.h"
-#include "ui/ViewNames.h"
+#include "ui/widgets/BarDisplay.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LevelStars.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/UIFramework.h"
+#include "ui/framework/UIParent.h"
+#include "ui/framework/ViewNames.h"
 
 namespace Kestrune {
 

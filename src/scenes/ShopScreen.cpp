@@ -13,15 +13,15 @@
 #include "habitats/WolfPanel.h"
 #include "habitats/WolfPanelSpawner.h"
 #include "habitats/WolfUnlockedPopup.h"
-#include "progression/ShopMainMenuUIParent.h"
-#include "progression/ShopView.h"
+#include "progression/shop/ShopMainMenuUIParent.h"
+#include "progression/shop/ShopView.h"
 #include "scenes/MainMenuScreens.h"
 #include "scenes/UiBuilders.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/TabSwitcher.h"
-#include "ui/UIParent.h"
-#include "ui/UIView.h"
-#include "ui/ViewNames.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/TabSwitcher.h"
+#include "ui/framework/UIParent.h"
+#include "ui/framework/UIView.h"
+#include "ui/framework/ViewNames.h"
 
 namespace Kestrune {
 

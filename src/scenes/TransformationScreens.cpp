@@ -12,9 +12,9 @@
 #include "habitats/SkillTransformationView.h"
 #include "habitats/TransformationUI.h"
 #include "scenes/UiBuilders.h"
-#include "ui/PlainTransitionController.h"
-#include "ui/UIParent.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/PlainTransitionController.h"
+#include "ui/framework/UIParent.h"
+#include "ui/framework/ViewNames.h"
 
 namespace Kestrune {
 

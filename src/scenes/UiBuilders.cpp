@@ -1,6 +1,6 @@
 #include "scenes/UiBuilders.h"
 
-#include "core/AndroidBackButton.h"
+#include "core/util/AndroidBackButton.h"
 #include "engine/Engine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/Widget.h"
-#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

@@ -7,7 +7,7 @@
 #include "abilities/AnimalType.h"
 #include "abilities/PreyType.h"
 #include "engine/Component.h"
-#include "world/EnvironmentArea.h"
+#include "abilities/EnvironmentArea.h"
 #include "world/EnvironmentAreaTransformDictionary.h"
 
 namespace Kestrune {

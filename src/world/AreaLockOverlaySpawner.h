@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "world/EnvironmentArea.h"
+#include "abilities/EnvironmentArea.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EnumUtility.h"
+#include "core/util/EnumUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "world/AnimalPreyEventArgs.h"
-#include "world/EnvironmentArea.h"
+#include "abilities/EnvironmentArea.h"
 
 namespace Kestrune {
 

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "world/EnvironmentArea.h"
+#include "abilities/EnvironmentArea.h"
 #include "world/EnvironmentAreaTransformDictionary.h"
 
 namespace Kestrune {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
-#include "world/EnvironmentArea.h"
+#include "abilities/EnvironmentArea.h"
 
 namespace Kestrune {
 

@@ -1,6 +1,6 @@
 #include "world/ChaseView.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -8,8 +8,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/ViewNames.h"
 #include "world/HorseFreeLookCam.h"
 #include "world/MainViewNavigator.h"
 #include "world/PlayerSpawner.h"

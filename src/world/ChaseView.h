@@ -2,7 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "ui/UIView.h"
+#include "ui/framework/UIView.h"
 
 namespace engine {
 class Camera;

@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/MovementSpeed.h"
-#include "wolves/DisplayHorseAnimator.h"
-#include "wolves/HorseStationaryAnimator.h"
-#include "wolves/WolfCharacterAnimDataFactory.h"
+#include "wolves/bodies/DisplayHorseAnimator.h"
+#include "wolves/bodies/HorseStationaryAnimator.h"
+#include "wolves/bodies/WolfCharacterAnimDataFactory.h"
 #include "world/EscortContact.h"
 #include "world/FollowDestination.h"
 

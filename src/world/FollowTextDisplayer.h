@@ -8,8 +8,8 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "ui/IFollowTextDisplayer.h"
-#include "wolves/WolfPersonalityColours.h"
+#include "ui/ports/IFollowTextDisplayer.h"
+#include "wolves/bodies/WolfPersonalityColours.h"
 
 namespace engine {
 class GameObject;

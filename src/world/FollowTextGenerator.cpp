@@ -7,9 +7,9 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/LevelStars.h"
-#include "ui/UIFollowTarget.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LevelStars.h"
+#include "ui/widgets/UIFollowTarget.h"
 #include "world/PlayerNameOverlay.h"
 
 namespace Kestrune {

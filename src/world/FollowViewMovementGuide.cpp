@@ -1,6 +1,6 @@
 #include "world/FollowViewMovementGuide.h"
 
-#include "core/EffectsUtiliity.h"
+#include "core/effects/EffectsUtiliity.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleEffectLibrary.h"

@@ -1,14 +1,14 @@
 #include "world/HorseAnimatorUIParent.h"
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "locomotion/FlyingAnimalMovement.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/UIFramework.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/HorseStationaryAnimator.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/UIFramework.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/bodies/HorseStationaryAnimator.h"
 #include "world/FollowView.h"
 
 namespace Kestrune {

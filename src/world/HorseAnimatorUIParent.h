@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "locomotion/MovementSpeed.h"
-#include "ui/UIParent.h"
+#include "ui/framework/UIParent.h"
 
 namespace engine {
 class GameObject;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ComponentExtensions.h"
-#include "core/EffectsUtiliity.h"
-#include "core/SettingsController.h"
-#include "core/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/effects/EffectsUtiliity.h"
+#include "core/util/SettingsController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
 #include "platform/RoomView.h"
-#include "ui/MainViewInteractable.h"
+#include "ui/framework/MainViewInteractable.h"
 #include "world/MainViewNavigator.h"
 #include "world/TapMarker.h"
 

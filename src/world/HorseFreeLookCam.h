@@ -5,7 +5,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/PointerHandler.h"
-#include "ui/IHorseFreeLookCam.h"
+#include "ui/ports/IHorseFreeLookCam.h"
 #include "world/FreeLookCamCustom.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "ui/UIFollowTarget.h"
-#include "wolves/DisplayHorseAnimator.h"
-#include "wolves/HorseStationaryAnimator.h"
-#include "wolves/WolfCharacterAnimDataFactory.h"
+#include "ui/widgets/UIFollowTarget.h"
+#include "wolves/bodies/DisplayHorseAnimator.h"
+#include "wolves/bodies/HorseStationaryAnimator.h"
+#include "wolves/bodies/WolfCharacterAnimDataFactory.h"
 #include "world/EscortContact.h"
 
 namespace Kestrune {

@@ -1,9 +1,9 @@
 #include "world/JoystickVisibility.h"
 
-#include "core/SettingsController.h"
+#include "core/util/SettingsController.h"
 #include "engine/GameObject.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/ViewNames.h"
 
 namespace Kestrune {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "ui/MainViewInteractable.h"
+#include "ui/framework/MainViewInteractable.h"
 
 namespace Kestrune {
 

@@ -8,7 +8,7 @@
 #include "engine/Prefabs.h"
 #include "engine/Random.h"
 #include "platform/ArrayPrefs.h"
-#include "wolves/IOversightHub.h"
+#include "wolves/currencies/IOversightHub.h"
 #include "world/Collectable.h"
 #include "world/MainViewCollectableUI.h"
 

@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "ui/InterfaceRef.h"
+#include "ui/ports/InterfaceRef.h"
 
 namespace Kestrune {
 

@@ -1,9 +1,9 @@
 #include "world/MainViewCollectableUI.h"
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/i18n/NamedParameter.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/UIParent.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/UIParent.h"
 
 namespace Kestrune {
 

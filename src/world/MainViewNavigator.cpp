@@ -1,9 +1,9 @@
 #include "world/MainViewNavigator.h"
 
-#include "core/ComponentExtensions.h"
-#include "core/EffectsUtiliity.h"
-#include "core/SettingsController.h"
-#include "core/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/effects/EffectsUtiliity.h"
+#include "core/util/SettingsController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,7 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/UIInput.h"
 #include "locomotion/AnimalMovement.h"
-#include "ui/MainViewInteractable.h"
+#include "ui/framework/MainViewInteractable.h"
 #include "world/TapMarker.h"
 
 namespace Kestrune {

@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/physics/Plane.h"
 #include "engine/ui/PointerHandler.h"
-#include "ui/IMainViewNavigator.h"
+#include "ui/ports/IMainViewNavigator.h"
 
 namespace engine {
 class GameObject;

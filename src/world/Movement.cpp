@@ -1,6 +1,6 @@
 #include "world/Movement.h"
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/neighbours/PlayerPhotonProperties.h"
-#include "core/ComponentExtensions.h"
-#include "core/IGameStateMachine.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/util/IGameStateMachine.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,10 +14,10 @@
 #include "locomotion/AnimalMovement.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/WolfBody.h"
-#include "wolves/WolfSpawner.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/bodies/WolfBody.h"
+#include "wolves/bodies/WolfSpawner.h"
 #include "world/HorseAnimatorUIParent.h"
 #include "world/MainViewNavigator.h"
 

@@ -7,10 +7,10 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "ui/InterfaceRef.h"
-#include "wolves/CharEntityID.h"
-#include "wolves/IOversightHub.h"
-#include "wolves/IPlayerSpawner.h"
+#include "ui/ports/InterfaceRef.h"
+#include "wolves/roster/CharEntityID.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/bodies/IPlayerSpawner.h"
 
 namespace engine {
 class GameObject;

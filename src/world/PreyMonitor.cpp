@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/ComponentExtensions.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "wolves/AnimalAnimStateMonitor.h"
-#include "wolves/IOversightHub.h"
+#include "wolves/bodies/AnimalAnimStateMonitor.h"
+#include "wolves/currencies/IOversightHub.h"
 #include "world/AnimalPrey.h"
 #include "world/PreyOverlay.h"
 #include "world/PreyOverlaySpawner.h"

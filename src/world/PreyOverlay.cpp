@@ -6,10 +6,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "ui/DisableOutsideRange.h"
-#include "ui/UIFollowTarget.h"
-#include "ui/UIFramework.h"
-#include "wolves/DifficultyCurves.h"
+#include "ui/widgets/DisableOutsideRange.h"
+#include "ui/widgets/UIFollowTarget.h"
+#include "ui/framework/UIFramework.h"
+#include "wolves/roster/DifficultyCurves.h"
 #include "world/AnimalPrey.h"
 
 namespace Kestrune {

@@ -9,7 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "world/EnvironmentArea.h"
+#include "abilities/EnvironmentArea.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/EnumUtility.h"
+#include "core/util/EnumUtility.h"
 
 namespace Kestrune {
 

@@ -1,7 +1,7 @@
 #include "world/TapMarker.h"
 
-#include "core/EffectsUtiliity.h"
-#include "core/SoundManager.h"
+#include "core/effects/EffectsUtiliity.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleEffectLibrary.h"

@@ -4,7 +4,7 @@
 
 #include "abilities/AbilityResource.h"
 #include "support/LogCapture.h"
-#include "wolves/CharacterDataContainer.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 namespace {

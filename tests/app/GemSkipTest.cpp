@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeDelay.h"
-#include "core/TimeDelayUI.h"
+#include "core/time/TimeDelay.h"
+#include "ui/widgets/TimeDelayUI.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/HabitatController.h"
 #include "habitats/HabitatModel.h"
 #include "platform/ArrayPrefs.h"
-#include "progression/ChestBank.h"
-#include "progression/ChestSlotsController.h"
-#include "ui/UIFramework.h"
-#include "wolves/CharEntityID.h"
-#include "wolves/Supply.h"
-#include "wolves/SupplyContainer.h"
+#include "progression/chests/ChestBank.h"
+#include "progression/chests/ChestSlotsController.h"
+#include "ui/framework/UIFramework.h"
+#include "wolves/roster/CharEntityID.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 namespace {

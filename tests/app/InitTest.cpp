@@ -7,7 +7,7 @@
 
 #include "BootFixture.h"
 #include "app/neighbours/PushNotificationTextGenerator.h"
-#include "core/FixedPlayerNames.h"
+#include "core/util/FixedPlayerNames.h"
 #include "platform/ArrayPrefs.h"
 
 namespace {

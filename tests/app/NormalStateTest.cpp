@@ -2,9 +2,9 @@
 
 #include "BootFixture.h"
 #include "app/NormalState.h"
-#include "progression/ProgressQuestController.h"
-#include "ui/MainSceneUIManager.h"
-#include "wolves/EnergyContainer.h"
+#include "progression/quests/ProgressQuestController.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "wolves/currencies/EnergyContainer.h"
 #include "world/AnimalPrey.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"

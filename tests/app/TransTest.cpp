@@ -9,7 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
-#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace {
 

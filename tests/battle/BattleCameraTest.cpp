@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "battle/BattleCamera.h"
 #include "battle/BattleEntityController.h"
-#include "core/StationaryLookAtCamera.h"
+#include "core/camera/StationaryLookAtCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/camera/Camera.h"

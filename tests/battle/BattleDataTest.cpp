@@ -12,7 +12,7 @@
 #include "battle/BattleTeamEntityData.h"
 #include "battle/BattleWolfData.h"
 #include "engine/Random.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Label.h"
-#include "ui/FloatingDamageOverlay.h"
+#include "ui/widgets/FloatingDamageOverlay.h"
 
 namespace Kestrune {
 namespace {

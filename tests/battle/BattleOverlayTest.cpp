@@ -15,8 +15,8 @@
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "ui/BarDisplay.h"
-#include "ui/FloatingDamageOverlay.h"
+#include "ui/widgets/BarDisplay.h"
+#include "ui/widgets/FloatingDamageOverlay.h"
 
 namespace Kestrune {
 namespace {

@@ -9,8 +9,8 @@
 #include "battle/BattleParticleEffects.h"
 #include "battle/Circle_Around_Particle.h"
 #include "battle/RayParticle.h"
-#include "core/ParticleManager.h"
-#include "core/StationaryParticle.h"
+#include "core/effects/ParticleManager.h"
+#include "core/effects/StationaryParticle.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 

@@ -17,8 +17,8 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/PointingArrow.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/PointingArrow.h"
 #include "ui/UITestScene.h"
 
 namespace Kestrune {

@@ -25,15 +25,15 @@
 #include "battle/HeadlessBattle.h"
 #include "battle/TurnBasedBattleController.h"
 #include "battle/WolfStrengthAssessor.h"
-#include "core/StationaryLookAtCamera.h"
+#include "core/camera/StationaryLookAtCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UIRoot.h"
 #include "platform/PreferenceStores.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ProcessRun.h"
-#include "core/FixedPlayerNames.h"
+#include "core/util/FixedPlayerNames.h"
 #include "platform/SqlitePrefsDatabase.h"
 
 namespace {

@@ -19,13 +19,13 @@
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/ChildrenDisplayPanel.h"
 #include "platform/PreferenceStores.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "wolves/CharacterData.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/Supply.h"
-#include "wolves/SupplyContainer.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/TweenAlpha.h"
 #include "habitats/CharacterInfoTab.h"
 #include "habitats/CharacterInfoUI.h"
-#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/UITestScene.h"
-#include "wolves/InfoCard.h"
+#include "wolves/roster/InfoCard.h"
 
 namespace Kestrune::test {
 

@@ -7,7 +7,7 @@
 #include "habitats/CatalogueFixture.h"
 #include "habitats/IShopNavigator.h"
 #include "support/LogCapture.h"
-#include "wolves/CharacterDataContainer.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 namespace {

@@ -10,8 +10,8 @@
 #include "habitats/CharacterFeeder.h"
 #include "habitats/HabitatSceneFixture.h"
 #include "habitats/WolfXPDisplay.h"
-#include "ui/BarDisplay.h"
-#include "wolves/CharacterEntity.h"
+#include "ui/widgets/BarDisplay.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 namespace {

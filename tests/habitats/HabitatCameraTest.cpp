@@ -11,8 +11,8 @@
 #include "habitats/HabitatCamera.h"
 #include "habitats/IHabitatScreen.h"
 #include "support/EngineFixture.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/FixedPlayerNames.h"
-#include "core/ProfanityCheck.h"
-#include "core/TimeDelay.h"
+#include "core/util/FixedPlayerNames.h"
+#include "core/util/ProfanityCheck.h"
+#include "core/time/TimeDelay.h"
 #include "habitats/HabitatSceneFixture.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 namespace {

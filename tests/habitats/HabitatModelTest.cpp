@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/PreferencesUtility.h"
+#include "core/time/PreferencesUtility.h"
 #include "habitats/HabitatModel.h"
 #include "habitats/HabitatTestSupport.h"
 #include "platform/ArrayPrefs.h"
 #include "support/LogCapture.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeDelaySpawner.h"
+#include "core/time/TimeDelaySpawner.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "habitats/Habitat.h"
@@ -12,7 +12,7 @@
 #include "habitats/HabitatModel.h"
 #include "habitats/HabitatTestSupport.h"
 #include "support/EngineFixture.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeProvider.h"
+#include "core/time/TimeProvider.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -15,9 +15,9 @@
 #include "habitats/IHabitatHub.h"
 #include "habitats/IWolfBodySpawner.h"
 #include "platform/PreferenceStores.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/XPandLevelBank.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune::test {
 

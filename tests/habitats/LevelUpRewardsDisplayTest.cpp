@@ -12,11 +12,11 @@
 #include "habitats/LevelUpRewardsDisplay.h"
 #include "support/UIFixture.h"
 #include "support/game/RealRewardsSource.h"
-#include "ui/DynamicLocalizedUILabel.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/BankTestSupport.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/WolfDisplaySpawner.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/bodies/WolfDisplaySpawner.h"
 
 namespace Kestrune {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Grid.h"
 #include "habitats/CharacterSelectPanel.h"
 #include "habitats/CharacterSelectUI.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "habitats/StationaryLookAtCamera.h"
+#include "core/camera/StationaryLookAtCamera.h"
 #include "support/EngineFixture.h"
 
 namespace Kestrune {

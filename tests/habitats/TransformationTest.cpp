@@ -16,7 +16,7 @@
 #include "habitats/IWolfBodySpawner.h"
 #include "habitats/SkillTransformationManager.h"
 #include "habitats/TransformationUI.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 namespace {

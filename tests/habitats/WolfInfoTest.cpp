@@ -9,8 +9,8 @@
 #include "habitats/CharacterInfoDisplay.h"
 #include "habitats/DisableMTCamera.h"
 #include "support/EngineFixture.h"
-#include "wolves/CharacterEntity.h"
-#include "wolves/CharacterManager.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 namespace {

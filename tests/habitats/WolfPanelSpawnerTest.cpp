@@ -13,9 +13,9 @@
 #include "habitats/WolfPanel.h"
 #include "habitats/WolfPanelSpawner.h"
 #include "platform/PreferenceStores.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/SupplyAssets.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/currencies/SupplyAssets.h"
 
 namespace Kestrune {
 namespace {

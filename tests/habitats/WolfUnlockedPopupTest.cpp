@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "habitats/WolfUnlockedPopup.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/UISounds.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/UISounds.h"
 #include "ui/UITestScene.h"
 
 namespace Kestrune {

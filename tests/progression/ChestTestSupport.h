@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GemPayment.h"
-#include "core/TimeDelaySpawner.h"
-#include "core/TimeProvider.h"
+#include "core/time/GemPayment.h"
+#include "core/time/TimeDelaySpawner.h"
+#include "core/time/TimeProvider.h"
 #include "platform/PreferenceStores.h"
-#include "progression/IChestService.h"
+#include "progression/chests/IChestService.h"
 #include "support/UIFixture.h"
 
 namespace test {

@@ -7,10 +7,10 @@
 #include "app/Trans.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "engine/camera/Camera.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIOverlayDisplayer.h"
-#include "ui/UIView.h"
-#include "ui/ViewNames.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/UIOverlayDisplayer.h"
+#include "ui/framework/UIView.h"
+#include "ui/framework/ViewNames.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/OversightModel.h"
-#include "core/TimeDelay.h"
-#include "core/TimeProvider.h"
+#include "core/time/TimeDelay.h"
+#include "core/time/TimeProvider.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
@@ -27,15 +27,15 @@
 #include "scenes/MainSceneScreens.h"
 #include "scenes/WolfPrefabs.h"
 #include "support/EngineFixture.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIParent.h"
-#include "ui/UIView.h"
-#include "wolves/CharacterDataContainer.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/Supply.h"
-#include "wolves/SupplyContainer.h"
-#include "wolves/WolfBody.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/UIParent.h"
+#include "ui/framework/UIView.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
+#include "wolves/bodies/WolfBody.h"
 
 namespace Kestrune {
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/ui/Widget.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
-#include "ui/IMainViewNavigator.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIFramework.h"
-#include "ui/UISounds.h"
+#include "ui/ports/IMainViewNavigator.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/UIFramework.h"
+#include "ui/framework/UISounds.h"
 
 namespace test {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/MockTimeProvider.h"
-#include "core/TimeProvider.h"
+#include "core/time/MockTimeProvider.h"
+#include "core/time/TimeProvider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -19,12 +19,12 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RecordingLocalNotifications.h"
-#include "ui/DynamicLocalizedUILabel.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/UIFramework.h"
-#include "ui/UISounds.h"
-#include "wolves/CharacterManager.h"
-#include "wolves/StoreStandIns.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/UIFramework.h"
+#include "ui/framework/UISounds.h"
+#include "wolves/roster/CharacterManager.h"
+#include "wolves/currencies/StoreStandIns.h"
 
 namespace test {
 

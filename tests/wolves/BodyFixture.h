@@ -6,10 +6,10 @@
 #include "engine/Math.h"
 #include "engine/animation/Animator.h"
 #include "scenes/WolfPrefabs.h"
-#include "wolves/CharModelDataKey.h"
-#include "wolves/WolfBody.h"
-#include "wolves/WolfModelDataHolder.h"
-#include "wolves/WolfSpawner.h"
+#include "wolves/bodies/CharModelDataKey.h"
+#include "wolves/bodies/WolfBody.h"
+#include "wolves/bodies/WolfModelDataHolder.h"
+#include "wolves/bodies/WolfSpawner.h"
 
 namespace test {
 

@@ -9,7 +9,7 @@
 #include "game/MainSceneFixture.h"
 #include "locomotion/AnimalMovement.h"
 #include "qte/QTEAssetLibrary.h"
-#include "ui/FloatingDamageOverlay.h"
+#include "ui/widgets/FloatingDamageOverlay.h"
 #include "world/AnimalPrey.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/PatrolArea.h"

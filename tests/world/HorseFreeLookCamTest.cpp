@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/SettingsController.h"
+#include "core/util/SettingsController.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/particles/ParticleSystem.h"
@@ -10,8 +10,8 @@
 #include "locomotion/WalkingFixture.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
-#include "ui/FollowViewEventArgs.h"
-#include "wolves/HorseInteractable.h"
+#include "ui/ports/FollowViewEventArgs.h"
+#include "wolves/bodies/HorseInteractable.h"
 #include "world/FollowView.h"
 #include "world/FollowViewMovementGuide.h"
 #include "world/HorseFreeLookCam.h"

@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "game/MainSceneFixture.h"
-#include "ui/MainSceneUIManager.h"
-#include "ui/ViewNames.h"
-#include "wolves/HorseInteractable.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/ViewNames.h"
+#include "wolves/bodies/HorseInteractable.h"
 #include "world/FollowView.h"
 
 namespace {

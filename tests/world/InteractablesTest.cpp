@@ -4,7 +4,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "locomotion/WalkingFixture.h"
-#include "wolves/HorseStationaryAnimator.h"
+#include "wolves/bodies/HorseStationaryAnimator.h"
 #include "world/FollowDestination.h"
 #include "world/FollowPlayer.h"
 #include "world/InjuredHorse.h"

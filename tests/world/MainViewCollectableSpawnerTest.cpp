@@ -16,7 +16,7 @@
 #include "platform/PreferenceStores.h"
 #include "platform/RoomView.h"
 #include "support/EngineFixture.h"
-#include "wolves/IOversightHub.h"
+#include "wolves/currencies/IOversightHub.h"
 #include "world/Collectable.h"
 #include "world/MainViewCollectableSpawner.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/SettingsController.h"
-#include "core/SoundManager.h"
+#include "core/util/SettingsController.h"
+#include "core/sound/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCamera.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/UIInput.h"
 #include "locomotion/WalkingFixture.h"
 #include "platform/PreferenceStores.h"
-#include "ui/MainViewInteractable.h"
+#include "ui/framework/MainViewInteractable.h"
 #include "world/MainViewNavigator.h"
 
 namespace {

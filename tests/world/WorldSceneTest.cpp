@@ -8,7 +8,7 @@
 #include "locomotion/AnimalMovementSounds.h"
 #include "locomotion/FlyingAnimalMovement.h"
 #include "platform/RoomView.h"
-#include "wolves/WolfBody.h"
+#include "wolves/bodies/WolfBody.h"
 #include "world/MainViewNavigator.h"
 #include "world/PlayerSpawner.h"
 

@@ -9,8 +9,8 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ui/DialogPanel.h"
-#include "wolves/IOversightHub.h"
+#include "ui/framework/DialogPanel.h"
+#include "wolves/currencies/IOversightHub.h"
 
 namespace Kestrune {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "platform/RoomClient.h"
-#include "wolves/CharacterEntity.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

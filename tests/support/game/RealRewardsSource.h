@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "abilities/LevelUpRewardsGenerator.h"
-#include "wolves/WolfModelData.h"
-#include "wolves/WolfModelDataLibrary.h"
+#include "wolves/bodies/WolfModelData.h"
+#include "wolves/bodies/WolfModelDataLibrary.h"
 
 namespace test {
 

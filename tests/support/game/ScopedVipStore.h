@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wolves/StoreStandIns.h"
+#include "wolves/currencies/StoreStandIns.h"
 
 namespace test {
 

@@ -1,0 +1,20 @@
+#include "core/camera/ToggleComponentsOnVisibilty.h"
+
+#include "core/util/BehaviourDisabler.h"
+#include "core/camera/VisibilityDetector.h"
+
+namespace Kestrune {
+
+void ToggleComponentsOnVisibilty::OnCreate() {
+    VisibilityDetector* detector = visibilityDetector.Get();
+    if (!detector) return;
+    changed_ = detector->VisibilityChanged.Subscribe([this](bool visible) {
+        if (BehaviourDisabler* disabler = behaviourDisabler.Get()) disabler->ToggleBehaviours(visible);
+    });
+}
+
+void ToggleComponentsOnVisibilty::OnDestroy() {
+    changed_.Disconnect();
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,14 @@
+#include "core/sound/PlaySfxAtStart.h"
+
+#include "core/sound/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+
+namespace Kestrune {
+
+void PlaySfxAtStart::OnBegin() {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayOnce(Owner().GetComponent<engine::AudioSource>(), volume);
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,54 @@
+#include "core/util/GameSettings.h"
+
+#include "engine/AssetFiles.h"
+#include "engine/Log.h"
+
+namespace Kestrune {
+
+GameSettings& GameSettings::Shared() {
+    static GameSettings settings;
+    return settings;
+}
+
+bool GameSettings::IsValidPrefix(const std::string& prefix) {
+    if (prefix.size() != 3) return false;
+    for (const char c : prefix)
+        if (c < 'a' || c > 'z') return false;
+    return true;
+}
+
+bool GameSettings::Load(const std::filesystem::path& file) {
+    const std::string source = file.string();
+    const auto json = engine::ReadJsonAsset(file, source, "the settings file is missing");
+    if (!json) return false;
+    if (!json->is_object()) {
+        engine::Log::Error(source + ": the settings must be one object of keys");
+        return false;
+    }
+    bool ok = true;
+    const auto readText = [&](const char* key, std::string& into) {
+        const auto it = json->find(key);
+        if (it == json->end()) return;
+        if (!it->is_string()) {
+            engine::Log::Error(source + ": \"" + key + "\" must be a text; it is left as it was");
+            ok = false;
+            return;
+        }
+        into = it->get<std::string>();
+    };
+    std::string prefix = consolePrefix;
+    readText("consolePrefix", prefix);
+    if (IsValidPrefix(prefix)) {
+        consolePrefix = prefix;
+    } else {
+        engine::Log::Error(source + ": \"consolePrefix\" must be three lower-case letters, got \"" + prefix +
+                           "\"; it stays \"" + consolePrefix + "\"");
+        ok = false;
+    }
+    readText("websiteUrl", websiteUrl);
+    readText("storeUrl", storeUrl);
+    readText("forumUrl", forumUrl);
+    return ok;
+}
+
+}  // namespace Kestrune

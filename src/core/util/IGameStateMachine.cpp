@@ -1,0 +1,7 @@
+#include "core/util/IGameStateMachine.h"
+
+#include "engine/Engine.h"
+
+IGameStateMachine* IGameStateMachine::Find(const engine::Engine& engine) {
+    return engine.FindObjectOfType<IGameStateMachine>(true);
+}

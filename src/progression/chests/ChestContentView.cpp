@@ -1,0 +1,18 @@
+#include "progression/chests/ChestContentView.h"
+
+#include "ui/framework/MainSceneUIManager.h"
+
+namespace Kestrune {
+
+void ChestContentView::Show() {
+    UIView::Show();
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->DisableNavigation();
+}
+
+void ChestContentView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
+                            const Objects& objectsToShowToIgnore) {
+    UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
+    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->EnableNavigation();
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,17 @@
+#include "progression/quests/QuestChestOpener.h"
+
+#include "engine/Log.h"
+#include "progression/chests/ChestController.h"
+
+namespace Kestrune {
+
+bool QuestChestOpener::OpenChest(ChestType type) {
+    ChestController* chests = ChestController::Instance();
+    if (!chests) {
+        engine::Log::Warning("No chest controller in the scene; the quest chest keeps waiting");
+        return false;
+    }
+    return chests->OpenChest(type);
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,17 @@
+#include "ui/framework/GoToViewButton.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/MainSceneUIManager.h"
+
+namespace Kestrune {
+
+void GoToViewButton::OnCreate() {
+    button = Owner().GetComponent<engine::ui::Button>();
+    if (!button) return;
+    button->onClick.Add({this, "ChangeView"}, [this] {
+        if (auto* manager = MainSceneUIManager::Instance()) manager->ChangeView(viewToShow, false);
+    });
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,236 @@
+#include "ui/framework/MenuUI.h"
+
+#include <string>
+
+#include "app/neighbours/RateUsPanel.h"
+#include "app/neighbours/RoomNameUtility.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/util/SettingsController.h"
+#include "core/sound/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "platform/ArrayPrefs.h"
+#include "platform/PreferenceStores.h"
+#include "platform/RoomClient.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/ports/ISceneLoader.h"
+#include "ui/widgets/LabelSwitcher.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/TabUI.h"
+#include "ui/framework/UIFramework.h"
+#include "ui/framework/UISounds.h"
+
+namespace Kestrune {
+
+namespace {
+
+std::string Translation(std::string_view term) {
+    return DynamicLocalizedUILabel::GetTermTranslation(term).value_or(std::string());
+}
+
+}  // namespace
+
+void MenuUI::OnCreate() {
+    PopupWindow::OnCreate();
+}
+
+void MenuUI::OnBegin() {
+    PopupWindow::OnBegin();
+    SetRoomInfo();
+    if (auto* monitor = playerRoomActivityMonitor.Get())
+        roomCountChanged_ = monitor->RoomCountChanged().Subscribe([this] { SetRoomInfo(); });
+}
+
+void MenuUI::ShowChildren() {
+    PopupWindow::ShowChildren();
+    UpdateSoundLabel();
+    UpdateMusicLabel();
+    UpdateOfflineLabel();
+    if (rateButton) {
+        engine::GameObject& rate = rateButton->Owner();
+        if (platform::Prefs::Second().GetBool(PLAYER_IS_BANNED_KEY, false))
+            rate.SetActive(false);
+        else if (!rate.ActiveSelf())
+            rate.SetActive(true);
+    }
+    if (menuTabs) menuTabs->Show(true);
+    MenuShown.Raise();
+}
+
+void MenuUI::HideChildren() {
+    PopupWindow::HideChildren();
+    if (menuTabs) menuTabs->HideNoDelay();
+    MenuHidden.Raise();
+    if (camStyleWasChanged) {
+        auto* manager = MainSceneUIManager::Instance();
+        if (manager && manager->IsShowingView(ViewNames::Follow))
+            // A routine of the manager: the menu's own object folds away before the delay ends.
+            ComponentExtensions::PerformActionAfterDelay(
+                *manager,
+                [] {
+                    if (auto* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main, false);
+                },
+                static_cast<float>(FOLLOW_TO_MAIN_DELAY));
+    }
+    camStyleWasChanged = false;
+}
+
+void MenuUI::SoundSwitch() {
+    if (auto* sound = SoundManager::Instance())
+        sound->SwitchSfxMuted();
+    else
+        engine::Log::Warning("MenuUI: no sound service to mute");
+    UpdateSoundLabel();
+}
+
+void MenuUI::MusicSwitch() {
+    if (auto* sound = SoundManager::Instance())
+        sound->SwitchMusicMuted();
+    else
+        engine::Log::Warning("MenuUI: no sound service to mute");
+    UpdateMusicLabel();
+}
+
+void MenuUI::SwitchOfflinePref() {
+    ISceneLoader* loader = ISceneLoader::Instance();
+    if (!loader) {
+        engine::Log::Warning("MenuUI: no scene loader to switch the online preference on");
+        return;
+    }
+    loader->SwitchOfflinePreference();
+    UpdateOfflineLabel();
+    if (loader->PlaysOffline())
+        loader->LoadMainSceneOffline();
+    else
+        loader->LoadMainScene();
+}
+
+void MenuUI::ChangeRoom() {
+    if (ISceneLoader* loader = ISceneLoader::Instance())
+        loader->ChooseMainRoom();
+    else
+        engine::Log::Warning("MenuUI: no scene loader to change the room with");
+}
+
+void MenuUI::ToggleCamStyle() {
+    SettingsController::ToggleStandardNavigation(!SettingsController::StandardNavigationEnabled());
+    camStyleWasChanged = true;
+    UpdateCamStyleText();
+}
+
+void MenuUI::ClearAndShow(PopupWindow* popup, const char* what) {
+    ClearPopup();
+    if (popup)
+        popup->Show();
+    else
+        engine::Log::Warning(std::string("MenuUI: no ") + what + " to show");
+}
+
+void MenuUI::ClearAndGoTo(ViewNames view) {
+    ClearPopup();
+    if (auto* manager = MainSceneUIManager::Instance()) manager->ChangeView(view, false);
+}
+
+void MenuUI::Quests() {
+    ClearAndShow(questsUI.Get(), "quest log");
+}
+
+void MenuUI::Stables() {
+    ClearPopup();
+    // Routed through the manager: this menu's object folds away before the delay ends.
+    if (auto* manager = MainSceneUIManager::Instance())
+        ComponentExtensions::PerformActionAfterDelay(
+            *manager,
+            [] {
+                if (auto* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Habitat, false);
+            },
+            static_cast<float>(HIDE_MENU_DELAY));
+}
+
+void MenuUI::GoToBreedingView() {
+    ClearAndGoTo(ViewNames::Breed);
+}
+
+void MenuUI::GoToEvolutionView() {
+    ClearAndGoTo(ViewNames::EvolutionView);
+}
+
+void MenuUI::GoToGlossary() {
+    ClearAndShow(gameInfoPopup.Get(), "glossary");
+}
+
+void MenuUI::ShowCutsceneList() {
+    ClearAndShow(watchCutscenesMenu.Get(), "cutscene list");
+}
+
+void MenuUI::RateUs() {
+    RateUsPanel::OpenRateLink();
+}
+
+void MenuUI::FreePrize() {
+    if (!platform::ArrayPrefs::GetBool(PLAYER_OVER_13_KEY, false)) {
+        if (auto* framework = UIFramework::Instance()) framework->ShowInfo(NOT_AVAILABLE_UNDER_13);
+        return;
+    }
+    UISounds::PlayForwardButton();
+    if (socialMediaLinksPopup) socialMediaLinksPopup->Show();
+}
+
+void MenuUI::HideSocialMediaLinks() {
+    if (socialMediaLinksPopup) socialMediaLinksPopup->Hide();
+}
+
+void MenuUI::CloseSocialMediaLinks() {
+    if (socialMediaLinksPopup) socialMediaLinksPopup->Hide();
+}
+
+void MenuUI::SetRoomInfo() {
+    if (!platform::RoomClient::IsInstalled()) return;
+    auto& client = platform::RoomClient::Instance();
+    if (!client.InRoom()) return;
+    DynamicLocalizedUILabel* label = roomNameLabel.Get();
+    if (!label) return;
+    const std::optional<platform::RoomInfo> room = client.CurrentRoom();
+    if (!room) return;
+    // A display name the term table knows (a named room such as the offline one) is shown translated.
+    std::string display = RoomNameUtility::GetDisplayRoomName(room->name);
+    const auto& terms = engine::i18n::Localization::Shared();
+    if (terms.TermExists(display)) display = terms.GetTranslation(display).value_or(display);
+    std::string text = Translation("RoomInfo") + " " + display + "\n";
+    const bool offline = client.OfflineMode();
+    if (!offline) {
+        label->SetTextFromTerm({{"Room_PlayerCount", std::to_string(room->playerCount)},
+                                {"Room_MaxPlayers", std::to_string(room->maxPlayers)}},
+                               "Room_Players");
+        if (auto* uiLabel = label->UiLabel()) text += uiLabel->Text();
+        text += "\n";
+    }
+    text += Translation(offline ? "You are currently offline" : "You are currently online");
+    label->SetText(std::move(text));
+}
+
+void MenuUI::UpdateSoundLabel() {
+    auto* sound = SoundManager::Instance();
+    if (soundOnOffLabel) soundOnOffLabel->SwitchLabel(!(sound && sound->SfxMuted()));
+}
+
+void MenuUI::UpdateMusicLabel() {
+    auto* sound = SoundManager::Instance();
+    if (musicOnOffLabel) musicOnOffLabel->SwitchLabel(!(sound && sound->MusicMuted()));
+}
+
+void MenuUI::UpdateOfflineLabel() {
+    const ISceneLoader* loader = ISceneLoader::Instance();
+    if (onlineOfflineLabel) onlineOfflineLabel->SwitchLabel(!(loader && loader->PlaysOffline()));
+}
+
+void MenuUI::UpdateCamStyleText() {
+    if (!camStyleLabel) return;
+    camStyleLabel->SetTextFromTerm(SettingsController::StandardNavigationEnabled() ? "Tap Navigation"
+                                                                                   : "Joystick Style");
+}
+
+}  // namespace Kestrune

@@ -1,0 +1,55 @@
+#include "ui/framework/UISounds.h"
+
+#include <utility>
+
+#include "core/sound/SoundManager.h"
+
+namespace Kestrune {
+
+namespace {
+UISounds::Player& InstalledPlayer() {
+    static UISounds::Player player;
+    return player;
+}
+}  // namespace
+
+void UISounds::Install(Player player) {
+    InstalledPlayer() = std::move(player);
+}
+
+bool UISounds::Play(std::string_view sound) {
+    auto& player = InstalledPlayer();
+    if (player) player(sound);
+    return !player;
+}
+
+void UISounds::PlayForwardButton() {
+    if (Play(FORWARD_BUTTON))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+}
+void UISounds::PlayBackButton() {
+    if (Play(BACK_BUTTON))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayBackButton();
+}
+void UISounds::PlayDialogOpen() {
+    if (Play(DIALOG_OPEN))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayDialogOpen();
+}
+void UISounds::PlayShowInfo() {
+    if (Play(SHOW_INFO))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayShowInfo();
+}
+void UISounds::ToggleCounterLoop(bool on) {
+    if (Play(on ? COUNTER_LOOP_ON : COUNTER_LOOP_OFF))
+        if (auto* sounds = SoundManager::Instance()) sounds->ToggleCounterLoop(on);
+}
+void UISounds::PlayCounterIncrement(bool shortVersion) {
+    if (Play(shortVersion ? COUNTER_INCREMENT_SHORT : COUNTER_INCREMENT))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayCounterIncrement(shortVersion);
+}
+void UISounds::PlayLevelUp() {
+    if (Play(LEVEL_UP))
+        if (auto* sounds = SoundManager::Instance()) sounds->PlayLevelUp();
+}
+
+}  // namespace Kestrune

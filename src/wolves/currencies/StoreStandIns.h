@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/util/CurrencyName.h"
+#include "core/time/GemSpendEventArgs.h"
+#include "engine/Event.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Kestrune {
+
+// What the banks and their popups use of the store, VIP, ads, feedback and notification texts. The
+// store services implement it and install themselves; until then the defaults stand in: no VIP, no
+// ads, no currency window, and popups of the store only log that they are not there. Every VIP
+// question of the game is asked here.
+class StoreStandIns {
+public:
+    virtual ~StoreStandIns() = default;
+
+    // Asked afresh at every use.
+    virtual bool IsVip() const { return false; }
+    // Raised by the store when a VIP subscription starts, whichever store is installed.
+    static engine::Event<>& VipStarted();
+    virtual bool AdsEnabled() const { return false; }
+
+    // One (title, text) pair for the energy-full notification.
+    virtual std::pair<std::string, std::string> GetEnergyFullNotificationPair();
+
+    static constexpr const char* PACK_OFFER_HEADER = "DialogueHeader_NeedMoreGems";
+    static constexpr const char* PACK_OFFER_BODY = "NeedMoreGemsBody";
+
+    // The gem-pack offer for the gems missing to reach gemCost.
+    virtual void ShowPackToBuy(int gemCost);
+    // Opens the currency window on the tab of that currency (gold, gems or meat); false when the
+    // scene has no window.
+    virtual bool ShowCurrencyWindow(CurrencyName tab);
+    // The pay-gems-for-what-is-missing popup. `gemsSpent` is run with the popup's gem spend once it
+    // is paid, after actionToPerform.
+    virtual void ShowNeedMoreCurrency(std::function<void()> actionToPerform, CurrencyName resource, int cost,
+                                      const std::string& bodyTerm,
+                                      std::function<void(const GemSpendEventArgs&)> gemsSpent);
+
+    // The watch-ad button: armed with the action a watched ad pays, or hidden.
+    virtual void ArmAdButton(engine::GameObject& button, std::function<void()> reward);
+    virtual void HideAdButton(engine::GameObject& button);
+
+    // The shop screen on its main tab of that index (2 is the VIP offer).
+    virtual void OpenShopTab(int tabIndex);
+
+    // Whether the feedback question is due, and asking it (finished runs when its dialog is hidden).
+    virtual bool FeedbackDue() { return false; }
+    virtual void AskForFeedback(std::function<void()> finished);
+
+    static StoreStandIns& Instance();
+    // Not owned; nullptr goes back to the defaults.
+    static void Install(StoreStandIns* services);
+};
+
+}  // namespace Kestrune

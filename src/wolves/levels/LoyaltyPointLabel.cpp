@@ -1,0 +1,30 @@
+#include "wolves/levels/LoyaltyPointLabel.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/framework/UIFramework.h"
+
+namespace Kestrune {
+
+void LoyaltyPointLabel::SetLoyaltyPoints(int points) {
+    if (!dynamicLocalizeUILabel) dynamicLocalizeUILabel = Owner().GetComponent<DynamicLocalizedUILabel>();
+    DynamicLocalizedUILabel* label = dynamicLocalizeUILabel.Get();
+    if (!label) {
+        engine::Log::Error("LoyaltyPointLabel on '" + Owner().Path() + "' has no localized label");
+        return;
+    }
+    label->SetTextFromTerm(engine::i18n::NamedParameter{"POINTS", std::to_string(points)}, "SetVIPPoints");
+}
+
+void LoyaltyPointLabel::Show() {
+    if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(&Owner());
+}
+
+void LoyaltyPointLabel::Hide() {
+    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOut(&Owner());
+}
+
+}  // namespace Kestrune
