@@ -159,7 +159,7 @@ ToggleButtonProcess::ToggleButtonProcess(const std::vector<engine::ui::Button*>&
 
 void ToggleButtonProcess::Play() {
     for (auto& ref : buttons_)
-        if (engine::ui::Button* button = ref.Get()) button->SetIsEnabled(toggle_);
+        if (engine::ui::Button* button = ref.Get()) button->SetEnabled(toggle_);
     RaiseFinished();
 }
 
