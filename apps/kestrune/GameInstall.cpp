@@ -11,6 +11,7 @@
 #include "DeveloperCommands.h"
 #include "EventCommands.h"
 #include "FollowCommands.h"
+#include "TutorialCommands.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
 #include "HabitatCommands.h"
@@ -102,6 +103,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallHunt(frontEnd);
     InstallBattle(frontEnd);
     InstallFollow(frontEnd);
+    InstallTutorial(frontEnd);
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
     InstallQuests(frontEnd);

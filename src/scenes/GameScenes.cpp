@@ -50,6 +50,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/TreasureScene.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
@@ -415,6 +416,9 @@ void BuildMainScene() {
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
+    BuildMainTutorial(ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner()
+                                                             : nullptr,
+                      world.mainCamera);
     BuildGameStates(world, mainUi.quickTime);
 }
 

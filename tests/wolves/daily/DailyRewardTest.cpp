@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/OversightModel.h"
-#include "app/neighbours/TutorialEvent.h"
+#include "tutorial/TutorialEvent.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/Transform.h"
@@ -312,7 +312,7 @@ TEST_F(DailyRewardTest, ARestartKeepsTheDropTimeAndTheClaimControlComesBackWhenI
 TEST_F(DailyRewardTest, TheFirstDropAfterATutorialEventIsTwoMinutesOnAndReplacesASavedTime) {
     Second().SetString(DailyRewardTimer::DROP_TIME_KEY, world.clock->NowImpl().AddHours(3).ToText());
     BuildScene();
-    timer->SetFirstDropTime(TutorialEvent{});
+    timer->SetFirstDropTime(*engine.CreateObject("Tutorial")->AddComponent<TutorialEvent>());
     EXPECT_EQ(Second().GetString(DailyRewardTimer::DROP_TIME_KEY),
               world.clock->NowImpl().AddMinutes(2).ToText());
     EXPECT_FALSE(timer->ClaimButtonShowing());
