@@ -64,11 +64,10 @@ ChildrenDisplayPanel* BuildChildPanel(GameObject* parent) {
 }
 
 void RegisterWolfPickerTemplate() {
-    if (!engine::Prefabs::Has(PICKER_PANEL)) engine::Prefabs::Register(PICKER_PANEL, BuildPickerPanel);
+    engine::Prefabs::Register(PICKER_PANEL, BuildPickerPanel);
 }
 
 CharacterSelectUI* BuildWolfPicker(GameObject* parent, const char* name) {
-    RegisterWolfPickerTemplate();
     GameObject* container = Faded(parent, name);
     GameObject* pickerObject = Node(container, "Picker");
     auto* picker = pickerObject->AddComponent<CharacterSelectUI>();
