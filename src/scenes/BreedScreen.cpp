@@ -80,6 +80,14 @@ CharacterSelectUI* BuildWolfPicker(GameObject* parent, const char* name) {
     return picker;
 }
 
+TwoWolfPicker BuildTwoWolfPicker(GameObject* parts) {
+    TwoWolfPicker picker;
+    picker.left = BuildWolfPicker(parts, "Left");
+    picker.right = BuildWolfPicker(parts, "Right");
+    picker.prediction = BuildChildPanel(parts);
+    return picker;
+}
+
 UIView* BuildBreedScreen(GameObject* screens) {
     GameObject* screen = Node(screens, "Breed");
     auto* view = screen->AddComponent<BreedView>();
@@ -104,9 +112,7 @@ UIView* BuildBreedScreen(GameObject* screens) {
 
     // The group's walk moves this one node; everything inside moves by its own container.
     GameObject* parts = Faded(group, "Parts");
-    ui->leftParentSelect = BuildWolfPicker(parts, "Left");
-    ui->rightParentSelect = BuildWolfPicker(parts, "Right");
-    ui->childrenDisplay = BuildChildPanel(parts);
+    AttachTwoWolfPicker(*ui, BuildTwoWolfPicker(parts));
 
     GameObject* child = Faded(parts, "NewWolf");
     ui->newCharacterParent = child;
