@@ -14,7 +14,6 @@
 #include "core/util/GameSettings.h"
 #include "core/time/PreferencesUtility.h"
 #include "core/util/ProfanityCheck.h"
-#include "core/time/TimeDelaySpawner.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/i18n/Localization.h"
@@ -138,7 +137,6 @@ void InstallContent(FrontEnd& frontEnd) {
     if (!saved.empty() && !localization.SetLanguage(saved)) localization.SetLanguage("English");
     Kestrune::ProfanityCheck::SetCurrentLanguageProvider(
         [] { return std::string(engine::i18n::Localization::Shared().CurrentLanguageName()); });
-    Kestrune::TimeDelaySpawner::RegisterTemplate();
     AddSoundCommands(frontEnd);
     frontEnd.AddShutdownStep([] {
         engine::i18n::Localization::Shared().SetLanguageRememberHook(nullptr);

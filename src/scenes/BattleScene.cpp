@@ -1,4 +1,5 @@
 #include "scenes/BattleScene.h"
+#include "scenes/SceneTemplates.h"
 
 #include <string>
 
@@ -72,7 +73,7 @@ BarDisplay* Bar(GameObject* parent, const char* name) {
     return bar;
 }
 
-void RegisterBattleTemplates() {
+void RegisterBattleOverlays() {
     for (const char* name : {"BattleTransition", "BattleDefeatTransition"})
         engine::Prefabs::Register(name, [name](GameObject* parent) {
             GameObject* root = Node(parent, name);
@@ -148,8 +149,6 @@ AbilitySelectionUI* BuildAbilityBar(GameObject* battleUi) {
 }  // namespace
 
 BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts) {
-    RegisterBattleTemplates();
-
     // The arena, moved to the area's battle placement when a battle opens.
     GameObject* root = engine::CreateObject("BattleArena");
     auto* arena = root->AddComponent<BattleArenaResource>();
@@ -257,6 +256,10 @@ BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts)
     autoWin->onClick.Add(CallWhileAlive(state, &BattleState::AutoWinBattle));
     feed->onClick.Add(CallWhileAlive(state, &BattleState::FeedCharacterFromBattle));
     return state;
+}
+
+void RegisterBattleTemplates() {
+    RegisterBattleOverlays();
 }
 
 }  // namespace Kestrune

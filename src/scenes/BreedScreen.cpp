@@ -64,11 +64,10 @@ ChildrenDisplayPanel* BuildChildPanel(GameObject* parent) {
 }
 
 void RegisterWolfPickerTemplate() {
-    if (!engine::Prefabs::Has(PICKER_PANEL)) engine::Prefabs::Register(PICKER_PANEL, BuildPickerPanel);
+    engine::Prefabs::Register(PICKER_PANEL, BuildPickerPanel);
 }
 
 CharacterSelectUI* BuildWolfPicker(GameObject* parent, const char* name) {
-    RegisterWolfPickerTemplate();
     GameObject* container = Faded(parent, name);
     GameObject* pickerObject = Node(container, "Picker");
     auto* picker = pickerObject->AddComponent<CharacterSelectUI>();
@@ -78,6 +77,14 @@ CharacterSelectUI* BuildWolfPicker(GameObject* parent, const char* name) {
     GameObject* grid = Node(list, "Grid");
     picker->charGrid = grid->AddComponent<engine::ui::Grid>();
     picker->charScrollView->content = grid;
+    return picker;
+}
+
+TwoWolfPicker BuildTwoWolfPicker(GameObject* parts) {
+    TwoWolfPicker picker;
+    picker.left = BuildWolfPicker(parts, "Left");
+    picker.right = BuildWolfPicker(parts, "Right");
+    picker.prediction = BuildChildPanel(parts);
     return picker;
 }
 
@@ -105,9 +112,7 @@ UIView* BuildBreedScreen(GameObject* screens) {
 
     // The group's walk moves this one node; everything inside moves by its own container.
     GameObject* parts = Faded(group, "Parts");
-    ui->leftParentSelect = BuildWolfPicker(parts, "Left");
-    ui->rightParentSelect = BuildWolfPicker(parts, "Right");
-    ui->childrenDisplay = BuildChildPanel(parts);
+    AttachTwoWolfPicker(*ui, BuildTwoWolfPicker(parts));
 
     GameObject* child = Faded(parts, "NewWolf");
     ui->newCharacterParent = child;

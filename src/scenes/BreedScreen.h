@@ -21,4 +21,20 @@ CharacterSelectUI* BuildWolfPicker(engine::GameObject* parent, const char* name)
 // The predicted-child panel with its priced action button.
 ChildrenDisplayPanel* BuildChildPanel(engine::GameObject* parent);
 
+// The two-wolf picker the breed and evolve screens share: a picker on each side and the predicted
+// result between them.
+struct TwoWolfPicker {
+    CharacterSelectUI* left = nullptr;
+    CharacterSelectUI* right = nullptr;
+    ChildrenDisplayPanel* prediction = nullptr;
+};
+TwoWolfPicker BuildTwoWolfPicker(engine::GameObject* parts);
+// Wires the picker to a screen's group, which names its parts alike.
+template <class PickerGroup>
+void AttachTwoWolfPicker(PickerGroup& group, const TwoWolfPicker& picker) {
+    group.leftParentSelect = picker.left;
+    group.rightParentSelect = picker.right;
+    group.childrenDisplay = picker.prediction;
+}
+
 }  // namespace Kestrune

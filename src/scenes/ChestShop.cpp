@@ -1,6 +1,8 @@
 #include "scenes/ChestShop.h"
+#include "scenes/SceneTemplates.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/i18n/Term.h"
 #include "engine/ui/Button.h"
@@ -56,12 +58,13 @@ GameObject* BuildChestPanel(GameObject* parent) {
 
 }  // namespace
 
-void BuildChestShop(const MainSceneUI& ui) {
-    UIView* shopView = ui.manager ? ui.manager->views.Find(ViewNames::Shop) : nullptr;
-    auto* menu = shopView ? shopView->Owner().GetComponent<ShopMainMenuUIParent>() : nullptr;
-    TabSwitcher* tabs = menu ? menu->tabShopUI.Get() : nullptr;
-    if (!tabs || tabs->tabs.size() <= static_cast<std::size_t>(IShopNavigator::CHEST_TAB)) return;
-    engine::Prefabs::Register(CHEST_PANEL, BuildChestPanel);
+ChestShopParts BuildChestShop(ShopMainMenuUIParent& shop, GameObject& entryPanels) {
+    ChestShopParts parts;
+    TabSwitcher* tabs = shop.tabShopUI.Get();
+    if (!tabs || tabs->tabs.size() <= static_cast<std::size_t>(IShopNavigator::CHEST_TAB)) {
+        engine::Log::Error("The shop screen has no chest tab; the chest shop is not built.");
+        return parts;
+    }
     GameObject* tab = tabs->tabs[IShopNavigator::CHEST_TAB].tabContent.Get();
     GameObject* view = Faded(tab, "Scroll");
     auto* scroll = view->AddComponent<engine::ui::ScrollView>();
@@ -69,25 +72,29 @@ void BuildChestShop(const MainSceneUI& ui) {
     grid->AddComponent<engine::ui::Grid>()->cellWidth = 260;
     scroll->content = grid;
     // On the screen, which is always on, so the panels are there before the tab first shows.
-    auto* spawner = shopView->Owner().AddComponent<ChestPanelSpawner>();
+    auto* spawner = shop.Owner().AddComponent<ChestPanelSpawner>();
     spawner->chestPanelTemplate = CHEST_PANEL;
     spawner->chestGrid = grid;
     spawner->childCenterer = scroll;
-    menu->chestPanelSpawner = spawner;
+    shop.chestPanelSpawner = spawner;
+    parts.panels = spawner;
 
     // The entry: a button for each tab.
-    UIView* entry = ui.manager->views.Find(ViewNames::ShopEntry);
-    if (!entry || entry->uiParents.empty() || !entry->uiParents.front()) return;
-    GameObject* panels = &entry->uiParents.front()->Owner();
     constexpr std::pair<const char*, int> ENTRY_BUTTONS[] = {{"Wolves", IShopNavigator::WOLF_TAB},
                                                              {"Chests", IShopNavigator::CHEST_TAB},
                                                              {"VIP", IShopNavigator::VIP_TAB}};
     for (const auto& [name, index] : ENTRY_BUTTONS) {
-        engine::ui::Button* button = FadedButton(panels, name, engine::i18n::Term(name));
+        engine::ui::Button* button = FadedButton(&entryPanels, name, engine::i18n::Term(name));
         button->onClick.Add({button, "OpenShopAtTab"}, [index] {
             if (IShopNavigator* shop = IShopNavigator::Instance()) shop->OpenShopAtTab(index);
         });
+        parts.entryButtons.push_back(button);
     }
+    return parts;
+}
+
+void RegisterChestShopTemplates() {
+    engine::Prefabs::Register(CHEST_PANEL, BuildChestPanel);
 }
 
 }  // namespace Kestrune

@@ -1,4 +1,5 @@
 #include "scenes/EventScreens.h"
+#include "scenes/SceneTemplates.h"
 
 #include "ui/widgets/CountdownTimerUI.h"
 #include "engine/GameObject.h"
@@ -137,8 +138,11 @@ void BuildEventButton(UIView* mainView, TimedEventUI* popup) {
 void BuildEventScreens(GameObject* uiRoot, const MainSceneUI& ui) {
     UIView* mainView = ui.manager ? ui.manager->views.Find(ViewNames::Main) : nullptr;
     if (!mainView) return;
-    RegisterEventPanels();
     BuildEventButton(mainView, BuildEventPopup(uiRoot));
+}
+
+void RegisterEventTemplates() {
+    RegisterEventPanels();
 }
 
 }  // namespace Kestrune

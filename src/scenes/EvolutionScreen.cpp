@@ -59,9 +59,7 @@ UIView* BuildEvolutionScreen(GameObject* screens) {
     ui->evolveController = controller;
 
     GameObject* parts = Faded(group, "Parts");
-    ui->leftParentSelect = BuildWolfPicker(parts, "Left");
-    ui->rightParentSelect = BuildWolfPicker(parts, "Right");
-    ui->childrenDisplay = BuildChildPanel(parts);
+    AttachTwoWolfPicker(*ui, BuildTwoWolfPicker(parts));
     GameObject* evolved = Faded(parts, "Evolved");
     ui->newCharacterParent = evolved;
     ui->newCharName = PlainLabel(evolved, "Name");

@@ -1,4 +1,5 @@
 #include "scenes/GameScenes.h"
+#include "scenes/SceneTemplates.h"
 
 #include "app/BattleState.h"
 #include "app/DebugConsole.h"
@@ -430,15 +431,13 @@ void BuildStartScene() {
 
 }  // namespace
 
-void RegisterScenes(engine::Engine& engine) {
+void RegisterGameSceneTemplates() {
     RegisterFadeTemplates();
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
-    RegisterWolfPrefabs();
-    RegisterQuickTimePrefabs();
-    RegisterAreaPrefabs();
-    RegisterCreaturePrefabs();
-    RegisterQuestPrefabs();
-    RegisterChestPrefabs();
+}
+
+void RegisterScenes(engine::Engine& engine) {
+    RegisterSceneTemplates();
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -1,4 +1,5 @@
 #include "scenes/GlossaryPopup.h"
+#include "scenes/SceneTemplates.h"
 
 #include <string>
 
@@ -85,7 +86,6 @@ AbilityInfoUI* BuildAbilityDetailPanel(GameObject* parent) {
 }  // namespace
 
 PopupWindow* BuildGlossaryPopup(GameObject* uiRoot) {
-    engine::Prefabs::Register(INFO_CARD, BuildInfoCard);
     GameObject* root = Node(uiRoot, "Glossary");
     TermLabel(Faded(root, "Header"), "Text", Term("Glossary"));
 
@@ -125,6 +125,10 @@ PopupWindow* BuildGlossaryPopup(GameObject* uiRoot) {
     close->onClick.Add([popup] { popup->Hide(); });
     MarkBackButton(close, true);
     return popup;
+}
+
+void RegisterGlossaryTemplates() {
+    engine::Prefabs::Register(INFO_CARD, BuildInfoCard);
 }
 
 }  // namespace Kestrune

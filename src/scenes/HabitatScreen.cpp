@@ -301,7 +301,6 @@ WorldParts BuildHabitatRow() {
     // The timed actions of upgrades and arrivals need the scene's factory; made here when no other
     // part of the scene brought one.
     if (!engine::Engine::Get().FindObjectOfType<TimeDelaySpawner>(true)) {
-        TimeDelaySpawner::RegisterTemplate();
         engine::CreateObject("TimeDelaySpawner", world)->AddComponent<TimeDelaySpawner>();
     }
     world->AddComponent<HabitatWolfBodies>();
@@ -337,7 +336,6 @@ void RegisterHabitatTemplates() {
 }
 
 UIView* BuildHabitatScreen(GameObject* screens) {
-    RegisterHabitatTemplates();
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Habitat)));
     auto* view = screen->AddComponent<HabitatView>();
     auto* always = Panel<UIParent>(screen, "Panels");

@@ -1,10 +1,12 @@
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 
 #include <string>
 
 #include "core/util/CurrencyName.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/i18n/Term.h"
 #include "engine/ui/BoxCollider.h"
@@ -19,6 +21,7 @@
 #include "progression/chests/ChestContentView.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestChestSlider.h"
+#include "progression/shop/ShopMainMenuUIParent.h"
 #include "scenes/BreedScreen.h"
 #include "scenes/ChestShop.h"
 #include "scenes/ChestSlotBar.h"
@@ -92,9 +95,6 @@ UIFramework* BuildFramework(GameObject* uiRoot) {
     framework->dialog1 = DIALOG_TWO_ANSWERS;
     framework->dialog2 = DIALOG_SECOND;
     framework->dialog3 = DIALOG_NOTICE;
-    RegisterDialogTemplate(DIALOG_TWO_ANSWERS, true);
-    RegisterDialogTemplate(DIALOG_SECOND, true);
-    RegisterDialogTemplate(DIALOG_NOTICE, false);
     return framework;
 }
 
@@ -254,6 +254,20 @@ void BuildScreenshotPanels(MainSceneUIManager* manager, GameObject* uiRoot) {
     manager->logoParent = logo;
 }
 
+// The chest shop joins the shop screen and the shop entry, both built by the screens' table: the shop
+// screen's object carries its menu, the entry's first group holds its buttons.
+void BuildChestShopOnScreens(MainSceneUIManager& manager) {
+    UIView* shop = manager.views.Find(ViewNames::Shop);
+    UIView* entry = manager.views.Find(ViewNames::ShopEntry);
+    auto* menu = shop ? shop->Owner().GetComponent<ShopMainMenuUIParent>() : nullptr;
+    UIParent* entryPanels = entry && !entry->uiParents.empty() ? entry->uiParents.front().Get() : nullptr;
+    if (!menu || !entryPanels) {
+        engine::Log::Error("The shop screen or its entry is missing; the chest shop is not built.");
+        return;
+    }
+    BuildChestShop(*menu, entryPanels->Owner());
+}
+
 // ---- Popups ---------------------------------------------------------------------------------------
 
 // The level-up celebration; its contents start folded and come in with the popup's show.
@@ -290,13 +304,19 @@ MainSceneUI BuildMainSceneScreens(GameObject* uiRoot) {
     RegisterScreens(ui, uiRoot);
     BuildRewardScreens(uiRoot, ui);
     BuildPostBattleRewardScreen(uiRoot, BuildChestSlotBar(ui));
-    BuildChestShop(ui);
+    BuildChestShopOnScreens(*ui.manager);
     BuildEventScreens(uiRoot, ui);
     BuildMainMenu(uiRoot);
     BuildPlayerLevelUpPanel(uiRoot);
     BuildScreenshotPanels(ui.manager, uiRoot);
     BuildJoystick(uiRoot, *ui.manager);
     return ui;
+}
+
+void RegisterDialogTemplates() {
+    RegisterDialogTemplate(DIALOG_TWO_ANSWERS, true);
+    RegisterDialogTemplate(DIALOG_SECOND, true);
+    RegisterDialogTemplate(DIALOG_NOTICE, false);
 }
 
 }  // namespace Kestrune

@@ -1,4 +1,5 @@
 #include "scenes/RewardScreens.h"
+#include "scenes/SceneTemplates.h"
 
 #include <string>
 
@@ -190,7 +191,6 @@ void RegisterCollectTemplates() {
 }
 
 void BuildRewardCollection(GameObject* uiRoot, const MainSceneUI& ui, UIView* mainView) {
-    RegisterCollectTemplates();
     GameObject* root = Node(uiRoot, "RewardPopup");
     auto* popup = root->AddComponent<RewardPopupUI>();
     GameObject* list = Faded(root, "Rewards");
@@ -221,11 +221,15 @@ void BuildRewardCollection(GameObject* uiRoot, const MainSceneUI& ui, UIView* ma
 void BuildRewardScreens(GameObject* uiRoot, const MainSceneUI& ui) {
     UIView* mainView = ui.manager ? ui.manager->views.Find(ViewNames::Main) : nullptr;
     if (!mainView) return;
-    RegisterPrizePanels();
     BuildLoyaltyBar(mainView);
     BuildDropTimer(mainView, BuildDailyRewardDialog(uiRoot));
     BuildExchangeButton(mainView, ui, BuildSupplyExchange(uiRoot, ui));
     BuildRewardCollection(uiRoot, ui, mainView);
+}
+
+void RegisterRewardTemplates() {
+    RegisterPrizePanels();
+    RegisterCollectTemplates();
 }
 
 }  // namespace Kestrune

@@ -1,4 +1,5 @@
 #include "scenes/ShopScreen.h"
+#include "scenes/SceneTemplates.h"
 
 #include <string>
 
@@ -87,8 +88,6 @@ GameObject* BuildWolfUnlockedPopup(GameObject* parent) {
 // The shop screen: a return button and the three tabs (wolves, chests, VIP). The tab row starts
 // switched off and comes up with the screen.
 UIView* BuildShopScreen(GameObject* screens) {
-    engine::Prefabs::Register(WOLF_PANEL, BuildWolfPanel);
-    engine::Prefabs::Register(WOLF_UNLOCKED_POPUP, BuildWolfUnlockedPopup);
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::Shop)));
     auto* view = screen->AddComponent<ShopView>();
     GameObject* panels = Node(screen, "Panels");
@@ -124,6 +123,11 @@ UIView* BuildShopScreen(GameObject* screens) {
     menu->tabShopUI = tabs;
     menu->wolfPanelSpawner = shop;
     return view;
+}
+
+void RegisterShopTemplates() {
+    engine::Prefabs::Register(WOLF_PANEL, BuildWolfPanel);
+    engine::Prefabs::Register(WOLF_UNLOCKED_POPUP, BuildWolfUnlockedPopup);
 }
 
 }  // namespace Kestrune

@@ -1,4 +1,5 @@
 #include "scenes/TransformationScreens.h"
+#include "scenes/SceneTemplates.h"
 
 #include <string>
 
@@ -67,7 +68,6 @@ GameObject* BuildSkillTemplate(GameObject* parent) {
 }
 
 void RegisterTemplates() {
-    if (engine::Prefabs::Has(CHARACTER_TEMPLATE)) return;
     engine::Prefabs::Register(CHARACTER_TEMPLATE, BuildCharacterTemplate);
     engine::Prefabs::Register(SKILL_TEMPLATE, BuildSkillTemplate);
     engine::Prefabs::Register(FINAL_EFFECT, [](GameObject* parent) {
@@ -77,7 +77,6 @@ void RegisterTemplates() {
 
 template <class View>
 View* BuildCinematicScreen(GameObject* screens, ViewNames name, const char* cinematic) {
-    RegisterTemplates();
     GameObject* screen = Node(screens, std::string(ViewNamesText(name)));
     auto* view = screen->AddComponent<View>();
     view->transformationTemplate = cinematic;
@@ -106,6 +105,10 @@ PlainTransitionController* BuildPlainTransition(GameObject* parent) {
     transition->transitionPanel = root;
     root->SetActive(false);
     return transition;
+}
+
+void RegisterTransformationTemplates() {
+    RegisterTemplates();
 }
 
 }  // namespace Kestrune

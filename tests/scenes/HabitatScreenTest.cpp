@@ -25,6 +25,7 @@
 #include "platform/PreferenceStores.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/WolfPrefabs.h"
 #include "support/EngineFixture.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
@@ -57,7 +58,7 @@ protected:
         platform::Prefs::ResetInMemory();
         CharacterManager::Instance().ClearCachedCharacterData();
         TimeProvider::SetInstance(clock);
-        RegisterWolfPrefabs();
+        RegisterSceneTemplates();
         auto& localization = engine::i18n::Localization::Shared();
         EXPECT_TRUE(localization.LoadTables(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));
         // The captions are read in English, whatever an earlier test chose.

@@ -5,6 +5,7 @@
 #include "engine/ui/RenderText.h"
 #include "platform/PreferenceStores.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "support/EngineFixture.h"
 #include "ui/framework/DialogPanel.h"
 #include "ui/framework/MainSceneUIManager.h"
@@ -20,6 +21,7 @@ class MainSceneScreensTest : public test::EngineFixture {
 protected:
     MainSceneScreensTest() {
         platform::Prefs::ResetInMemory();
+        RegisterSceneTemplates();
         Build([&] {
             engine::GameObject* root = Create("UI Root");
             root->SetTag("UI Root");

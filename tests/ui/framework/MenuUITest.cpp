@@ -13,6 +13,7 @@
 #include "platform/RoomClient.h"
 #include "platform/RoomOptions.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MenuUI.h"
 
@@ -26,6 +27,7 @@ protected:
     MenuUITest() {
         platform::Prefs::ResetInMemory();
         UseShippedTerms();
+        RegisterSceneTemplates();
         Build([&] {
             navigator = Create("MainCamera")->AddComponent<test::FakeNavigator>();
             manager = BuildMainSceneScreens(uiRoot).manager;

@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Widget.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "ui/widgets/DisableOutsideRange.h"
 #include "ui/widgets/OverlayIcon.h"
 #include "ui/widgets/UIFollowTarget.h"
@@ -26,6 +27,7 @@ class UIOverlayDisplayerTest : public test::UIFixture {
 protected:
     UIOverlayDisplayerTest() {
         platform::Prefs::ResetInMemory();
+        RegisterSceneTemplates();
         engine::Prefabs::Register(OVERLAY_TEMPLATE, [](GameObject* parent) {
             GameObject* overlay = engine::CreateObject("Overlay", parent);
             overlay->AddComponent<engine::ui::Widget>();
