@@ -1,6 +1,7 @@
 #include "FrontEnd.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -8,11 +9,13 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -54,12 +57,50 @@ const char* LevelName(engine::LogLevel level) {
     }
 }
 
+// The line mode to put back, where a signal handler can reach it: a Ctrl-C or a kill while keys
+// come one at a time must not leave the player's shell without echo.
+termios savedLines{};
+volatile std::sig_atomic_t keysOn = 0;
+
+void RestoreLines() {
+    if (!keysOn) return;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &savedLines);
+    keysOn = 0;
+}
+
+// Puts the lines back, then dies of the signal as the default would (SA_RESETHAND made it the default).
+extern "C" void RestoreLinesAndDie(int signal) {
+    RestoreLines();
+    ::raise(signal);
+}
+
+constexpr int RESTORING_SIGNALS[] = {SIGINT, SIGTERM};
+
 // The keyboard of a terminal, one key at a time while a live line runs (a lone key must reach the
 // game at once, not after Enter), line by line otherwise. Pipes are left as they are.
 class TerminalKeys {
 public:
-    TerminalKeys() : terminal_(::isatty(STDIN_FILENO) == 1 && ::tcgetattr(STDIN_FILENO, &lines_) == 0) {}
-    ~TerminalKeys() { OneKeyAtATime(false); }
+    TerminalKeys() : terminal_(::isatty(STDIN_FILENO) == 1 && ::tcgetattr(STDIN_FILENO, &lines_) == 0) {
+        if (!terminal_) return;
+        savedLines = lines_;
+        static const bool atExit = std::atexit(RestoreLines) == 0;
+        (void)atExit;
+        for (std::size_t i = 0; i < std::size(RESTORING_SIGNALS); ++i) {
+            struct sigaction restoring {};
+            restoring.sa_handler = RestoreLinesAndDie;
+            restoring.sa_flags = SA_RESETHAND;
+            ::sigemptyset(&restoring.sa_mask);
+            ::sigaction(RESTORING_SIGNALS[i], nullptr, &before_[i]);
+            // A signal the caller chose to ignore stays ignored.
+            if (before_[i].sa_handler != SIG_IGN) ::sigaction(RESTORING_SIGNALS[i], &restoring, nullptr);
+        }
+    }
+    ~TerminalKeys() {
+        OneKeyAtATime(false);
+        if (!terminal_) return;
+        for (std::size_t i = 0; i < std::size(RESTORING_SIGNALS); ++i)
+            ::sigaction(RESTORING_SIGNALS[i], &before_[i], nullptr);
+    }
     TerminalKeys(const TerminalKeys&) = delete;
     TerminalKeys& operator=(const TerminalKeys&) = delete;
 
@@ -72,8 +113,10 @@ public:
             mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
             mode.c_cc[VMIN] = 1;
             mode.c_cc[VTIME] = 0;
+            keysOn = 1;
         }
         ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        if (!on) keysOn = 0;
         keys_ = on;
     }
 
@@ -81,6 +124,7 @@ private:
     termios lines_{};
     bool terminal_ = false;
     bool keys_ = false;
+    struct sigaction before_[std::size(RESTORING_SIGNALS)]{};
 };
 
 // A typed word as an error repeats it: a long one is cut, so a pasted screenful is not printed back.

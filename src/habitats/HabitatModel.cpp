@@ -6,7 +6,7 @@
 #include "core/time/TimeProvider.h"
 #include "engine/Log.h"
 #include "habitats/IHabitatHub.h"
-#include "habitats/IQuestWolfUse.h"
+#include "habitats/WolfSale.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "wolves/roster/CharacterDataContainer.h"
@@ -241,25 +241,8 @@ void HabitatModel::UpgradeHabitat(int habitatID) {
 }
 
 bool HabitatModel::SellWolf(const CharEntityID& id) {
-    if (store.GetNumberOfCharacters() == 1) {
-        oversightModel.ShowInfo("InfoLabel_CantSellWolf");
-        return false;
-    }
-    auto wolf = store.GetCharacter(id);
-    if (!wolf) {
-        oversightModel.ShowInfo("InfoLabel_NoWolfInHabitat");
-        return false;
-    }
-    // A quest's wolf stays until its quest is done, so no quest is left pointing at nothing.
-    if (IQuestWolfUse::QuestsUseChar(*wolf)) {
-        engine::Log::Info("HabitatModel: " + wolf->name() + " is on a quest and is not sold");
-        oversightModel.ShowInfo("InfoLabel_WolfOnQuest");
-        return false;
-    }
     const int habitatID = id.habitatID;
-    oversightModel.AddGold(wolf->characterData().SellPrice(), true);
-    store.RemoveCharacterInHabitat(*wolf->ID());
-    if (IQuestWolfUse* quests = IQuestWolfUse::Instance()) quests->WolvesRenumbered();
+    if (!WolfSale(oversightModel, store).Sell(id)) return false;
     OnHabitatChanged.Raise(*this, IntIdEventArgs(habitatID));
     return true;
 }

@@ -21,6 +21,7 @@
 #include "habitats/IHabitatHub.h"
 #include "habitats/IQuestNotice.h"
 #include "habitats/PlayAsWolfCubPopup.h"
+#include "habitats/WolfSale.h"
 #include "habitats/WolfXPDisplay.h"
 #include "ui/framework/DialogPanel.h"
 #include "ui/widgets/LabelSwitcher.h"
@@ -251,7 +252,7 @@ void HabitatUI::UpdateShownWolfInfo(Habitat& habitat) {
         wolfNameInput->SetValue(w->name());
         wolfNameInput->defaultText = w->name();
     }
-    if (sellPriceLabel) sellPriceLabel->SetText(std::to_string(w->characterData().SellPrice()));
+    if (sellPriceLabel) sellPriceLabel->SetText(std::to_string(WolfSale::Price(*w)));
     for (const auto& bar : wolfXpBars) {
         if (bar) bar->SetCurrentWolf(w);
     }

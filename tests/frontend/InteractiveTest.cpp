@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <regex>
@@ -162,6 +171,110 @@ TEST(InteractiveTest, AHuntIsWonByKeysTimedFromTheRedrawnQuickTimeLine) {
     EXPECT_EQ(game.output.find("took no tap"), std::string::npos) << game.output;
     game.Write("quit\n");
     EXPECT_EQ(game.Wait(60), 0) << game.output;
+}
+
+// The game on a pseudo-terminal of its own, as a shell starts it: the test holds both ends, so it can
+// read the terminal's mode after the game is gone.
+class TerminalGame {
+public:
+    explicit TerminalGame(const std::string& saveDir) {
+        if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+            return;
+        }
+        ::tcgetattr(slave_, &before);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(master_);
+            ::login_tty(::dup(slave_));
+            ::execl(KESTRUNE_EXE, KESTRUNE_EXE, "--seed", "3", "--save", saveDir.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~TerminalGame() {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+        if (slave_ >= 0) ::close(slave_);
+    }
+    TerminalGame(const TerminalGame&) = delete;
+    TerminalGame& operator=(const TerminalGame&) = delete;
+
+    void Write(const std::string& text) { (void)!::write(master_, text.data(), text.size()); }
+    void Signal(int signal) const { ::kill(child_, signal); }
+    bool ReadUntilShown(const std::string& text, double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (output.find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > until || !Drain(100)) return false;
+        }
+        return true;
+    }
+    // The signal the game died of, or 0 when it did not die of one within the time.
+    int DeathSignal(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            const pid_t done = ::waitpid(child_, &status, WNOHANG);
+            if (done == child_) {
+                child_ = -1;
+                return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+            }
+            Drain(20);  // a full terminal would stop the game's redraws
+        }
+        return 0;
+    }
+    tcflag_t LocalModes() const {
+        termios now{};
+        ::tcgetattr(slave_, &now);
+        return now.c_lflag;
+    }
+
+    termios before{};
+    std::string output;
+
+private:
+    bool Drain(int milliseconds) {
+        pollfd ready{master_, POLLIN, 0};
+        const int n = ::poll(&ready, 1, milliseconds);
+        if (n < 0 && errno != EINTR) return false;
+        if (n <= 0) return true;
+        std::array<char, 4096> buffer{};
+        const ssize_t got = ::read(master_, buffer.data(), buffer.size());
+        if (got > 0) output.append(buffer.data(), static_cast<std::size_t>(got));
+        return got > 0 || (got < 0 && errno == EINTR);
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t child_ = -1;
+};
+
+// Keys come one at a time during a quick-time event; a Ctrl-C or a kill then hands the shell its
+// terminal back line by line with echo, and the game still dies of the signal.
+TEST(InteractiveTest, ASignalDuringAQuickTimeEventGivesTheTerminalItsLinesBack) {
+    struct Case {
+        const char* name;
+        int signal;
+        bool typed;  // Ctrl-C at the keyboard, else a kill from outside
+    };
+    for (const Case& c : {Case{"Ctrl-C", SIGINT, true}, Case{"kill", SIGTERM, false}}) {
+        test::TempDir dir;
+        TerminalGame game((dir.Path() / "save").string());
+        ASSERT_TRUE(game.ReadUntilShown("> ", 60)) << c.name << game.output;
+        game.Write("tap Overlays/Rabbit_1/Hunt\n");
+        ASSERT_TRUE(game.ReadUntilShown("Enter or space taps", 60)) << c.name << game.output;
+        ASSERT_EQ(game.LocalModes() & ICANON, 0u) << c.name << ": keys come one at a time";
+        if (c.typed)
+            game.Write("\x03");
+        else
+            game.Signal(c.signal);
+        EXPECT_EQ(game.DeathSignal(30), c.signal) << c.name << game.output;
+        EXPECT_EQ(game.LocalModes() & (ICANON | ECHO | ISIG), game.before.c_lflag & (ICANON | ECHO | ISIG))
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "progression/events/TimedEventModel.h"
 
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -12,17 +11,15 @@
 #include "engine/Log.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
-#include "progression/chests/PrizeScaleCurves.h"
 #include "progression/events/TimedEventContainer.h"
+#include "progression/events/TimedEventScaling.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/roster/ChestType.h"
 #include "wolves/roster/DifficultyCurves.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/SupplyAssets.h"
 #include "wolves/currencies/SupplyContainer.h"
-#include "world/Area.h"
 
 namespace Kestrune {
 
@@ -37,19 +34,6 @@ platform::SecondStore& Second() {
 PlayerXpBank* LevelBank() {
     IOversightHub* hub = IOversightHub::Instance();
     return hub ? hub->GetPlayerXpBank() : nullptr;
-}
-
-// points × numerator / denominator: the quotient first, then the product, in single precision,
-// rounded to the nearest whole number, halves to even.
-int ScalePoints(int points, int numerator, int denominator) {
-    if (denominator == 0) return points;
-    const float ratio = static_cast<float>(numerator) / static_cast<float>(denominator);
-    return static_cast<int>(std::nearbyint(static_cast<float>(points) * ratio));
-}
-
-// The event prizes grow with the level as the battle chests' resources do.
-float ResourceScaleFactor(int level) {
-    return PrizeScaleCurves::GetResourceScaleFactor(ChestType::BATTLE_NORMAL, level);
 }
 
 Supply* SupplyFor(TimedEventPrizeType type) {
@@ -155,8 +139,7 @@ void TimedEventModel::GetPrefs() {
             break;
         case TimedEventState::ACTIVE: {
             const int level = Second().GetInt(EVENT_LEVEL_KEY, currentPlayerLevel);
-            ScaleEventTasks(level);
-            ScalePrizes(level);
+            ScaleEvent(level);
             // No readable end counts as ended now: the next check fails the event.
             eventTimer =
                 CreateCountdownTimer(SavedEnd(true).value_or(platform::DeviceClock::Instance().Now()));
@@ -196,8 +179,7 @@ void TimedEventModel::CheckForEventStart() {
         eventTimer = nullptr;
         return;
     }
-    ScaleEventTasks(currentPlayerLevel);
-    ScalePrizes(currentPlayerLevel);
+    ScaleEvent(currentPlayerLevel);
     if (!eventTimer) StartEventTimer();
     UpdateEventProgress(currentEvent->FreePoints);
 }
@@ -212,102 +194,14 @@ void TimedEventModel::StartEventTimer() {
     OnEventStateChanged.Raise(*this);
 }
 
+void TimedEventModel::ScaleEvent(int level) {
+    Second().SetInt(EVENT_LEVEL_KEY, level);
+    TimedEventScaling::ScaleEventTasks(*currentEvent, level);
+    TimedEventScaling::ScalePrizes(*currentEvent, level);
+}
+
 std::shared_ptr<CountdownTimer> TimedEventModel::CreateCountdownTimer(const platform::DateTime& end) {
     return std::make_shared<CountdownTimer>(end);
-}
-
-// ---- Scaling ------------------------------------------------------------------------------------------
-
-void TimedEventModel::ScaleEventTasks(int level) {
-    Second().SetInt(EVENT_LEVEL_KEY, level);
-    for (TimedEventTask& task : currentEvent->eventTasks) {
-        task.scaledPointValue = task.useDefaultPointValue ? task.DefaultPointValue() : task.PointValue();
-        switch (task.Type) {
-            case TimedEventTaskType::BATTLE:
-                task.animalToFight = GetScaledBattle(level);
-                break;
-            case TimedEventTaskType::HUNT: {
-                task.preyToHunt = GetScaledHunt(level);
-                const int cost = DifficultyCurves::GetEnergyCostToHunt(task.preyToHunt).value_or(0);
-                const int rabbit = DifficultyCurves::GetEnergyCostToHunt(PreyType::Rabbit).value_or(0);
-                task.scaledPointValue = ScalePoints(task.scaledPointValue, cost, rabbit);
-                break;
-            }
-            case TimedEventTaskType::BREED:
-                task.levelOfWolfToBreed = GetScaledBreed(level);
-                task.scaledPointValue =
-                    ScalePoints(task.scaledPointValue,
-                                DifficultyCurves::At(DifficultyCurves::BreedCostAtPlayerLevel, level),
-                                DifficultyCurves::BreedCostAtPlayerLevel[1]);
-                break;
-            case TimedEventTaskType::EVOLVE:
-                task.levelToEvolveTo = GetScaledEvolve(level);
-                task.scaledPointValue =
-                    ScalePoints(task.scaledPointValue,
-                                DifficultyCurves::At(DifficultyCurves::EvolveCostAtPlayerLevel, level),
-                                DifficultyCurves::EvolveCostAtPlayerLevel[1]);
-                break;
-            case TimedEventTaskType::NULL_TASK:
-                break;
-        }
-    }
-}
-
-void TimedEventModel::ScalePrizes(int level) {
-    const float factor = ResourceScaleFactor(level);
-    for (TimedEventPrize& prize : currentEvent->eventPrizes) {
-        prize.ScaledQuantity = prize.quantity;
-        switch (prize.type) {
-            case TimedEventPrizeType::GOLD:
-            case TimedEventPrizeType::FOOD:
-            case TimedEventPrizeType::BREEDING_ORBS:
-            case TimedEventPrizeType::EVOLVE_ORBS:
-                prize.ScaledQuantity =
-                    static_cast<int>(std::nearbyint(static_cast<float>(prize.quantity) * factor));
-                break;
-            default:
-                break;
-        }
-    }
-}
-
-AnimalType TimedEventModel::GetScaledBattle(int level) {
-    const AreaRow* choice = nullptr;
-    int choiceLevel = 0;
-    for (const AreaRow& row : Area::AREA_TABLE) {
-        if (row.area == EnvironmentArea::Home) continue;
-        if (row.levelRequirement <= level && row.levelRequirement > choiceLevel) {
-            choice = &row;
-            choiceLevel = row.levelRequirement;
-        }
-    }
-    return choice ? choice->animal : AnimalType::Bull;
-}
-
-PreyType TimedEventModel::GetScaledHunt(int level) {
-    const AreaRow* choice = nullptr;
-    int choiceLevel = 0;
-    for (const AreaRow& row : Area::AREA_TABLE) {
-        if (row.levelRequirement <= level && row.levelRequirement > choiceLevel) {
-            choice = &row;
-            choiceLevel = row.levelRequirement;
-        }
-    }
-    return choice ? choice->prey : PreyType::Rabbit;
-}
-
-int TimedEventModel::GetScaledBreed(int level) {
-    int stage = 0;
-    for (std::size_t i = 0; i < PLAYER_LEVELS_FOR_BREED_LEVELS.size(); ++i)
-        if (level >= PLAYER_LEVELS_FOR_BREED_LEVELS[i]) stage = static_cast<int>(i);
-    return stage;
-}
-
-int TimedEventModel::GetScaledEvolve(int level) {
-    int stage = 0;
-    for (std::size_t i = 0; i < PLAYER_LEVELS_FOR_EVOLVE_LEVELS.size(); ++i)
-        if (level >= PLAYER_LEVELS_FOR_EVOLVE_LEVELS[i]) stage = static_cast<int>(i);
-    return stage + 1;
 }
 
 // ---- Progress -------------------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -37,9 +36,6 @@ public:
     static constexpr std::string_view EVENT_LEVEL_KEY = "EventLevel";
     static constexpr std::string_view BOUGHT_SOURCE_PREFIX = "TimedEventBought:";
 
-    static constexpr std::array<int, 4> PLAYER_LEVELS_FOR_BREED_LEVELS = {0, 8, 16, 24};
-    static constexpr std::array<int, 3> PLAYER_LEVELS_FOR_EVOLVE_LEVELS = {0, 10, 20};
-
     // Takes the chain from TimedEventContainer::Instance() and the player's level from the hub's
     // level bank; becomes Instance().
     TimedEventModel();
@@ -72,12 +68,6 @@ public:
     float ProgressFraction() const;
     bool IsLastEvent() const;
 
-    // The targets of the tasks at a player level.
-    static AnimalType GetScaledBattle(int level);
-    static PreyType GetScaledHunt(int level);
-    static int GetScaledBreed(int level);
-    static int GetScaledEvolve(int level);
-
     int currentPlayerLevel = 1;
     std::shared_ptr<LimitedTimeEvent> currentEvent;
     int currentTimedEventID = 0;
@@ -99,8 +89,8 @@ public:
 private:
     void CheckForEventStart();
     void StartEventTimer();
-    void ScaleEventTasks(int level);
-    void ScalePrizes(int level);
+    // Saves the level and scales the running event's tasks and prizes to it.
+    void ScaleEvent(int level);
     void UpdateEventProgress(int progress);
     void GrantReward(TimedEventPrize& prize);
     void CompleteTimedEvent();

@@ -26,38 +26,6 @@ protected:
     int SavedState() const { return Second().GetInt(Model::CURRENT_EVENT_STATE_KEY, -1); }
 };
 
-TEST(TimedEventScalingTest, TargetsFollowThePlayerLevel) {
-    struct Case {
-        int level;
-        AnimalType battle;
-        PreyType hunt;
-        int breed;
-        int evolve;
-    };
-    const Case cases[] = {
-        {0, AnimalType::Bull, PreyType::Rabbit, 0, 1},
-        {1, AnimalType::Bull, PreyType::Rabbit, 0, 1},
-        {2, AnimalType::Bull, PreyType::Rabbit, 0, 1},
-        {4, AnimalType::GrisslyBear, PreyType::Rabbit, 0, 1},
-        {7, AnimalType::GrisslyBear, PreyType::Rabbit, 0, 1},
-        {8, AnimalType::DoomshroudWolf, PreyType::Sheep, 1, 1},
-        {9, AnimalType::DoomshroudWolf, PreyType::Sheep, 1, 1},
-        {10, AnimalType::DoomshroudWolf, PreyType::Sheep, 1, 2},
-        {16, AnimalType::Jaguar, PreyType::Sheep, 2, 2},
-        {20, AnimalType::PolarBear, PreyType::Gazelle, 2, 3},
-        {24, AnimalType::Crocodile, PreyType::Gazelle, 3, 3},
-        {28, AnimalType::ArcticWolf, PreyType::Giraffe, 3, 3},
-        {33, AnimalType::Tiger, PreyType::Giraffe, 3, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        EXPECT_EQ(Model::GetScaledBattle(c.level), c.battle);
-        EXPECT_EQ(Model::GetScaledHunt(c.level), c.hunt);
-        EXPECT_EQ(Model::GetScaledBreed(c.level), c.breed);
-        EXPECT_EQ(Model::GetScaledEvolve(c.level), c.evolve);
-    }
-}
-
 TEST_F(TimedEventModelTest, TaskPointsAndPrizeAmountsScaleToTheLevelAtTheStart) {
     struct Case {
         int level;
