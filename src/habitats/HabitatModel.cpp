@@ -259,7 +259,7 @@ bool HabitatModel::SellWolf(const CharEntityID& id) {
     const int habitatID = id.habitatID;
     oversightModel.AddGold(wolf->characterData().SellPrice(), true);
     store.RemoveCharacterInHabitat(*wolf->ID());
-    if (IQuestWolfUse* quests = IQuestWolfUse::Instance()) quests->WolvesRenumbered();
+    if (IQuestWolfUse* quests = engine::Service<IQuestWolfUse>::Find()) quests->WolvesRenumbered();
     OnHabitatChanged.Raise(*this, IntIdEventArgs(habitatID));
     return true;
 }

@@ -85,7 +85,7 @@ void BuildChestShop(const MainSceneUI& ui) {
     for (const auto& [name, index] : ENTRY_BUTTONS) {
         engine::ui::Button* button = FadedButton(panels, name, engine::i18n::Term(name));
         button->onClick.Add({button, "OpenShopAtTab"}, [index] {
-            if (IShopNavigator* shop = IShopNavigator::Instance()) shop->OpenShopAtTab(index);
+            if (IShopNavigator* shop = engine::Service<IShopNavigator>::Find()) shop->OpenShopAtTab(index);
         });
     }
 }
