@@ -33,9 +33,9 @@ class BenchHub final : public Kestrune::IOversightHub {
 public:
     BenchHub() {
         xp.SetPlayerLevel(kPlayerLevel);
-        SetInstance(this);
+        engine::Service<Kestrune::IOversightHub>::Register(this);
     }
-    ~BenchHub() override { SetInstance(nullptr); }
+    ~BenchHub() override { engine::Service<Kestrune::IOversightHub>::Reset(); }
     Kestrune::PlayerXpBank* GetPlayerXpBank() override { return &xp; }
     Kestrune::XPandLevelBank* GetXpAndLevelBank() override { return nullptr; }
     Kestrune::AbilityCardBank* GetAbilityCardBank() override { return &cards; }

@@ -123,7 +123,7 @@ bool StartWorldBattle(const FrontEnd::Args& args, std::string& error) {
         }
     engine::Engine* engine = engine::Engine::Current();
     auto* machine = engine ? engine->FindObjectOfType<StateMachine>() : nullptr;
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     std::shared_ptr<CharacterEntity> wolf = hub ? hub->GetSelectedCharacter() : nullptr;
     if (!area) {
         error = "battle: no fighting animal named " + args[0];

@@ -77,7 +77,7 @@ std::string CardText(const Kestrune::RewardCard& card) {
 }
 
 std::string DescribeShow() {
-    Kestrune::ChestController* controller = Kestrune::ChestController::Instance();
+    Kestrune::ChestController* controller = engine::Service<Kestrune::ChestController>::Find();
     if (controller == nullptr || !controller->OpeningInProgress()) return {};
     Kestrune::ChestPopUp* popup = controller->CurrentPopup();
     Kestrune::ChestRewardManager* show = popup ? popup->chestRewardManager.Get() : nullptr;
@@ -109,7 +109,7 @@ std::string DescribeShow() {
 }
 
 std::string DescribeContents() {
-    Kestrune::ChestContentSpawner* spawner = Kestrune::ChestContentSpawner::Instance();
+    Kestrune::ChestContentSpawner* spawner = engine::Service<Kestrune::ChestContentSpawner>::Find();
     Kestrune::ChestContentPopup* popup = spawner ? spawner->chestContentPopup.Get() : nullptr;
     if (popup == nullptr || !popup->Showing()) return {};
     std::string text = "  chest contents";
@@ -159,14 +159,14 @@ void InstallChests(FrontEnd& frontEnd) {
             const auto kind = KindArgument(args, error);
             if (!kind) return false;
             if (args[0] == "open") {
-                Kestrune::ChestController* controller = Kestrune::ChestController::Instance();
+                Kestrune::ChestController* controller = engine::Service<Kestrune::ChestController>::Find();
                 if (controller == nullptr || !controller->OpenChest(*kind)) {
                     error = "no chest can be opened here";
                     return false;
                 }
                 return true;
             }
-            Kestrune::ChestContentSpawner* spawner = Kestrune::ChestContentSpawner::Instance();
+            Kestrune::ChestContentSpawner* spawner = engine::Service<Kestrune::ChestContentSpawner>::Find();
             if (spawner == nullptr || spawner->ShowContentsOfChest(*kind) == nullptr) {
                 error = "no chest contents can be shown here";
                 return false;

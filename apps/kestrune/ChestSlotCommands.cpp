@@ -32,7 +32,7 @@ std::string DescribeSlot(const Kestrune::ChestSlotsController& bar, const ChestS
 std::string DescribeChestSlots(engine::Engine& engine) {
     auto* bar = engine.FindObjectOfType<Kestrune::ChestSlotsController>(true);
     ChestBank* bank = bar ? bar->Bank() : nullptr;
-    if (!bank || ChestBank::Instance() != bank) return {};
+    if (!bank || engine::Service<ChestBank>::Find() != bank) return {};
     std::string text = "  chest slots";
     if (const Kestrune::ChestSlotGridUI* grid = bar->chestSlotGridUI.Get())
         text += grid->CurrentlyShowing() ? " (out)" : " (in)";

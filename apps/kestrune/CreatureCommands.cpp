@@ -77,7 +77,7 @@ std::optional<engine::Vector2> TouchTowards(const engine::Camera& camera, const 
 std::string DescribeCreatures() {
     engine::Engine* engine = engine::Engine::Current();
     auto* monitor = engine ? engine->FindObjectOfType<Kestrune::PreyMonitor>() : nullptr;
-    Kestrune::PlayerSpawner* spawner = Kestrune::PlayerSpawner::Instance();
+    Kestrune::PlayerSpawner* spawner = engine::Service<Kestrune::PlayerSpawner>::Find();
     const engine::GameObject* wolf = spawner ? spawner->PlayerHorse() : nullptr;
     if (!monitor || !wolf) return {};
     struct Near {

@@ -39,7 +39,7 @@ void InstallDeveloper(FrontEnd& frontEnd) {
     frontEnd.AddShutdownStep([] { Kestrune::DeveloperMode::SetOn(false); });
     frontEnd.AddLookSection([]() -> std::string {
         if (!Kestrune::DeveloperMode::IsOn()) return {};
-        const Kestrune::DebugConsole* console = Kestrune::DebugConsole::Instance();
+        const Kestrune::DebugConsole* console = engine::Service<Kestrune::DebugConsole>::Find();
         if (!console) return "developer mode (the console is in the main scene)";
         std::string line =
             std::string("developer mode; console ") + (console->IsShown() ? "shown" : "hidden");
@@ -56,7 +56,7 @@ void InstallDeveloper(FrontEnd& frontEnd) {
                 error = "developer mode is off: the console exists only in a run started with --developer";
                 return false;
             }
-            Kestrune::DebugConsole* console = Kestrune::DebugConsole::Instance();
+            Kestrune::DebugConsole* console = engine::Service<Kestrune::DebugConsole>::Find();
             if (!console || !console->textField) {
                 error = "the developer console is in the main scene only";
                 return false;

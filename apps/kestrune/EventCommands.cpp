@@ -51,7 +51,7 @@ std::string DescribeTask(const Kestrune::TimedEventTask& task) {
 }
 
 std::string DescribeEvent() {
-    TimedEventModel* model = TimedEventModel::Instance();
+    TimedEventModel* model = engine::Service<TimedEventModel>::Find();
     if (!model || !model->currentEvent) return {};
     const Kestrune::LimitedTimeEvent& event = *model->currentEvent;
     const std::string name = "  event " + std::to_string(event.EventID) + ": ";

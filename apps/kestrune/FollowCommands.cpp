@@ -16,7 +16,7 @@ namespace kestrune_app {
 namespace {
 
 Kestrune::FollowView* Follow() {
-    Kestrune::MainSceneUIManager* ui = Kestrune::MainSceneUIManager::Instance();
+    Kestrune::MainSceneUIManager* ui = engine::Service<Kestrune::MainSceneUIManager>::Find();
     return ui ? dynamic_cast<Kestrune::FollowView*>(ui->GetView(Kestrune::ViewNames::Follow)) : nullptr;
 }
 

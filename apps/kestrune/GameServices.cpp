@@ -75,7 +75,7 @@ void InstallRoomService(FrontEnd& frontEnd) {
 class ShopTabStandIns final : public Kestrune::StoreStandIns {
 public:
     void OpenShopTab(int tabIndex) override {
-        if (Kestrune::IShopNavigator* shop = Kestrune::IShopNavigator::Instance())
+        if (Kestrune::IShopNavigator* shop = engine::Service<Kestrune::IShopNavigator>::Find())
             shop->OpenShopAtTab(tabIndex);
         else
             StoreStandIns::OpenShopTab(tabIndex);
@@ -154,7 +154,7 @@ void InstallBoot(FrontEnd& frontEnd) {
     frontEnd.AddShutdownStep([] { Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr); });
 
     frontEnd.AddLookField("state", []() -> std::optional<std::string> {
-        auto* manager = Kestrune::MainSceneGameManager::Instance();
+        auto* manager = engine::Service<Kestrune::MainSceneGameManager>::Find();
         StateMachine* machine = manager ? manager->gameStateMachine.Get() : nullptr;
         if (!machine || !machine->Started()) return std::nullopt;
         return std::string(StateNamesToString(machine->GetActiveState()));

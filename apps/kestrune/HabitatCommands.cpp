@@ -50,7 +50,7 @@ engine::TouchCamera* EnabledTouchCamera(engine::Engine& engine) {
 void InstallHabitatCommands(FrontEnd& frontEnd) {
     frontEnd.AddCommand("view", "view NAME", "switch to a main-scene screen (Main, Habitat, ...)",
                         [](const FrontEnd::Args& args, std::string& error) {
-                            auto* manager = Kestrune::MainSceneUIManager::Instance();
+                            auto* manager = engine::Service<Kestrune::MainSceneUIManager>::Find();
                             const auto view = args.size() == 1 ? ViewByName(args[0]) : std::nullopt;
                             if (!view) {
                                 error = (args.size() == 1 ? "there is no screen '" + args[0] + "'; "

@@ -22,12 +22,12 @@ namespace kestrune_app {
 namespace {
 
 StateMachine* Machine() {
-    Kestrune::MainSceneGameManager* manager = Kestrune::MainSceneGameManager::Instance();
+    Kestrune::MainSceneGameManager* manager = engine::Service<Kestrune::MainSceneGameManager>::Find();
     return manager ? manager->gameStateMachine.Get() : nullptr;
 }
 
 float DistanceToWolf(const Kestrune::AnimalPrey& target) {
-    Kestrune::PlayerSpawner* spawner = Kestrune::PlayerSpawner::Instance();
+    Kestrune::PlayerSpawner* spawner = engine::Service<Kestrune::PlayerSpawner>::Find();
     const engine::GameObject* wolf = spawner ? spawner->PlayerHorse() : nullptr;
     if (!wolf) return 0;
     return glm::length(target.OwnerTransform().Position() - wolf->transform.Position());

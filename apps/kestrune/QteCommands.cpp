@@ -62,7 +62,7 @@ Kestrune::QTE::QTEAssetRequirements Requirements() {
 
 // The chase owns the handler while it runs; a list played over it would count as the chase's taps.
 bool HuntRunning() {
-    Kestrune::MainSceneGameManager* manager = Kestrune::MainSceneGameManager::Instance();
+    Kestrune::MainSceneGameManager* manager = engine::Service<Kestrune::MainSceneGameManager>::Find();
     const StateMachine* machine = manager ? manager->gameStateMachine.Get() : nullptr;
     return machine && machine->Started() &&
            (machine->GetActiveState() == StateNames::PreHunt ||

@@ -17,7 +17,7 @@ std::string Number(float value) {
 }
 
 std::string Role(const engine::AudioSource* source) {
-    const Kestrune::SoundManager* sound = Kestrune::SoundManager::Instance();
+    const Kestrune::SoundManager* sound = engine::Service<Kestrune::SoundManager>::Find();
     if (!sound) return {};
     if (source == sound->SfxSource()) return " [sfx]";
     if (source == sound->MusicSource()) return " [music]";
@@ -28,7 +28,7 @@ std::string Role(const engine::AudioSource* source) {
 
 std::string DescribeSounds(engine::Engine& engine) {
     std::string text;
-    if (const Kestrune::SoundManager* sound = Kestrune::SoundManager::Instance())
+    if (const Kestrune::SoundManager* sound = engine::Service<Kestrune::SoundManager>::Find())
         text += std::string("sfx muted: ") + (sound->SfxMuted() ? "yes" : "no") +
                 " | music muted: " + (sound->MusicMuted() ? "yes" : "no") + "\n";
     int playing = 0;

@@ -38,12 +38,12 @@ std::string TapPathOf(const engine::GameObject& object) {
 
 void InstallUI(FrontEnd& frontEnd) {
     frontEnd.AddLookField("view", []() -> std::optional<std::string> {
-        auto* manager = Kestrune::MainSceneUIManager::Instance();
+        auto* manager = engine::Service<Kestrune::MainSceneUIManager>::Find();
         if (!manager || !manager->CurrentViewName()) return std::nullopt;
         return std::string(Kestrune::ViewNamesText(*manager->CurrentViewName()));
     });
     frontEnd.AddBusyCheck([] {
-        const Kestrune::UIFramework* framework = Kestrune::UIFramework::Instance();
+        const Kestrune::UIFramework* framework = engine::Service<Kestrune::UIFramework>::Find();
         return framework && framework->WalksRunning();
     });
     // A bar gliding to its value shows numbers on their way (11/300 on its way to 50/300).

@@ -45,7 +45,8 @@ void BattleSceneServices::OnBegin() {
     // Without its handler each blow logs that it has none and counts as fully played.
     quickTime_ = std::make_unique<QTEHandlerQuickTime>(quickTimeHandler.Get());
     queue->quickTimeManager = quickTime_.get();
-    if (IOversightHub* hub = IOversightHub::Instance()) queue->cardBank = hub->GetAbilityCardBank();
+    if (IOversightHub* hub = engine::Service<IOversightHub>::Find())
+        queue->cardBank = hub->GetAbilityCardBank();
 }
 
 void BattleSceneServices::OnDestroy() {

@@ -66,7 +66,7 @@ void ShowWorldWidgets(engine::Engine& engine, bool show) {
 }
 
 int PlayerLevel() {
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     PlayerXpBank* xp = hub ? hub->GetPlayerXpBank() : nullptr;
     return xp ? xp->PlayerLevel() : 1;
 }
@@ -87,12 +87,13 @@ void BattleState::StartState(StateNames previousState) {
     State::StartState(previousState);
     stage_ = Stage::Opening;
     if (!areaData) areaData = Owner().OwnerEngine().FindObjectOfType<Area>();
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->HideCurrentView(false);
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find()) ui->HideCurrentView(false);
     if (AreaPreyActivityController* activity = areaPreyActivityController.Get())
         activity->TogglePreyActivity(false);
     ShowWorldWidgets(Owner().OwnerEngine(), false);
 
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(sound->preBattleMusic, true, 1);
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
+        sound->PlayMusic(sound->preBattleMusic, true, 1);
     engine::GameObject* cover = engine::Prefabs::Instantiate(transitionTemplate, uiRoot.Get());
     auto* transition = cover ? cover->GetComponent<BattleTransitionUI>() : nullptr;
     if (!transition) {
@@ -233,7 +234,7 @@ void BattleState::EscapeFromBattle() {
 }
 
 void BattleState::CleanUpPreBattle() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackButton();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayBackButton();
     if (TurnBasedBattleController* turns = turnBasedBattleController.Get()) turns->EndBattle(false);
     ClosePreBattleUI();
 }
@@ -243,7 +244,7 @@ void BattleState::FeedCharacterFromBattle() {
     CleanUpPreBattle();
     if (BattleUIManager* buttons = battleUIManager.Get()) buttons->HideFeedDialog();
     ReturnToNormalState();
-    if (HabitatController* habitats = HabitatController::Instance(); habitats && wolf)
+    if (HabitatController* habitats = engine::Service<HabitatController>::Find(); habitats && wolf)
         habitats->GoToWolf(*wolf);
 }
 
@@ -251,7 +252,7 @@ void BattleState::AutoWinBattle() {
     if (stage_ != Stage::Fighting && stage_ != Stage::Paused) return;
     const int cost = BattleUtilities::GemCostToWinBattleAtLevel(PlayerLevel());
     if (SupplyContainer::GemSupply().UseSupply(cost)) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySpendGems();
+        if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlaySpendGems();
         RestoreTime();
         if (TurnBasedBattleController* turns = turnBasedBattleController.Get()) turns->EndBattle(true);
         AutoWinBought.Raise(*this, GemSpendEventArgs("AutoWinBattle", cost));
@@ -371,7 +372,7 @@ void BattleState::PlayWinnerCamera(int winner) {
     const auto* points = arena->GetTeamSpawnpoints(winner == 0 ? 0 : 1);
     engine::GameObject* target =
         points && !points->empty() && (*points)[0] ? &(*points)[0]->Owner() : nullptr;
-    if (SoundManager* sound = SoundManager::Instance()) {
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) {
         sound->PlayOnce(winner == 0 ? sound->battleWonMusic : sound->battleLostMusic, sound->SfxSource(), 1);
         sound->PlayMainSceneMusic();
     }
@@ -418,7 +419,7 @@ void BattleState::RecordWin() {
                                  : DifficultyCurves::At(DifficultyCurves::BattlesReqForChest, PlayerLevel());
     win_ = {};
     win_.required = required;
-    if (ChestBank* bank = ChestBank::Instance())
+    if (ChestBank* bank = engine::Service<ChestBank>::Find())
         win_ = bank->CountBattleWon(required);
     else
         engine::Log::Error("BattleState: no chest bank; the win does not count towards a chest");
@@ -426,7 +427,7 @@ void BattleState::RecordWin() {
     QuestReports::BattleWon(engine::Engine::Get(), questBattle, BattleData::QuestBattleIndex(),
                             BattleData::AnimalFought());
     if (questBattle) return;
-    if (ITimedEventHooks* events = ITimedEventHooks::Instance())
+    if (ITimedEventHooks* events = engine::Service<ITimedEventHooks>::Find())
         events->IncrementBattlesWon(BattleData::AnimalFought());
 }
 

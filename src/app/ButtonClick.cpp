@@ -16,7 +16,7 @@ bool InMainScene() { return engine::Engine::Get().ActiveSceneName() == SceneName
 
 void ButtonClick::OnBegin() {
     if (!thisButton) thisButton = Owner().GetComponent<engine::ui::Button>();
-    if (InMainScene() && !mainUI) mainUI = MainSceneUIManager::Instance();
+    if (InMainScene() && !mainUI) mainUI = engine::Service<MainSceneUIManager>::Find();
     if (auto* button = thisButton.Get()) button->onClick.Add({this, "ButtonClick"}, [this] { Clicked(); });
 }
 

@@ -60,7 +60,7 @@ const char* TrueFalse(bool value) {
 }
 
 Supply* SupplyOf(Supply* SupplyContainer::*member) {
-    SupplyContainer* container = SupplyContainer::Instance();
+    SupplyContainer* container = engine::Service<SupplyContainer>::Find();
     Supply* supply = container ? container->*member : nullptr;
     if (!supply) engine::Log::Error("Console: no currency store in this scene");
     return supply;
@@ -81,10 +81,6 @@ bool RoomClientReady() {
 }
 
 }  // namespace
-
-DebugConsole* DebugConsole::Instance() {
-    return instance_.Get();
-}
 
 std::vector<DebugConsole::Operation> DebugConsole::Operations(std::string_view prefix) {
     return {
@@ -131,7 +127,7 @@ std::vector<DebugConsole::Operation> DebugConsole::Operations(std::string_view p
 }
 
 void DebugConsole::OnCreate() {
-    instance_ = this;
+    engine::Service<DebugConsole>::Register(this);
     commandPrefix = GameSettings::Shared().consolePrefix;
     auto& engine = engine::Engine::Get();
     if (!oversightModel) oversightModel = engine.FindObjectOfType<OversightModel>(true);
@@ -163,7 +159,7 @@ void DebugConsole::OnFrame() {
 
 void DebugConsole::OnDestroy() {
     connections_.clear();
-    if (instance_.Get() == this) instance_ = nullptr;
+    engine::Service<DebugConsole>::Unregister(this);
 }
 
 bool DebugConsole::IsShown() const {

@@ -11,6 +11,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Service.h"
 
 namespace engine {
 class GameObject;
@@ -42,7 +43,6 @@ public:
     static constexpr int SPOILER_LEVEL = 33;
 
     // None outside the main scene (or outside developer mode, where it is not built).
-    static DebugConsole* Instance();
 
     std::vector<std::string> consoleCommands;
     std::map<std::string, std::function<void(int)>> consoleMethods;
@@ -127,7 +127,6 @@ private:
     engine::Routine CompleteQuestsRoutine(int times);
 
     std::vector<engine::Connection> connections_;
-    static inline engine::Ref<DebugConsole> instance_;
 };
 
 }  // namespace Kestrune

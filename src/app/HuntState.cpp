@@ -58,7 +58,7 @@ void HuntState::ReleaseWolf(AnimalMovement* wolf) {
 
 void HuntState::OnCreate() {
     oversightModel = engine::Engine::Get().FindObjectOfType<OversightModel>();
-    mainUI = MainSceneUIManager::Instance();
+    mainUI = engine::Service<MainSceneUIManager>::Find();
     if (!mainUI) mainUI = engine::Engine::Get().FindObjectOfType<MainSceneUIManager>();
 }
 
@@ -223,7 +223,7 @@ void HuntState::HandleHuntTap(const QTE::QuickTimeArgument& result) {
 engine::Routine HuntState::PlayFinalHuntSequence() {
     finalSequence = true;
     ArrangeFinalHuntSounds();
-    SoundManager* sounds = SoundManager::Instance();
+    SoundManager* sounds = engine::Service<SoundManager>::Find();
     if (sounds) sounds->AllowMovementSounds(false);
     AnimalPrey* prey = prey_.Get();
     AnimalMovement* wolf = Wolf();
@@ -269,7 +269,7 @@ engine::Routine HuntState::PlayFinalHuntSequence() {
 }
 
 void HuntState::ArrangeFinalHuntSounds() {
-    SoundManager* sounds = SoundManager::Instance();
+    SoundManager* sounds = engine::Service<SoundManager>::Find();
     if (!sounds) return;
     sounds->PlayRandomOnce(sounds->attacks, sounds->SfxSource(), ATTACK_VOLUME);
     engine::AudioSource* suspense = sounds->SecondMusicSource();
@@ -285,7 +285,7 @@ void HuntState::ArrangeFinalHuntSounds() {
 }
 
 void HuntState::RestoreOriginalMusic() {
-    SoundManager* sounds = SoundManager::Instance();
+    SoundManager* sounds = engine::Service<SoundManager>::Find();
     if (!sounds) return;
     sounds->StopRoutine(mainMusicFadeRoutine);
     sounds->StopRoutine(suspenseMusicFadeRoutine);
@@ -340,7 +340,7 @@ void HuntState::LandBlow() {
     blowDealt = true;
     attackEnded_.clear();
     if (AnimalPrey* prey = prey_.Get()) {
-        if (ParticleManager* particles = ParticleManager::Instance())
+        if (ParticleManager* particles = engine::Service<ParticleManager>::Find())
             particles->SpawnParticle(
                 ParticleEffects::ClawAttack,
                 prey->OwnerTransform().Position() + engine::Vector3(0, CLAW_EFFECT_HEIGHT, 0), 0);
@@ -356,7 +356,8 @@ void HuntState::GrantKill(AnimalPrey& prey) {
     killReward_.meat = RewardScreenController::CalculatePreyMeat(prey);
     if (killReward_.meat > 0) SupplyContainer::MeatSupply().AddSupply(killReward_.meat, true);
     QuestReports::PreyKilled(Owner().OwnerEngine(), preyType_);
-    if (ITimedEventHooks* events = ITimedEventHooks::Instance()) events->IncrementHuntsCompleted(preyType_);
+    if (ITimedEventHooks* events = engine::Service<ITimedEventHooks>::Find())
+        events->IncrementHuntsCompleted(preyType_);
 }
 
 engine::Routine HuntState::PlayEscapeSequence() {
@@ -430,7 +431,7 @@ void HuntState::EndHuntMode(bool success) {
     HuntModeEnded.Raise(prey_.Get(), preyType_, success);
     // The kill was counted when it landed; a quest it made claimable is announced now.
     QuestReports::SequenceEnded();
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->AllowMovementSounds(true);
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->AllowMovementSounds(true);
 }
 
 void HuntState::OnEnd() {
@@ -444,7 +445,7 @@ void HuntState::OnEnd() {
         StopRoutine(sequence_);
         if (QTE::QTEHandlerMain* handler = quickTimeManager.Get()) handler->StopEventsImmediately();
         if (finalSequence) RestoreOriginalMusic();
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->AllowMovementSounds(true);
+        if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->AllowMovementSounds(true);
     }
     LeaveSlowMotion();
     ReleaseWolf(Wolf());

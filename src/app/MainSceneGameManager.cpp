@@ -7,7 +7,7 @@
 namespace Kestrune {
 
 void MainSceneGameManager::OnCreate() {
-    instance_ = this;
+    engine::Service<MainSceneGameManager>::Register(this);
     gameStateMachine = Owner().GetComponent<StateMachine>();
 }
 
@@ -19,7 +19,7 @@ void MainSceneGameManager::OnBegin() {
 }
 
 void MainSceneGameManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    engine::Service<MainSceneGameManager>::Unregister(this);
 }
 
 }  // namespace Kestrune

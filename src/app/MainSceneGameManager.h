@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 
 class StateMachine;
 
@@ -10,9 +11,6 @@ namespace Kestrune {
 // The main scene's owner of the game state machine; starts it in StoryBoard before the first frame.
 class MainSceneGameManager : public engine::Component {
 public:
-    static MainSceneGameManager* Instance() { return instance_.Get(); }
-    static void SetInstance(MainSceneGameManager* manager) { instance_ = manager; }
-
     void OnCreate() override;
     void OnBegin() override;
     void OnDestroy() override;
@@ -21,7 +19,6 @@ public:
     engine::Ref<engine::GameObject> storyboard;  // kept for the scene's wiring; not read
 
 private:
-    static inline engine::Ref<MainSceneGameManager> instance_;
 };
 
 }  // namespace Kestrune

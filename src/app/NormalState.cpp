@@ -32,7 +32,7 @@ void NormalState::StartState(StateNames) {
     if (auto* areas = areaUnlockController.Get()) areas->RefreshTrueAreaStates();
     if (auto* monitor = preyMonitor.Get()) monitor->ShowOverlays();
     if (auto* spawner = preySpawnController.Get()) spawner->TogglePreyActivity(true);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMainSceneMusic();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayMainSceneMusic();
     if (auto* ui = mainUI.Get()) ui->ChangeView(ViewNames::Main, true);
     NormalStateInitiated.Raise();
 }

@@ -34,13 +34,13 @@ OversightModel::~OversightModel() = default;
 
 OversightModel* OversightModel::Instance() {
     // Only the model registers itself as the hub's instance.
-    return static_cast<OversightModel*>(IOversightHub::Instance());
+    return static_cast<OversightModel*>(engine::Service<IOversightHub>::Find());
 }
 
 // ---- Scene steps -----------------------------------------------------------------------------------
 
 void OversightModel::OnCreate() {
-    SetInstance(this);
+    engine::Service<IOversightHub>::Register(this);
     PlayerXpBank = std::make_unique<Kestrune::PlayerXpBank>();
     XpAndLevelBank = std::make_unique<XPandLevelBank>();
     abilityCardBank = std::make_unique<AbilityCardBank>();
@@ -79,8 +79,8 @@ void OversightModel::OnDisable() {
 
 void OversightModel::OnDestroy() {
     PayRemainingRewards();
-    if (IOversightHub::Instance() == this) {
-        SetInstance(nullptr);
+    if (engine::Service<IOversightHub>::Is(this)) {
+        engine::Service<IOversightHub>::Reset();
         GemPayment::Install({}, {});
     }
 }
@@ -137,7 +137,7 @@ float OversightModel::GetLevelUpperXpBound(const CharacterEntity& character) {
 namespace {
 // The toast lives on the scene's UI framework; a scene without one only logs what it would show.
 UIFramework* Toasts(std::string_view infoTerm) {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework)
         engine::Log::Warning("OversightModel: no UI framework to show '" + std::string(infoTerm) + "'");
     return framework;
@@ -278,7 +278,7 @@ void OversightModel::AddResourcesToBankFromReward(int numHorseshoes, int numGems
     // Credited (and saved) first; the flying icons only show it.
     GiveReward(numHorseshoes, numGems, numGlobalXP);
     if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
-    if (CollectController* collect = CollectController::Instance())
+    if (CollectController* collect = engine::Service<CollectController>::Find())
         collect->AddResourcesToBankFromReward(numHorseshoes, numGems, numGlobalXP, numFood);
 }
 
@@ -286,7 +286,7 @@ void OversightModel::AddResourcesToBankFromWorld(int numHorseshoes, int numGems,
                                                  const engine::Vector3& worldPos) {
     GiveReward(numHorseshoes, numGems, numGlobalXP);
     if (numFood > 0) SupplyContainer::MeatSupply().AddSupply(numFood, true);
-    if (CollectController* collect = CollectController::Instance())
+    if (CollectController* collect = engine::Service<CollectController>::Find())
         collect->AddResourcesToBankFromWorld(numHorseshoes, numGems, numGlobalXP, numFood, worldPos);
 }
 

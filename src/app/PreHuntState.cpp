@@ -115,7 +115,8 @@ void PreHuntState::OnEnd() {
 }
 
 void PreHuntState::ShowHuntMode(engine::GameObject*) {
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::ChaseView, false);
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find())
+        ui->ChangeView(ViewNames::ChaseView, false);
 }
 
 void PreHuntState::DisableLookAtCamera() {
@@ -126,7 +127,7 @@ void PreHuntState::PrepareBattleData() {
     AnimalPrey* target = Target();
     const OversightModel* model = oversightModel.Get();
     if (!target || !model) return;
-    if (PreySpawner* spawner = PreySpawner::Instance()) {
+    if (PreySpawner* spawner = engine::Service<PreySpawner>::Find()) {
         const auto area = spawner->spawnAreaByAnimalType.find(target->animalType);
         if (area != spawner->spawnAreaByAnimalType.end())
             BattleData::SetBattleArea(area->second);

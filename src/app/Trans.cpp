@@ -30,13 +30,13 @@ constexpr float LOADING_FAR_CLIP = 20;
 
 // The loading scene's panels walk in and out through the scene's UI framework.
 void ShowChildren(engine::GameObject* group) {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!group || !framework) return;
     framework->MoveInChildren(group, SHOW_DELAY);
 }
 
 void HideChildren(engine::GameObject* group) {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!group || !framework) return;
     framework->MoveOutChildren(group);
 }
@@ -55,7 +55,7 @@ void Trans::OnCreate() {
 }
 
 void Trans::OnBegin() {
-    if (!UIFramework::Instance())
+    if (!engine::Service<UIFramework>::Find())
         engine::Log::Warning("The loading scene has no UIFramework; its panels stay as they are");
     wolfSpawner = engine::Engine::Get().FindObjectOfType<WolfSpawner>();
     randomFacts = Owner().GetComponent<RandomFacts>();

@@ -21,12 +21,12 @@ void TransDDOL::ReloadInit() {
 }
 
 void TransDDOL::OnCreate() {
-    if (ISceneLoader::Instance() && ISceneLoader::Instance() != this) {
+    if (engine::Service<ISceneLoader>::Find() && engine::Service<ISceneLoader>::Find() != this) {
         // The boot scene was loaded again: its persistent object (and all it carries) is a duplicate.
         engine::Engine::Get().Destroy(&Owner());
         return;
     }
-    SetInstance(this);
+    engine::Service<ISceneLoader>::Register(this);
     engine::Engine::Get().DontDestroyOnLoad(&Owner());
     ShowFadeOut();
     PlayOfflinePref = platform::ArrayPrefs::GetBool(OFFLINE_PREF_KEY, false);
@@ -36,7 +36,7 @@ void TransDDOL::OnCreate() {
 
 void TransDDOL::OnDestroy() {
     sceneLoaded_.Disconnect();
-    if (ISceneLoader::Instance() == this) SetInstance(nullptr);
+    engine::Service<ISceneLoader>::Unregister(this);
 }
 
 void TransDDOL::LoadMainScene() {
@@ -177,7 +177,7 @@ engine::Routine TransDDOL::PlayFadeOutLater(engine::Ref<engine::GameObject> over
 }
 
 void TransDDOL::OnSceneWasLoaded(const std::string& scene) {
-    if (ISceneLoader::Instance() != this) return;
+    if (engine::Service<ISceneLoader>::Find() != this) return;
     ShowFadeOut();
     isLoading = false;
     if (engine::Engine::Get().ActiveSceneName() != "Trans")

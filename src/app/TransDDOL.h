@@ -28,7 +28,7 @@ public:
     static constexpr double FADE_OUT_DELAY_SECONDS = 0.2;
     static constexpr float FADE_IN_FAR_CLIP = 2;
 
-    static TransDDOL* Instance() { return dynamic_cast<TransDDOL*>(ISceneLoader::Instance()); }
+    static TransDDOL* Instance() { return dynamic_cast<TransDDOL*>(engine::Service<ISceneLoader>::Find()); }
     // The full reset's last step: boot again without passing through "Trans".
     static void ReloadInit();
 

@@ -36,18 +36,18 @@ void AbilityInfoUI::ShowAbility(const Ability& ability) {
     if (abilityIcon) abilityIcon->spriteName = ability.SpriteName();
     SetPersonalityRequiredLabel(ability.AbilityKey());
     SetAbilitySpriteAndDescriptions(ability);
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveIn(&Owner());
 }
 
 void AbilityInfoUI::Hide() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOut(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOut(&Owner());
 }
 
 void AbilityInfoUI::RaiseDisplayButtonClicked() {
     if (!displayAbilityButton) return;
     auto* collider = displayAbilityButton->Owner().GetComponent<engine::ui::BoxCollider>();
     if (collider && !collider->Enabled()) return;
-    if (UIFramework* framework = UIFramework::Instance())
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
         framework->DisableButtonForSeconds(displayAbilityButton.Get(), DISPLAY_BUTTON_LOCK_SECONDS);
     OnDisplayAbilitybuttonPressed.Raise();
 }

@@ -36,22 +36,22 @@ void AbilitySelectionUI::MoveIn(const std::vector<int>& levels,
         if (abilityButtons[slot])
             abilityButtons[slot]->SetNumberOfStars(slot < levels.size() ? levels[slot] : 0);
     movedInBeforePaused = true;
-    if (UIFramework* framework = UIFramework::Instance())
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
         framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay, buttonsToExcludeT);
 }
 
 void AbilitySelectionUI::MoveOut() {
     movedInBeforePaused = false;
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOutChildren(&Owner());
 }
 
 void AbilitySelectionUI::PauseMoveOut() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOutChildren(&Owner());
 }
 
 void AbilitySelectionUI::UnpauseMoveIn() {
     if (!movedInBeforePaused) return;
-    if (UIFramework* framework = UIFramework::Instance())
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
         framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay, buttonsToExcludeT);
 }
 

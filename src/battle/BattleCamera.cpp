@@ -104,7 +104,7 @@ void BattleCamera::HandleTap(const engine::Vector2& screenPoint) {
     auto* combatant = hit->gameObject->GetComponent<BattleEntityController>();
     if (!combatant) combatant = hit->gameObject->GetComponentInParent<BattleEntityController>();
     if (!combatant || combatant->teamIndex != selectableTeamIndex) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayForwardButton();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayForwardButton();
     InteractionMade.Raise(std::vector<BattleEntityController*>{combatant});
 }
 

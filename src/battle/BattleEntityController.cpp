@@ -31,7 +31,7 @@ namespace {
 const engine::Color SHIELDED_COLOUR{0, 0, 1, 1};
 
 engine::ParticleSystem* SpawnEffect(ParticleEffects kind, const engine::Vector3& point) {
-    ParticleManager* manager = ParticleManager::Instance();
+    ParticleManager* manager = engine::Service<ParticleManager>::Find();
     return manager ? manager->SpawnParticle(kind, point, 0) : nullptr;
 }
 

@@ -53,12 +53,12 @@ bool BattleEntityOverlay::TimerBarUpdating() const {
 }
 
 void BattleEntityOverlay::Show() {
-    if (UIFramework* framework = UIFramework::Instance())
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
         framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay);
 }
 
 void BattleEntityOverlay::Hide() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOutChildren(&Owner());
 }
 
 void BattleEntityOverlay::ToggleVisibility(bool visible) {

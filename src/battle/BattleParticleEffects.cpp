@@ -45,7 +45,7 @@ void BattleParticleEffects::Prune() {
 }
 
 void BattleParticleEffects::SpawnHitEffect(const engine::Vector3& point) {
-    if (ParticleManager* manager = ParticleManager::Instance())
+    if (ParticleManager* manager = engine::Service<ParticleManager>::Find())
         manager->SpawnParticle(ParticleEffects::ClawAttack, point, 0);
 }
 
@@ -53,7 +53,7 @@ void BattleParticleEffects::SpawnPinned(ParticleEffects kind, IBattleCombatant& 
                                         std::optional<engine::Vector3> spawnPos, bool asChildOfTarget,
                                         std::optional<engine::Vector3> lookAt, PinnedLanded landed) {
     Prune();
-    ParticleManager* manager = ParticleManager::Instance();
+    ParticleManager* manager = engine::Service<ParticleManager>::Find();
     auto* body = dynamic_cast<BattleEntityController*>(&target);
     StationaryParticle* effect =
         manager && body
@@ -93,7 +93,7 @@ void BattleParticleEffects::SpawnRay(ParticleEffects kind, IBattleCombatant& cas
 
 RayParticle* BattleParticleEffects::SpawnRayParticle(ParticleEffects kind, BattleEntityController& caster,
                                                      BattleEntityController& target) {
-    ParticleManager* manager = ParticleManager::Instance();
+    ParticleManager* manager = engine::Service<ParticleManager>::Find();
     if (!manager) return nullptr;
     engine::ParticleSystem* system = manager->SpawnParticle(kind, caster.Position() + caster.Forward(), 0);
     if (!system) return nullptr;
@@ -110,7 +110,7 @@ engine::GameObject* BattleParticleEffects::DisplayAbilityParticle(const BattleAb
         RayParticle* ray = SpawnRayParticle(data.EffectType(), caster, target);
         return ray ? &ray->Owner() : nullptr;
     }
-    ParticleManager* manager = ParticleManager::Instance();
+    ParticleManager* manager = engine::Service<ParticleManager>::Find();
     if (!manager) return nullptr;
     const AbilityClass kind = data.Class();
     BattleEntityController& on =

@@ -30,7 +30,7 @@ void BattleUIManager::HideNow(UIParent* group) {
 }
 
 void BattleUIManager::StartBattleButtonClicked() {
-    if (SoundManager* sound = SoundManager::Instance()) {
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) {
         sound->PlayMusic(sound->battleMusic, true, 0.5f);
         sound->PlayOnce(sound->battleStartSfx);
     }
@@ -68,7 +68,7 @@ void BattleUIManager::HideEscapeButton() {
 void BattleUIManager::ShowAutoWinButton() {
     if (!BattleData::IsQuestBattle()) return;
     ShowAfterDelay(autoWinButton.Get());
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     PlayerXpBank* xp = hub ? hub->GetPlayerXpBank() : nullptr;
     if (autoWinCostLabel && xp)
         autoWinCostLabel->SetText(

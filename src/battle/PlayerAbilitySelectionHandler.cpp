@@ -25,7 +25,7 @@ void PlayerAbilitySelectionHandler::OnCreate() {
 
 AbilityCardBank* PlayerAbilitySelectionHandler::Bank() const {
     if (cardBank) return cardBank;
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     return hub ? hub->GetAbilityCardBank() : nullptr;
 }
 
@@ -65,7 +65,8 @@ void PlayerAbilitySelectionHandler::OnAbilitySelected(Abilities ability) {
     if (ability != Abilities::ClawAttack) {
         AbilityCardBank* bank = Bank();
         if (!bank || bank->GetNumberOfAbilityCards(ability) <= 0) {
-            if (UIFramework* framework = UIFramework::Instance()) framework->ShowInfo(NO_CARDS_TERM);
+            if (UIFramework* framework = engine::Service<UIFramework>::Find())
+                framework->ShowInfo(NO_CARDS_TERM);
             return;
         }
     }

@@ -86,7 +86,7 @@ void AbilityInfoTab::GenerateAbilitiesTabContent() {
 }
 
 void AbilityInfoTab::SetAbilityCardValues(InfoCard& card, const Ability& ability) {
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     AbilityCardBank* bank = hub ? hub->GetAbilityCardBank() : nullptr;
     const bool claw = ability.AbilityKey() == Abilities::ClawAttack;
     const int count = bank ? bank->GetNumberOfAbilityCards(ability.AbilityKey()) : 0;
@@ -130,11 +130,11 @@ void AbilityInfoTab::HideDisplayInfoContent() {
 
 void AbilityInfoTab::PerformAbilityDisplay() {
     if (!currentlySelectedAbility) return;
-    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find();
     auto* view =
         manager ? dynamic_cast<SkillTransformationView*>(manager->GetView(ViewNames::NewSkillView)) : nullptr;
     const ICharModelDataKey* looks = characterInfoUI ? characterInfoUI->SpawnedCharacterKey() : nullptr;
-    WolfSpawner* spawner = WolfSpawner::Instance();
+    WolfSpawner* spawner = engine::Service<WolfSpawner>::Find();
     engine::Camera* camera = engine::Camera::Main();
     if (!view || !looks || !spawner || !camera) {
         engine::Log::Warning("AbilityInfoTab: " + currentlySelectedAbility->Name() +
@@ -170,12 +170,12 @@ void AbilityInfoTab::PerformAbilityDisplay() {
 void AbilityInfoTab::CleanupAfterTransformation(engine::GameObject* copy) {
     CleanupAfterTransformationHandler.Disconnect();
     OnAbilityDisplayFinished.Raise();
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
         if (UIView* main = manager->GetView(ViewNames::Main); main && main->viewCamera)
             if (auto* listener = main->viewCamera->Owner().GetComponent<engine::AudioListener>())
                 listener->SetEnabled(true);
     if (!copy) return;
-    if (ParticleManager* particles = ParticleManager::Instance())
+    if (ParticleManager* particles = engine::Service<ParticleManager>::Find())
         if (engine::ParticleSystem* puff =
                 particles->SpawnParticle(ParticleEffects::PlayerDeath, copy->transform.Position(), 0))
             SceneObjectExtension::ChangeRenderQueue(puff->Owner(), DISPLAY_RENDER_QUEUE, true);

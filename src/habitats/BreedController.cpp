@@ -41,7 +41,7 @@ engine::GameObject* SpawnStageBody(int kindID, Personality personality, int leve
 }  // namespace
 
 void BreedController::OnCreate() {
-    instance = this;
+    engine::Service<BreedController>::Register(this);
     CutsceneLayers::Register();
 }
 
@@ -63,7 +63,7 @@ void BreedController::OnBegin() {
 }
 
 void BreedController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::Service<BreedController>::Unregister(this);
 }
 
 IHabitatHub* BreedController::Hub() const {
@@ -87,7 +87,7 @@ bool BreedController::BreedCharacters(const CharacterEntity& parent1, const Char
         engine::Log::Warning("BreedController: breeding needs two different adult wolves");
         return false;
     }
-    SupplyContainer* supplies = SupplyContainer::Instance();
+    SupplyContainer* supplies = engine::Service<SupplyContainer>::Find();
     if (!supplies || !supplies->BreedOrbs || !supplies->BreedOrbs->UseSupply(BreedCost())) {
         if (IHabitatHub* hub = Hub()) hub->ShowInfo("OutOfBreedingOrbs");
         return false;
@@ -97,14 +97,15 @@ bool BreedController::BreedCharacters(const CharacterEntity& parent1, const Char
     child.SetUnlocked(true);
     BreedSequence();
     const int evolution = breedModel->NewCharEvolution();
-    if (ITimedEventHooks* events = ITimedEventHooks::Instance()) events->IncrementWolvesBred(evolution);
+    if (ITimedEventHooks* events = engine::Service<ITimedEventHooks>::Find())
+        events->IncrementWolvesBred(evolution);
     CharacterBred.Raise(child, evolution);
     return true;
 }
 
 void BreedController::BreedSequence() {
     SetZoomedIn(true);
-    if (SoundManager* sounds = SoundManager::Instance(); sounds && succeedAudio)
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find(); sounds && succeedAudio)
         sounds->PlayOnce(succeedAudio.Get(), 1.0f);
     StartBreedSpawnEffects();
     ComponentExtensions::PerformActionAfterRealtimeDelay(
@@ -117,7 +118,8 @@ void BreedController::BreedSequence() {
                 SpawnBredCharacter();
                 if (breedUI) breedUI->ShowNewCharUI();
             }
-            if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
+            if (IQuestNotice* notice = engine::Service<IQuestNotice>::Find())
+                notice->ShowNotificationIfPending();
         },
         SPAWN_NEW_CHAR_DELAY);
 }

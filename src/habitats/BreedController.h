@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "habitats/BreedModel.h"
 
 namespace engine {
@@ -46,8 +47,6 @@ public:
     engine::Event<BreedController, const CharacterData&, int>
         CharacterBred;  // the child's kind and evolution
     engine::Event<BreedController> ParentSpawned;
-
-    static BreedController* Instance() { return instance.Get(); }
 
     // Pays and breeds; true when bred.
     bool BreedCharacters(const CharacterEntity& parent1, const CharacterEntity& parent2);
@@ -93,8 +92,6 @@ private:
     engine::Ref<engine::GameObject> breedReadyParticleEffect;
     bool zoomedIn = false;
     engine::Connection boughtViaPopup;
-
-    static inline engine::Ref<BreedController> instance;
 };
 
 }  // namespace Kestrune

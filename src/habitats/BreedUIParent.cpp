@@ -28,11 +28,11 @@ namespace Kestrune {
 namespace {
 
 void ChangeView(ViewNames view) {
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(view);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find()) manager->ChangeView(view);
 }
 
 void PlayForward() {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayForwardButton();
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ CharacterManager& BreedUIParent::Store() const {
 
 void BreedUIParent::OnBegin() {
     UIParent::OnBegin();
-    if (!breedController) breedController = BreedController::Instance();
+    if (!breedController) breedController = engine::Service<BreedController>::Find();
     for (CharacterSelectUI* picker : {leftParentSelect.Get(), rightParentSelect.Get()})
         if (picker) picker->Setup();
 }
@@ -138,12 +138,12 @@ bool BreedUIParent::HasTwoAdults() const {
 
 bool BreedUIParent::HasTwoWolves() const {
     if (Store().GetNumberOfCharacters() >= 2) return true;
-    HabitatController* habitats = HabitatController::Instance();
+    HabitatController* habitats = engine::Service<HabitatController>::Find();
     return habitats && habitats->WolfBeingAdded() != -1;
 }
 
 void BreedUIParent::GoToFirstChildWolf() {
-    HabitatController* habitats = HabitatController::Instance();
+    HabitatController* habitats = engine::Service<HabitatController>::Find();
     if (!habitats) return;
     if (Store().GetNumberOfCharacters() > 1) {
         if (auto cub = Store().GetFirstCub()) habitats->GoToWolf(*cub);
@@ -159,7 +159,7 @@ void BreedUIParent::GoToFirstChildWolf() {
 
 void BreedUIParent::OpenCommonWolfShop() {
     // The wolves tab (with its Common page), whatever tab the shop was last left at.
-    if (IShopNavigator* shop = IShopNavigator::Instance()) {
+    if (IShopNavigator* shop = engine::Service<IShopNavigator>::Find()) {
         shop->OpenShopAtTab(IShopNavigator::WOLF_TAB);
         return;
     }
@@ -269,7 +269,7 @@ void BreedUIParent::ReturnToMainView() {
 }
 
 void BreedUIParent::ShowBreedOrbInfo() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->ShowInfo("BreedOrbInfo");
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->ShowInfo("BreedOrbInfo");
 }
 
 void BreedUIParent::AddToHabitat() {
@@ -277,7 +277,7 @@ void BreedUIParent::AddToHabitat() {
 }
 
 void BreedUIParent::Sell() {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework || sellNewCharDialog) return;
     Hide();
     PlayForward();
@@ -314,7 +314,7 @@ void BreedUIParent::CloseSellDialog() {
     sellNewCharDialog = nullptr;
     if (!dialog) return;
     dialog->Hide();
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayBackButton();
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayBackButton();
     engine::Destroy(&dialog->Owner(), 2.0);
 }
 

@@ -7,24 +7,26 @@
 namespace Kestrune {
 
 void BreedView::Show() {
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = engine::Service<SoundManager>::Find();
     if (sound) {
         sound->PlayForwardButton();
         sound->AllowMovementSounds(false);
     }
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(false);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ShowUIOverlayAndText(false);
     if (breedController) breedController->ShowPendingChild();
     UIView::Show();
 }
 
 void BreedView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
                      const Objects& objectsToShowToIgnore) {
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = engine::Service<SoundManager>::Find();
     if (sound) {
         sound->AllowMovementSounds(true);
         sound->PlayBackButton();
     }
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(true);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ShowUIOverlayAndText(true);
     if (breedController) {
         breedController->ClearLeftChar();
         breedController->ClearRightChar();

@@ -12,7 +12,7 @@ void BuyHabitatUIParent::ShowChildren() {
     UIParent::ShowChildren();
     engine::Ref<engine::GameObject> gold = goldParent;
     auto showGold = [gold] {
-        if (UIFramework* framework = UIFramework::Instance(); framework && gold)
+        if (UIFramework* framework = engine::Service<UIFramework>::Find(); framework && gold)
             framework->MoveInChildren(gold.Get(), 0);
     };
     if (currencyPopupBeingShown) {
@@ -25,10 +25,10 @@ void BuyHabitatUIParent::ShowChildren() {
 
 void BuyHabitatUIParent::HideChildren() {
     UIParent::HideChildren();
-    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find();
     PopupWindow* top = manager ? manager->GetCurrentPopup() : nullptr;
     if (!top || top != currencyPopupWindow.Get()) {
-        if (UIFramework* framework = UIFramework::Instance(); framework && goldParent)
+        if (UIFramework* framework = engine::Service<UIFramework>::Find(); framework && goldParent)
             framework->MoveOutChildren(goldParent.Get());
     } else {
         currencyPopupBeingShown = true;

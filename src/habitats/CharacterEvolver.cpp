@@ -18,7 +18,7 @@ CharacterManager& CharacterEvolver::Store() const {
 }
 
 void CharacterEvolver::OnBegin() {
-    if (!habitatController) habitatController = HabitatController::Instance();
+    if (!habitatController) habitatController = engine::Service<HabitatController>::Find();
 }
 
 bool CharacterEvolver::QuestsUseCharacter(const CharacterEntity& character) {
@@ -53,7 +53,7 @@ void CharacterEvolver::CreateEvolvedCharacter(CharacterEntity& parentToReplace,
     } else {
         Store().RemoveCharacterInHabitat(removedID);
     }
-    if (IQuestWolfUse* quests = IQuestWolfUse::Instance())
+    if (IQuestWolfUse* quests = engine::Service<IQuestWolfUse>::Find())
         quests->ReplaceCharacterInQuests(parentToRemove, parentToReplace.shared_from_this());
 }
 

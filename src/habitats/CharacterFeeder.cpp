@@ -124,7 +124,7 @@ void CharacterFeeder::FeedCharacterOnLevelChange(CharacterEntity&, bool, bool tr
         AnimationManager* animation = currentCharacterAnimation.Get();
         if (animation && animation->anim) animation->anim->SetTrigger("levelUp");
     }
-    if (ParticleManager* particles = ParticleManager::Instance()) {
+    if (ParticleManager* particles = engine::Service<ParticleManager>::Find()) {
         particles->SpawnParticle(ParticleEffects::WolfLevelUp, currentCharTransform, LEVEL_UP_EFFECT_SECONDS);
     } else if (engine::GameObject* effect =
                    engine::ParticleEffectLibrary::Spawn(LEVEL_UP_EFFECT, currentCharTransform)) {

@@ -120,7 +120,7 @@ void CharacterInfoTab::DisplayCharacterInfo(CharacterData& character) {
 
 void CharacterInfoTab::GoToChestView() {
     if (!currentlySelectedCharacter) return;
-    IShopNavigator* shop = IShopNavigator::Instance();
+    IShopNavigator* shop = engine::Service<IShopNavigator>::Find();
     if (!shop) {
         engine::Log::Warning("Find in chest: this scene has no shop");
         return;

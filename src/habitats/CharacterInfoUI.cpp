@@ -38,11 +38,11 @@ void CharacterInfoUI::BindChestButton() {
 void CharacterInfoUI::ShowCharacter(CharacterData& character) {
     BindChestButton();
     SetCharacterValuesToUI(character);
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveIn(&Owner());
 }
 
 void CharacterInfoUI::Hide() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOut(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOut(&Owner());
 }
 
 void CharacterInfoUI::SetCharacterValuesToUI(CharacterData& character) {
@@ -73,7 +73,7 @@ void CharacterInfoUI::SpawnCharacter(const ICharModelDataKey& modelKey) {
     if (spawnedCharacter) engine::Engine::Get().Destroy(spawnedCharacter.Get());
     spawnedCharacter = nullptr;
     spawnedKey.reset();
-    WolfSpawner* spawner = wolfSpawner ? wolfSpawner.Get() : WolfSpawner::Instance();
+    WolfSpawner* spawner = wolfSpawner ? wolfSpawner.Get() : engine::Service<WolfSpawner>::Find();
     if (!spawner || !characterSpawnParent) return;
     WolfBody* body = spawner->SpawnDisplayWolf(modelKey, characterSpawnParent.Get(), engine::Vector3(0),
                                                engine::math::Identity());
@@ -86,7 +86,7 @@ void CharacterInfoUI::RaiseChestButtonPressed() {
     if (!findInChestButton) return;
     auto* collider = findInChestButton->Owner().GetComponent<engine::ui::BoxCollider>();
     if (collider && !collider->Enabled()) return;
-    if (UIFramework* framework = UIFramework::Instance())
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
         framework->DisableButtonForSeconds(findInChestButton.Get(), CHEST_BUTTON_LOCK_SECONDS);
     OnChestButtonPressed.Raise();
 }

@@ -29,7 +29,7 @@ void CharacterSelectPanel::SetPanelData(std::shared_ptr<CharacterEntity> wolf, c
         engine::Ref<CharacterSelectPanel> self = this;
         std::weak_ptr<CharacterEntity> shown = wolf;
         selectButton->onClick.Add([] {
-            if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+            if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayForwardButton();
         });
         selectButton->onClick.Add([self] {
             if (self) self->ToggleSelectedState();

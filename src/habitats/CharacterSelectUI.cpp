@@ -87,12 +87,12 @@ void CharacterSelectUI::SpawnCharacterPanels() {
 }
 
 void CharacterSelectUI::Show() {
-    if (UIFramework* framework = UIFramework::Instance())
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
         framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay);
 }
 
 void CharacterSelectUI::Hide() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOutChildren(&Owner());
 }
 
 CharacterSelectPanel* CharacterSelectUI::FirstPanelOf(const CharacterEntity& character) const {

@@ -56,7 +56,8 @@ void CharacterTransformationManager::TransformWolf() {
 
 void CharacterTransformationManager::FinishTransformationDisplay() {
     if (finished) return;
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Habitat);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ChangeView(ViewNames::Habitat);
     TransformationManager::FinishTransformationDisplay();
 }
 

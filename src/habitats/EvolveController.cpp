@@ -34,7 +34,7 @@ engine::GameObject* SpawnStageBody(CharacterEntity& wolf, engine::GameObject* pl
 void Howl(engine::GameObject* body, const engine::AudioClipPtr SoundManager::*clip) {
     if (!body) return;
     if (auto* animator = body->GetComponentInChildren<engine::Animator>()) animator->SetTrigger("ranged");
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayOnce(sounds->*clip);
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayOnce(sounds->*clip);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void EvolveController::OnBegin() {
     if (!evolveUI) evolveUI = engine.FindObjectOfType<EvolveUIParent>(true);
     if (!evolveOrbManager) evolveOrbManager = engine.FindObjectOfType<EvolveOrbManager>(true);
     evolvedSelects = CharacterEvolved.Subscribe([](CharacterEntity& wolf) {
-        if (HabitatController* habitats = HabitatController::Instance(); habitats && wolf.ID())
+        if (HabitatController* habitats = engine::Service<HabitatController>::Find(); habitats && wolf.ID())
             habitats->SelectWolf(*wolf.ID());
     });
 }
@@ -59,7 +59,7 @@ IHabitatHub* EvolveController::Hub() const {
 
 Supply* EvolveController::Orbs() const {
     if (evolveOrbSupply) return evolveOrbSupply;
-    SupplyContainer* supplies = SupplyContainer::Instance();
+    SupplyContainer* supplies = engine::Service<SupplyContainer>::Find();
     return supplies ? supplies->EvolveOrbs : nullptr;
 }
 
@@ -123,9 +123,10 @@ void EvolveController::BreedSequence(engine::Ref<engine::GameObject> left,
             if (!self) return;
             self->ClearLeftChar();
             self->ClearRightChar();
-            if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayOnce(sounds->levelUp);
+            if (SoundManager* sounds = engine::Service<SoundManager>::Find())
+                sounds->PlayOnce(sounds->levelUp);
             if (!self->evolvedChild) return;
-            if (ITimedEventHooks* events = ITimedEventHooks::Instance())
+            if (ITimedEventHooks* events = engine::Service<ITimedEventHooks>::Find())
                 events->IncrementWolvesEvolved(self->evolvedChild->evolution());
             self->CharacterEvolved.Raise(*self->evolvedChild);
             ComponentExtensions::PerformActionAfterRealtimeDelay(

@@ -244,11 +244,12 @@ void EvolveUIParent::Breed() {
 }
 
 void EvolveUIParent::ReturnToMainView() {
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Main);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ChangeView(ViewNames::Main);
 }
 
 void EvolveUIParent::ShowEvolveOrbInfo() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->ShowInfo("EvolveOrbInfo");
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->ShowInfo("EvolveOrbInfo");
 }
 
 void EvolveUIParent::ShowNewCharUI() {

@@ -7,21 +7,23 @@
 namespace Kestrune {
 
 void EvolveView::Show() {
-    if (SoundManager* sound = SoundManager::Instance()) {
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) {
         sound->AllowMovementSounds(false);
         sound->PlayForwardButton();
     }
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(false);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ShowUIOverlayAndText(false);
     UIView::Show();
 }
 
 void EvolveView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
                       const Objects& objectsToShowToIgnore) {
-    if (SoundManager* sound = SoundManager::Instance()) {
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) {
         sound->AllowMovementSounds(true);
         sound->PlayBackButton();
     }
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(true);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ShowUIOverlayAndText(true);
     if (evolveController) evolveController->ClearCharacters();
     UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
 }

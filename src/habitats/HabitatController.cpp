@@ -37,7 +37,7 @@ engine::Component* FindImplementation(engine::Engine& engine) {
 }  // namespace
 
 void HabitatController::OnCreate() {
-    instance = this;
+    engine::Service<HabitatController>::Register(this);
     engine::Engine& engine = Owner().OwnerEngine();
     if (!oversightModel) {
         for (const auto& c : Owner().Components()) {
@@ -94,7 +94,7 @@ void HabitatController::OnDestroy() {
     UnbindShownWolf();
     modelConnections.clear();
     screenConnections.clear();
-    if (instance.Get() == this) instance = nullptr;
+    engine::Service<HabitatController>::Unregister(this);
 }
 
 IHabitatHub* HabitatController::Hub() const {
@@ -222,7 +222,7 @@ void HabitatController::OnHabitatUpgradingEvent(const TimerEventArgs& args) {
         UpgradeHabitatTimerFinished(h);
         return;
     }
-    TimeDelaySpawner* spawner = TimeDelaySpawner::Instance();
+    TimeDelaySpawner* spawner = engine::Service<TimeDelaySpawner>::Find();
     engine::Ref<TimeDelay> delay =
         spawner ? spawner->SpawnTimeDelay(std::string(UPGRADING_TERM), args.TimerFinishTime, args.TotalTime)
                 : nullptr;
@@ -245,7 +245,7 @@ void HabitatController::OnAddingWolfEvent(const TimerEventArgs& args) {
         AddWolfTimerFinished(h);
         return;
     }
-    TimeDelaySpawner* spawner = TimeDelaySpawner::Instance();
+    TimeDelaySpawner* spawner = engine::Service<TimeDelaySpawner>::Find();
     engine::Ref<TimeDelay> delay =
         spawner ? spawner->SpawnTimeDelay(std::string(ADDING_WOLF_TERM), args.TimerFinishTime, args.TotalTime)
                 : nullptr;
@@ -346,7 +346,7 @@ void HabitatController::SetCharacterToFeed() {
 }
 
 void HabitatController::DisplaySkillTransformation(Abilities newAbility) {
-    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find();
     auto* view =
         manager ? dynamic_cast<SkillTransformationView*>(manager->GetView(ViewNames::NewSkillView)) : nullptr;
     Habitat* habitat = currentWolfHabitatInfo ? currentWolfHabitatInfo->habitat.Get() : nullptr;
@@ -358,7 +358,7 @@ void HabitatController::DisplaySkillTransformation(Abilities newAbility) {
 }
 
 void HabitatController::DisplayCharacterTransformation() {
-    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find();
     auto* view = manager ? dynamic_cast<CharacterTransformationView*>(
                                manager->GetView(ViewNames::CharacterTransformationView))
                          : nullptr;
@@ -446,7 +446,7 @@ void HabitatController::RemoveWolf(const CharEntityID& id) {
     const int h = id.habitatID;
     Store().RemoveCharacterInHabitat(id);
     // The habitat's other wolves moved up one place; the quests save where theirs are now.
-    if (IQuestWolfUse* quests = IQuestWolfUse::Instance()) quests->WolvesRenumbered();
+    if (IQuestWolfUse* quests = engine::Service<IQuestWolfUse>::Find()) quests->WolvesRenumbered();
     RefreshHabitat(h);
 }
 
@@ -466,19 +466,19 @@ int HabitatController::GetNumOwnedHabitats() {
 
 void HabitatController::BuyHabitat() {
     if (habitatModel && habitatModel->BuyHabitat()) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySpendGold();
+        if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlaySpendGold();
     }
 }
 
 void HabitatController::UpgradeHabitat(const IntIdEventArgs& args) {
     if (habitatModel && habitatModel->StartUpgradingHabitat(args.ID)) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySpendGold();
+        if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlaySpendGold();
     }
 }
 
 void HabitatController::SellWolf(const CharEntityID& id) {
     if (!habitatModel || !habitatModel->SellWolf(id)) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayGainConsumable();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayGainConsumable();
     if (auto first = Store().GetFirstChar(); first && first->ID()) SelectWolf(*first->ID());
 }
 
@@ -488,7 +488,7 @@ void HabitatController::ChangeWolfName(const CharEntityID& id, std::string_view 
         return;
     }
     if (Store().ChangeCharacterName(id, name)) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlayForwardButton();
+        if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayForwardButton();
     } else if (IHabitatHub* hub = Hub()) {
         hub->ShowInfo("InfoLabel_WolfNameRefused");
     }

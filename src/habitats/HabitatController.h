@@ -9,11 +9,12 @@
 
 #include "abilities/Abilities.h"
 #include "abilities/Personality.h"
-#include "core/util/IntIdEventArgs.h"
 #include "core/time/TimerEventArgs.h"
+#include "core/util/IntIdEventArgs.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "engine/i18n/Term.h"
 #include "habitats/WolfHabitatInfo.h"
 #include "wolves/roster/CharEntityID.h"
@@ -65,8 +66,6 @@ public:
 
     engine::Event<HabitatController, HabitatController&, const IntIdEventArgs&> OnWolfAdded;  // the kind id
     engine::Event<HabitatController, HabitatController&> OnAddWolfTimerFinished;
-
-    static HabitatController* Instance() { return instance.Get(); }
 
     // The habitat that takes the wolf, or -1 when none can (the model shows the toast for a timed one).
     int AddWolfToHabitat(int wolfID, int evolution = 0, std::optional<Personality> personality = std::nullopt,
@@ -133,8 +132,6 @@ private:
     std::vector<engine::Connection> screenConnections;
     std::vector<engine::Connection> habitatConnections;
     std::vector<engine::Connection> wolfConnections;
-
-    static inline engine::Ref<HabitatController> instance;
 };
 
 }  // namespace Kestrune

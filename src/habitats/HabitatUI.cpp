@@ -37,13 +37,13 @@ namespace Kestrune {
 
 namespace {
 void ChangeView(ViewNames view) {
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(view);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find()) manager->ChangeView(view);
 }
 void PlayForward() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayForwardButton();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayForwardButton();
 }
 void PlayBack() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackButton();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayBackButton();
 }
 }  // namespace
 
@@ -134,7 +134,7 @@ void HabitatUI::DisableView(bool hideReturnButton) {
 // ---- The wolf panels --------------------------------------------------------------------------
 
 void HabitatUI::MoveWolfGroup(bool in) {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     for (auto& walk : wolfGroupWalks) walk.Stop();
     wolfGroupWalks.clear();
@@ -147,7 +147,7 @@ void HabitatUI::MoveWolfGroup(bool in) {
 }
 
 void HabitatUI::MoveWolfRow(bool in) {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework || !wolfSelectButtonGrid || !wolfSelectButtonGrid->OwnerTransform().Parent()) return;
     engine::GameObject* row = &wolfSelectButtonGrid->OwnerTransform().Parent()->Owner();
     wolfRowWalk.Stop();
@@ -186,10 +186,10 @@ void HabitatUI::HideWolfUIKeepReturnLabel(bool keepWolfSelectButtons) {
     MoveWolfGroup(false);
     if (feedButtonParent) feedButtonParent->Hide();
     if (evolveButtonParent) evolveButtonParent->Hide();
-    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find();
     const bool newSkill = manager && manager->CurrentViewName() == ViewNames::NewSkillView;
     if (abilitiesParent && !newSkill) {
-        if (UIFramework* framework = UIFramework::Instance())
+        if (UIFramework* framework = engine::Service<UIFramework>::Find())
             wolfGroupWalks.push_back(framework->MoveOutChildren(abilitiesParent.Get()));
     }
     if (!keepWolfSelectButtons) HideWolfSelectButtons();
@@ -277,7 +277,7 @@ void HabitatUI::ShowTimeDelay() {
     TimeDelay* delay = h ? h->CurrentTimeDelay.Get() : nullptr;
     if (currentTimeDelay.Get() == delay && delay) return;
     currentTimeDelay = delay;
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     auto* bar = framework ? dynamic_cast<TimeDelayUI*>(framework->timeDelay.Get()) : nullptr;
     if (!bar) return;
     bar->SetTimeDelay(delay);
@@ -285,7 +285,7 @@ void HabitatUI::ShowTimeDelay() {
 }
 
 void HabitatUI::HideTimeDelay() {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (framework && framework->timeDelay) framework->MoveOutChildren(&framework->timeDelay->Owner());
     currentTimeDelay = nullptr;
 }
@@ -299,7 +299,7 @@ void HabitatUI::UpdateWolfButtonsInfo(CharacterEntity& characterEntity, bool, bo
     // A transformation shows the notice itself when its sequence ends.
     if (transformation) return;
     After(QUEST_NOTICE_DELAY, [] {
-        if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
+        if (IQuestNotice* notice = engine::Service<IQuestNotice>::Find()) notice->ShowNotificationIfPending();
     });
 }
 
@@ -425,7 +425,7 @@ void HabitatUI::SelectWolf() {
     if (h && h->SelectedWolf) {
         const std::shared_ptr<CharacterEntity> w = h->SelectedWolf;
         if (!StoreStandIns::Instance().IsVip() && w->Level() < CUB_LEVEL_LIMIT) {
-            UIFramework* framework = UIFramework::Instance();
+            UIFramework* framework = engine::Service<UIFramework>::Find();
             engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
             engine::GameObject* object = engine::Prefabs::Instantiate(wolfCubPopupPrefab, root);
             if (auto* popup = object ? object->GetComponent<PlayAsWolfCubPopup>() : nullptr) {
@@ -443,7 +443,7 @@ void HabitatUI::SellWolf() {
     Habitat* h = Nearest();
     if (!h || !h->SelectedWolf) return;
     DisableView(false);
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     const std::shared_ptr<CharacterEntity> wolf = h->SelectedWolf;
     DialogPanel* dialog = framework->SpawnDialog(framework->dialog1, "DialogueHeader_SellWolf",

@@ -11,7 +11,7 @@ namespace Kestrune {
 void HabitatView::Show() {
     if (habitatCamera) habitatCamera->SetEnabled(true);
     UIView::Show();
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = engine::Service<SoundManager>::Find();
     if (sound) sound->AllowMovementSounds(false);
     if (habitatCamera && habitatController) {
         engine::Ref<HabitatController> controller = habitatController;
@@ -20,7 +20,7 @@ void HabitatView::Show() {
         });
         habitatController->UpdateWolfHabitatInfo();
     }
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) {
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find()) {
         manager->EnableNavigation();
         manager->ShowUIOverlayAndText(false);
     }
@@ -30,14 +30,15 @@ void HabitatView::Show() {
 
 void HabitatView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
                        const Objects& objectsToShowToIgnore) {
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = engine::Service<SoundManager>::Find();
     if (sound) sound->AllowMovementSounds(true);
     habitatChanged.Disconnect();
     UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
     if (habitatUI) habitatUI->ShowHabitatView(false);  // showing off, then the panels out
     if (habitatCamera) habitatCamera->SetEnabled(false);
     if (sound) sound->PlayBackButton();
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ShowUIOverlayAndText(true);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ShowUIOverlayAndText(true);
 }
 
 void HabitatView::HideViewFromPopup(const Parents& parentsToIgnore, const Objects&, const Objects&) {

@@ -11,7 +11,7 @@
 namespace Kestrune {
 
 engine::GameObject* HabitatWolfBodies::SpawnDisplayWolf(CharacterEntity& wolf, engine::GameObject& parent) {
-    WolfSpawner* spawner = WolfSpawner::Instance();
+    WolfSpawner* spawner = engine::Service<WolfSpawner>::Find();
     if (!spawner) {
         engine::Log::Warning("HabitatWolfBodies: no wolf spawner in the scene; " + wolf.name() +
                              " shows no body");

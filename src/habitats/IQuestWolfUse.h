@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Service.h"
+
 namespace Kestrune {
 
 class CharacterEntity;
@@ -20,17 +22,11 @@ public:
     // A habitat's wolves were renumbered: the quests save their wolves' new keys.
     virtual void WolvesRenumbered() = 0;
 
-    // The scene's quests; none when it has none.
-    static IQuestWolfUse* Instance() { return instance_; }
+    // Whether the scene's quests (engine::Service<IQuestWolfUse>; none when it has none) hold the wolf.
     static bool QuestsUseChar(const CharacterEntity& wolf) {
-        return instance_ && (instance_->ProgressQuestsUseChar(wolf) || instance_->DailyQuestsUseChar(wolf));
+        IQuestWolfUse* use = engine::Service<IQuestWolfUse>::Find();
+        return use && (use->ProgressQuestsUseChar(wolf) || use->DailyQuestsUseChar(wolf));
     }
-
-protected:
-    static void SetInstance(IQuestWolfUse* use) { instance_ = use; }
-
-private:
-    static inline IQuestWolfUse* instance_ = nullptr;
 };
 
 }  // namespace Kestrune

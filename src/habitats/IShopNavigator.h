@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/Service.h"
 #include "wolves/roster/ChestType.h"
 #include "wolves/roster/Rarity.h"
 
@@ -22,16 +23,8 @@ public:
     virtual void OpenChestShopForRarity(Rarity rarity) = 0;
     // The chest in which wolves of the rarity are found, if any.
     virtual std::optional<ChestType> ChestForRarity(Rarity rarity) const = 0;
-
-    // The scene's shop; none when it has none.
-    static IShopNavigator* Instance() { return instance_; }
-
-protected:
-    // The shop registers itself on creation and clears itself on destruction.
-    static void SetInstance(IShopNavigator* shop) { instance_ = shop; }
-
-private:
-    static inline IShopNavigator* instance_ = nullptr;
 };
+// The scene's shop is engine::Service<IShopNavigator>: it registers itself on creation and clears
+// itself on destruction; none when the scene has none.
 
 }  // namespace Kestrune

@@ -6,11 +6,13 @@
 namespace Kestrune {
 
 void PanelMoves::MoveIn(engine::GameObject* object) {
-    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveIn(object);
+    if (UIFramework* framework = engine::Service<UIFramework>::Find(); framework && object)
+        framework->MoveIn(object);
 }
 
 void PanelMoves::MoveOut(engine::GameObject* object) {
-    if (UIFramework* framework = UIFramework::Instance(); framework && object) framework->MoveOut(object);
+    if (UIFramework* framework = engine::Service<UIFramework>::Find(); framework && object)
+        framework->MoveOut(object);
 }
 
 engine::GameObject* PanelMoves::Container(engine::Component* part) {

@@ -26,20 +26,21 @@ void PlayAsWolfCubPopup::Initialise() {
 
 void PlayAsWolfCubPopup::ShowChildren() {
     PopupWindow::ShowChildren();
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveInChildren(&Owner(), 0);
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveInChildren(&Owner(), 0);
 }
 
 void PlayAsWolfCubPopup::GoToVIPScreen() {
     CloseDialog(true);
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Shop);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ChangeView(ViewNames::Shop);
 }
 
 void PlayAsWolfCubPopup::CloseDialog(bool goToShop) {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOutChildren(&Owner());
     Hide();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackButton();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayBackButton();
     if (!goToShop) {
-        if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+        if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
             manager->ChangeView(ViewNames::Main);
     }
     engine::Destroy(&Owner(), DESTROY_DELAY);

@@ -84,7 +84,8 @@ void SkillTransformationManager::FadeOut() {
 
 void SkillTransformationManager::FinishTransformationDisplay() {
     if (finished) return;
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(returnView);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ChangeView(returnView);
     if (battleParticleObject) engine::Destroy(battleParticleObject.Get());
     TransformationManager::FinishTransformationDisplay();
 }

@@ -15,7 +15,7 @@ void SkillTransformationView::Show() {
 }
 
 void SkillTransformationView::ShowUIParents() {
-    MainSceneUIManager* manager = MainSceneUIManager::Instance();
+    MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find();
     if (manager && manager->PreviousViewName() == ViewNames::Habitat) UIView::ShowUIParents();
 }
 

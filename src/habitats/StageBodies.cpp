@@ -19,7 +19,7 @@ void StageBodies::ClearPlace(engine::GameObject* place) {
 
 engine::GameObject* StageBodies::Spawn(int kindID, Personality personality, int level,
                                        engine::GameObject* place) {
-    WolfSpawner* spawner = WolfSpawner::Instance();
+    WolfSpawner* spawner = engine::Service<WolfSpawner>::Find();
     if (!spawner || !place) {
         engine::Log::Warning("StageBodies: no wolf spawner or display place; the stage shows no body");
         return nullptr;

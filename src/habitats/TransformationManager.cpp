@@ -88,7 +88,7 @@ void TransformationManager::FinishTransformationDisplay() {
     }
     SetStep("done");
     OnTransformationEnd.Raise();
-    if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
+    if (IQuestNotice* notice = engine::Service<IQuestNotice>::Find()) notice->ShowNotificationIfPending();
     engine::Destroy(&Owner());
 }
 

@@ -18,7 +18,7 @@ void TransformationView::SetUp(engine::GameObject* subject, ViewNames returnTo, 
 }
 
 void TransformationView::Show() {
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) {
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find()) {
         manager->ShowUIOverlayAndText(false);
         manager->DisableNavigation();
     }

@@ -74,7 +74,7 @@ IHabitatHub* WolfPanelSpawner::Hub() {
 }
 
 HabitatController* WolfPanelSpawner::Controller() {
-    if (!habitatController) habitatController = HabitatController::Instance();
+    if (!habitatController) habitatController = engine::Service<HabitatController>::Find();
     return habitatController.Get();
 }
 
@@ -177,10 +177,10 @@ void WolfPanelSpawner::BindPanelActions(WolfPanel& panel, CharacterData& wolfDat
     // The shop's own rarity-to-chest map, as the glossary's find-in-chest reads it; a rarity no chest
     // holds leaves the button idle.
     const Rarity rarity = wolfData.Rarity();
-    const IShopNavigator* shop = IShopNavigator::Instance();
+    const IShopNavigator* shop = engine::Service<IShopNavigator>::Find();
     if (shop && shop->ChestForRarity(rarity)) {
         panel.AddEventToChestClickButton({this, "RaiseChestButtonPressed"}, [self, rarity] {
-            const IShopNavigator* navigator = IShopNavigator::Instance();
+            const IShopNavigator* navigator = engine::Service<IShopNavigator>::Find();
             const std::optional<ChestType> chest =
                 navigator ? navigator->ChestForRarity(rarity) : std::nullopt;
             if (self && chest) self->RaiseChestButtonPressed(*chest);
@@ -206,7 +206,7 @@ void WolfPanelSpawner::RefreshWolfPanel(engine::Ref<WolfPanel> wolfPanel) {
 }
 
 void WolfPanelSpawner::SpawnWolfModelToPanel(int wolfID, WolfPanel& panel) {
-    WolfSpawner* spawner = horseSpawner ? horseSpawner.Get() : WolfSpawner::Instance();
+    WolfSpawner* spawner = horseSpawner ? horseSpawner.Get() : engine::Service<WolfSpawner>::Find();
     if (!spawner || !panel.ModelSpawnPos) return;
     const CharModelDataKey key(wolfID, CharacterManager::GetRandomPersonality(), DISPLAY_WOLF_LEVEL);
     WolfBody* body = spawner->SpawnDisplayWolf(key, panel.ModelSpawnPos.Get(), engine::Vector3(0),
@@ -253,7 +253,7 @@ bool WolfPanelSpawner::BuyWolf(CharacterData& wolfData, int evolution,
     }
     if (!TryToAddWolfToHabitat(wolfData, evolution, personality)) return false;
     gold.UseSupply(cost);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySpendGold();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlaySpendGold();
     return true;
 }
 
@@ -312,7 +312,7 @@ void WolfPanelSpawner::UnlockWolf(int wolfID) {
         return;
     }
     gems.UseSupply(gemCost);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySpendGems();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlaySpendGems();
     kind.SetUnlocked(true);
     WolfGemUnlocked.Raise(
         *this, GemSpendEventArgs(std::string(GEM_UNLOCK_SOURCE) + std::to_string(wolfID), gemCost));

@@ -1,6 +1,7 @@
 #include "habitats/WolfSale.h"
 
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/IQuestWolfUse.h"
 #include "wolves/roster/CharEntityID.h"
@@ -31,7 +32,7 @@ bool WolfSale::Sell(const CharEntityID& id) {
     const auto wolf = store_.GetCharacter(id);
     hub_.AddGold(Price(*wolf), true);
     store_.RemoveCharacterInHabitat(*wolf->ID());
-    if (IQuestWolfUse* quests = IQuestWolfUse::Instance()) quests->WolvesRenumbered();
+    if (IQuestWolfUse* quests = engine::Service<IQuestWolfUse>::Find()) quests->WolvesRenumbered();
     return true;
 }
 

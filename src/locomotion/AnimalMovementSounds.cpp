@@ -14,7 +14,7 @@ namespace Kestrune {
 namespace {
 
 bool MovementSoundsOn() {
-    const SoundManager* sounds = SoundManager::Instance();
+    const SoundManager* sounds = engine::Service<SoundManager>::Find();
     return !sounds || sounds->playMovementSounds;
 }
 

@@ -52,7 +52,7 @@ void QuickTimeEventScriptiable::SetAudioPitch(int factor) {
 engine::GameObject* QuickTimeEventScriptiable::InstantiateParticleEffect(
     const std::string& effectTemplate, const engine::Vector3& worldPosition) {
     if (effectTemplate.empty()) return nullptr;
-    const UIFramework* framework = UIFramework::Instance();
+    const UIFramework* framework = engine::Service<UIFramework>::Find();
     engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
     engine::GameObject* effect = engine::ParticleEffectLibrary::Spawn(effectTemplate, worldPosition, root);
     if (auto* system = effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr)
@@ -88,7 +88,7 @@ std::function<void()> QuickTimeEventScriptiable::WhileAlive(
 void QuickTimeEventScriptiable::PlayClip(const engine::AudioClipPtr& clip, engine::AudioSource* source,
                                          float volume) {
     if (!source || !clip) return;
-    if (SoundManager* sound = SoundManager::Instance()) {
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) {
         sound->PlayOnce(clip, source, volume);
         return;
     }

@@ -86,7 +86,7 @@ ChestShopParts BuildChestShop(ShopMainMenuUIParent& shop, GameObject& entryPanel
     for (const auto& [name, index] : ENTRY_BUTTONS) {
         engine::ui::Button* button = FadedButton(&entryPanels, name, engine::i18n::Term(name));
         button->onClick.Add({button, "OpenShopAtTab"}, [index] {
-            if (IShopNavigator* shop = IShopNavigator::Instance()) shop->OpenShopAtTab(index);
+            if (IShopNavigator* shop = engine::Service<IShopNavigator>::Find()) shop->OpenShopAtTab(index);
         });
         parts.entryButtons.push_back(button);
     }

@@ -169,7 +169,8 @@ void BuildQuestNotifier(GameObject* uiRoot) {
     notifier->claimButton = FadedButton(root, "Claim", Term("Quest_Claim"));
     notifier->laterButton = FadedButton(root, "Later", Term("Quest_Later"));
     MarkBackButton(notifier->laterButton.Get(), true);
-    if (SoundManager* sound = SoundManager::Instance()) notifier->questAchievedSound = sound->specialHowl;
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
+        notifier->questAchievedSound = sound->specialHowl;
 }
 
 void BuildQuestControllers(GameObject* hubObject) {

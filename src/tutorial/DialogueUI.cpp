@@ -3,6 +3,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/Service.h"
 #include "engine/ui/PointerInput.h"
 #include "tutorial/DialogueDisplayer.h"
 #include "ui/framework/UIFramework.h"
@@ -15,7 +16,7 @@ constexpr float kShowDelay = 0.25f;
 constexpr float kSwitchShowDelay = 0.5f;
 
 void PlayForwardSound() {
-    if (auto* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+    if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayForwardButton();
 }
 }  // namespace
 
@@ -27,7 +28,7 @@ bool DialogueUI::IsOpen(DialogueDisplayer* box) {
 
 void DialogueUI::ShowChildrenOf(DialogueDisplayer* box, float delay) {
     if (!box) return;
-    if (auto* framework = UIFramework::Instance())
+    if (auto* framework = engine::Service<UIFramework>::Find())
         framework->MoveInChildren(&box->Owner(), delay);
     else
         UIFramework::ActivateChildren(&box->Owner());
@@ -35,7 +36,7 @@ void DialogueUI::ShowChildrenOf(DialogueDisplayer* box, float delay) {
 
 void DialogueUI::HideChildrenOf(DialogueDisplayer* box, bool withoutStagger) {
     if (!box) return;
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework)
         UIFramework::DeactivateChildren(&box->Owner());
     else if (withoutStagger)

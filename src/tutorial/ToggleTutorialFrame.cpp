@@ -1,6 +1,7 @@
 #include "tutorial/ToggleTutorialFrame.h"
 
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/Button.h"
 #include "tutorial/TutorialEvent.h"
 #include "tutorial/TutorialProcesses.h"
@@ -26,7 +27,7 @@ void ToggleTutorialFrame::StartFrame() {
     const bool show = toggle;
     frameProcesses.push_back(std::make_shared<PerformActionProcess>([button, show] {
         engine::ui::Button* b = button.Get();
-        UIFramework* framework = UIFramework::Instance();
+        UIFramework* framework = engine::Service<UIFramework>::Find();
         if (!b) return;
         if (framework) {
             if (show) framework->MoveIn(&b->Owner());

@@ -24,7 +24,7 @@ namespace Kestrune {
 namespace {
 
 engine::GameObject* PlayerWolf() {
-    PlayerSpawner* spawner = PlayerSpawner::Instance();
+    PlayerSpawner* spawner = engine::Service<PlayerSpawner>::Find();
     return spawner ? spawner->PlayerHorse() : nullptr;
 }
 

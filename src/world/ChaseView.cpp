@@ -19,7 +19,7 @@ namespace Kestrune {
 namespace {
 
 engine::GameObject* PlayersWolf() {
-    PlayerSpawner* spawner = PlayerSpawner::Instance();
+    PlayerSpawner* spawner = engine::Service<PlayerSpawner>::Find();
     return spawner ? spawner->PlayerHorse() : nullptr;
 }
 
@@ -61,7 +61,7 @@ void ChaseView::SetUpView(engine::GameObject& wolf, bool) {
     cam->SetTarget(&wolf);
     cam->allowInput = false;
     cam->SetPlayerHorse(wolf.GetComponent<AnimalMovement>());
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayForwardButton();
     rig->SetActive(false);
     rig->SetActive(true);
     // The rig took the world's taps as it woke; during a chase they stay the navigator's, whose tap
@@ -83,7 +83,7 @@ void ChaseView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHid
                      const Objects& objectsToShowToIgnore) {
     if (MainViewNavigator* navigator = Navigator())
         if (engine::GameObject* wolf = PlayersWolf()) navigator->LookAtImmediately(wolf->transform);
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     if (ui && ui->CurrentViewName() == ViewNames::Main) DeactivateHorseFollowCamera();
     UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
 }
@@ -94,7 +94,8 @@ void ChaseView::DeactivateHorseFollowCamera() {
 }
 
 void ChaseView::ShowPlayerHorseFollowView() {
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Follow);
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find())
+        ui->ChangeView(ViewNames::Follow);
 }
 
 }  // namespace Kestrune

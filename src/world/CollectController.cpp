@@ -12,20 +12,15 @@
 namespace Kestrune {
 
 namespace {
-engine::Ref<CollectController> instance;
 constexpr double CLOSE_REWARD_AFTER = 2.0;
 }  // namespace
 
-CollectController* CollectController::Instance() {
-    return instance.Get();
-}
-
 void CollectController::OnCreate() {
-    instance = this;
+    engine::Service<CollectController>::Register(this);
 }
 
 void CollectController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::Service<CollectController>::Unregister(this);
 }
 
 void CollectController::AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP,

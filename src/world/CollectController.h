@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Service.h"
 
 namespace Kestrune {
 
@@ -25,8 +26,6 @@ public:
     engine::Ref<RewardPopupUI> rewardPopupUI;
     float timeBetweenSpriteSpawn = 0.3f;
     int maxSprites = 0;
-
-    static CollectController* Instance();
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -28,7 +28,7 @@ void Collectable::OnTriggerEnter(engine::Collider& other) {
     ShowPickUp();
     StopAllRoutines();
     PopOut();
-    if (SoundManager* sound = SoundManager::Instance(); sound && !collectSound.empty())
+    if (SoundManager* sound = engine::Service<SoundManager>::Find(); sound && !collectSound.empty())
         sound->PlayClipAtPoint(engine::AudioClipLibrary::Shared().Get(collectSound),
                                OwnerTransform().Position());
 }

@@ -23,7 +23,7 @@ void DirectionalInput::OnBegin() {
     engine::Engine& engine = engine::Engine::Get();
     if (!movementPanel) movementPanel = engine.FindObjectOfType<HorseAnimatorUIParent>(true);
     if (!mainViewNav) mainViewNav = engine.FindObjectOfType<MainViewNavigator>(true);
-    if (PlayerSpawner* spawner = PlayerSpawner::Instance()) {
+    if (PlayerSpawner* spawner = engine::Service<PlayerSpawner>::Find()) {
         playerSpawned_ =
             spawner->PlayerSpawned.Subscribe([this](engine::Transform& body) { AssignAnimalMovement(body); });
         if (engine::GameObject* body = spawner->PlayerHorse()) AssignAnimalMovement(body->transform);

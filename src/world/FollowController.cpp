@@ -12,7 +12,7 @@
 namespace Kestrune {
 
 void FollowController::OnBegin() {
-    mainUI = MainSceneUIManager::Instance();
+    mainUI = engine::Service<MainSceneUIManager>::Find();
     if (!followView) followView = Owner().OwnerEngine().FindObjectOfType<FollowView>(true);
     if (FollowView* view = followView.Get()) {
         connections_.push_back(view->FollowViewShown.Subscribe(

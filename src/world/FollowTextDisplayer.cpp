@@ -39,7 +39,7 @@ void FollowTextDisplayer::OnBegin() {
         connections_.push_back(hub->CurrentWolfChanged().Subscribe([this](engine::Transform& body) {
             if (auto* wolf = body.Owner().GetComponent<WolfBody>()) SpawnNameLabelForWolf(*wolf);
         }));
-    if (PlayerSpawner* spawner = PlayerSpawner::Instance())
+    if (PlayerSpawner* spawner = engine::Service<PlayerSpawner>::Find())
         if (engine::GameObject* body = spawner->PlayerHorse())
             if (auto* wolf = body->GetComponent<WolfBody>()) SpawnNameLabelForWolf(*wolf);
 }

@@ -24,7 +24,7 @@ constexpr engine::Vector3 PIVOT_POSITION{0, 1.234f, 0};
 constexpr engine::Vector3 CAMERA_POSITION{0, 0, -4};
 
 engine::GameObject* PlayersWolf() {
-    PlayerSpawner* spawner = PlayerSpawner::Instance();
+    PlayerSpawner* spawner = engine::Service<PlayerSpawner>::Find();
     return spawner ? spawner->PlayerHorse() : nullptr;
 }
 
@@ -46,7 +46,8 @@ void FollowView::OnCreate() {
     if (horseFollowCameraRig)
         if (auto* cam = horseFollowCameraRig->GetComponent<HorseFreeLookCam>())
             targetGone_ = cam->HorseFollowTargetGone.Subscribe([] {
-                if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main);
+                if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find())
+                    ui->ChangeView(ViewNames::Main);
             });
 }
 
@@ -83,7 +84,7 @@ void FollowView::ShowHorseFollowView(engine::GameObject& horse) {
 
     // Coming from a screen seen through another camera: start behind the body. Opened from a popup or
     // back from one, that camera is the one the popup was seen through.
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     const PopupWindow* popup = nullptr;
     if (ui) popup = ui->CurrentPopup() ? ui->CurrentPopup() : shownFromPopup ? ui->PreviousPopup() : nullptr;
     const UIView* previous = ui && !popup ? ui->PreviousView() : nullptr;
@@ -104,15 +105,15 @@ void FollowView::ShowHorseFollowView(engine::GameObject& horse) {
     if (ui) ui->EnableNavigation();
     // The overhead navigator woke with the navigation; the world's taps are this rig's while it shows.
     engine::ui::UIInput::SetFallThrough(rig);
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayForwardButton();
 }
 
 void FollowView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
                       const Objects& objectsToShowToIgnore) {
     if (MainViewNavigator* navigator = Navigator())
         if (engine::GameObject* wolf = PlayersWolf()) navigator->LookAtImmediately(wolf->transform);
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayBackButton();
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayBackButton();
+    MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     if ((ui && ui->CurrentViewName() == ViewNames::Main) || InBattle()) DeactivateHorseFollowCamera();
     UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
 }
@@ -136,7 +137,8 @@ bool FollowView::MoveCameraToPlayerAndShowFollowView() {
 
 void FollowView::ShowPlayerHorseFollowView() {
     reached_.Disconnect();
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Follow);
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find())
+        ui->ChangeView(ViewNames::Follow);
 }
 
 }  // namespace Kestrune

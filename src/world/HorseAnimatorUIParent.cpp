@@ -66,7 +66,7 @@ void HorseAnimatorUIParent::NextMovementSpeed() {
 }
 
 void HorseAnimatorUIParent::StepSpeed(int step) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayForwardButton();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayForwardButton();
     if (!horseMover) return;
     const int next = IndexOf(currentMoveSpeed) + step;
     if (next < 0 || next >= static_cast<int>(movementSpeeds.size())) return;
@@ -86,7 +86,7 @@ void HorseAnimatorUIParent::Refresh() {
 void HorseAnimatorUIParent::ToggleArrow(engine::ui::Button* arrow, bool wanted, bool& showing) {
     if (wanted == showing) return;
     showing = wanted;
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     engine::Transform* holder = arrow ? arrow->OwnerTransform().Parent() : nullptr;
     if (!holder) return;
     if (!framework) {

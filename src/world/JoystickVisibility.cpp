@@ -9,7 +9,7 @@ namespace Kestrune {
 
 bool JoystickVisibility::ShouldShow() const {
     if (SettingsController::StandardNavigationEnabled()) return false;
-    const MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    const MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     const auto view = ui ? ui->CurrentViewName() : std::nullopt;
     return view == ViewNames::Main || view == ViewNames::Follow;
 }
@@ -20,7 +20,7 @@ void JoystickVisibility::Refresh() {
 
 void JoystickVisibility::OnBegin() {
     styleChanged_ = SettingsController::NavigationTypeChanged().Subscribe([this](bool) { Refresh(); });
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance())
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find())
         viewChanged_ = ui->OnViewChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }

@@ -32,7 +32,7 @@ void MainViewCollectableSpawner::OnCreate() {
     CollectBelow(OwnerTransform(), spawnPoints);
     cSpawnPoints = static_cast<int>(spawnPoints.size());
     if (collectablesPerGroup > cSpawnPoints) collectablesPerGroup = cSpawnPoints;
-    if (!oversightModel) oversightModel = IOversightHub::Instance();
+    if (!oversightModel) oversightModel = engine::Service<IOversightHub>::Find();
     random = engine::Random::Shared().Branch(0x7EA5u);
 }
 

@@ -27,11 +27,6 @@ namespace {
 
 constexpr int TUTORIAL_SPAWN_POINTS = 2;
 
-engine::Ref<PlayerSpawner>& InstanceRef() {
-    static engine::Ref<PlayerSpawner> instance;
-    return instance;
-}
-
 bool InTutorial() {
     return platform::Prefs::Plain().GetString("Mode") == "Tutorial";
 }
@@ -43,12 +38,8 @@ bool ConnectionFailed(platform::DisconnectCause cause) {
 
 }  // namespace
 
-PlayerSpawner* PlayerSpawner::Instance() {
-    return InstanceRef().Get();
-}
-
 void PlayerSpawner::OnCreate() {
-    InstanceRef() = this;
+    engine::Service<PlayerSpawner>::Register(this);
 }
 
 void PlayerSpawner::OnFrame() {
@@ -62,11 +53,11 @@ void PlayerSpawner::OnFrame() {
 }
 
 void PlayerSpawner::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef().Reset();
+    engine::Service<PlayerSpawner>::Unregister(this);
 }
 
 void PlayerSpawner::OnBegin() {
-    oversightModel = IOversightHub::Instance();
+    oversightModel = engine::Service<IOversightHub>::Find();
     if (engine::Engine* engine = engine::Engine::Current()) {
         navigator = engine->FindObjectOfType<MainViewNavigator>();
         wolfSpawner = engine->FindObjectOfType<WolfSpawner>(true);

@@ -7,10 +7,11 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "ui/ports/InterfaceRef.h"
-#include "wolves/roster/CharEntityID.h"
-#include "wolves/currencies/IOversightHub.h"
 #include "wolves/bodies/IPlayerSpawner.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/roster/CharEntityID.h"
 
 namespace engine {
 class GameObject;
@@ -29,8 +30,6 @@ class WolfSpawner;
 // announces it.
 class PlayerSpawner : public engine::Component, public IPlayerSpawner {
 public:
-    static PlayerSpawner* Instance();
-
     // Editor data: its children are the spawn points, in order.
     engine::Ref<engine::GameObject> spawnPositionsParent;
 

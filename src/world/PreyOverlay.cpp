@@ -32,7 +32,7 @@ bool PreyOverlay::FollowTargetVisible() const {
 
 void PreyOverlay::OnFrame() {
     if (!FollowTargetVisible()) return;
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (canMoveInOverlay && !isMovedIn) {
         if (framework) framework->MoveInChildren(&Owner(), 0.25f);
         isMovedIn = true;

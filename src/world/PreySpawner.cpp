@@ -27,7 +27,7 @@ PreySpawner::PreySpawner() {
 }
 
 void PreySpawner::OnCreate() {
-    instance = this;
+    engine::Service<PreySpawner>::Register(this);
 }
 
 void PreySpawner::Name(AnimalPrey& creature, std::string_view kind) {
@@ -113,7 +113,7 @@ AnimalPrey* PreySpawner::SpawnAnimal(AnimalType kind, const engine::Vector3& pos
 AnimalPrey* PreySpawner::SpawnWolf(AnimalType kind, const engine::Vector3& position,
                                    const engine::Quaternion& rotation) {
     WolfSpawner* spawner = horseSpawner.Get();
-    if (!spawner) spawner = WolfSpawner::Instance();
+    if (!spawner) spawner = engine::Service<WolfSpawner>::Find();
     if (!spawner) {
         engine::Log::Error("PreySpawner has no wolf spawner; no enemy wolf is made");
         return nullptr;

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "abilities/AnimalType.h"
+#include "abilities/EnvironmentArea.h"
 #include "abilities/PreyType.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "abilities/EnvironmentArea.h"
+#include "engine/Service.h"
 
 namespace engine {
 class GameObject;
@@ -29,8 +30,6 @@ public:
     static constexpr int DOOMSHROUD_WOLF_KIND = 101;
     static constexpr int ARCTIC_WOLF_KIND = 102;
     static constexpr int ENEMY_WOLF_LEVEL = 30;
-
-    static PreySpawner* Instance() { return instance.Get(); }
 
     PreySpawner();
 
@@ -62,7 +61,6 @@ private:
     void Name(AnimalPrey& creature, std::string_view kind);
 
     int spawnedCount = 0;
-    static inline engine::Ref<PreySpawner> instance;
 };
 
 }  // namespace Kestrune

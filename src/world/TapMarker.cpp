@@ -17,7 +17,7 @@ void TapMarker::Drop(std::string_view effect, const engine::Vector3& at, bool& c
         }
     }
     if (canPlayTapSound) {
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+        if (SoundManager* sounds = engine::Service<SoundManager>::Find()) sounds->PlayForwardButton();
         canPlayTapSound = false;
     }
 }

@@ -73,7 +73,8 @@ protected:
     }
 
     void Enter(bool questBattle) {
-        std::shared_ptr<CharacterEntity> wolf = IOversightHub::Instance()->GetSelectedCharacter();
+        std::shared_ptr<CharacterEntity> wolf =
+            engine::Service<IOversightHub>::Find()->GetSelectedCharacter();
         BattleData::SetBattleArea(EnvironmentArea::Bulls);
         BattleData::SetBattleTeam1Data(BattleTeamEntityData(BattleWolfData::For(wolf), nullptr, nullptr));
         auto bull = [] { return BattleAnimalDataFactory::GenerateBattleAnimalData(AnimalType::Bull, 1); };
@@ -95,7 +96,7 @@ protected:
     // has a bull battle task.
     bool Reported() const { return EventPoints() != eventPointsAtEntry; }
     static int EventPoints() {
-        TimedEventModel* events = TimedEventModel::Instance();
+        TimedEventModel* events = engine::Service<TimedEventModel>::Find();
         return events ? events->currentProgress : -1;
     }
     int eventPointsAtEntry = -1;
@@ -146,7 +147,7 @@ TEST_F(BattleStateTest, EveryCombatantGetsItsOverlayAndTheFeedButtonGoesWhenTheF
     BattleEntityOverlay* wolf = overlays->playerOverlayList[0].Get();
     ASSERT_TRUE(wolf && wolf->upgradeOverlayObject);
     EXPECT_TRUE(wolf->upgradeOverlayObject->ActiveSelf());
-    EXPECT_EQ(wolf->characterEntity, IOversightHub::Instance()->GetSelectedCharacter());
+    EXPECT_EQ(wolf->characterEntity, engine::Service<IOversightHub>::Find()->GetSelectedCharacter());
     EXPECT_FALSE(overlays->enemyOverlayList[0]->upgradeOverlayObject->ActiveSelf());
     engine::Ref<BattleEntityOverlay> held(wolf);
     Start();
@@ -436,7 +437,7 @@ TEST_P(BattleWinMomentTest, AGameLeftAfterTheWinKeepsThePaymentAndTheWinOnce) {
     EXPECT_EQ(restarted.questProgress, won.questProgress);
     EXPECT_EQ(restarted.eventPoints, won.eventPoints);
     EXPECT_EQ(restarted.gems, won.gems);
-    EXPECT_EQ(ChestBank::Instance()->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
+    EXPECT_EQ(engine::Service<ChestBank>::Find()->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,7 +60,7 @@ protected:
         return std::string(engine::i18n::Localization::Shared().CurrentLanguageName());
     }
     static bool MainMusicPlaying() {
-        const Kestrune::SoundManager* sound = Kestrune::SoundManager::Instance();
+        const Kestrune::SoundManager* sound = engine::Service<Kestrune::SoundManager>::Find();
         const engine::AudioSource* music = sound ? sound->MusicSource() : nullptr;
         return music && music->IsPlaying() && music->clip == sound->mainMusic1;
     }
@@ -70,7 +70,7 @@ protected:
     static Kestrune::TransDDOL* Loader() { return Kestrune::TransDDOL::Instance(); }
 
     static StateMachine* Machine() {
-        auto* manager = Kestrune::MainSceneGameManager::Instance();
+        auto* manager = engine::Service<Kestrune::MainSceneGameManager>::Find();
         return manager ? manager->gameStateMachine.Get() : nullptr;
     }
     bool InMainSceneState(StateNames state) const {

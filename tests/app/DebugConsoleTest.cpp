@@ -49,7 +49,7 @@ protected:
 
     // Types the line and submits it, as the player would after opening the console.
     void Type(const std::string& line) {
-        DebugConsole* console = DebugConsole::Instance();
+        DebugConsole* console = engine::Service<DebugConsole>::Find();
         ASSERT_NE(console, nullptr);
         if (!console->IsShown()) console->ToggleConsole();
         console->textField->SetValue(line);
@@ -90,8 +90,8 @@ TEST_F(DebugConsoleTest, LinesGrantWhatTheirWordsAndArgumentsSay) {
         Type(c.line);
         EXPECT_EQ(Gold() - SupplyContainer::GOLD_STARTING_AMOUNT, c.gold) << c.line;
         EXPECT_EQ(Gems() - SupplyContainer::GEM_STARTING_AMOUNT, c.gems) << c.line;
-        EXPECT_FALSE(DebugConsole::Instance()->IsShown()) << c.line;
-        EXPECT_TRUE(DebugConsole::Instance()->textField->Value().empty()) << c.line;
+        EXPECT_FALSE(engine::Service<DebugConsole>::Find()->IsShown()) << c.line;
+        EXPECT_TRUE(engine::Service<DebugConsole>::Find()->textField->Value().empty()) << c.line;
     }
     EXPECT_TRUE(log.HasSubstring("99999999999 is too large"));
 }
@@ -113,9 +113,9 @@ TEST_F(DebugConsoleTest, UsingMoreThanIsHeldTakesNothing) {
 TEST_F(DebugConsoleTest, ResetRunsOnlyAsTheWholeCommand) {
     Type("zukaddgold500");
     Type("zukadddays2");
-    ASSERT_TRUE(DebugConsole::Instance()->usingMockTime);
+    ASSERT_TRUE(engine::Service<DebugConsole>::Find()->usingMockTime);
     Type("zukresettime");
-    EXPECT_FALSE(DebugConsole::Instance()->usingMockTime);
+    EXPECT_FALSE(engine::Service<DebugConsole>::Find()->usingMockTime);
     Type("zukresetoffers");
     // Neither longer word wiped the save.
     auto& saved = platform::Prefs::Second();
@@ -140,7 +140,7 @@ TEST_F(DebugConsoleTest, MockClockIsWoundByTheTimeWordsAndKeepsRunning) {
 }
 
 TEST_F(DebugConsoleTest, ThreeQuickPressesOnItsButtonShowAndHideTheConsole) {
-    DebugConsole* console = DebugConsole::Instance();
+    DebugConsole* console = engine::Service<DebugConsole>::Find();
     ASSERT_FALSE(console->IsShown());
     engine::ui::Button* button = console->clickDetector->uiButton.Get();
     for (int i = 0; i < 3; ++i) button->Click();
@@ -182,10 +182,10 @@ TEST_F(DebugConsoleTest, TheQuestWordsClaimEveryProgressQuestForItsExperience) {
 
 TEST_F(DebugConsoleTest, ConsoleDoesNothingOnceDeveloperModeIsOff) {
     DeveloperMode::SetOn(false);
-    DebugConsole::Instance()->HandleConsoleCommand("zukaddgold5");
-    DebugConsole::Instance()->ToggleConsole();
+    engine::Service<DebugConsole>::Find()->HandleConsoleCommand("zukaddgold5");
+    engine::Service<DebugConsole>::Find()->ToggleConsole();
     EXPECT_EQ(Gold(), SupplyContainer::GOLD_STARTING_AMOUNT);
-    EXPECT_FALSE(DebugConsole::Instance()->IsShown());
+    EXPECT_FALSE(engine::Service<DebugConsole>::Find()->IsShown());
 }
 
 TEST_F(DebugConsoleTest, AddVipGrantsLoyaltyPoints) {
@@ -203,7 +203,7 @@ protected:
 };
 
 TEST_F(DebugConsoleOffTest, WithoutDeveloperModeThereIsNoConsole) {
-    EXPECT_EQ(DebugConsole::Instance(), nullptr);
+    EXPECT_EQ(engine::Service<DebugConsole>::Find(), nullptr);
     EXPECT_EQ(engine.FindObjectOfType<MultipleButtonPressDetector>(true), nullptr);
     EXPECT_EQ(engine.FindObjectOfType<TimeSpeedup>(true), nullptr);
     EXPECT_EQ(engine.FindObjectOfType<FrameRateDisplayer>(true), nullptr);

@@ -30,10 +30,10 @@ protected:
     }
 
     static int SavedGems() { return Second().GetInt(SupplyContainer::GEM_SUPPLY_KEY, -1); }
-    static HabitatModel& Habitats() { return *HabitatController::Instance()->Model(); }
+    static HabitatModel& Habitats() { return *engine::Service<HabitatController>::Find()->Model(); }
     // Pays the skip of a timed action through the shared timer bar, as its Skip button does.
     static int PaySkip(TimeDelay* delay) {
-        auto* bar = dynamic_cast<TimeDelayUI*>(UIFramework::Instance()->timeDelay.Get());
+        auto* bar = dynamic_cast<TimeDelayUI*>(engine::Service<UIFramework>::Find()->timeDelay.Get());
         if (delay == nullptr || bar == nullptr) return -1;
         const int cost = delay->SkipCost();
         bar->SetTimeDelay(delay);
@@ -55,8 +55,8 @@ TEST_F(GemSkipTest, ThePaymentAndWhatItBoughtAreSavedTogetherInTheCallThatPays) 
     const Case cases[] = {
         {"chest slot",
          [] {
-             ChestBank::Instance()->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
-             return static_cast<bool>(ChestBank::Instance()->chestSlots()[0].timer);
+             engine::Service<ChestBank>::Find()->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
+             return static_cast<bool>(engine::Service<ChestBank>::Find()->chestSlots()[0].timer);
          },
          [this] {
              ChestSlotsController* slots = nullptr;
@@ -77,7 +77,7 @@ TEST_F(GemSkipTest, ThePaymentAndWhatItBoughtAreSavedTogetherInTheCallThatPays) 
              return arrivalHabitat >= 0;
          },
          [&arrivalHabitat] {
-             return PaySkip(HabitatController::Instance()->ArrivalTimeDelay(arrivalHabitat));
+             return PaySkip(engine::Service<HabitatController>::Find()->ArrivalTimeDelay(arrivalHabitat));
          },
          [&arrivalHabitat] {
              const auto adding = platform::ArrayPrefs::GetIntArray(HabitatModel::WOLVES_ADDING_KEY);
@@ -86,10 +86,10 @@ TEST_F(GemSkipTest, ThePaymentAndWhatItBoughtAreSavedTogetherInTheCallThatPays) 
          }},
         {"habitat upgrade",
          [] {
-             SupplyContainer::Instance()->Gold->SetAmount(1000000);
+             engine::Service<SupplyContainer>::Find()->Gold->SetAmount(1000000);
              return Habitats().StartUpgradingHabitat(0);
          },
-         [] { return PaySkip(HabitatController::Instance()->UpgradeTimeDelay(0)); },
+         [] { return PaySkip(engine::Service<HabitatController>::Find()->UpgradeTimeDelay(0)); },
          [] {
              const auto levels = platform::ArrayPrefs::GetIntArray(HabitatModel::HABITAT_LEVEL_KEY);
              return !levels.empty() && levels[0] == 2;
@@ -97,7 +97,7 @@ TEST_F(GemSkipTest, ThePaymentAndWhatItBoughtAreSavedTogetherInTheCallThatPays) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SupplyContainer::Instance()->Gems->SetAmount(500);
+        engine::Service<SupplyContainer>::Find()->Gems->SetAmount(500);
         ASSERT_TRUE(c.start());
         RunFrames(1);
         ASSERT_FALSE(c.saved());

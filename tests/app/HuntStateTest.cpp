@@ -85,8 +85,8 @@ protected:
 // The limited-time event as the hunt reaches it.
 class RecordingHooks : public ITimedEventHooks {
 public:
-    RecordingHooks() { SetInstance(this); }
-    ~RecordingHooks() override { ClearInstance(this); }
+    RecordingHooks() { engine::Service<ITimedEventHooks>::Register(this); }
+    ~RecordingHooks() override { engine::Service<ITimedEventHooks>::Unregister(this); }
     void IncrementBattlesWon(AnimalType) override {}
     void IncrementHuntsCompleted(PreyType prey) override { hunts.push_back(prey); }
     void IncrementWolvesBred(int) override {}
@@ -333,7 +333,7 @@ TEST_P(HuntBreakTest, AHuntCutShortLeavesFullSpeedTheMusicAndTheWolfAsTheyWere) 
     EXPECT_FLOAT_EQ(WolfMovement()->TopSpeed(), AnimalMovement::RUN_TOP_SPEED);
     EXPECT_FALSE(hunt->quickTimeManager->IsPlaying());
     RunFor(1.5);  // the music's way back takes a second
-    const SoundManager* sounds = SoundManager::Instance();
+    const SoundManager* sounds = engine::Service<SoundManager>::Find();
     EXPECT_FLOAT_EQ(sounds->MusicSource()->Volume(), 1);
     EXPECT_FALSE(sounds->SecondMusicSource()->IsPlaying());
 }

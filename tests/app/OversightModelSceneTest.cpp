@@ -32,7 +32,7 @@ TEST_F(OversightModelSceneTest, MainSceneOwnsTheHubAndTheCurrenciesWithMidnightS
     ASSERT_NE(hub, nullptr);
     ASSERT_NE(hub->SelectedWolf, nullptr);
     EXPECT_EQ(hub->SelectedWolf->name(), "Midnight");
-    ASSERT_NE(SupplyContainer::Instance(), nullptr);
+    ASSERT_NE(engine::Service<SupplyContainer>::Find(), nullptr);
     EXPECT_EQ(SupplyAssets::Gold().Amount(), SupplyContainer::GOLD_STARTING_AMOUNT);
 }
 
@@ -52,9 +52,9 @@ TEST_F(OversightModelSceneTest, UnpaidHuntOpensTheSceneRefillOffer) {
 TEST_F(OversightModelSceneTest, MainScreenShowsTheCountersAndTheRefillOfferKeepsThemUp) {
     engine.LoadScene("MainScene");
     RunFor(3);
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     ASSERT_NE(ui, nullptr);
-    auto* supplies = SupplyContainer::Instance();
+    auto* supplies = engine::Service<SupplyContainer>::Find();
     ASSERT_TRUE(supplies->currencyUIManager);
     auto* energy = engine.FindObjectOfType<EnergyContainer>();
     ASSERT_TRUE(energy->energyBarDisplay && energy->foodParent && energy->goldParent && energy->gemsParent);
@@ -92,7 +92,7 @@ TEST_F(OversightModelSceneTest, VipOfferOfTheRefillPopupLeadsToTheShopScreen) {
     auto* energy = engine.FindObjectOfType<EnergyContainer>();
     energy->ShowEnergyRefillPopup();
     engine.FindObjectOfType<EnergyRefillPopup>()->GoToVIPShop();
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     EXPECT_EQ(ui->CurrentViewName(), ViewNames::Shop);
     EXPECT_EQ(ui->PopupStackSize(), 0u);
 }
@@ -108,14 +108,14 @@ TEST_F(OversightModelSceneTest, LevelUpPopupGoesOnTheStackAndComesInByTheWalk) {
     bank.AddPlayerXP(bank.TotalXpForLevel);
     RunFor(1.05);  // no cutscene player in the scene yet: it shows 1 s after the level-up
     EXPECT_TRUE(panel->Showing());
-    EXPECT_EQ(MainSceneUIManager::Instance()->CurrentPopup(), panel);
+    EXPECT_EQ(engine::Service<MainSceneUIManager>::Find()->CurrentPopup(), panel);
     RunFor(1);
     const std::string shown = engine::ui::RenderText();
     EXPECT_NE(shown.find("Stufe 2"), std::string::npos) << shown;  // the fixture plays in German
     EXPECT_NE(shown.find("[Ok]"), std::string::npos) << shown;
 
     panel->Hide();
-    EXPECT_EQ(MainSceneUIManager::Instance()->PopupStackSize(), 0u);
+    EXPECT_EQ(engine::Service<MainSceneUIManager>::Find()->PopupStackSize(), 0u);
     RunFor(1);
     EXPECT_EQ(engine::ui::RenderText().find("[Ok]"), std::string::npos);
 }

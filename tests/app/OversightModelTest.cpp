@@ -241,7 +241,8 @@ TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
     // The toast's term once it is up; the next toast waits until this one has gone.
     std::vector<std::string> infos;
     auto toastTerm = [&] {
-        engine::Transform* text = UIFramework::Instance()->info->transform.Find("InfoPanel/InfoLabel");
+        engine::Transform* text =
+            engine::Service<UIFramework>::Find()->info->transform.Find("InfoPanel/InfoLabel");
         ASSERT_NE(text, nullptr);
         auto* label = text->Owner().GetComponent<DynamicLocalizedUILabel>();
         const std::string& term = label->TermBinding()->Term();  // empty for a term the tables lack

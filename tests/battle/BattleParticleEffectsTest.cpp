@@ -63,7 +63,7 @@ TEST_F(BattleParticleEffectsTest, APinnedEffectLandsAThirdOfTheWayThrough) {
 }
 
 TEST_F(BattleParticleEffectsTest, WithoutAManagerEveryEffectLandsAtOnce) {
-    engine.Destroy(ParticleManager::Instance());
+    engine.Destroy(engine::Service<ParticleManager>::Find());
     RunFrames(1);
     int landings = 0;
     effects.SpawnPinned(ParticleEffects::FireBreath, *target, std::nullopt, false, std::nullopt,

@@ -74,8 +74,8 @@ TEST_F(CharacterInfoTabTest, KindUnlockedWhileClosedIsUngreyedAtTheNextRefresh) 
 // The shop as the glossary reaches it: records where it was asked to go.
 class RecordingShop : public IShopNavigator {
 public:
-    RecordingShop() { SetInstance(this); }
-    ~RecordingShop() override { SetInstance(nullptr); }
+    RecordingShop() { engine::Service<IShopNavigator>::Register(this); }
+    ~RecordingShop() override { engine::Service<IShopNavigator>::Reset(); }
     void OpenShopAtTab(int tabIndex) override { tabs.push_back(tabIndex); }
     void OpenChestShopForRarity(Rarity rarity) override { rarities.push_back(rarity); }
     std::optional<ChestType> ChestForRarity(Rarity) const override { return std::nullopt; }

@@ -47,7 +47,7 @@ protected:
     ChestFixture() {
         platform::Prefs::ResetInMemory();
         Kestrune::TimeProvider::SetInstance(clock);
-        Kestrune::IChestService::Install(&chests);
+        engine::Service<Kestrune::IChestService>::Register(&chests);
         Kestrune::GemPayment::Install(
             [this](int gems) {
                 if (gems > wallet) return false;
@@ -60,7 +60,7 @@ protected:
     }
     ~ChestFixture() override {
         Kestrune::GemPayment::Install({}, {});
-        Kestrune::IChestService::Install(nullptr);
+        engine::Service<Kestrune::IChestService>::Reset();
         Kestrune::TimeProvider::ResetToDefault();
         platform::Prefs::ResetInMemory();
     }

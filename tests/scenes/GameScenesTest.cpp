@@ -46,7 +46,7 @@ TEST_F(GameScenesTest, EachSceneCarriesItsParts) {
 
     engine.LoadScene("MainScene");
     engine.Step(0);
-    auto* manager = Kestrune::MainSceneGameManager::Instance();
+    auto* manager = engine::Service<Kestrune::MainSceneGameManager>::Find();
     ASSERT_TRUE(manager);
     ASSERT_TRUE(manager->gameStateMachine);
     for (int i = 0; i < STATE_COUNT; ++i)
@@ -56,7 +56,7 @@ TEST_F(GameScenesTest, EachSceneCarriesItsParts) {
 TEST_F(GameScenesTest, TheMainScreenShowsTheWorldThroughTheMainCameraAndTheOverlaysFollowIt) {
     Boot();
     ASSERT_TRUE(RunUntilNormal());
-    auto* manager = Kestrune::MainSceneUIManager::Instance();
+    auto* manager = engine::Service<Kestrune::MainSceneUIManager>::Find();
     ASSERT_TRUE(manager);
     Kestrune::UIView* main = manager->views.Find(Kestrune::ViewNames::Main);
     ASSERT_TRUE(main);

@@ -98,7 +98,7 @@ protected:
             }
         });
         RunFrames(1);
-        controller = HabitatController::Instance();
+        controller = engine::Service<HabitatController>::Find();
         ui = engine.FindObjectOfType<HabitatUI>(true);
         camera = engine.FindObjectOfType<HabitatCamera>(true);
     }
@@ -187,14 +187,14 @@ TEST_F(HabitatScreenTest, SellingTheSecondOfThreeSellsThatWolfForTheShownPrice) 
     EXPECT_EQ(camera->NearestHabitat()->SelectedWolf, second);
     EXPECT_EQ(ui->sellPriceLabel->Text(), "2400");
 
-    const int goldBefore = SupplyContainer::Instance()->Gold->Amount();
+    const int goldBefore = engine::Service<SupplyContainer>::Find()->Gold->Amount();
     ASSERT_TRUE(Tap("HabitatUI/Wolf/Sell"));
     RunFor(1);
     ASSERT_NE(ui->SellDialog(), nullptr);
     EXPECT_NE(Screen().find("Sell Wolf4?"), std::string::npos) << Screen();
     ASSERT_TRUE(TapShown("UI Root/Dialog/Button1"));
     RunFor(1);
-    EXPECT_EQ(SupplyContainer::Instance()->Gold->Amount(), goldBefore + 2400);
+    EXPECT_EQ(engine::Service<SupplyContainer>::Find()->Gold->Amount(), goldBefore + 2400);
     const auto& left = CharacterManager::Instance().GetCharactersInHabitat(1);
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0], first);
@@ -238,10 +238,10 @@ TEST_F(HabitatScreenTest, TheSlotAfterTheLastHabitatOffersItForItsPriceAndBuysIt
     EXPECT_EQ(camera->NearestHabitat(), nullptr);
     EXPECT_TRUE(ui->BuyHabitatMovedIn());
     EXPECT_NE(Screen().find("5000"), std::string::npos) << Screen();
-    const int gold = SupplyContainer::Instance()->Gold->Amount();
+    const int gold = engine::Service<SupplyContainer>::Find()->Gold->Amount();
     ASSERT_TRUE(Tap("HabitatUI/Buy/BuyButton"));
     RunFor(2);
-    EXPECT_EQ(SupplyContainer::Instance()->Gold->Amount(), gold - 5000);
+    EXPECT_EQ(engine::Service<SupplyContainer>::Find()->Gold->Amount(), gold - 5000);
     EXPECT_EQ(controller->GetNumOwnedHabitats(), 4);
     EXPECT_NE(camera->NearestHabitat(), nullptr);
 }
@@ -288,7 +288,7 @@ TEST_F(HabitatScreenTest, GermanShowsTheAttributeNamesAndARefusedNameIsToldAndPu
 TEST_F(HabitatScreenTest, AnUpgradeIsOfferedAndItsTimerSkippedWithGems) {
     AddWolf(0, TUNDRA, 3);
     BuildMainScene();
-    Supply& gems = *SupplyContainer::Instance()->Gems;
+    Supply& gems = *engine::Service<SupplyContainer>::Find()->Gems;
     gems.SetAmount(20);
     ShowHabitat(0);
     ASSERT_NE(Screen().find("[Upgrade]"), std::string::npos) << Screen();
@@ -312,7 +312,7 @@ TEST_F(HabitatScreenTest, AnUpgradeIsOfferedAndItsTimerSkippedWithGems) {
 TEST_F(HabitatScreenTest, SkippingShortOfGemsOpensTheGemOfferAndTheUpgradeRunsOn) {
     AddWolf(0, TUNDRA, 3);
     BuildMainScene();
-    Supply& gems = *SupplyContainer::Instance()->Gems;
+    Supply& gems = *engine::Service<SupplyContainer>::Find()->Gems;
     ShowHabitat(0);
     ASSERT_TRUE(Tap("HabitatUI/Upgrade/UpgradeButton"));
     RunFor(1);

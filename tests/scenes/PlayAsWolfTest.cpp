@@ -40,7 +40,7 @@ protected:
     ~PlayAsWolfTest() override { CharacterManager::Instance().ClearCachedCharacterData(); }
 
     static engine::GameObject* WorldBody() {
-        PlayerSpawner* spawner = PlayerSpawner::Instance();
+        PlayerSpawner* spawner = engine::Service<PlayerSpawner>::Find();
         return spawner ? spawner->PlayerHorse() : nullptr;
     }
     static int WorldBodyKind() {
@@ -49,7 +49,7 @@ protected:
         return looks && looks->CharData() ? looks->CharData()->charID : -1;
     }
     void ShowHabitat(int h) {
-        MainSceneUIManager::Instance()->ChangeView(ViewNames::Habitat);
+        engine::Service<MainSceneUIManager>::Find()->ChangeView(ViewNames::Habitat);
         engine.FindObjectOfType<HabitatCamera>()->MoveToHabitat(h);
         RunFor(2);
     }
@@ -70,12 +70,12 @@ TEST_F(PlayAsWolfTest, PlayingAnotherWolfRebuildsTheWorldBodyInItsPlace) {
     ASSERT_TRUE(Tap("HabitatUI/Wolf/PlayAs"));
     RunFor(1);
     EXPECT_EQ(OversightModel::Instance()->SelectedWolf, shadow);
-    EXPECT_EQ(MainSceneUIManager::Instance()->CurrentViewName(), ViewNames::Main);
+    EXPECT_EQ(engine::Service<MainSceneUIManager>::Find()->CurrentViewName(), ViewNames::Main);
     engine::GameObject* after = WorldBody();
     ASSERT_TRUE(after);
     EXPECT_NE(after, before);
     EXPECT_EQ(WorldBodyKind(), TIMBER);
-    EXPECT_EQ(PlayerSpawner::Instance()->CurrentCharID(), CharEntityID(1, 0));
+    EXPECT_EQ(engine::Service<PlayerSpawner>::Find()->CurrentCharID(), CharEntityID(1, 0));
     EXPECT_LT(glm::distance(after->transform.Position(), place), 0.01f);
     EXPECT_EQ(OversightModel::Instance()->CurrentWolfTransform.Get(), after);
 }
@@ -98,7 +98,7 @@ TEST_F(PlayAsWolfTest, SellingThePlayedWolfPlaysTheFirstWolfInstead) {
     RunFor(1);
     EXPECT_TRUE(CharacterManager::Instance().GetCharactersInHabitat(1).empty());
     EXPECT_EQ(WorldBodyKind(), 0);
-    EXPECT_EQ(PlayerSpawner::Instance()->CurrentCharID(), CharEntityID(0, 0));
+    EXPECT_EQ(engine::Service<PlayerSpawner>::Find()->CurrentCharID(), CharEntityID(0, 0));
 }
 
 }  // namespace

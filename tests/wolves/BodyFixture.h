@@ -20,7 +20,7 @@ protected:
     BodyFixture() {
         Kestrune::RegisterWolfPrefabs();
         Build([] { Kestrune::BuildWolfServices(); });
-        spawner = Kestrune::WolfSpawner::Instance();
+        spawner = engine::Service<Kestrune::WolfSpawner>::Find();
     }
     ~BodyFixture() override { Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr); }
 

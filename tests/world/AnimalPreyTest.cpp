@@ -29,7 +29,7 @@ protected:
         // The templates take their quick-time lists from the assets, as the game loads them at start.
         EXPECT_TRUE(QTE::QTEAssetLibrary::LoadAll());
         EXPECT_TRUE(StartMainScene());
-        wolf = PlayerSpawner::Instance()->PlayerHorse();
+        wolf = engine::Service<PlayerSpawner>::Find()->PlayerHorse();
     }
 
     void PutWolfAt(const Vector3& at) {

@@ -53,7 +53,7 @@ TEST_F(FollowControllerTest, TheScreenLeavesTheFollowViewOnlyWhenTheFollowedPlay
         body = Create("RemoteWolf");
         body->AddComponent<platform::RoomView>()->Bind(&host, 9001, followed.LocalActorNumber());
     });
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     ui->ChangeView(ViewNames::Follow);
     RunFrames(2);
     controller->OnFollowViewShown(FollowViewEventArgs(nullptr, body, false));

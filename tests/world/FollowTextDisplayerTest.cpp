@@ -29,7 +29,7 @@ protected:
     FollowTextDisplayerTest() {
         EXPECT_TRUE(StartMainScene());
         displayer = engine.FindObjectOfType<FollowTextDisplayer>();
-        wolf = PlayerSpawner::Instance()->PlayerHorse();
+        wolf = engine::Service<PlayerSpawner>::Find()->PlayerHorse();
     }
 
     static std::string NameOf(UIFollowTarget* label) {

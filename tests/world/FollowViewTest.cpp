@@ -23,7 +23,7 @@ protected:
         Boot();
         if (!RunUntilNormal()) return nullptr;
         RunFrames(2);
-        ui = Kestrune::MainSceneUIManager::Instance();
+        ui = engine::Service<Kestrune::MainSceneUIManager>::Find();
         auto* view = ui ? dynamic_cast<Kestrune::FollowView*>(ui->GetView(ViewNames::Follow)) : nullptr;
         if (!view) return nullptr;
         shown = view->FollowViewShown.Subscribe([this](const Kestrune::FollowViewEventArgs& args) {
@@ -47,7 +47,7 @@ TEST_F(FollowViewTest, OpensOnTheOwnWolfAfterTheGlideAndNamesItInTheShownEvent) 
     ASSERT_TRUE(view->MoveCameraToPlayerAndShowFollowView());
     EXPECT_FALSE(view->MoveCameraToPlayerAndShowFollowView());  // a glide is already under way
     ASSERT_TRUE(RunUntil([&] { return ui->CurrentViewName() == ViewNames::Follow; }, 5));
-    engine::GameObject* wolf = Kestrune::PlayerSpawner::Instance()->PlayerHorse();
+    engine::GameObject* wolf = engine::Service<Kestrune::PlayerSpawner>::Find()->PlayerHorse();
     EXPECT_EQ(shownHorse, wolf);
     EXPECT_EQ(shownOwn, true);
     EXPECT_EQ(shownCam, view->FreeLookCam());
@@ -67,7 +67,8 @@ TEST_F(FollowViewTest, APopupClosedOverTheViewLeavesTheRigWhereThePlayerTurnedIt
     Kestrune::PopupWindow* popup = nullptr;
     Build([&] { popup = Create("Popup")->AddComponent<Kestrune::PopupWindow>(); });
     engine::GameObject* rig = view->horseFollowCameraRig.Get();
-    const float heading = Kestrune::PlayerSpawner::Instance()->PlayerHorse()->transform.EulerAngles().y;
+    const float heading =
+        engine::Service<Kestrune::PlayerSpawner>::Find()->PlayerHorse()->transform.EulerAngles().y;
     rig->transform.SetEulerAngles({0, heading + 90, 0});  // the player looked aside
 
     // The popup was seen through the follow camera, so closing it keeps the rig as it was.

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(HorseInteractableTest, AQuestWolfIgnoresTapsAndAnyOtherWolfOpensTheFollowViewOnItself) {
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
+    MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find();
     ASSERT_TRUE(ui);
     HorseInteractable* wild = Body("WildWolf", true);
     int started = 0;

@@ -23,7 +23,7 @@ protected:
         Boot();
         ASSERT_TRUE(RunUntilNormal());
         RunFrames(2);
-        engine::GameObject* body = Kestrune::PlayerSpawner::Instance()->PlayerHorse();
+        engine::GameObject* body = engine::Service<Kestrune::PlayerSpawner>::Find()->PlayerHorse();
         ASSERT_TRUE(body);
         wolf = body->GetComponent<FlyingAnimalMovement>();
         agent = body->GetComponent<engine::NavMeshAgent>();

@@ -30,7 +30,7 @@ TEST_F(WorldSceneTest, TheMainSceneStartsWithItsMeshAndThePlayersWolfOnASpawnPoi
     RunFrames(2);
     auto* navigation = engine::NavigationWorld::Instance();
     ASSERT_TRUE(navigation && navigation->Mesh());
-    auto* spawner = Kestrune::PlayerSpawner::Instance();
+    auto* spawner = engine::Service<Kestrune::PlayerSpawner>::Find();
     ASSERT_TRUE(spawner);
     engine::GameObject* body = spawner->PlayerHorse();
     ASSERT_TRUE(body);

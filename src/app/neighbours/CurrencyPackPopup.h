@@ -30,7 +30,7 @@ public:
     void ShowPackBattleView(int gemCost) {
         engine::Log::Info("The gem pack popup is not built yet (" + std::to_string(gemCost) + " gems)");
         const std::vector<DialogPanel*> before = ShowingDialogs();
-        if (IOversightHub* hub = IOversightHub::Instance()) hub->ShowGemIAP(gemCost);
+        if (IOversightHub* hub = engine::Service<IOversightHub>::Find()) hub->ShowGemIAP(gemCost);
         if (!closeAtOnce) return;
         for (DialogPanel* dialog : ShowingDialogs()) {
             if (std::find(before.begin(), before.end(), dialog) != before.end()) continue;

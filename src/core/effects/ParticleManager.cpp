@@ -32,7 +32,7 @@ engine::Quaternion UpTo(const engine::Vector3& up) {
 }  // namespace
 
 void ParticleManager::OnCreate() {
-    instance_ = this;
+    engine::Service<ParticleManager>::Register(this);
 }
 
 const engine::ParticleEffectTemplate* ParticleManager::GetParticleEffectTemplate(ParticleEffects kind) {
@@ -76,7 +76,7 @@ StationaryParticle* ParticleManager::SpawnStationaryParticle(ParticleEffects kin
 void ParticleManager::PlaySound(engine::GameObject& effect) {
     auto* source = effect.GetComponent<engine::AudioSource>();
     if (!source || !source->clip) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOnce(source->clip, source, 1);
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlayOnce(source->clip, source, 1);
 }
 
 }  // namespace Kestrune

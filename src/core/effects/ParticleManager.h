@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 
 namespace engine {
 class GameObject;
@@ -20,8 +21,6 @@ class StationaryParticle;
 // gives null; callers go on without the effect.
 class ParticleManager : public engine::Component {
 public:
-    static ParticleManager* Instance() { return instance_.Get(); }
-
     void OnCreate() override;
 
     // Null when the catalogue value has no template.
@@ -38,8 +37,6 @@ public:
 
 private:
     static void PlaySound(engine::GameObject& effect);
-
-    static inline engine::Ref<ParticleManager> instance_;
 };
 
 }  // namespace Kestrune

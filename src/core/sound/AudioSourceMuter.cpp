@@ -11,7 +11,7 @@ void AudioSourceMuter::OnBegin() {
 }
 
 void AudioSourceMuter::OnFrame() {
-    const SoundManager* sound = SoundManager::Instance();
+    const SoundManager* sound = engine::Service<SoundManager>::Find();
     if (!sound || !audioSource) return;
     if (sound->SfxMuted() && !muted) {
         audioSource->mute = true;

@@ -5,11 +5,11 @@
 namespace Kestrune {
 
 void AudioUI::SwitchSfxMuted() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SwitchSfxMuted();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->SwitchSfxMuted();
 }
 
 void AudioUI::SwitchMusicMuted() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->SwitchMusicMuted();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->SwitchMusicMuted();
 }
 
 }  // namespace Kestrune

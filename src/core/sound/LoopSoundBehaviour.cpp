@@ -15,12 +15,14 @@ void LoopSoundBehaviour::Register() {
 void LoopSoundBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
     if (!stateLoopSound) return;
     audioSource = animator.Owner().GetComponent<engine::AudioSource>();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfxLoop(stateLoopSound, audioSource.Get());
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
+        sound->PlaySfxLoop(stateLoopSound, audioSource.Get());
 }
 
 void LoopSoundBehaviour::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&) {
     if (!stateLoopSound) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopSound(stateLoopSound, audioSource.Get());
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
+        sound->StopSound(stateLoopSound, audioSource.Get());
 }
 
 }  // namespace Kestrune

@@ -7,7 +7,7 @@
 namespace Kestrune {
 
 void PlaySfxAtStart::OnBegin() {
-    if (SoundManager* sound = SoundManager::Instance())
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
         sound->PlayOnce(Owner().GetComponent<engine::AudioSource>(), volume);
 }
 

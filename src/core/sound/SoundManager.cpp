@@ -31,15 +31,15 @@ bool HasClip(const AudioClipPtr& clip, std::string_view operation) {
 }  // namespace
 
 void SoundManager::OnCreate() {
-    if (!instance) instance = this;
-    if (instance == this)
+    if (!engine::Service<SoundManager>::Find()) engine::Service<SoundManager>::Register(this);
+    if (engine::Service<SoundManager>::Is(this))
         Owner().OwnerEngine().DontDestroyOnLoad(&Owner());
     else
         Owner().OwnerEngine().Destroy(&Owner());
 }
 
 void SoundManager::OnBegin() {
-    if (instance != this) return;  // a duplicate on its way out
+    if (!engine::Service<SoundManager>::Is(this)) return;  // a duplicate on its way out
     auto sources = Owner().GetComponents<AudioSource>();
     if (sources.size() < 3) {
         // The service cannot work with fewer; the missing ones are made so no call meets a hole.
@@ -91,7 +91,7 @@ void SoundManager::AssignClips(const engine::AudioClipLibrary& library) {
 }
 
 void SoundManager::OnSceneWasLoaded(const std::string&) {
-    if (instance != this) return;
+    if (!engine::Service<SoundManager>::Is(this)) return;
     if (sfxSource) sfxSource->Stop();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -26,8 +27,6 @@ public:
     static constexpr const char* SFX_MUTED = "SfxMuted";
     static constexpr const char* MUSIC_MUTED = "MusicMuted";
     static constexpr float MAIN_MUSIC_VOLUME = 1.0f;
-
-    static SoundManager* Instance() { return instance.Get(); }
 
     // Clips (editor data); other code reads them directly.
     engine::AudioClipPtr story, mainMusic1, preBattleMusic, battleMusic, battleWonMusic, battleLostMusic,
@@ -114,8 +113,6 @@ public:
     void OnBegin() override;
 
 private:
-    static inline engine::Ref<SoundManager> instance;
-
     bool sfxMuted = false;
     bool musicMuted = false;
     engine::Ref<engine::AudioSource> sfxSource;

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "platform/DateTime.h"
 
 namespace Kestrune {
@@ -16,7 +17,6 @@ public:
     // The prefab RegisterTemplate adds: an object that carries a TimeDelay.
     static constexpr const char* DEFAULT_TEMPLATE = "TimeDelay";
 
-    static TimeDelaySpawner* Instance() { return instance.Get(); }
     static void RegisterTemplate();
 
     // Prefab name of the template object (editor data).
@@ -29,7 +29,6 @@ public:
     void OnCreate() override;
 
 private:
-    static inline engine::Ref<TimeDelaySpawner> instance;
 };
 
 }  // namespace Kestrune

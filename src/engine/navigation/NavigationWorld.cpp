@@ -4,19 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace engine {
 
-namespace {
-Ref<NavigationWorld>& Current() {
-    static Ref<NavigationWorld> current;
-    return current;
-}
-}  // namespace
-
 NavigationWorld* NavigationWorld::Instance() {
-    NavigationWorld* world = Current().Get();
+    NavigationWorld* world = Service<NavigationWorld>::Find();
     if (!world || &world->Owner().OwnerEngine() != Engine::Current()) return nullptr;
     return world;
 }
@@ -26,7 +20,7 @@ void NavigationWorld::OnCreate() {
         Log::Warning("A second navigation world in '" + Owner().Name() + "' is ignored");
         return;
     }
-    Current() = Ref<NavigationWorld>(this);
+    Service<NavigationWorld>::Register(this);
     // Agents enabled before the world existed join now.
     for (NavMeshAgent* agent : Owner().OwnerEngine().FindObjectsOfType<NavMeshAgent>())
         if (agent->IsActiveAndEnabled()) Register(agent);
@@ -44,7 +38,7 @@ void NavigationWorld::OnDestroy() {
     for (NavMeshAgent* agent : agents_)
         if (agent) agent->Detach();
     agents_.clear();
-    if (Current().Get() == this) Current().Reset();
+    Service<NavigationWorld>::Unregister(this);
 }
 
 void NavigationWorld::Register(NavMeshAgent* agent) {

@@ -21,7 +21,7 @@ class NavMeshAgent;
 // input), by the frame's game time, so components see this frame's positions in OnFrame.
 class NavigationWorld : public Component {
 public:
-    // The world of the current engine's scene, or none.
+    // The world of the current engine's scene (registered as engine::Service<NavigationWorld>), or none.
     static NavigationWorld* Instance();
 
     // Builds the mesh (replacing any earlier one) and puts every agent back on it.

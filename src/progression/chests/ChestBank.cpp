@@ -17,12 +17,10 @@ using Kestrune::ChestType;
 
 namespace {
 
-ChestBank* instance = nullptr;
-
 // The wait a chest of the kind asks for; with no chest service the assets' own default.
 double HoursToOpen(ChestType type) {
     constexpr double DEFAULT_HOURS = 4;
-    Kestrune::IChestService* service = Kestrune::IChestService::Instance();
+    Kestrune::IChestService* service = engine::Service<Kestrune::IChestService>::Find();
     const double hours = service ? service->HoursToOpen(type) : DEFAULT_HOURS;
     return hours > 0 ? hours : DEFAULT_HOURS;
 }
@@ -32,16 +30,12 @@ double HoursToOpen(ChestType type) {
 ChestBank::ChestBank() : self_(std::make_shared<ChestBank*>(this)) {
     Load();
     LoadWaitingChests();
-    instance = this;
+    engine::Service<ChestBank>::Register(this);
 }
 
 ChestBank::~ChestBank() {
     *self_ = nullptr;
-    if (instance == this) instance = nullptr;
-}
-
-ChestBank* ChestBank::Instance() {
-    return instance;
+    engine::Service<ChestBank>::Unregister(this);
 }
 
 bool ChestBank::ValidSlot(int slotIndex) {
@@ -136,7 +130,7 @@ ChestBank::BattleWin ChestBank::CountBattleWon(int battlesRequired) {
     win.reached = ++battlesTowardsChest_;
     if (battlesTowardsChest_ >= win.required) {
         battlesTowardsChest_ = 0;
-        Kestrune::IChestService* service = Kestrune::IChestService::Instance();
+        Kestrune::IChestService* service = engine::Service<Kestrune::IChestService>::Find();
         const ChestType chest = service ? service->BattleChestToGive() : ChestType::BATTLE_NORMAL;
         win.chest = chest;
         win.slot = GetAvailableSlotIndex();
@@ -166,7 +160,7 @@ void ChestBank::CreateChestTimer(int slotIndex) {
     ChestSlotData& slot = slots_[static_cast<std::size_t>(slotIndex)];
     if (Kestrune::TimeDelay* old = slot.timer.Get()) old->SkipTimer(false);
     slot.timer = nullptr;
-    Kestrune::TimeDelaySpawner* spawner = Kestrune::TimeDelaySpawner::Instance();
+    Kestrune::TimeDelaySpawner* spawner = engine::Service<Kestrune::TimeDelaySpawner>::Find();
     if (!spawner) {
         engine::Log::Error("No timed-action spawner: chest slot " + std::to_string(slotIndex) +
                            " cannot count down");

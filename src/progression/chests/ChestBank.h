@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Event.h"
+#include "engine/Service.h"
 #include "progression/chests/ChestSlotData.h"
 #include "wolves/roster/ChestType.h"
 
@@ -47,7 +48,6 @@ public:
     ChestBank& operator=(const ChestBank&) = delete;
 
     // The hub's bank; none outside the main scene.
-    static ChestBank* Instance();
 
     Slots& chestSlots() { return slots_; }
     const Slots& chestSlots() const { return slots_; }

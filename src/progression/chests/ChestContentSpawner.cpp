@@ -14,19 +14,19 @@
 namespace Kestrune {
 
 void ChestContentSpawner::OnCreate() {
-    if (!instance) instance = this;
+    if (!engine::Service<ChestContentSpawner>::Find()) engine::Service<ChestContentSpawner>::Register(this);
 }
 
 void ChestContentSpawner::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::Service<ChestContentSpawner>::Unregister(this);
 }
 
 ChestContentPopup* ChestContentSpawner::ShowContentsOfChest(ChestType type) {
-    const PrizeResource* db = PrizeResource::Instance();
+    const PrizeResource* db = engine::Service<PrizeResource>::Find();
     if (db == nullptr || db->GetChestAsset(type) == nullptr) return nullptr;
     engine::GameObject* parent = popupParent.Get();
     if (parent == nullptr) {
-        UIFramework* ui = UIFramework::Instance();
+        UIFramework* ui = engine::Service<UIFramework>::Find();
         parent = ui != nullptr ? ui->uiRoot.Get() : nullptr;
     }
     engine::GameObject* object = engine::Prefabs::Instantiate(chestContentPopupTemplate, parent);
@@ -54,10 +54,11 @@ ChestContentPopup* ChestContentSpawner::ShowContentsOfChest(ChestType type) {
 }
 
 void ChestContentSpawner::SetUpChestPopup(ChestType type, ChestContentPopup& popup) {
-    IChestPrizeData* asset =
-        PrizeResource::Instance() ? PrizeResource::Instance()->GetChestAsset(type) : nullptr;
+    IChestPrizeData* asset = engine::Service<PrizeResource>::Find()
+                                 ? engine::Service<PrizeResource>::Find()->GetChestAsset(type)
+                                 : nullptr;
     if (asset == nullptr) return;
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     PlayerXpBank* bank = hub != nullptr ? hub->GetPlayerXpBank() : nullptr;
     std::shared_ptr<PrizeContainer> container =
         asset->CreatePrizeContainer(bank != nullptr ? bank->PlayerLevel() : 1);

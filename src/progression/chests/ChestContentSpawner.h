@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Service.h"
 #include "wolves/roster/ChestType.h"
 
 namespace engine {
@@ -20,8 +21,6 @@ class PlainTransitionController;
 class ChestContentSpawner : public engine::Component {
 public:
     static constexpr double FADE_OUT_DELAY = 1.0;
-
-    static ChestContentSpawner* Instance() { return instance.Get(); }
 
     engine::Ref<engine::GameObject> shopCamera;
     std::string chestContentPopupTemplate;
@@ -41,7 +40,6 @@ public:
 
 private:
     engine::Routine FadeOutAfterDelay();
-    static inline engine::Ref<ChestContentSpawner> instance;
 };
 
 }  // namespace Kestrune

@@ -6,13 +6,15 @@ namespace Kestrune {
 
 void ChestContentView::Show() {
     UIView::Show();
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->DisableNavigation();
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->DisableNavigation();
 }
 
 void ChestContentView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
                             const Objects& objectsToShowToIgnore) {
     UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->EnableNavigation();
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->EnableNavigation();
 }
 
 }  // namespace Kestrune

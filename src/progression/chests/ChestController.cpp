@@ -25,7 +25,7 @@ constexpr double PENDING_WOLVES_INTERVAL = 2.0;
 }  // namespace
 
 void ChestController::OnCreate() {
-    if (!instance) instance = this;
+    if (!engine::Service<ChestController>::Find()) engine::Service<ChestController>::Register(this);
     if (!prizeResource) prizeResource = Owner().GetComponent<PrizeResource>();
     if (!prizeAllocator) {
         PrizeAllocator* allocator = Owner().GetComponent<PrizeAllocator>();
@@ -34,7 +34,7 @@ void ChestController::OnCreate() {
 }
 
 void ChestController::OnBegin() {
-    if (HabitatController* habitats = HabitatController::Instance())
+    if (HabitatController* habitats = engine::Service<HabitatController>::Find())
         PendingWolfPrizes::PlacePending(*habitats);
 }
 
@@ -43,16 +43,16 @@ void ChestController::OnFrame() {
     if (pendingWolvesCheck_ < PENDING_WOLVES_INTERVAL) return;
     pendingWolvesCheck_ = 0;
     if (!platform::Prefs::Second().HasKey(PendingWolfPrizes::PENDING_KEY)) return;
-    if (HabitatController* habitats = HabitatController::Instance())
+    if (HabitatController* habitats = engine::Service<HabitatController>::Find())
         PendingWolfPrizes::PlacePending(*habitats);
 }
 
 void ChestController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::Service<ChestController>::Unregister(this);
 }
 
 int ChestController::PlayerLevel() {
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     PlayerXpBank* bank = hub != nullptr ? hub->GetPlayerXpBank() : nullptr;
     return bank != nullptr ? bank->PlayerLevel() : 1;
 }
@@ -101,7 +101,7 @@ void ChestController::StartNextShow() {
 
 void ChestController::ShowChestOpenUI(PrizeContainer& sender, const ContainerOpenedArgs& args) {
     if (chestPopupTemplate.empty() || args.prizes.empty()) return;
-    UIFramework* ui = UIFramework::Instance();
+    UIFramework* ui = engine::Service<UIFramework>::Find();
     if (ui == nullptr || !ui->uiRoot) return;
     engine::GameObject* object = engine::Prefabs::Instantiate(chestPopupTemplate, ui->uiRoot.Get());
     ChestPopUp* popup = object != nullptr ? object->GetComponent<ChestPopUp>() : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "progression/chests/ContainerOpenedArgs.h"
 #include "progression/chests/PrizeContainer.h"
 #include "wolves/roster/ChestType.h"
@@ -33,8 +34,6 @@ public:
 
     engine::Event<ChestController> OpeningChest;
     engine::Event<ChestController> ChestOpeningFinished;
-
-    static ChestController* Instance() { return instance.Get(); }
 
     // Rolls, grants and saves a chest of that kind now; its show starts now, or after the running one.
     // False when the kind has no asset or cannot be rolled (nothing is opened).
@@ -67,7 +66,6 @@ private:
     void FinishOpening();
     static int PlayerLevel();
 
-    static inline engine::Ref<ChestController> instance;
     bool opening_ = false;
     std::deque<WaitingShow> waiting_;
     PrizeList lastPrizes_;

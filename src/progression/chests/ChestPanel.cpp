@@ -17,7 +17,7 @@ void ChestPanel::OnBegin() {
     for (engine::ui::Button* button : {buyChestButton.Get(), viewContentsButton.Get()}) {
         if (!button) continue;
         button->onClick.Add({this, "Rest"}, [ref = engine::Ref<engine::ui::Button>(button)] {
-            if (UIFramework* framework = UIFramework::Instance(); framework && ref)
+            if (UIFramework* framework = engine::Service<UIFramework>::Find(); framework && ref)
                 framework->DisableButtonForSeconds(ref.Get(), BUTTON_REST_SECONDS);
         });
     }

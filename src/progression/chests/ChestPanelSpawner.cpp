@@ -31,7 +31,7 @@ namespace Kestrune {
 
 namespace {
 ChestPrizeData* Asset(ChestType type) {
-    PrizeResource* prizes = PrizeResource::Instance();
+    PrizeResource* prizes = engine::Service<PrizeResource>::Find();
     return prizes ? dynamic_cast<ChestPrizeData*>(prizes->GetChestAsset(type)) : nullptr;
 }
 }  // namespace
@@ -92,14 +92,14 @@ void ChestPanelSpawner::BuildPanel(ChestType chest, int position) {
         contents->onClick.Add({this, "Contents"}, [this, chest, ref = engine::Ref<ChestPanel>(panel)] {
             ViewChestContentButtonPressed.Raise(chest);
             if (ChestPanel* alive = ref.Get(); alive && alive->buyChestButton)
-                if (UIFramework* framework = UIFramework::Instance())
+                if (UIFramework* framework = engine::Service<UIFramework>::Find())
                     framework->DisableButtonForSeconds(alive->buyChestButton.Get(), 2.0f);
         });
     }
 }
 
 void ChestPanelSpawner::PlaceChestModel(ChestModelKind kind, ChestPanel& panel) {
-    const PrizeResource* prizes = PrizeResource::Instance();
+    const PrizeResource* prizes = engine::Service<PrizeResource>::Find();
     engine::GameObject* spot = panel.chestModelPos.Get();
     if (!prizes || !spot) return;
     const auto model = prizes->chestModelDatabase.find(kind);
@@ -112,7 +112,7 @@ void ChestPanelSpawner::PlaceChestModel(ChestModelKind kind, ChestPanel& panel) 
 }
 
 void ChestPanelSpawner::SpawnWolfModelToPanel(const CharModelDataKey& key, ChestPanel& panel) {
-    WolfSpawner* spawner = WolfSpawner::Instance();
+    WolfSpawner* spawner = engine::Service<WolfSpawner>::Find();
     engine::GameObject* spot = panel.wolfModelPos.Get();
     if (!spawner || !spot) return;
     WolfBody* body = spawner->SpawnDisplayWolf(key, spot, engine::Vector3(0), engine::math::Identity());
@@ -123,7 +123,7 @@ void ChestPanelSpawner::SpawnWolfModelToPanel(const CharModelDataKey& key, Chest
     if (auto* animator = wolf.GetComponent<DisplayHorseAnimator>())
         animator->SetCharacterToAnimate(
             std::make_shared<FlyingCharacterAnimation>(FLYING_TIME, FLYING_FORWARD_SPEED), 1);
-    if (ParticleManager* particles = ParticleManager::Instance())
+    if (ParticleManager* particles = engine::Service<ParticleManager>::Find())
         if (engine::ParticleSystem* effect = particles->SpawnParticle(
                 ParticleEffects::ShopFlyingParticleEffect, spot->transform.Position(), 0)) {
             effect->Owner().transform.SetParent(&spot->transform);
@@ -192,7 +192,7 @@ void ChestPanelSpawner::Complete(const Purchase& purchase) {
     }
     ChestBought.Raise(*this,
                       GemSpendEventArgs("ChestBought:" + std::string(ChestTypeName(purchase.chest)), price));
-    if (ChestController* chests = ChestController::Instance()) chests->OpenChest(purchase.chest);
+    if (ChestController* chests = engine::Service<ChestController>::Find()) chests->OpenChest(purchase.chest);
 }
 
 void ChestPanelSpawner::AdCompleted(int panelIndex) {

@@ -51,7 +51,7 @@ bool ChestPrizeData::RarityUnlockedAt(Rarity rarity, int playerLevel) {
 }
 
 std::unique_ptr<PrizeContainer> ChestPrizeData::CreatePrizeContainer(int playerLevel) {
-    const PrizeResource* db = PrizeResource::Instance();
+    const PrizeResource* db = engine::Service<PrizeResource>::Find();
     if (db == nullptr) return nullptr;
     const bool gated = PrizeScaleCurves::IsDailyOrBattleChest(chestType);
     const float factor = PrizeScaleCurves::GetResourceScaleFactor(chestType, playerLevel);

@@ -36,12 +36,12 @@ void ChestRewardManager::OnCreate() {
 }
 
 void ChestRewardManager::ActivateChestCamera(bool active) {
-    if (UIFramework* ui = UIFramework::Instance()) SetObjectActive(ui->uiCamera3d, active);
+    if (UIFramework* ui = engine::Service<UIFramework>::Find()) SetObjectActive(ui->uiCamera3d, active);
 }
 
 void ChestRewardManager::ShowChest(ChestModelKind modelKind, const ContainerOpenedArgs& args, PrizeContainer*,
                                    CurrencyUIManager* currencyUI) {
-    UIFramework* ui = UIFramework::Instance();
+    UIFramework* ui = engine::Service<UIFramework>::Find();
     engine::GameObject* uiRoot = ui != nullptr ? ui->uiRoot.Get() : nullptr;
     if (engine::GameObject* overlay = engine::Prefabs::Has(chestRewardUITemplate)
                                           ? engine::Prefabs::Instantiate(chestRewardUITemplate, uiRoot)
@@ -69,7 +69,7 @@ void ChestRewardManager::ShowChest(ChestModelKind modelKind, const ContainerOpen
     engine::GameObject* root = engine::CreateObject("Chest Root", parent3d);
     root->transform.SetPosition({0, 0, 0});
     chestRoot_ = root;
-    const PrizeResource* db = PrizeResource::Instance();
+    const PrizeResource* db = engine::Service<PrizeResource>::Find();
     const auto model = db != nullptr ? db->chestModelDatabase.find(modelKind)
                                      : std::map<ChestModelKind, std::string>::const_iterator{};
     if (db != nullptr && model != db->chestModelDatabase.end() && engine::Prefabs::Has(model->second)) {
@@ -121,7 +121,7 @@ void ChestRewardManager::ShowNextRewardCard() {
         return;
     }
     currentPrize = prizesToShow[static_cast<std::size_t>(currentCardIndex)];
-    UIFramework* ui = UIFramework::Instance();
+    UIFramework* ui = engine::Service<UIFramework>::Find();
     engine::GameObject* card =
         engine::Prefabs::Instantiate(rewardCardTemplate, ui != nullptr ? ui->ui3dRoot.Get() : nullptr);
     ++currentCardIndex;
@@ -238,7 +238,8 @@ void ChestRewardManager::EndChestSequence() {
     }
     finalCards.clear();
     HideActiveRewardCard();
-    if (UIFramework* ui = UIFramework::Instance()) SetObjectActive(ui->uiCameraBackground, false);
+    if (UIFramework* ui = engine::Service<UIFramework>::Find())
+        SetObjectActive(ui->uiCameraBackground, false);
     if (chestRoot_) engine::Destroy(chestRoot_.Get());
     if (background_) engine::Destroy(background_.Get());
     if (overlay_) engine::Destroy(overlay_.Get());

@@ -11,7 +11,7 @@ namespace Kestrune {
 
 namespace {
 ChestPrizeData* OrdinaryAsset(ChestType type) {
-    PrizeResource* prizes = PrizeResource::Instance();
+    PrizeResource* prizes = engine::Service<PrizeResource>::Find();
     return prizes ? dynamic_cast<ChestPrizeData*>(prizes->GetChestAsset(type)) : nullptr;
 }
 }  // namespace
@@ -30,7 +30,7 @@ int ChestService::UnlockCost(ChestType type) {
 }
 
 std::string ChestService::ModelTemplate(ChestType type) {
-    PrizeResource* prizes = PrizeResource::Instance();
+    PrizeResource* prizes = engine::Service<PrizeResource>::Find();
     const IChestPrizeData* asset = prizes ? prizes->GetChestAsset(type) : nullptr;
     if (!asset) return {};
     const auto model = prizes->chestModelDatabase.find(asset->chestModelKind);
@@ -38,13 +38,13 @@ std::string ChestService::ModelTemplate(ChestType type) {
 }
 
 ChestType ChestService::BattleChestToGive() {
-    PrizeResource* prizes = PrizeResource::Instance();
+    PrizeResource* prizes = engine::Service<PrizeResource>::Find();
     const IChestPrizeData* asset = prizes ? prizes->GetBattleChestToGive() : nullptr;
     return asset ? asset->chestType : ChestType::BATTLE_NORMAL;
 }
 
 void ChestService::OpenChest(ChestType type) {
-    ChestController* controller = ChestController::Instance();
+    ChestController* controller = engine::Service<ChestController>::Find();
     if (!controller || !controller->OpenChest(type))
         engine::Log::Error("A " + std::string(ChestTypeName(type)) + " chest could not be opened");
 }

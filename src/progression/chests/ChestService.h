@@ -15,10 +15,8 @@ public:
     ChestType BattleChestToGive() override;
     void OpenChest(ChestType type) override;
 
-    void OnCreate() override { IChestService::Install(this); }
-    void OnDestroy() override {
-        if (IChestService::Instance() == this) IChestService::Install(nullptr);
-    }
+    void OnCreate() override { engine::Service<IChestService>::Register(this); }
+    void OnDestroy() override { engine::Service<IChestService>::Unregister(this); }
 };
 
 }  // namespace Kestrune

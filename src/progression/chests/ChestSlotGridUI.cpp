@@ -20,7 +20,7 @@ void ChestSlotGridUI::ToggleChestSlotParent(bool show, bool enableActivity) {
 
 void ChestSlotGridUI::ToggleGridToggleButtons(bool on) {
     if (engine::ui::Button* arrow = arrowButton.Get()) {
-        UIFramework* framework = UIFramework::Instance();
+        UIFramework* framework = engine::Service<UIFramework>::Find();
         if (!framework)
             arrow->Owner().SetActive(on);
         else if (on)

@@ -15,7 +15,7 @@ namespace {
 
 void Slide(engine::GameObject* object, bool in) {
     if (!object) return;
-    if (UIFramework* framework = UIFramework::Instance()) {
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) {
         if (in)
             framework->MoveIn(object);
         else
@@ -85,7 +85,7 @@ void ChestSlotUI::ShowChestName(const std::string& name) {
 
 void ChestSlotUI::SpawnChestToSlot(ChestType chestType, const engine::Vector3& scale) {
     DestroyOccupyingChest();
-    IChestService* chests = IChestService::Instance();
+    IChestService* chests = engine::Service<IChestService>::Find();
     const std::string templateName = chests ? chests->ModelTemplate(chestType) : std::string();
     engine::GameObject* model =
         templateName.empty() ? nullptr : engine::Prefabs::Instantiate(templateName, &Owner());

@@ -29,12 +29,12 @@ constexpr double FLIGHT_SECONDS = 1.0;
 constexpr int DEFAULT_UNLOCK_COST = 0;
 
 int UnlockCostOf(ChestType type) {
-    IChestService* chests = IChestService::Instance();
+    IChestService* chests = engine::Service<IChestService>::Find();
     return chests ? chests->UnlockCost(type) : DEFAULT_UNLOCK_COST;
 }
 
 double HoursToOpenOf(ChestType type) {
-    IChestService* chests = IChestService::Instance();
+    IChestService* chests = engine::Service<IChestService>::Find();
     const double hours = chests ? chests->HoursToOpen(type) : 4.0;
     return hours > 0 ? hours : 4.0;
 }
@@ -47,7 +47,7 @@ void ChestSlotsController::OnCreate() {
     ToggleSlots(false, true);
     if (ChestSlotGridUI* grid = chestSlotGridUI.Get())
         connections_.push_back(grid->OnToggleChange.Subscribe([this] { TryChangeView(); }));
-    if (!mainViewUIManager) mainViewUIManager = MainSceneUIManager::Instance();
+    if (!mainViewUIManager) mainViewUIManager = engine::Service<MainSceneUIManager>::Find();
 }
 
 void ChestSlotsController::OnBegin() {
@@ -72,7 +72,7 @@ void ChestSlotsController::OnFrame() {
 engine::Routine ChestSlotsController::StartSlots() {
     // The hub makes the bank in its creation step; this waits past the scene's first steps.
     co_await engine::WaitSeconds(START_DELAY);
-    bank_ = ChestBank::Instance();
+    bank_ = engine::Service<ChestBank>::Find();
     if (!bank_) {
         engine::Log::Error("The chest slot bar found no chest bank");
         co_return;
@@ -115,7 +115,8 @@ ChestSlotUI* ChestSlotsController::SlotUI(int slotIndex) const {
 
 ChestSlotData* ChestSlotsController::Slot(int slotIndex) const {
     // The bank goes with the hub; a bar that outlives it sees no slots.
-    if (!bank_ || ChestBank::Instance() != bank_ || slotIndex < 0 || slotIndex >= ChestBank::numSlots)
+    if (!bank_ || engine::Service<ChestBank>::Find() != bank_ || slotIndex < 0 ||
+        slotIndex >= ChestBank::numSlots)
         return nullptr;
     return &bank_->chestSlots()[static_cast<std::size_t>(slotIndex)];
 }
@@ -207,7 +208,7 @@ void ChestSlotsController::UnlockSlot(int slotIndex) {
 void ChestSlotsController::OnOpenButtonPressed(int slotIndex) {
     ChestSlotData* slot = Slot(slotIndex);
     if (!slot || !slot->occupyingChestType || !slot->unlocked) return;
-    IChestService* chests = IChestService::Instance();
+    IChestService* chests = engine::Service<IChestService>::Find();
     if (!chests) {
         engine::Log::Error("No chest opening in this scene; the chest stays in slot " +
                            std::to_string(slotIndex));

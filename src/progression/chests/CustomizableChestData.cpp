@@ -5,7 +5,7 @@
 namespace Kestrune {
 
 std::unique_ptr<PrizeContainer> CustomizableChestData::CreatePrizeContainer(int) {
-    const PrizeResource* db = PrizeResource::Instance();
+    const PrizeResource* db = engine::Service<PrizeResource>::Find();
     if (db == nullptr) return nullptr;
     PrizeList resources =
         db->CreateResourcePrizes({meatMinMax, goldMinMax, gemMinMax, breedOrbMinMax, evolveOrbMinMax});

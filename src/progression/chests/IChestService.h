@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Service.h"
 #include "wolves/roster/ChestType.h"
 
 namespace Kestrune {
@@ -22,11 +23,7 @@ public:
     virtual ChestType BattleChestToGive() = 0;
     // Rolls the kind's prizes for the player's level, grants them and plays the opening.
     virtual void OpenChest(ChestType type) = 0;
-
-    // None until the scene installs one.
-    static IChestService* Instance();
-    // Not owned; nullptr uninstalls.
-    static void Install(IChestService* service);
 };
+// The service (engine::Service<IChestService>, not owned) is none until the scene installs one.
 
 }  // namespace Kestrune

@@ -39,7 +39,7 @@ std::optional<CurrencyName> CurrencyOf(ResourceType resource) {
 
 // The scene's supplies (which save each change), or the shared assets outside a scene.
 Supply& SupplyOf(CurrencyName currency) {
-    const SupplyContainer* supplies = SupplyContainer::Instance();
+    const SupplyContainer* supplies = engine::Service<SupplyContainer>::Find();
     Supply* scene = nullptr;
     if (supplies != nullptr) {
         switch (currency) {
@@ -115,7 +115,8 @@ void PrizeAllocator::AllocateWolf(const Prize& prize) {
         engine::Log::Error("chest prize: no wolf kind " + std::to_string(wolfID));
         return;
     }
-    HabitatController* habitats = habitatController ? habitatController.Get() : HabitatController::Instance();
+    HabitatController* habitats =
+        habitatController ? habitatController.Get() : engine::Service<HabitatController>::Find();
     CharacterDataContainer::GetCharacterData(wolfID).SetUnlocked(true);
     if (habitats == nullptr) {
         PendingWolfPrizes::Add(wolfID);
@@ -131,7 +132,7 @@ void PrizeAllocator::AllocateWolf(const Prize& prize) {
 }
 
 void PrizeAllocator::AllocateAbility(const Prize& prize) {
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     AbilityCardBank* bank = hub != nullptr ? hub->GetAbilityCardBank() : nullptr;
     if (bank == nullptr) {
         engine::Log::Error("chest prize: no card bank for " + prize.PrizeItem->Name);

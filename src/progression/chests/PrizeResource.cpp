@@ -38,7 +38,7 @@ PrizeResource::PrizeResource() {
 }
 
 void PrizeResource::OnCreate() {
-    if (!instance) instance = this;
+    if (!engine::Service<PrizeResource>::Find()) engine::Service<PrizeResource>::Register(this);
     // Read at creation: the daily book may draw its chest before the first frame.
     numBattleChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_BATTLE_CHESTS_SINCE_SPECIAL, 0);
     numDailyChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_DAILY_CHESTS_SINCE_SPECIAL, 0);
@@ -63,11 +63,11 @@ void PrizeResource::OnCreate() {
 }
 
 void PrizeResource::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    engine::Service<PrizeResource>::Unregister(this);
 }
 
 int PrizeResource::PlayerLevel() {
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     PlayerXpBank* bank = hub != nullptr ? hub->GetPlayerXpBank() : nullptr;
     return bank != nullptr ? bank->PlayerLevel() : 1;
 }

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 #include "progression/chests/ChestModelKind.h"
 #include "progression/chests/Prize.h"
 #include "progression/chests/ResourceType.h"
@@ -34,8 +35,6 @@ public:
     static constexpr std::string_view NUM_DAILY_CHESTS_SINCE_SPECIAL = "NumDailyChestsSinceSpecial";
     static constexpr std::array<Abilities, 4> PERSONALITY_CARDS{Abilities::LeaderHowl, Abilities::Shield,
                                                                 Abilities::Heal, Abilities::Poison};
-
-    static PrizeResource* Instance() { return instance.Get(); }
 
     // The seven chest model templates (prefab names), in ChestModelKind order; left empty, the
     // templates are named after the kinds.
@@ -86,7 +85,6 @@ public:
 
 private:
     static int PlayerLevel();
-    static inline engine::Ref<PrizeResource> instance;
 };
 
 }  // namespace Kestrune

@@ -72,7 +72,7 @@ void RewardCard::OnDestroy() {
 void RewardCard::ShowOdds(bool shown) {
     engine::GameObject* area = oddsParent.Get();
     if (!area) return;
-    UIFramework* ui = UIFramework::Instance();
+    UIFramework* ui = engine::Service<UIFramework>::Find();
     if (shown) {
         if (ui)
             ui->MoveInChildren(area, ODDS_MOVE_IN_DELAY);
@@ -104,7 +104,7 @@ void RewardCard::SetCardValues(const Prize& prize, bool shop, bool is2DCard) {
     }
     const Rarity rarity = CharacterDataContainer::GetCharacterData(item.WolfID).Rarity();
     if (DynamicLocalizedUILabel* label = rarityLabel.Get()) {
-        if (UIFramework* ui = UIFramework::Instance())
+        if (UIFramework* ui = engine::Service<UIFramework>::Find())
             ui->MoveIn(&label->Owner());
         else
             label->Owner().SetActive(true);
@@ -126,7 +126,7 @@ void RewardCard::SetCardValues(const Prize& prize, bool shop, bool is2DCard) {
 
 engine::GameObject* RewardCard::SpawnWolfOnCard(const Prize& prize, engine::GameObject* spawnPoint) {
     if (prize.PrizeItem->PrizeCategory != PrizeCategory::WOLF) return nullptr;
-    WolfSpawner* spawner = WolfSpawner::Instance();
+    WolfSpawner* spawner = engine::Service<WolfSpawner>::Find();
     if (!spawner || !spawnPoint) {
         engine::Log::Warning("RewardCard: no wolf spawner or spot for the card's wolf");
         return nullptr;

@@ -2,20 +2,12 @@
 
 namespace Kestrune {
 
-namespace {
-TimedEventContainer* instance = nullptr;
-}  // namespace
-
-TimedEventContainer* TimedEventContainer::Instance() {
-    return instance;
-}
-
 void TimedEventContainer::OnCreate() {
-    instance = this;
+    engine::Service<TimedEventContainer>::Register(this);
 }
 
 void TimedEventContainer::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::Service<TimedEventContainer>::Unregister(this);
 }
 
 }  // namespace Kestrune

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Service.h"
 #include "progression/events/LimitedTimeEvent.h"
 
 namespace Kestrune {
@@ -13,7 +14,6 @@ namespace Kestrune {
 class TimedEventContainer : public engine::Component {
 public:
     // The container created last and not yet destroyed; none outside the main scene.
-    static TimedEventContainer* Instance();
 
     std::vector<std::shared_ptr<LimitedTimeEvent>> TimedEvents;
 

@@ -25,19 +25,17 @@ namespace Kestrune {
 
 namespace {
 
-TimedEventModel* instance = nullptr;
-
 platform::SecondStore& Second() {
     return platform::Prefs::Second();
 }
 
 PlayerXpBank* LevelBank() {
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     return hub ? hub->GetPlayerXpBank() : nullptr;
 }
 
 Supply* SupplyFor(TimedEventPrizeType type) {
-    SupplyContainer* supplies = SupplyContainer::Instance();
+    SupplyContainer* supplies = engine::Service<SupplyContainer>::Find();
     switch (type) {
         case TimedEventPrizeType::GOLD:
             return &SupplyContainer::GoldSupply();
@@ -63,19 +61,16 @@ bool IsKnownPrizeType(TimedEventPrizeType type) {
 }  // namespace
 
 TimedEventModel::TimedEventModel() {
-    instance = this;
-    ITimedEventHooks::SetInstance(this);
-    if (TimedEventContainer* container = TimedEventContainer::Instance()) events_ = container->TimedEvents;
+    engine::Service<TimedEventModel>::Register(this);
+    engine::Service<ITimedEventHooks>::Register(this);
+    if (TimedEventContainer* container = engine::Service<TimedEventContainer>::Find())
+        events_ = container->TimedEvents;
     if (PlayerXpBank* bank = LevelBank()) currentPlayerLevel = bank->PlayerLevel();
 }
 
 TimedEventModel::~TimedEventModel() {
-    if (instance == this) instance = nullptr;
-    ITimedEventHooks::ClearInstance(this);
-}
-
-TimedEventModel* TimedEventModel::Instance() {
-    return instance;
+    engine::Service<TimedEventModel>::Unregister(this);
+    engine::Service<ITimedEventHooks>::Unregister(this);
 }
 
 void TimedEventModel::SubscribeToEvents() {
@@ -286,7 +281,7 @@ void TimedEventModel::GrantReward(TimedEventPrize& prize) {
             OnWolfUnlocked.Raise(*this, IntIdEventArgs(prize.wolfID));
             break;
         case TimedEventPrizeType::ABILITY_CARDS: {
-            IOversightHub* hub = IOversightHub::Instance();
+            IOversightHub* hub = engine::Service<IOversightHub>::Find();
             AbilityCardBank* bank = hub ? hub->GetAbilityCardBank() : nullptr;
             if (!bank) {
                 engine::Log::Error("TimedEventModel: no ability card bank for the prize of " +

@@ -10,6 +10,7 @@
 #include "core/time/GemSpendEventArgs.h"
 #include "core/util/IntIdEventArgs.h"
 #include "engine/Event.h"
+#include "engine/Service.h"
 #include "platform/DateTime.h"
 #include "progression/events/LimitedTimeEvent.h"
 #include "progression/events/TimedEventState.h"
@@ -25,7 +26,7 @@ class PlayerXpBank;
 // name, pays its prizes at fractions of the required points and ends completed (points or gems) or
 // failed (time); the chain then moves on to the next event, which unlocks at the next player level.
 // The last event stays completed. Everything is kept in the second store. The event screen creates
-// the model before the main scene's first frame; the model created last is Instance().
+// the model before the main scene's first frame; the model created last is engine::Service<TimedEventModel>.
 class TimedEventModel final : public ITimedEventHooks {
 public:
     static constexpr std::string_view CURRENT_EVENT_KEY = "CurrentEvent";
@@ -36,15 +37,14 @@ public:
     static constexpr std::string_view EVENT_LEVEL_KEY = "EventLevel";
     static constexpr std::string_view BOUGHT_SOURCE_PREFIX = "TimedEventBought:";
 
-    // Takes the chain from TimedEventContainer::Instance() and the player's level from the hub's
-    // level bank; becomes Instance().
+    // Takes the chain from engine::Service<TimedEventContainer>::Find() and the player's level from the hub's
+    // level bank; becomes engine::Service<TimedEventModel>.
     TimedEventModel();
     ~TimedEventModel() override;
     TimedEventModel(const TimedEventModel&) = delete;
     TimedEventModel& operator=(const TimedEventModel&) = delete;
 
     // None outside the main scene.
-    static TimedEventModel* Instance();
 
     // Follows the player's level from here on.
     void SubscribeToEvents();

@@ -91,7 +91,7 @@ void TimedEventRewardPanel::RewardUnlocked(bool unlocked) {
     if (!icon) return;
     icon->SetActive(unlocked);
     if (unlocked)
-        if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(icon);
+        if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveIn(icon);
 }
 
 }  // namespace Kestrune

@@ -144,7 +144,7 @@ void TimedEventUI::ShowCorrectScreen() {
 }
 
 void TimedEventUI::ShowCorrectPanel() {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     engine::GameObject* parent = PanelsParent();
     if (!timedEventModel || !framework || !parent) return;
     const TimedEventModel& model = *timedEventModel;
@@ -160,7 +160,7 @@ void TimedEventUI::ShowCorrectPanel() {
         moveInExcept({wolfRewardParent, activeEventsUI, lockedEventsUI});
         return;
     }
-    IOversightHub* hub = IOversightHub::Instance();
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
     PlayerXpBank* bank = hub ? hub->GetPlayerXpBank() : nullptr;
     const int level = bank ? bank->PlayerLevel() : model.currentPlayerLevel;
     if (level < model.nextEventLevel) {
@@ -207,7 +207,7 @@ void TimedEventUI::SpawnRewards() {
     const float fraction = timedEventModel->ProgressFraction();
     for (const TimedEventPrize& prize : timedEventModel->currentEvent->eventPrizes) {
         if (prize.Type() == TimedEventPrizeType::WOLF) {
-            WolfSpawner* spawner = WolfSpawner::Instance();
+            WolfSpawner* spawner = engine::Service<WolfSpawner>::Find();
             if (spawner && wolfSpawnPos) {
                 const CharModelDataKey key(prize.WolfID(), RandomPersonality(), DISPLAY_WOLF_LEVEL);
                 WolfBody* body = spawner->SpawnDisplayWolf(key, wolfSpawnPos.Get(), engine::Vector3(0),
@@ -350,7 +350,7 @@ engine::Routine TimedEventUI::HideAlert() {
 
 void TimedEventUI::ShowWolfUnlockedPopup(const IntIdEventArgs& args) {
     engine::Log::Info("ShowWolfUnlockedPopup Called");
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
     engine::GameObject* copy = root ? engine::Prefabs::Instantiate(wolfUnlockedPopupTemplate, root) : nullptr;
     auto* popup = copy ? copy->GetComponent<WolfUnlockedPopup>() : nullptr;

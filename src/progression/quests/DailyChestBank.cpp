@@ -12,7 +12,7 @@ QuestChest DailyChestBank::CreateDailyChest(int claimed, int total) {
     if (store.GetBool(DAILY_CHEST_AVAILABLE) && !store.GetBool(DAILY_CHEST_OPENED))
         return LoadDailyChest(claimed, total);
     ChestType type = ChestType::DAILY_NORMAL;
-    if (PrizeResource* prizes = PrizeResource::Instance()) {
+    if (PrizeResource* prizes = engine::Service<PrizeResource>::Find()) {
         // A kind without an asset (logged by the database) falls back to the normal daily chest.
         if (const IChestPrizeData* asset = prizes->GetDailyChestToGive()) type = asset->chestType;
     }

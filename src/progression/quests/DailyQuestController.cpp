@@ -107,7 +107,8 @@ engine::GameObject* DailyQuestController::SpawnInfoButtonIfNeeded(QuestPanel& pa
 
 void DailyQuestController::ClaimQuest(int questIndex) {
     if (!questsModel_ || questsModel_->IsQuestClaimed(questIndex)) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOnce(sound->gainXP, sound->SfxSource(), 1);
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
+        sound->PlayOnce(sound->gainXP, sound->SfxSource(), 1);
     questsModel_->ClaimQuest(questIndex);
 }
 
@@ -142,7 +143,7 @@ void DailyQuestController::FinishedBattle(AnimalType animalFought) {
 
 void DailyQuestController::BattleQuestGoAction(Quest& quest) {
     HideQuestLog();
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main);
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find()) ui->ChangeView(ViewNames::Main);
     const auto* battle = dynamic_cast<BattleDailyQuest*>(&quest);
     if (!battle) return;
     engine::GameObject* target =

@@ -53,7 +53,7 @@ QuestModel* ProgressQuestController::DailyBook() const {
 
 void ProgressQuestController::OnCreate() {
     QuestController::OnCreate();
-    IQuestWolfUse::SetInstance(this);
+    engine::Service<IQuestWolfUse>::Register(this);
     if (QuestsUI* log = Log()) {
         questsGrid = log->questsGrid;
         connections_.push_back(log->OpenProgressChestEvent.Subscribe([this] { OpenChest(); }));
@@ -63,7 +63,7 @@ void ProgressQuestController::OnCreate() {
 }
 
 void ProgressQuestController::OnDestroy() {
-    if (IQuestWolfUse::Instance() == this) IQuestWolfUse::SetInstance(nullptr);
+    engine::Service<IQuestWolfUse>::Unregister(this);
     QuestController::OnDestroy();
 }
 
@@ -136,7 +136,8 @@ void ProgressQuestController::SpawnQuestPanel(Quest& quest) {
 void ProgressQuestController::ClaimQuest(int questIndex, int xpReward) {
     if (!questsModel_ || questsModel_->IsQuestClaimed(questIndex)) return;
     if (QuestsUI* log = Log()) log->ShowQuestReward(questIndex, xpReward);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOnce(sound->gainXP, sound->SfxSource(), 1);
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
+        sound->PlayOnce(sound->gainXP, sound->SfxSource(), 1);
     if (!questsModel_->ClaimQuest(questIndex)) return;
     hub_->GiveReward(0, 0, xpReward);
     // The claim and the experience it paid land in the save together, so a crash cannot pay twice.

@@ -6,7 +6,7 @@
 namespace Kestrune {
 
 bool QuestChestOpener::OpenChest(ChestType type) {
-    ChestController* chests = ChestController::Instance();
+    ChestController* chests = engine::Service<ChestController>::Find();
     if (!chests) {
         engine::Log::Warning("No chest controller in the scene; the quest chest keeps waiting");
         return false;

@@ -20,7 +20,7 @@ void QuestChestSlider::UpdateDisplay(const QuestChest& chest) {
     // A button that cannot open anything is switched off at once, so no tap reaches it while it fades.
     button->SetActive(chest.CanOpen());
     if (chest.CanOpen())
-        if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(button);
+        if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveIn(button);
 }
 
 }  // namespace Kestrune

@@ -43,7 +43,8 @@ QuestModel* QuestCompleter::DailyBook() const {
 }
 
 void QuestCompleter::SetNotifierDisabled(bool disabled) const {
-    if (QuestNotifier* notifier = QuestNotifier::Instance()) notifier->SetDisableQuestNotification(disabled);
+    if (QuestNotifier* notifier = engine::Service<QuestNotifier>::Find())
+        notifier->SetDisableQuestNotification(disabled);
 }
 
 int QuestCompleter::PlayerLevel() const {
@@ -132,7 +133,7 @@ void QuestCompleter::CompleteBattleQuest(Quest& quest) {
 }
 
 void QuestCompleter::CompleteBreedQuest(Quest& quest) {
-    HabitatController* habitats = HabitatController::Instance();
+    HabitatController* habitats = engine::Service<HabitatController>::Find();
     const std::vector<int> commons = CharacterDataContainer::GetCharacterIDsByRarity(Rarity::Common);
     for (int step = quest.Progress(); step < quest.RequiredQuantity(); ++step) {
         const int cost = QuestBudgets::BreedCost(PlayerLevel());

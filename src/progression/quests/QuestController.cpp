@@ -202,12 +202,13 @@ void QuestController::GoQuestAction(int questIndex) {
 
 void QuestController::BreedQuestGoAction() {
     HideQuestLog();
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Breed);
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find())
+        ui->ChangeView(ViewNames::Breed);
 }
 
 void QuestController::HuntQuestGoAction(Quest& quest) {
     HideQuestLog();
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main);
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find()) ui->ChangeView(ViewNames::Main);
     const auto* hunt = dynamic_cast<HuntQuest*>(&quest);
     if (!hunt) return;
     engine::GameObject* prey =
@@ -219,7 +220,7 @@ void QuestController::HuntQuestGoAction(Quest& quest) {
 void QuestController::WolfLevelGoAction(Quest& quest) {
     HideQuestLog();
     const auto* level = dynamic_cast<CharLevelQuest*>(&quest);
-    HabitatController* habitats = HabitatController::Instance();
+    HabitatController* habitats = engine::Service<HabitatController>::Find();
     if (level && level->Character && habitats) habitats->GoToWolf(*level->Character);
 }
 

@@ -14,26 +14,15 @@
 
 namespace Kestrune {
 
-namespace {
-engine::Ref<QuestNotifier>& InstanceRef() {
-    static engine::Ref<QuestNotifier> instance;
-    return instance;
-}
-}  // namespace
-
-QuestNotifier* QuestNotifier::Instance() {
-    return InstanceRef().Get();
-}
-
 void QuestNotifier::OnCreate() {
     PopupWindow::OnCreate();
-    InstanceRef() = this;
-    IQuestNotice::SetInstance(this);
+    engine::Service<QuestNotifier>::Register(this);
+    engine::Service<IQuestNotice>::Register(this);
     questsUI = Owner().OwnerEngine().FindObjectOfType<QuestsUI>(true);
 }
 
 void QuestNotifier::OnDestroy() {
-    if (IQuestNotice::Instance() == this) IQuestNotice::SetInstance(nullptr);
+    engine::Service<IQuestNotice>::Unregister(this);
     connections_.clear();
 }
 
@@ -77,7 +66,7 @@ void QuestNotifier::ShowNotificationIfPending() {
 void QuestNotifier::StartQuestAchievedSequence() {
     if (playingQuestAchieved) return;
     playingQuestAchieved = true;
-    if (SoundManager* sound = SoundManager::Instance())
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
         sound->PlayOnce(questAchievedSound, sound->SfxSource(), 1);
     const engine::Ref<QuestNotifier> self(this);
     ComponentExtensions::PerformActionAfterDelay(
@@ -101,7 +90,7 @@ void QuestNotifier::CloseQuestNotification() {
 
 void QuestNotifier::ClaimQuest() {
     ClearPopup();
-    if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) {
+    if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find()) {
         const auto view = ui->CurrentViewName();
         const bool keep = view && (*view == ViewNames::Main || *view == ViewNames::MainToggle ||
                                    *view == ViewNames::Follow || *view == ViewNames::FollowToggle);

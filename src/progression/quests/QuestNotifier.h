@@ -4,6 +4,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioClip.h"
 #include "habitats/IQuestNotice.h"
 #include "ui/framework/PopupWindow.h"
@@ -33,8 +34,6 @@ public:
     bool questNotificationDisabled = false;
     bool questNotificationPending = false;
     bool playingQuestAchieved = false;
-
-    static QuestNotifier* Instance();
 
     void OnCreate() override;
     void OnBegin() override;

@@ -23,7 +23,7 @@ void QuestReports::BattleWon(engine::Engine& engine, bool questBattle, int quest
 }
 
 void QuestReports::SequenceEnded() {
-    if (IQuestNotice* notice = IQuestNotice::Instance()) notice->ShowNotificationIfPending();
+    if (IQuestNotice* notice = engine::Service<IQuestNotice>::Find()) notice->ShowNotificationIfPending();
 }
 
 }  // namespace Kestrune

@@ -81,7 +81,7 @@ FadingReward* QuestsUI::ShowQuestReward(int, int xpReward) {
 
 void QuestsUI::ViewChestContents(const QuestChestSlider* slider) {
     if (!slider || !slider->Chest) return;
-    ChestContentSpawner* spawner = ChestContentSpawner::Instance();
+    ChestContentSpawner* spawner = engine::Service<ChestContentSpawner>::Find();
     if (!spawner) {
         engine::Log::Warning("Quest log: no chest contents viewer in the scene");
         return;
@@ -105,7 +105,7 @@ void QuestsUI::ShowDailyQuestCountdown(const std::shared_ptr<CountdownTimer>& co
     if (checks) checks->disableButton = false;
     timer->Owner().SetActive(true);
     if (showing)
-        if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(&timer->Owner());
+        if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveIn(&timer->Owner());
 }
 
 void QuestsUI::HideDailyQuestCountdown() {

@@ -32,7 +32,9 @@ const engine::ui::ActionKey CHEST_SPAWNED_KEY{nullptr, "OnChestSpawned"};
 // ---- Set-up ----------------------------------------------------------------------------------------
 
 void RewardScreenController::OnBegin() {
-    PlayerXpBank* xp = IOversightHub::Instance() ? IOversightHub::Instance()->GetPlayerXpBank() : nullptr;
+    PlayerXpBank* xp = engine::Service<IOversightHub>::Find()
+                           ? engine::Service<IOversightHub>::Find()->GetPlayerXpBank()
+                           : nullptr;
     if (xp) {
         connections_.push_back(
             xp->PlayerLevelChanged.Subscribe([this](PlayerXpBank&, const IntIdEventArgs& args) {
@@ -45,7 +47,7 @@ void RewardScreenController::OnBegin() {
 }
 
 void RewardScreenController::ShowChestBar() const {
-    const ChestBank* bank = ChestBank::Instance();
+    const ChestBank* bank = engine::Service<ChestBank>::Find();
     if (RewardScreenUI* screen = rewardScreenUI.Get())
         screen->SetChestBarValues(bank ? bank->BattlesTowardsChest() : 0, battlesReqForChest, true);
 }
@@ -146,7 +148,7 @@ void RewardScreenController::ShowPostBattleVictoryScreen(const ChestBank::Battle
     availableChestSlot = win.slot;
     if (win.chest) {
         const ChestType chest = *win.chest;
-        IChestService* chests = IChestService::Instance();
+        IChestService* chests = engine::Service<IChestService>::Find();
         screen.wonChestTemplate = chests ? chests->ModelTemplate(chest) : std::string();
         screen.ChestRewardSpawned.Add({this, CHEST_SPAWNED_KEY.action},
                                       [this, chest] { OnChestSpawned(chest); });
@@ -236,9 +238,9 @@ void RewardScreenController::EndSequenceAndOpenVIPShop() {
     if (!running_ || ending_) return;
     EndCommon();
     RaiseRewardSequenceFinished();
-    if (IShopNavigator* shop = IShopNavigator::Instance())
+    if (IShopNavigator* shop = engine::Service<IShopNavigator>::Find())
         shop->OpenShopAtTab(IShopNavigator::VIP_TAB);
-    else if (MainSceneUIManager* manager = MainSceneUIManager::Instance())
+    else if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
         manager->ChangeView(ViewNames::Shop);
 }
 

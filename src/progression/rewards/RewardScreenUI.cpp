@@ -18,7 +18,7 @@ namespace Kestrune {
 
 void RewardScreenUI::Toggle(engine::GameObject* widget, bool on) {
     if (!widget) return;
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework) {
         widget->SetActive(on);
     } else if (on) {
@@ -29,7 +29,7 @@ void RewardScreenUI::Toggle(engine::GameObject* widget, bool on) {
 }
 
 void RewardScreenUI::OnBegin() {
-    if (UIFramework* framework = UIFramework::Instance(); framework && rewardScreenParent)
+    if (UIFramework* framework = engine::Service<UIFramework>::Find(); framework && rewardScreenParent)
         framework->MoveOutChildrenNoDelay(rewardScreenParent.Get());
     if (engine::ui::TweenPosition* icon = chestIconT.Get()) {
         chestIconStart_ = icon->Owner().transform.LocalPosition();
@@ -38,7 +38,7 @@ void RewardScreenUI::OnBegin() {
 }
 
 void RewardScreenUI::ShowChildren() {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework || !rewardScreenParent) return;
     // A hide folds the parent itself away with the rest.
     rewardScreenParent->SetActive(true);
@@ -187,7 +187,7 @@ void RewardScreenUI::DestroySpawnedChest() {
 }
 
 void RewardScreenUI::Cleanup() {
-    if (UIFramework* framework = UIFramework::Instance(); framework && rewardScreenParent)
+    if (UIFramework* framework = engine::Service<UIFramework>::Find(); framework && rewardScreenParent)
         framework->MoveOutChildren(rewardScreenParent.Get());
     if (engine::GameObject* second = secondMeatSprite.Get(); second && second->ActiveSelf())
         Toggle(second, false);

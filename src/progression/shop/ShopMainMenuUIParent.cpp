@@ -14,11 +14,11 @@
 namespace Kestrune {
 
 void ShopMainMenuUIParent::OnCreate() {
-    SetInstance(this);
+    engine::Service<IShopNavigator>::Register(this);
 }
 
 void ShopMainMenuUIParent::OnDestroy() {
-    if (Instance() == this) SetInstance(nullptr);
+    engine::Service<IShopNavigator>::Unregister(this);
 }
 
 void ShopMainMenuUIParent::OnBegin() {
@@ -40,17 +40,18 @@ void ShopMainMenuUIParent::OpenShopAtTab(int tabIndex) {
     }
     if (TabSwitcher* tabs = tabShopUI.Get()) {
         // A shop already showing switches in place; otherwise the next show opens the tab.
-        if (MainSceneUIManager* manager = MainSceneUIManager::Instance();
+        if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find();
             manager && manager->CurrentViewName() == ViewNames::Shop && tabs->Owner().ActiveInHierarchy())
             tabs->TryChangeTab(tabIndex);
         else
             tabs->ChangeTabIndex(tabIndex);
     }
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Shop);
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ChangeView(ViewNames::Shop);
 }
 
 std::optional<ChestType> ShopMainMenuUIParent::ChestForRarity(Rarity rarity) const {
-    const PrizeResource* prizes = PrizeResource::Instance();
+    const PrizeResource* prizes = engine::Service<PrizeResource>::Find();
     if (!prizes) return std::nullopt;
     const auto chest = prizes->rarityLevelToChest.find(rarity);
     if (chest == prizes->rarityLevelToChest.end()) return std::nullopt;
@@ -89,7 +90,8 @@ void ShopMainMenuUIParent::DisplayChestContents(ChestType chest) {
     const bool centred = chests && chests->currentlyCenteredOnChest == chest;
     if (chests) chests->GoToChestPanel(chest);
     const auto show = [chest] {
-        if (ChestContentSpawner* viewer = ChestContentSpawner::Instance()) viewer->ShowContentsOfChest(chest);
+        if (ChestContentSpawner* viewer = engine::Service<ChestContentSpawner>::Find())
+            viewer->ShowContentsOfChest(chest);
     };
     if (centred) {
         show();

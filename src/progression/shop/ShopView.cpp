@@ -9,7 +9,8 @@ namespace Kestrune {
 
 void ShopView::Show() {
     UIView::Show();
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->DisableNavigation();
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->DisableNavigation();
     UISounds::PlayForwardButton();
     if (TabSwitcher* tabs = tabShopUI.Get()) {
         // The row starts switched off, so it comes up only with the screen; enabling it shows it.
@@ -24,7 +25,8 @@ void ShopView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHide
                     const Objects& objectsToShowToIgnore) {
     if (TabSwitcher* tabs = tabShopUI.Get(); tabs && tabs->Owner().ActiveSelf()) tabs->HideChildren();
     UISounds::PlayBackButton();
-    if (MainSceneUIManager* manager = MainSceneUIManager::Instance()) manager->EnableNavigation();
+    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->EnableNavigation();
     UIView::Hide(parentsToIgnore, objectsToHideToIgnore, objectsToShowToIgnore);
 }
 

@@ -11,7 +11,7 @@ void ButtonDisableForTimeWhenClicked::OnCreate() {
     if (!button) button = Owner().GetComponent<engine::ui::Button>();
     if (!button) return;
     button->onClick.Add({this, "DisableForTime"}, [this] {
-        if (UIFramework* framework = UIFramework::Instance())
+        if (UIFramework* framework = engine::Service<UIFramework>::Find())
             framework->DisableButtonForSeconds(button.Get(), disableTime);
         else
             engine::Log::Warning("ButtonDisableForTimeWhenClicked: no UI framework to lock the button with");

@@ -10,7 +10,8 @@ void GoToViewButton::OnCreate() {
     button = Owner().GetComponent<engine::ui::Button>();
     if (!button) return;
     button->onClick.Add({this, "ChangeView"}, [this] {
-        if (auto* manager = MainSceneUIManager::Instance()) manager->ChangeView(viewToShow, false);
+        if (auto* manager = engine::Service<MainSceneUIManager>::Find())
+            manager->ChangeView(viewToShow, false);
     });
 }
 

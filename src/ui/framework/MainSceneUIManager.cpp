@@ -20,11 +20,6 @@ namespace Kestrune {
 
 namespace {
 
-engine::Ref<MainSceneUIManager>& InstanceRef() {
-    static engine::Ref<MainSceneUIManager> instance;
-    return instance;
-}
-
 template <class I>
 I* FindInScene() {
     return engine::Engine::Get().FindObjectOfType<I>(true);
@@ -39,12 +34,8 @@ std::vector<UIParent*> Raw(const MainSceneUIManager::Parents& parents) {
 
 }  // namespace
 
-MainSceneUIManager* MainSceneUIManager::Instance() {
-    return InstanceRef().Get();
-}
-
 void MainSceneUIManager::OnCreate() {
-    InstanceRef() = this;
+    engine::Service<MainSceneUIManager>::Register(this);
     followTextDisplayer = Owner().GetComponent<IFollowTextDisplayer>();
     uiOverlayDisplayer = Owner().GetComponent<IUIOverlayDisplayer>();
     mainViewNavigator = FindInScene<IMainViewNavigator>();
@@ -56,7 +47,7 @@ void MainSceneUIManager::OnCreate() {
 }
 
 void MainSceneUIManager::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef().Reset();
+    engine::Service<MainSceneUIManager>::Unregister(this);
 }
 
 void MainSceneUIManager::OnBegin() {
@@ -272,7 +263,7 @@ engine::Routine MainSceneUIManager::ActivateScreenshotAfter(double seconds) {
 }
 
 void MainSceneUIManager::OnScreenshotTaken(const std::string&) {
-    if (auto* framework = UIFramework::Instance(); framework && pleaseWaitLabelParent)
+    if (auto* framework = engine::Service<UIFramework>::Find(); framework && pleaseWaitLabelParent)
         framework->MoveInChildren(pleaseWaitLabelParent.Get(), UIFramework::standardMoveInDelay);
     ToggleScreenshotLogo(false);
     awaitingShare_ = true;
@@ -287,7 +278,7 @@ engine::Routine MainSceneUIManager::ShareTimeout(double seconds) {
 }
 
 void MainSceneUIManager::ToggleScreenshotLogo(bool show) {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework || !logoParent) return;
     if (show)
         framework->MoveInChildren(logoParent.Get(), UIFramework::standardMoveInDelay);
@@ -310,7 +301,7 @@ void MainSceneUIManager::EndScreenshotShare() {
     awaitingShare_ = false;
     shareTimeout_.Stop();
     if (UIView* view = CurrentView()) view->ShowView();
-    if (auto* framework = UIFramework::Instance(); framework && pleaseWaitLabelParent)
+    if (auto* framework = engine::Service<UIFramework>::Find(); framework && pleaseWaitLabelParent)
         framework->MoveOutChildren(pleaseWaitLabelParent.Get());
 }
 

@@ -9,6 +9,9 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Service.h"
+#include "ui/framework/UIViewLookup.h"
+#include "ui/framework/ViewNames.h"
 #include "ui/ports/IFollowTextDisplayer.h"
 #include "ui/ports/IHabitatUI.h"
 #include "ui/ports/IMainViewNavigator.h"
@@ -17,8 +20,6 @@
 #include "ui/ports/IUIOverlayDisplayer.h"
 #include "ui/ports/InterfaceRef.h"
 #include "ui/widgets/UIButtonAction.h"
-#include "ui/framework/UIViewLookup.h"
-#include "ui/framework/ViewNames.h"
 
 namespace engine {
 class GameObject;
@@ -42,8 +43,6 @@ public:
     static constexpr double SCREENSHOT_ACTIVATE_DELAY = 2.0;
     // A share that never answers must not leave the please-wait panel up for good.
     static constexpr double SCREENSHOT_SHARE_TIMEOUT = 30.0;
-
-    static MainSceneUIManager* Instance();
 
     // Editor data.
     UIViewLookup views;

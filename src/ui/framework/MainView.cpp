@@ -6,7 +6,7 @@ namespace Kestrune {
 
 void MainView::Show() {
     UIView::Show();
-    if (auto* manager = MainSceneUIManager::Instance()) manager->EnableNavigation();
+    if (auto* manager = engine::Service<MainSceneUIManager>::Find()) manager->EnableNavigation();
 }
 
 }  // namespace Kestrune

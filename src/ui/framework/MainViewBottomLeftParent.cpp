@@ -7,7 +7,7 @@ namespace Kestrune {
 
 namespace {
 void GoTo(ViewNames view) {
-    if (auto* manager = MainSceneUIManager::Instance()) manager->ChangeView(view, false);
+    if (auto* manager = engine::Service<MainSceneUIManager>::Find()) manager->ChangeView(view, false);
 }
 }  // namespace
 

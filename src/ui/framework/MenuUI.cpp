@@ -65,13 +65,14 @@ void MenuUI::HideChildren() {
     if (menuTabs) menuTabs->HideNoDelay();
     MenuHidden.Raise();
     if (camStyleWasChanged) {
-        auto* manager = MainSceneUIManager::Instance();
+        auto* manager = engine::Service<MainSceneUIManager>::Find();
         if (manager && manager->IsShowingView(ViewNames::Follow))
             // A routine of the manager: the menu's own object folds away before the delay ends.
             ComponentExtensions::PerformActionAfterDelay(
                 *manager,
                 [] {
-                    if (auto* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Main, false);
+                    if (auto* ui = engine::Service<MainSceneUIManager>::Find())
+                        ui->ChangeView(ViewNames::Main, false);
                 },
                 static_cast<float>(FOLLOW_TO_MAIN_DELAY));
     }
@@ -79,7 +80,7 @@ void MenuUI::HideChildren() {
 }
 
 void MenuUI::SoundSwitch() {
-    if (auto* sound = SoundManager::Instance())
+    if (auto* sound = engine::Service<SoundManager>::Find())
         sound->SwitchSfxMuted();
     else
         engine::Log::Warning("MenuUI: no sound service to mute");
@@ -87,7 +88,7 @@ void MenuUI::SoundSwitch() {
 }
 
 void MenuUI::MusicSwitch() {
-    if (auto* sound = SoundManager::Instance())
+    if (auto* sound = engine::Service<SoundManager>::Find())
         sound->SwitchMusicMuted();
     else
         engine::Log::Warning("MenuUI: no sound service to mute");
@@ -95,7 +96,7 @@ void MenuUI::MusicSwitch() {
 }
 
 void MenuUI::SwitchOfflinePref() {
-    ISceneLoader* loader = ISceneLoader::Instance();
+    ISceneLoader* loader = engine::Service<ISceneLoader>::Find();
     if (!loader) {
         engine::Log::Warning("MenuUI: no scene loader to switch the online preference on");
         return;
@@ -109,7 +110,7 @@ void MenuUI::SwitchOfflinePref() {
 }
 
 void MenuUI::ChangeRoom() {
-    if (ISceneLoader* loader = ISceneLoader::Instance())
+    if (ISceneLoader* loader = engine::Service<ISceneLoader>::Find())
         loader->ChooseMainRoom();
     else
         engine::Log::Warning("MenuUI: no scene loader to change the room with");
@@ -131,7 +132,7 @@ void MenuUI::ClearAndShow(PopupWindow* popup, const char* what) {
 
 void MenuUI::ClearAndGoTo(ViewNames view) {
     ClearPopup();
-    if (auto* manager = MainSceneUIManager::Instance()) manager->ChangeView(view, false);
+    if (auto* manager = engine::Service<MainSceneUIManager>::Find()) manager->ChangeView(view, false);
 }
 
 void MenuUI::Quests() {
@@ -141,11 +142,12 @@ void MenuUI::Quests() {
 void MenuUI::Stables() {
     ClearPopup();
     // Routed through the manager: this menu's object folds away before the delay ends.
-    if (auto* manager = MainSceneUIManager::Instance())
+    if (auto* manager = engine::Service<MainSceneUIManager>::Find())
         ComponentExtensions::PerformActionAfterDelay(
             *manager,
             [] {
-                if (auto* ui = MainSceneUIManager::Instance()) ui->ChangeView(ViewNames::Habitat, false);
+                if (auto* ui = engine::Service<MainSceneUIManager>::Find())
+                    ui->ChangeView(ViewNames::Habitat, false);
             },
             static_cast<float>(HIDE_MENU_DELAY));
 }
@@ -172,7 +174,8 @@ void MenuUI::RateUs() {
 
 void MenuUI::FreePrize() {
     if (!platform::ArrayPrefs::GetBool(PLAYER_OVER_13_KEY, false)) {
-        if (auto* framework = UIFramework::Instance()) framework->ShowInfo(NOT_AVAILABLE_UNDER_13);
+        if (auto* framework = engine::Service<UIFramework>::Find())
+            framework->ShowInfo(NOT_AVAILABLE_UNDER_13);
         return;
     }
     UISounds::PlayForwardButton();
@@ -213,17 +216,17 @@ void MenuUI::SetRoomInfo() {
 }
 
 void MenuUI::UpdateSoundLabel() {
-    auto* sound = SoundManager::Instance();
+    auto* sound = engine::Service<SoundManager>::Find();
     if (soundOnOffLabel) soundOnOffLabel->SwitchLabel(!(sound && sound->SfxMuted()));
 }
 
 void MenuUI::UpdateMusicLabel() {
-    auto* sound = SoundManager::Instance();
+    auto* sound = engine::Service<SoundManager>::Find();
     if (musicOnOffLabel) musicOnOffLabel->SwitchLabel(!(sound && sound->MusicMuted()));
 }
 
 void MenuUI::UpdateOfflineLabel() {
-    const ISceneLoader* loader = ISceneLoader::Instance();
+    const ISceneLoader* loader = engine::Service<ISceneLoader>::Find();
     if (onlineOfflineLabel) onlineOfflineLabel->SwitchLabel(!(loader && loader->PlaysOffline()));
 }
 

@@ -37,13 +37,13 @@ void PointingArrow::Activate() {
     OwnerTransform().SetLocalScale(initialScale_);
     active_ = true;
     Owner().SetActive(true);
-    if (UIFramework* framework = UIFramework::Instance())
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
         framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay);
 }
 
 void PointingArrow::Deactivate() {
     StopMotion();
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOutChildren(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOutChildren(&Owner());
     active_ = false;
     Deactivated.Raise();
 }

@@ -17,7 +17,7 @@ bool Contains(const PopupWindow::Parents& list, const UIParent* group) {
 }  // namespace
 
 void PopupWindow::ConnectToManager() {
-    mainUI = MainSceneUIManager::Instance();
+    mainUI = engine::Service<MainSceneUIManager>::Find();
     if (!mainUI) return;
     popupShownConnection_ =
         mainUI->PopupWindowShown.Subscribe([this](PopupWindow* other) { OnPopupWindowShown(other); });
@@ -51,7 +51,7 @@ void PopupWindow::Hide() {
 }
 
 void PopupWindow::ShowChildren() {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     movingChildrenRoutine.Stop();
     movingChildrenRoutine = framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay);
@@ -60,7 +60,7 @@ void PopupWindow::ShowChildren() {
 }
 
 void PopupWindow::HideChildren() {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     movingChildrenRoutine.Stop();
     movingChildrenRoutine = framework->MoveOutChildren(&Owner());

@@ -10,7 +10,8 @@ void ReturnToMainButton::OnCreate() {
     returnToMainButton = Owner().GetComponent<engine::ui::Button>();
     if (!returnToMainButton) return;
     returnToMainButton->onClick.Add({this, "ChangeView"}, [] {
-        if (auto* manager = MainSceneUIManager::Instance()) manager->ChangeView(ViewNames::Main, false);
+        if (auto* manager = engine::Service<MainSceneUIManager>::Find())
+            manager->ChangeView(ViewNames::Main, false);
     });
 }
 

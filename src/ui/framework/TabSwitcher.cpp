@@ -27,7 +27,7 @@ engine::GameObject* TabSwitcher::TabContent(int tabNum) const {
 }
 
 void TabSwitcher::ShowChildren() {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     parentButtonDisplayRoutine.Stop();
     if (buttonParent)
@@ -38,7 +38,7 @@ void TabSwitcher::ShowChildren() {
 }
 
 void TabSwitcher::HideChildren() {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     parentButtonDisplayRoutine.Stop();
     if (buttonParent) parentButtonDisplayRoutine = framework->MoveOutChildren(buttonParent.Get());
@@ -52,13 +52,13 @@ void TabSwitcher::ChangeTab(int tabNum) {
 
 void TabSwitcher::ShowTabContent(int tabNum) {
     currentTabIndex = tabNum;
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (auto* content = TabContent(tabNum); content && framework)
         framework->MoveInChildren(content, UIFramework::standardMoveInDelay);
 }
 
 void TabSwitcher::HideTabContent(int tabNum) {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (auto* content = TabContent(tabNum); content && framework) framework->MoveOutChildren(content);
 }
 
@@ -81,7 +81,7 @@ void TabSwitcher::Initialize() {
     }
     if (!tabs.empty()) GoToTab(currentTabIndex);
     parentButtonDisplayRoutine.Stop();
-    if (auto* framework = UIFramework::Instance(); framework && buttonParent)
+    if (auto* framework = engine::Service<UIFramework>::Find(); framework && buttonParent)
         parentButtonDisplayRoutine =
             framework->MoveInChildren(buttonParent.Get(), UIFramework::standardMoveInDelay);
 }

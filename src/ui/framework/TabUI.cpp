@@ -34,7 +34,7 @@ engine::GameObject* TabUI::Tab(int tabNum) const {
 }
 
 void TabUI::ShowChildren(bool canShowTabSwitchButtons) {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     if (canShowTabSwitchButtons && tabSwitcherParent)
         framework->MoveInChildren(tabSwitcherParent.Get(), UIFramework::standardMoveInDelay);
@@ -42,7 +42,7 @@ void TabUI::ShowChildren(bool canShowTabSwitchButtons) {
 }
 
 void TabUI::HideChildren() {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     if (tabSwitcherParent) framework->MoveOutChildren(tabSwitcherParent.Get());
     if (currentTabIndex != -1)
@@ -51,13 +51,13 @@ void TabUI::HideChildren() {
 
 void TabUI::ShowTabChildren(int tabNum) {
     currentTabIndex = tabNum;
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (auto* tab = Tab(tabNum); tab && framework)
         framework->MoveInChildren(tab, UIFramework::standardMoveInDelay);
 }
 
 void TabUI::HideTabChildren(int tabNum) {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (auto* tab = Tab(tabNum); tab && framework) framework->MoveOutChildren(tab);
 }
 
@@ -74,7 +74,7 @@ void TabUI::Hide() {
 }
 
 void TabUI::HideNoDelay() {
-    if (auto* framework = UIFramework::Instance()) {
+    if (auto* framework = engine::Service<UIFramework>::Find()) {
         if (tabSwitcherParent) framework->MoveOutChildrenNoDelay(tabSwitcherParent.Get());
         if (auto* tab = Tab(currentTabIndex)) framework->MoveOutChildrenNoDelay(tab);
     }
@@ -86,7 +86,7 @@ void TabUI::ShowTab(int tabNum) {
         SwitchShownTab(tabNum);
         return;
     }
-    if (auto* framework = UIFramework::Instance()) {
+    if (auto* framework = engine::Service<UIFramework>::Find()) {
         if (tabSwitcherParent)
             framework->MoveInChildren(tabSwitcherParent.Get(), UIFramework::standardMoveInDelay);
         if (tabNum != -1)

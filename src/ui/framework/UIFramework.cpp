@@ -24,11 +24,6 @@ namespace Kestrune {
 
 namespace {
 
-engine::Ref<UIFramework>& InstanceRef() {
-    static engine::Ref<UIFramework> instance;
-    return instance;
-}
-
 bool Contains(const UIFramework::ObjectList& list, const engine::GameObject* object) {
     return std::any_of(list.begin(), list.end(), [object](const auto& ref) { return ref.Get() == object; });
 }
@@ -64,20 +59,16 @@ bool PlayTweens(engine::GameObject& object, float duration, bool forward) {
 
 }  // namespace
 
-UIFramework* UIFramework::Instance() {
-    return InstanceRef().Get();
-}
-
 void UIFramework::OnCreate() {
     tweenDuration = 0.25f;
     popDelay = 0.05f;
     popDelayHide = 0.05f;
     canChangeGUI_ = true;
-    if (!InstanceRef()) InstanceRef() = this;
+    if (!engine::Service<UIFramework>::Find()) engine::Service<UIFramework>::Register(this);
 }
 
 void UIFramework::OnDestroy() {
-    if (InstanceRef().Get() == this) InstanceRef().Reset();
+    engine::Service<UIFramework>::Unregister(this);
 }
 
 engine::RoutineHandle UIFramework::MoveInChildren(engine::GameObject* parent, float delay,

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Service.h"
 #include "engine/i18n/NamedParameter.h"
 
 namespace engine {
@@ -34,7 +35,6 @@ class UIFramework : public engine::Component {
 public:
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
 
-    static UIFramework* Instance();
     bool CanChangeGUI() const { return canChangeGUI_; }
 
     float tweenDuration = 0.25f;

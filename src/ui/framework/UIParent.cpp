@@ -19,14 +19,14 @@ void UIParent::OnBegin() {
 }
 
 void UIParent::ShowChildren() {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     movingChildrenRoutine.Stop();
     movingChildrenRoutine = framework->MoveInChildren(&Owner(), UIFramework::standardMoveInDelay);
 }
 
 void UIParent::HideChildren() {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     movingChildrenRoutine.Stop();
     movingChildrenRoutine = framework->MoveOutChildren(&Owner());

@@ -25,31 +25,31 @@ bool UISounds::Play(std::string_view sound) {
 
 void UISounds::PlayForwardButton() {
     if (Play(FORWARD_BUTTON))
-        if (auto* sounds = SoundManager::Instance()) sounds->PlayForwardButton();
+        if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayForwardButton();
 }
 void UISounds::PlayBackButton() {
     if (Play(BACK_BUTTON))
-        if (auto* sounds = SoundManager::Instance()) sounds->PlayBackButton();
+        if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayBackButton();
 }
 void UISounds::PlayDialogOpen() {
     if (Play(DIALOG_OPEN))
-        if (auto* sounds = SoundManager::Instance()) sounds->PlayDialogOpen();
+        if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayDialogOpen();
 }
 void UISounds::PlayShowInfo() {
     if (Play(SHOW_INFO))
-        if (auto* sounds = SoundManager::Instance()) sounds->PlayShowInfo();
+        if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayShowInfo();
 }
 void UISounds::ToggleCounterLoop(bool on) {
     if (Play(on ? COUNTER_LOOP_ON : COUNTER_LOOP_OFF))
-        if (auto* sounds = SoundManager::Instance()) sounds->ToggleCounterLoop(on);
+        if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->ToggleCounterLoop(on);
 }
 void UISounds::PlayCounterIncrement(bool shortVersion) {
     if (Play(shortVersion ? COUNTER_INCREMENT_SHORT : COUNTER_INCREMENT))
-        if (auto* sounds = SoundManager::Instance()) sounds->PlayCounterIncrement(shortVersion);
+        if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayCounterIncrement(shortVersion);
 }
 void UISounds::PlayLevelUp() {
     if (Play(LEVEL_UP))
-        if (auto* sounds = SoundManager::Instance()) sounds->PlayLevelUp();
+        if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayLevelUp();
 }
 
 }  // namespace Kestrune

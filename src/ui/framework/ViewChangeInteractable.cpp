@@ -5,7 +5,8 @@
 namespace Kestrune {
 
 void ViewChangeInteractable::OnInteraction() {
-    if (auto* manager = MainSceneUIManager::Instance()) manager->ChangeView(viewToChangeTo, false);
+    if (auto* manager = engine::Service<MainSceneUIManager>::Find())
+        manager->ChangeView(viewToChangeTo, false);
 }
 
 }  // namespace Kestrune

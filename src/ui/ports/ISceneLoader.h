@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Service.h"
+
 namespace Kestrune {
 
 // What the menus need of the persistent scene loader (TransDDOL, in app), which implements it.
@@ -14,13 +16,8 @@ public:
     // Flips and saves whether the main scene is played offline.
     virtual void SwitchOfflinePreference() = 0;
     virtual bool PlaysOffline() const = 0;
-
-    // The loader that stayed from the boot scene; none before it or once it is gone.
-    static ISceneLoader* Instance();
-
-protected:
-    // The loader registers itself on creation and clears itself on destruction.
-    static void SetInstance(ISceneLoader* loader);
 };
+// The service (engine::Service<ISceneLoader>) is the loader that stayed from the boot scene: it
+// registers itself on creation and clears itself on destruction; none before it or once it is gone.
 
 }  // namespace Kestrune

@@ -72,7 +72,7 @@ void TimeDelayUI::SkipTimeDelayPressed() {
     TimeDelaySkipped.Raise(*this, GemSpendEventArgs(SKIP_SOURCE, cost));
     timeDelayRef.Reset();
     RaiseFinishedOnce();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySpendGems();
+    if (SoundManager* sound = engine::Service<SoundManager>::Find()) sound->PlaySpendGems();
 }
 
 }  // namespace Kestrune

@@ -13,7 +13,7 @@ namespace Kestrune {
 
 const StateAttributes& AnimatorGameStateBehaviour::ChooseAttributes() const {
     if (!viewAttributes.empty())
-        if (auto* ui = MainSceneUIManager::Instance(); ui && ui->CurrentViewName())
+        if (auto* ui = engine::Service<MainSceneUIManager>::Find(); ui && ui->CurrentViewName())
             if (auto it = viewAttributes.find(*ui->CurrentViewName()); it != viewAttributes.end())
                 return it->second;
     if (!gameStateAttributes.empty())
@@ -28,7 +28,7 @@ const StateAttributes& AnimatorGameStateBehaviour::ChooseAttributes() const {
 void AnimatorGameStateBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
     const StateAttributes& attributes = ChooseAttributes();
     if (attributes.audioClip)
-        if (SoundManager* sound = SoundManager::Instance())
+        if (SoundManager* sound = engine::Service<SoundManager>::Find())
             sound->PlayOnce(attributes.audioClip, animator.Owner().GetComponent<engine::AudioSource>(),
                             attributes.audioVolume);
     if (attributes.modifySpeedMultiplier)

@@ -33,7 +33,7 @@ void HorseInteractable::OnBegin() {
 
 void HorseInteractable::OnInteraction() {
     if (isQuestHorse) return;
-    MainSceneUIManager* ui = mainSceneUI ? mainSceneUI.Get() : MainSceneUIManager::Instance();
+    MainSceneUIManager* ui = mainSceneUI ? mainSceneUI.Get() : engine::Service<MainSceneUIManager>::Find();
     if (!ui) return;
     auto* follow = dynamic_cast<IFollowView*>(ui->GetView(ViewNames::Follow));
     if (!follow) return;

@@ -10,7 +10,7 @@ namespace Kestrune {
 
 void StationaryHorseBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
     if (!stateEnterSound) return;
-    if (SoundManager* sound = SoundManager::Instance())
+    if (SoundManager* sound = engine::Service<SoundManager>::Find())
         sound->PlayOnce(stateEnterSound, animator.Owner().GetComponent<engine::AudioSource>(), volume);
 }
 

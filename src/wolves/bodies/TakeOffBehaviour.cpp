@@ -11,7 +11,7 @@ namespace Kestrune {
 void TakeOffBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&) {
     if (stateEnterSound) {
         audioSource = animator.Owner().GetComponent<engine::AudioSource>();
-        if (SoundManager* sound = SoundManager::Instance())
+        if (SoundManager* sound = engine::Service<SoundManager>::Find())
             sound->PlayOnce(stateEnterSound, audioSource.Get(), 1);
     }
     liftOffStarted = false;
@@ -26,7 +26,8 @@ void TakeOffBehaviour::OnStateUpdate(engine::Animator& animator, const engine::A
 
 void TakeOffBehaviour::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&) {
     if (engine::AudioSource* source = audioSource.Get())
-        if (SoundManager* sound = SoundManager::Instance()) sound->StopSound(stateEnterSound, source);
+        if (SoundManager* sound = engine::Service<SoundManager>::Find())
+            sound->StopSound(stateEnterSound, source);
 }
 
 }  // namespace Kestrune

@@ -11,7 +11,7 @@
 namespace Kestrune {
 
 void TestDisplayWolfSpawner::OnBegin() {
-    if (!wolfSpawner) wolfSpawner = WolfSpawner::Instance();
+    if (!wolfSpawner) wolfSpawner = engine::Service<WolfSpawner>::Find();
     WolfSpawner* spawner = wolfSpawner.Get();
     if (!spawner) {
         engine::Log::Error("TestDisplayWolfSpawner: no wolf spawner; no display wolves");

@@ -47,7 +47,7 @@ bool WolfBody::SetModelDataNetwork(const CharacterEntity& wolf, CharacterModelDa
 }
 
 void WolfBody::ChangeModelDataRPC(int charDataID, int characterLevel, Personality personality) {
-    const WolfModelDataHolder* holder = WolfModelDataHolder::Instance();
+    const WolfModelDataHolder* holder = engine::Service<WolfModelDataHolder>::Find();
     if (!holder) {
         engine::Log::Error("No WolfModelDataHolder in the scene; '" + Owner().Name() + "' keeps its looks");
         return;

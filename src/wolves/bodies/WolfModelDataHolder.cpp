@@ -10,11 +10,11 @@
 namespace Kestrune {
 
 void WolfModelDataHolder::OnCreate() {
-    instance_ = this;
+    engine::Service<WolfModelDataHolder>::Register(this);
     // Looked up at each call, so the rewards follow whichever holder the scene has now.
     LevelUpRewardsGenerator::SetBodyPartsSource([](int kindId) {
         std::vector<int> parts;
-        if (const WolfModelDataHolder* holder = Instance())
+        if (const WolfModelDataHolder* holder = engine::Service<WolfModelDataHolder>::Find())
             for (const auto& [part, material] : holder->GetWolfModelData(kindId).extraParts.Entries())
                 parts.push_back(static_cast<int>(part));
         return parts;
@@ -23,8 +23,8 @@ void WolfModelDataHolder::OnCreate() {
 
 void WolfModelDataHolder::OnDestroy() {
     // A later scene's holder may already have taken over.
-    if (instance_.Get() != this) return;
-    instance_ = nullptr;
+    if (!engine::Service<WolfModelDataHolder>::Is(this)) return;
+    engine::Service<WolfModelDataHolder>::Reset();
     LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);
 }
 

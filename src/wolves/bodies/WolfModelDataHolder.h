@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "wolves/bodies/CharacterModelData.h"
 #include "wolves/bodies/WolfModelData.h"
 
@@ -14,8 +15,6 @@ class ICharModelDataKey;
 // The scene's kind-to-looks map, and the builder of a body's looks from a key.
 class WolfModelDataHolder : public engine::Component {
 public:
-    static WolfModelDataHolder* Instance() { return instance_.Get(); }
-
     // While it exists, the level-up rewards read each kind's extra parts from it.
     void OnCreate() override;
     void OnDestroy() override;
@@ -30,7 +29,6 @@ public:
     std::map<int, WolfModelData> wolfModelDataDictionary;
 
 private:
-    static inline engine::Ref<WolfModelDataHolder> instance_;
 };
 
 }  // namespace Kestrune

@@ -27,7 +27,7 @@ namespace Kestrune {
 namespace {
 
 WolfModelDataHolder* Holder() {
-    WolfModelDataHolder* holder = WolfModelDataHolder::Instance();
+    WolfModelDataHolder* holder = engine::Service<WolfModelDataHolder>::Find();
     if (!holder)
         engine::Log::Error("WolfSpawner: the scene has no WolfModelDataHolder; no wolf body is built");
     return holder;
@@ -41,7 +41,7 @@ void SwitchOff(engine::GameObject& body) {
 }  // namespace
 
 void WolfSpawner::OnCreate() {
-    instance_ = this;
+    engine::Service<WolfSpawner>::Register(this);
 }
 
 WolfBody* WolfSpawner::SpawnLocalWolfBody(const CharacterModelData& data, engine::GameObject* parent,

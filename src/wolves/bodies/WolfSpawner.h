@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "wolves/bodies/WolfDisplaySpawner.h"
 
 namespace engine {
@@ -21,8 +22,6 @@ class WolfBody;
 // scene's looks holder is missing.
 class WolfSpawner : public engine::Component, public WolfDisplaySpawner {
 public:
-    static WolfSpawner* Instance() { return instance_.Get(); }
-
     void OnCreate() override;
 
     WolfBody* SpawnLocalWolfBody(const CharacterModelData& data, engine::GameObject* parent,
@@ -60,7 +59,6 @@ public:
     static constexpr float DISPLAY_FLIGHT_HEIGHT = 0.01f;
 
 private:
-    static inline engine::Ref<WolfSpawner> instance_;
 };
 
 }  // namespace Kestrune

@@ -129,7 +129,7 @@ void EnergyContainer::ScheduleEnergyRefilledNotification() {
 }
 
 void EnergyContainer::ShowEnergyRefillPopup() {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
     if (!root) {
         engine::Log::Error("EnergyContainer: no UI framework root to open the refill offer under");

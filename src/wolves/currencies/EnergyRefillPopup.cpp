@@ -52,7 +52,7 @@ void EnergyRefillPopup::Initialise() {
 }
 
 void EnergyRefillPopup::ShowChildren() {
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     if (!framework) return;
     UIFramework::ObjectList away;
     for (engine::GameObject* part : {adMobButton.Get(), becomeVIPPanel.Get()})

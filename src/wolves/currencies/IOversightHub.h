@@ -4,6 +4,7 @@
 
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Service.h"
 
 namespace engine {
 class Engine;
@@ -45,12 +46,8 @@ public:
 
     // The model among the engine's objects, inactive ones included; none when it has none.
     static IOversightHub* Find(const engine::Engine& engine);
-    // The model created last and not yet destroyed; none outside the main scene.
-    static IOversightHub* Instance();
-
-protected:
-    // The model registers itself on creation and clears itself on destruction.
-    static void SetInstance(IOversightHub* hub);
 };
+// The service (engine::Service<IOversightHub>) is the model created last and not yet destroyed: it
+// registers itself on creation and clears itself on destruction; none outside the main scene.
 
 }  // namespace Kestrune

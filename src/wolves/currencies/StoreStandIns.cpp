@@ -40,7 +40,7 @@ void StoreStandIns::ShowPackToBuy(int gemCost) {
     // Until the store sells packs, the offer only tells how many gems are missing.
     const Supply& gems = SupplyContainer::GemSupply();
     const int missing = std::max(0, gemCost - gems.Amount());
-    UIFramework* framework = UIFramework::Instance();
+    UIFramework* framework = engine::Service<UIFramework>::Find();
     DialogPanel* dialog =
         framework ? framework->SpawnDialog(framework->dialog3, PACK_OFFER_HEADER, PACK_OFFER_BODY, "GemIcon",
                                            "Close", "", std::nullopt,

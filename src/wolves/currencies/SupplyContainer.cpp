@@ -12,21 +12,16 @@
 
 namespace Kestrune {
 
-namespace {
-SupplyContainer* instance = nullptr;
-}
-
-SupplyContainer* SupplyContainer::Instance() {
-    return instance;
-}
-
 Supply& SupplyContainer::GoldSupply() {
+    const SupplyContainer* instance = engine::Service<SupplyContainer>::Find();
     return instance && instance->Gold ? *instance->Gold : SupplyAssets::Gold();
 }
 Supply& SupplyContainer::GemSupply() {
+    const SupplyContainer* instance = engine::Service<SupplyContainer>::Find();
     return instance && instance->Gems ? *instance->Gems : SupplyAssets::Gems();
 }
 Supply& SupplyContainer::MeatSupply() {
+    const SupplyContainer* instance = engine::Service<SupplyContainer>::Find();
     return instance && instance->Meat ? *instance->Meat : SupplyAssets::Meat();
 }
 
@@ -41,7 +36,7 @@ int SupplyContainer::ReadSavedAmount(std::string_view prefKey, int startingAmoun
 }
 
 void SupplyContainer::OnCreate() {
-    instance = this;
+    engine::Service<SupplyContainer>::Register(this);
     if (!Gold) Gold = &SupplyAssets::Gold();
     if (!Gems) Gems = &SupplyAssets::Gems();
     if (!Meat) Meat = &SupplyAssets::Meat();
@@ -63,7 +58,7 @@ void SupplyContainer::OnCreate() {
 }
 
 void SupplyContainer::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::Service<SupplyContainer>::Unregister(this);
 }
 
 Supply& SupplyContainer::InitializeSupply(Supply& supply, std::string_view prefKey, int startingAmount,

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Service.h"
 #include "wolves/currencies/Supply.h"
 
 namespace Kestrune {
@@ -29,7 +30,6 @@ public:
     static constexpr int EVOLVE_ORB_STARTING_AMOUNT = 15;
 
     // None outside the main scene.
-    static SupplyContainer* Instance();
     // The scene's currency, or outside the main scene the shared supply asset.
     static Supply& GoldSupply();
     static Supply& GemSupply();

@@ -20,11 +20,11 @@ void LoyaltyPointLabel::SetLoyaltyPoints(int points) {
 }
 
 void LoyaltyPointLabel::Show() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveIn(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveIn(&Owner());
 }
 
 void LoyaltyPointLabel::Hide() {
-    if (UIFramework* framework = UIFramework::Instance()) framework->MoveOut(&Owner());
+    if (UIFramework* framework = engine::Service<UIFramework>::Find()) framework->MoveOut(&Owner());
 }
 
 }  // namespace Kestrune

@@ -2,11 +2,13 @@
 
 #include "abilities/AnimalType.h"
 #include "abilities/PreyType.h"
+#include "engine/Service.h"
 
 namespace Kestrune {
 
 // What the hunt, the battle, breeding and evolution tell the limited-time event chain (its model in
-// progression implements it). Callers ask Instance() each time and do nothing when it is none.
+// progression implements it). Callers ask engine::Service<ITimedEventHooks> each time and do nothing when it
+// is none.
 class ITimedEventHooks {
 public:
     virtual ~ITimedEventHooks() = default;
@@ -19,14 +21,8 @@ public:
     virtual void IncrementWolvesBred(int evolutionLevel) = 0;
     // An evolution reached that evolution stage.
     virtual void IncrementWolvesEvolved(int evolutionLevel) = 0;
-
-    // The model created last and not yet destroyed; none outside the main scene.
-    static ITimedEventHooks* Instance();
-
-protected:
-    // The model registers itself on creation; on destruction it clears the slot only if it still holds it.
-    static void SetInstance(ITimedEventHooks* hooks);
-    static void ClearInstance(const ITimedEventHooks* hooks);
 };
+// The service is the model created last and not yet destroyed (it registers itself on creation and
+// unregisters on destruction); none outside the main scene.
 
 }  // namespace Kestrune

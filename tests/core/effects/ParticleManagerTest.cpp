@@ -46,7 +46,7 @@ TEST_F(ParticleManagerTest, EveryCatalogueValueHasATemplateOfItsName) {
     EXPECT_FALSE(ToParticleEffects(31));
     EXPECT_FALSE(ToParticleEffects(-1));
     EXPECT_EQ(ParticleEffectName(ParticleEffects::WolfSpirit), "WolfSpirit");
-    EXPECT_EQ(ParticleManager::Instance(), manager);
+    EXPECT_EQ(engine::Service<ParticleManager>::Find(), manager);
 }
 
 // WolfLevelUp plays once for 3 s; Shield loops.

@@ -61,7 +61,7 @@ protected:
 }  // namespace
 
 TEST_F(SoundManagerTest, IsTheOneServiceAndSurvivesSceneLoadsWhileEffectsStop) {
-    ASSERT_EQ(SoundManager::Instance(), sound);
+    ASSERT_EQ(engine::Service<SoundManager>::Find(), sound);
     EXPECT_TRUE(log.Has("Audio clip 'battleMusic' is not in the clip list"));  // unassigned clips are told
     EXPECT_EQ(sound->attacks.size(), 2u);
 
@@ -69,14 +69,14 @@ TEST_F(SoundManagerTest, IsTheOneServiceAndSurvivesSceneLoadsWhileEffectsStop) {
     sound->PlayForwardButton();
     engine.LoadScene("Init");  // the boot scene again: its service copy must go
     RunFrames(3);
-    EXPECT_EQ(SoundManager::Instance(), sound);
+    EXPECT_EQ(engine::Service<SoundManager>::Find(), sound);
     EXPECT_EQ(engine.FindObjectsOfType<SoundManager>().size(), 1u);
     EXPECT_FALSE(Sfx()->IsPlaying());
     EXPECT_TRUE(Music()->IsClipPlaying());
 
     engine.LoadScene("MainScene");
     RunFrames(2);
-    EXPECT_EQ(SoundManager::Instance(), sound);
+    EXPECT_EQ(engine::Service<SoundManager>::Find(), sound);
     EXPECT_TRUE(Music()->IsClipPlaying());
 }
 
@@ -220,7 +220,7 @@ TEST_F(SoundManagerTest, MuteSwitchesAreSavedAndReadBackAfterARestart) {
     // A restart: a new service reads the switches back.
     engine.Destroy(&sound->Owner());
     RunFrames(1);
-    ASSERT_EQ(SoundManager::Instance(), nullptr);
+    ASSERT_EQ(engine::Service<SoundManager>::Find(), nullptr);
     sound = MakeService();
     RunFrames(1);
     EXPECT_TRUE(sound->SfxMuted());

@@ -208,7 +208,7 @@ TEST_F(TimeDelayTest, CountdownComponentsBeforeAndAfterTheEnd) {
 TEST_F(TimeDelayTest, ASecondSpawnerGoesAndAMissingTemplateGivesNone) {
     auto* second = Create("Other")->AddComponent<TimeDelaySpawner>();
     RunFrames(1);
-    EXPECT_EQ(TimeDelaySpawner::Instance(), spawner);
+    EXPECT_EQ(engine::Service<TimeDelaySpawner>::Find(), spawner);
     EXPECT_EQ(engine.Find("Other"), nullptr);
     (void)second;
 

@@ -27,7 +27,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(StartMainScene()); }
 
     ChestContentPopup* ShowReady(ChestType type) {
-        ChestContentPopup* popup = ChestContentSpawner::Instance()->ShowContentsOfChest(type);
+        ChestContentPopup* popup = engine::Service<ChestContentSpawner>::Find()->ShowContentsOfChest(type);
         EXPECT_NE(popup, nullptr);
         if (popup == nullptr) return nullptr;
         EXPECT_TRUE(RunUntil([popup] { return popup->isReady; }, 3));
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(ChestContentTest, ABattleChestHasThreePagesAndAHeroChestFourAndNothingIsGranted) {
-    const int gold = SupplyContainer::Instance()->Gold->Amount();
+    const int gold = engine::Service<SupplyContainer>::Find()->Gold->Amount();
     ChestContentPopup* battle = ShowReady(ChestType::BATTLE_NORMAL);
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(Headings(*battle), (std::vector<std::string>{"Resources", "Abilities", "Bonus"}));
@@ -59,18 +59,18 @@ TEST_F(ChestContentTest, ABattleChestHasThreePagesAndAHeroChestFourAndNothingIsG
     EXPECT_EQ(hero->Pages()[1]->labelGrid->subheadingLabel->TermBinding()->Term(),
               "getAllOfTheFollowingPrizes");
     EXPECT_EQ(hero->Pages()[3]->labelGrid->subheadingLabel->TermBinding()->Term(), "generalLotteryTerm");
-    EXPECT_EQ(SupplyContainer::Instance()->Gold->Amount(), gold);
+    EXPECT_EQ(engine::Service<SupplyContainer>::Find()->Gold->Amount(), gold);
 
     bool closed = false;
     auto c = hero->OnClosed.Subscribe([&] { closed = true; });
     hero->Hide();
     EXPECT_TRUE(closed);
     RunFor(2.1);
-    EXPECT_EQ(ChestContentSpawner::Instance()->chestContentPopup.Get(), nullptr);
+    EXPECT_EQ(engine::Service<ChestContentSpawner>::Find()->chestContentPopup.Get(), nullptr);
 }
 
 TEST_F(ChestContentTest, TheViewerFadesInWithTheCinematicsBackgroundAndOutOnceTheContentsShow) {
-    ChestContentSpawner* viewer = ChestContentSpawner::Instance();
+    ChestContentSpawner* viewer = engine::Service<ChestContentSpawner>::Find();
     PlainTransitionController* transition = viewer->plainTransController.Get();
     ASSERT_NE(transition, nullptr);
     auto* fade = dynamic_cast<TransformationUI*>(transition->transformationUI.Get());

@@ -40,8 +40,8 @@ protected:
     ~ChestOpeningTest() override { CharacterManager::Instance().ClearCachedCharacterData(); }
     void SetUp() override { ASSERT_TRUE(StartMainScene()); }
 
-    static ChestController& Controller() { return *ChestController::Instance(); }
-    static SupplyContainer& Supplies() { return *SupplyContainer::Instance(); }
+    static ChestController& Controller() { return *engine::Service<ChestController>::Find(); }
+    static SupplyContainer& Supplies() { return *engine::Service<SupplyContainer>::Find(); }
     static int OwnedOfKind(int kind) {
         int count = 0;
         for (const auto& wolf : CharacterManager::Instance().GetAllCharacters())
@@ -206,7 +206,7 @@ TEST_F(ChestOpeningTest, AChestAskedForDuringAShowIsGrantedAtOnceAndOnlyItsShowW
 }
 
 TEST_F(ChestOpeningTest, AWolfWithNoRoomGetsANewHabitatWithoutLeavingTheScreen) {
-    HabitatController* habitats = HabitatController::Instance();
+    HabitatController* habitats = engine::Service<HabitatController>::Find();
     while (habitats->AddWolfToHabitat(0, 0, std::nullopt, false, false) >= 0) {
     }
     const int owned = habitats->GetNumOwnedHabitats();
@@ -218,7 +218,7 @@ TEST_F(ChestOpeningTest, AWolfWithNoRoomGetsANewHabitatWithoutLeavingTheScreen) 
 }
 
 TEST_F(ChestOpeningTest, AWolfWithNoRoomAnywhereWaitsInTheSaveUntilThereIsRoom) {
-    HabitatController* habitats = HabitatController::Instance();
+    HabitatController* habitats = engine::Service<HabitatController>::Find();
     while (habitats->AddHabitatWithWolf(0)) {
     }
     while (habitats->AddWolfToHabitat(0, 0, std::nullopt, false, false) >= 0) {
@@ -239,7 +239,7 @@ TEST_F(ChestOpeningTest, AWolfWithNoRoomAnywhereWaitsInTheSaveUntilThereIsRoom) 
 }
 
 TEST_F(ChestOpeningTest, BattleChestsFollowTheLevelAndTheCounter) {
-    PrizeResource* db = PrizeResource::Instance();
+    PrizeResource* db = engine::Service<PrizeResource>::Find();
     // The day's first deal has drawn its chest already.
     const int dailyChests = db->numDailyChestsSinceSpecial;
     ASSERT_EQ(OversightModel::Instance()->PlayerXpBank->PlayerLevel(), 1);

@@ -21,8 +21,8 @@ namespace test {
 // The hub's banks the event chain reaches: the player's level and the ability cards.
 class EventHub final : public Kestrune::IOversightHub {
 public:
-    EventHub() { SetInstance(this); }
-    ~EventHub() override { SetInstance(nullptr); }
+    EventHub() { engine::Service<Kestrune::IOversightHub>::Register(this); }
+    ~EventHub() override { engine::Service<Kestrune::IOversightHub>::Reset(); }
 
     Kestrune::PlayerXpBank* GetPlayerXpBank() override { return &levels; }
     Kestrune::XPandLevelBank* GetXpAndLevelBank() override { return nullptr; }

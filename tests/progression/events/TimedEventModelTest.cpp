@@ -102,7 +102,7 @@ TEST_F(TimedEventModelTest, HooksCountTheFirstMatchingTaskOnlyAndGrantAPrizeAtAn
                     {Prize(PrizeType::GOLD, 0.3f, 25), Prize(PrizeType::GOLD, 0.7f, 25)})});
     Load();
     const int gold = Gold();
-    ITimedEventHooks* hooks = ITimedEventHooks::Instance();
+    ITimedEventHooks* hooks = engine::Service<ITimedEventHooks>::Find();
     ASSERT_EQ(hooks, model.get());
     hooks->IncrementHuntsCompleted(PreyType::Sheep);  // no task of that prey
     hooks->IncrementBattlesWon(AnimalType::Tiger);

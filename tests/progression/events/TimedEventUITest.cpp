@@ -53,7 +53,7 @@ protected:
 TEST_F(TimedEventUITest, TheFirstEventRunsFromTheStartWithItsPrizesAlongTheBar) {
     ASSERT_TRUE(StartMainScene());
     ASSERT_TRUE(Popup());
-    EXPECT_EQ(TimedEventModel::Instance(), &Model());
+    EXPECT_EQ(engine::Service<TimedEventModel>::Find(), &Model());
     EXPECT_EQ(Model().State, TimedEventState::ACTIVE);
     EXPECT_EQ(Second().GetInt(TimedEventModel::CURRENT_EVENT_STATE_KEY), 1);
     TimedEventRewardPanel* half = PrizePanelAt(0.5f);
@@ -115,7 +115,7 @@ TEST_F(TimedEventUITest, TheBarFillsWhileOpenAndJumpsBackForTheNextEvent) {
     EXPECT_FLOAT_EQ(Popup()->displayedProgress, 58.0f / 200.0f);
     // The next event starts from 0 (set at once, never run backwards), then fills to its free 10 of 100.
     Model().FailTimedEvent();
-    PlayerXpBank& levels = *IOversightHub::Instance()->GetPlayerXpBank();
+    PlayerXpBank& levels = *engine::Service<IOversightHub>::Find()->GetPlayerXpBank();
     levels.SetPlayerLevel(2);
     levels.AnnouncePlayerLevel(2);
     ASSERT_EQ(Model().State, TimedEventState::ACTIVE);

@@ -163,7 +163,7 @@ TEST_F(QuestControllerTest, AWorldBattleCountsForEachMatchingDailyQuestAndAQuest
 
 TEST_F(QuestControllerTest, ADisabledNoticeStaysSilentAndTwoFinishedQuestsMakeOnePopup) {
     Start({Def(QuestType::HUNT), Def(QuestType::HUNT)});
-    QuestNotifier* notifier = QuestNotifier::Instance();
+    QuestNotifier* notifier = engine::Service<QuestNotifier>::Find();
     ASSERT_NE(notifier, nullptr);
     int shown = 0;
     auto connection = notifier->OnPopUpShow.Subscribe([&] { ++shown; });
@@ -187,7 +187,7 @@ TEST_F(QuestControllerTest, AQuestsWolfIsKeptFromSaleAndOthersSalesResaveItsPlac
     Start({Def(QuestType::WOLF_LEVEL)});
     auto& quest = dynamic_cast<CharLevelQuest&>(ProgressQuest(0));
     ASSERT_EQ(quest.Character, cub);
-    HabitatController* habitats = HabitatController::Instance();
+    HabitatController* habitats = engine::Service<HabitatController>::Find();
     ASSERT_NE(habitats, nullptr);
     habitats->SellWolf(*cub->ID());
     EXPECT_EQ(CharacterManager::Instance().GetNumberOfCharacters(), 3);
@@ -227,7 +227,7 @@ TEST_F(QuestControllerTest, ABattleQuestsTeamStillNamesItsWolfAfterASaleInItsHab
     Start({Battle()});
     auto& quest = dynamic_cast<BattleProgressQuest&>(ProgressQuest(0));
     ASSERT_EQ(quest.BattleData.Wolves, std::vector{cub});
-    HabitatController::Instance()->SellWolf(CharEntityID(0, 0));
+    engine::Service<HabitatController>::Find()->SellWolf(CharEntityID(0, 0));
     EXPECT_EQ(platform::ArrayPrefs::GetIntArray("ProgBattleQuest0WolfIndexes"), std::vector<int>{1});
     // What a restart reads back: the same wolf.
     BattleQuestDataGenerator::currentCharactersUsedForQuests().Clear();
@@ -344,7 +344,7 @@ TEST_F(QuestControllerTest, EachChestsContentsButtonShowsTheKindOfItsOwnChest) {
     for (const auto& c : cases) {
         (log->*c.view)();
         RunFor(3);
-        ChestContentPopup* popup = ChestContentSpawner::Instance()->chestContentPopup.Get();
+        ChestContentPopup* popup = engine::Service<ChestContentSpawner>::Find()->chestContentPopup.Get();
         ASSERT_TRUE(popup && popup->chestWithContents);
         EXPECT_EQ(popup->chestWithContents->chestType, c.kind);
         popup->Hide();
@@ -373,7 +373,7 @@ TEST_F(QuestControllerTest, TheLevelUpPanelShowsTheProgressChestAndOpensItOnceFu
     levelUp->Show();
     RunFor(1);
     slider->openChestButton->GetComponent<engine::ui::Button>()->Click();
-    EXPECT_TRUE(ChestController::Instance()->OpeningInProgress());
+    EXPECT_TRUE(engine::Service<ChestController>::Find()->OpeningInProgress());
     EXPECT_TRUE(progress->currentQuestChest->Progress == 0 && !progress->currentQuestChest->Opened);
 }
 
@@ -418,7 +418,7 @@ TEST_F(QuestControllerTest, AtTheTopLevelTheLogsProgressTabShowsTheFinishedGameN
 
 TEST_F(QuestControllerTest, TheQuestAchievedSequenceIsBusyOnlyUntilItsPopupShows) {
     Start({Def(QuestType::HUNT), Def(QuestType::HUNT)});
-    QuestNotifier* notifier = QuestNotifier::Instance();
+    QuestNotifier* notifier = engine::Service<QuestNotifier>::Find();
     ASSERT_NE(notifier, nullptr);
     progress->HuntFinished(PreyType::Rabbit, true);
     RunFor(QuestNotifier::NOTIFY_DELAY + 0.1);
@@ -453,7 +453,7 @@ TEST_F(QuestControllerTest,
     EXPECT_TRUE(daily->currentQuestChest->CanOpen());
 
     daily->OpenChest();
-    EXPECT_TRUE(ChestController::Instance()->OpeningInProgress());
+    EXPECT_TRUE(engine::Service<ChestController>::Find()->OpeningInProgress());
     EXPECT_FALSE(Second().GetBool("DailyChestAvailable"));
     EXPECT_TRUE(Second().GetBool("DailyChestOpened"));
     EXPECT_EQ(Second().GetInt("DailyChestType"), static_cast<int>(kind));
@@ -497,7 +497,8 @@ TEST_F(QuestControllerTest, OnlyAWolfLevelQuestsPanelTakesTheInfoButtonThatTells
     EXPECT_EQ(info->transform.LocalPosition(), daily->infoButtonSpawnPos);
     info->GetComponent<engine::ui::Button>()->onClick.Invoke();
     RunFor(1);
-    engine::Transform* toast = UIFramework::Instance()->info->transform.Find("InfoPanel/InfoLabel");
+    engine::Transform* toast =
+        engine::Service<UIFramework>::Find()->info->transform.Find("InfoPanel/InfoLabel");
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->Owner().GetComponent<DynamicLocalizedUILabel>()->TermBinding()->Term(),
               "InfoLabel_HorseLevelQuestInfo");

@@ -54,7 +54,8 @@ protected:
     // A won battle, counted as the battle state counts it, up to the continue button: the chest, when
     // one is won, flown into its slot.
     void WinBattle(bool collect = true) {
-        rewards->ShowPostBattleVictoryScreen(ChestBank::Instance()->CountBattleWon(rewards->battlesReqForChest));
+        rewards->ShowPostBattleVictoryScreen(
+            engine::Service<ChestBank>::Find()->CountBattleWon(rewards->battlesReqForChest));
         RunFor(4);
         if (collect && Tap("Collect")) RunFor(1.5);
         if (!Tap("Continue")) {
@@ -85,7 +86,7 @@ TEST_F(RewardScreenSceneTest, AtLevelOneEveryWinPutsTheTutorialChestIntoTheNextS
     WinBattle();
     WinBattle();
     EXPECT_EQ(exits, 2);
-    ChestBank* bank = ChestBank::Instance();
+    ChestBank* bank = engine::Service<ChestBank>::Find();
     EXPECT_EQ(bank->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
     EXPECT_EQ(bank->chestSlots()[1].occupyingChestType, ChestType::TUTORIAL);
     EXPECT_EQ(platform::ArrayPrefs::GetIntArray(ChestBank::chestsInSlotsKey),
@@ -100,19 +101,20 @@ TEST_F(RewardScreenSceneTest, TheThirdOfThreeWinsGivesTheChestAndSavesZero) {
     EXPECT_EQ(Second().GetInt(ChestBank::battlesTowardsChestKey, -1), 1);
     WinBattle();
     EXPECT_EQ(Second().GetInt(ChestBank::battlesTowardsChestKey, -1), 2);
-    EXPECT_EQ(ChestBank::Instance()->GetAvailableSlotIndex(), 0);
+    EXPECT_EQ(engine::Service<ChestBank>::Find()->GetAvailableSlotIndex(), 0);
     WinBattle();
     EXPECT_EQ(Second().GetInt(ChestBank::battlesTowardsChestKey, -1), 0);
-    EXPECT_EQ(ChestBank::Instance()->GetAvailableSlotIndex(), 1);
+    EXPECT_EQ(engine::Service<ChestBank>::Find()->GetAvailableSlotIndex(), 1);
 }
 
 // The scene's chest service with the battle chests' draw scripted, so chests of a queue tell apart.
 class ScriptedDraw : public IChestService {
 public:
-    explicit ScriptedDraw(std::vector<ChestType> draws) : real_(IChestService::Instance()), draws_(std::move(draws)) {
-        Install(this);
+    explicit ScriptedDraw(std::vector<ChestType> draws)
+        : real_(engine::Service<IChestService>::Find()), draws_(std::move(draws)) {
+        engine::Service<IChestService>::Register(this);
     }
-    ~ScriptedDraw() override { Install(real_); }
+    ~ScriptedDraw() override { engine::Service<IChestService>::Register(real_); }
     double HoursToOpen(ChestType type) override { return real_->HoursToOpen(type); }
     int UnlockCost(ChestType type) override { return real_->UnlockCost(type); }
     std::string ModelTemplate(ChestType type) override { return real_->ModelTemplate(type); }
@@ -128,7 +130,7 @@ private:
 // Four full slots: each of three chests waits, in the order won, and lands in the next slot that
 // frees; a restart keeps the queue.
 TEST_F(RewardScreenSceneTest, ChestsWonWithEverySlotFullWaitInOrderForTheSlotsThatFree) {
-    ChestBank* bank = ChestBank::Instance();
+    ChestBank* bank = engine::Service<ChestBank>::Find();
     for (int i = 0; i < 4; ++i) bank->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
     rewards->battlesReqForChest = 1;
     const std::vector<ChestType> won{ChestType::BATTLE_UNCOMMON, ChestType::BATTLE_SPECIAL, ChestType::TUTORIAL};
@@ -152,7 +154,7 @@ TEST_F(RewardScreenSceneTest, ChestsWonWithEverySlotFullWaitInOrderForTheSlotsTh
     ASSERT_TRUE(RunUntilNormal());
     Find();
     ASSERT_TRUE(RunUntil([this] { return slots->Started(); }, 2));
-    bank = ChestBank::Instance();
+    bank = engine::Service<ChestBank>::Find();
     ASSERT_EQ(bank->WaitingChests(), (std::deque<ChestType>(won.begin(), won.end())));
     for (int slot : {2, 0, 3}) {
         bank->UnlockChestSlot(slot);
@@ -171,7 +173,7 @@ TEST_F(RewardScreenSceneTest, ChestsWonWithEverySlotFullWaitInOrderForTheSlotsTh
 // A save of the single waiting chest keeps it: it is read into the queue, ahead of any other, and the
 // old key goes when the queue is next saved.
 TEST_F(RewardScreenSceneTest, AnOlderSavesWaitingChestIsReadOnceIntoTheQueue) {
-    ChestBank* bank = ChestBank::Instance();
+    ChestBank* bank = engine::Service<ChestBank>::Find();
     for (int i = 0; i < 4; ++i) bank->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
     Second().SetInt(ChestBank::legacyWaitingChestKey, static_cast<int>(ChestType::BATTLE_SPECIAL));
     Boot();
@@ -179,7 +181,7 @@ TEST_F(RewardScreenSceneTest, AnOlderSavesWaitingChestIsReadOnceIntoTheQueue) {
     ASSERT_TRUE(RunUntilNormal());
     RunFrames(2);
     Find();
-    bank = ChestBank::Instance();
+    bank = engine::Service<ChestBank>::Find();
     ASSERT_EQ(bank->WaitingChests(), (std::deque<ChestType>{ChestType::BATTLE_SPECIAL}));
     bank->CountBattleWon(1);
     ASSERT_EQ(bank->WaitingChests().size(), 2u);
@@ -221,7 +223,7 @@ TEST_F(RewardScreenSceneTest, TheBecomeVipButtonEndsTheHuntAtOnceAndOpensTheVipT
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before);
     RunFor(1);
-    EXPECT_EQ(MainSceneUIManager::Instance()->CurrentViewName(), ViewNames::Shop);
+    EXPECT_EQ(engine::Service<MainSceneUIManager>::Find()->CurrentViewName(), ViewNames::Shop);
     auto* shop = engine.FindObjectOfType<ShopView>(true);
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->tabShopUI->CurrentTabIndex(), IShopNavigator::VIP_TAB);
@@ -248,26 +250,26 @@ std::vector<int> Supplies() {
 
 TEST_F(RewardScreenSceneTest, AWonChestWaitsInItsSlotOpensWhenItsTimeIsOverAndARestartKeepsThePrizes) {
     WinBattle();
-    ASSERT_EQ(ChestBank::Instance()->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
+    ASSERT_EQ(engine::Service<ChestBank>::Find()->chestSlots()[0].occupyingChestType, ChestType::TUTORIAL);
     const std::vector<int> before = Supplies();
     ASSERT_FALSE(engine::ui::UIInput::TapPath("UI Root/Screens/Main/ChestSlots/Slot1/Chest") &&
-                 ChestController::Instance()->LastPrizes().size() > 0)
+                 engine::Service<ChestController>::Find()->LastPrizes().size() > 0)
         << "a locked chest does not open";
     clock.Advance(4LL * 3600 * 1000000 + 1000000);
     RunFor(0.6);
-    ASSERT_TRUE(ChestBank::Instance()->chestSlots()[0].unlocked);
+    ASSERT_TRUE(engine::Service<ChestBank>::Find()->chestSlots()[0].unlocked);
     ASSERT_TRUE(engine::ui::UIInput::TapPath("UI Root/Screens/Main/ChestSlots/Slot1/Chest"));
     RunFor(1);
     const std::vector<int> after = Supplies();
     EXPECT_NE(after, before) << "the tutorial chest's prizes are granted";
-    EXPECT_FALSE(ChestBank::Instance()->chestSlots()[0].occupyingChestType);
+    EXPECT_FALSE(engine::Service<ChestBank>::Find()->chestSlots()[0].occupyingChestType);
 
     Boot();
     ASSERT_TRUE(RunUntil([this] { return engine.ActiveSceneName() != "MainScene"; }));
     ASSERT_TRUE(RunUntilNormal());
     RunFrames(2);
     EXPECT_EQ(Supplies(), after);
-    for (const ChestSlotData& slot : ChestBank::Instance()->chestSlots())
+    for (const ChestSlotData& slot : engine::Service<ChestBank>::Find()->chestSlots())
         EXPECT_FALSE(slot.occupyingChestType);
 }
 
@@ -281,7 +283,7 @@ TEST_F(RewardScreenSceneTest, AGrantThroughTheHubIsSavedAtOnceAndItsIconsOnlySho
     OversightModel::Instance()->AddResourcesToBankFromReward(0, 0, 0, 5);
     EXPECT_EQ(SupplyContainer::MeatSupply().Amount(), before + 55);
     EXPECT_EQ(Second().GetInt("MeatSupply"), before + 55) << "saved before any icon lands";
-    CollectController* collect = CollectController::Instance();
+    CollectController* collect = engine::Service<CollectController>::Find();
     ASSERT_NE(collect, nullptr);
     EXPECT_GT(collect->IconsInFlight(), 0);
     RunFor(8);

@@ -54,8 +54,8 @@ protected:
             shop->ChestBought.Subscribe([this](ChestPanelSpawner&, const GemSpendEventArgs& args) {
                 events.push_back(args.Source + " " + std::to_string(args.Amount));
             }));
-        connections.push_back(
-            ChestController::Instance()->OpeningChest.Subscribe([this] { events.push_back("opening"); }));
+        connections.push_back(engine::Service<ChestController>::Find()->OpeningChest.Subscribe(
+            [this] { events.push_back("opening"); }));
     }
     ~ChestShopSceneTest() override {
         CharacterManager::Instance().ClearCachedCharacterData();
@@ -108,12 +108,12 @@ TEST_F(ChestShopSceneTest, EachPanelHoldsItsChestsModelAndDisplayWolfAndOnlyAWin
         const auto type = ChestTypeFromName(panel.Owner().Name());
         ASSERT_TRUE(type.has_value());
         const auto* asset =
-            dynamic_cast<const ChestPrizeData*>(PrizeResource::Instance()->GetChestAsset(*type));
+            dynamic_cast<const ChestPrizeData*>(engine::Service<PrizeResource>::Find()->GetChestAsset(*type));
         ASSERT_NE(asset, nullptr);
         const auto* model = panel.chestModelPos->GetComponentInChildren<ChestInteractible>(true);
         ASSERT_NE(model, nullptr) << panel.Owner().Name();
         EXPECT_EQ(model->Owner().Name(),
-                  PrizeResource::Instance()->chestModelDatabase.at(asset->chestModelKind));
+                  engine::Service<PrizeResource>::Find()->chestModelDatabase.at(asset->chestModelKind));
         const WolfBody* wolf = panel.wolfModelPos->GetComponentInChildren<WolfBody>(true);
         ASSERT_NE(wolf, nullptr) << panel.Owner().Name();
         EXPECT_EQ(wolf->CharData()->charID, asset->idOfWolfToShow);
@@ -138,7 +138,7 @@ TEST_F(ChestShopSceneTest, EachPanelHoldsItsChestsModelAndDisplayWolfAndOnlyAWin
 
 TEST_F(ChestShopSceneTest, AGemPurchaseIsAnnouncedBeforeTheChestOpensAndASecondPressMeanwhileIsRefused) {
     SupplyContainer::GemSupply().SetAmount(1000);
-    IShopNavigator::Instance()->OpenShopAtTab(IShopNavigator::CHEST_TAB);
+    engine::Service<IShopNavigator>::Find()->OpenShopAtTab(IShopNavigator::CHEST_TAB);
     RunFor(1);
     ASSERT_TRUE(engine::ui::UIInput::TapPath(std::string(GRID) + "COMMON/Buy"));
     shop->PurchaseChestAtPanel(0);  // HERO, while COMMON is under way
@@ -149,9 +149,9 @@ TEST_F(ChestShopSceneTest, AGemPurchaseIsAnnouncedBeforeTheChestOpensAndASecondP
 }
 
 TEST_F(ChestShopSceneTest, TheShopOpensAtTheChestOfARarityAndScrollsToItHalfASecondLater) {
-    IShopNavigator::Instance()->OpenChestShopForRarity(Rarity::Mighty);
+    engine::Service<IShopNavigator>::Find()->OpenChestShopForRarity(Rarity::Mighty);
     RunFor(0.1);
-    EXPECT_EQ(MainSceneUIManager::Instance()->CurrentViewName(), ViewNames::Shop);
+    EXPECT_EQ(engine::Service<MainSceneUIManager>::Find()->CurrentViewName(), ViewNames::Shop);
     auto* tabs = engine.FindObjectOfType<ShopView>(true)->tabShopUI.Get();
     EXPECT_EQ(tabs->CurrentTabIndex(), IShopNavigator::CHEST_TAB);
     EXPECT_FALSE(shop->childCenterer->CenteredObject());
@@ -178,10 +178,10 @@ TEST_F(ChestShopSceneTest, TheShopOpensAtTheChestOfARarityAndScrollsToItHalfASec
 }
 
 TEST_F(ChestShopSceneTest, TheContentsOfAChestOpenAfterTheScrollOrAtOnceWhenItIsInView) {
-    IShopNavigator::Instance()->OpenShopAtTab(IShopNavigator::CHEST_TAB);
+    engine::Service<IShopNavigator>::Find()->OpenShopAtTab(IShopNavigator::CHEST_TAB);
     RunFor(1);
     ASSERT_TRUE(engine::ui::UIInput::TapPath(std::string(GRID) + "RARE/Contents"));
-    ChestContentSpawner* viewer = ChestContentSpawner::Instance();
+    ChestContentSpawner* viewer = engine::Service<ChestContentSpawner>::Find();
     EXPECT_FALSE(viewer->chestContentPopup);
     RunFor(0.6);
     ASSERT_TRUE(viewer->chestContentPopup);

@@ -50,7 +50,7 @@ TEST_F(MainSceneScreensTest, EveryScreenNameCanBeShown) {
 }
 
 TEST_F(MainSceneScreensTest, ToastAndSpawnedDialogShowOnTheScreenWhileTheyAreUp) {
-    auto* framework = UIFramework::Instance();
+    auto* framework = engine::Service<UIFramework>::Find();
     ASSERT_NE(framework, nullptr);
     manager->ChangeView(ViewNames::Main);
     framework->ShowInfo("Not enough gold");

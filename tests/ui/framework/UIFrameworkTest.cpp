@@ -370,12 +370,12 @@ TEST_F(UIFrameworkTest, ToggleButtonActivityReachesActiveDescendantsOnly) {
 
 TEST_F(UIFrameworkTest, FirstFrameworkOfTheSceneStaysTheInstance) {
     auto* later = Create("Second")->AddComponent<UIFramework>();
-    EXPECT_EQ(UIFramework::Instance(), framework);
+    EXPECT_EQ(engine::Service<UIFramework>::Find(), framework);
     engine.Destroy(&framework->Owner());
     RunFrames(1);
-    EXPECT_EQ(UIFramework::Instance(), nullptr);
+    EXPECT_EQ(engine::Service<UIFramework>::Find(), nullptr);
     auto* next = Create("Third")->AddComponent<UIFramework>();
-    EXPECT_EQ(UIFramework::Instance(), next);
+    EXPECT_EQ(engine::Service<UIFramework>::Find(), next);
     (void)later;
 }
 

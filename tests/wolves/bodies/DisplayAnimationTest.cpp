@@ -295,9 +295,10 @@ TEST_F(DisplayAnimationTest, TheWolfControllersBehavioursAreRegistered) {
 }
 
 TEST_F(DisplayAnimationTest, TakingOffStartsTheFlightOncePerEntry) {
-    WolfBody* body = spawner->SpawnLocalWolf(
-        WolfModelDataHolder::Instance()->CreateCharModelData(CharModelDataKey(32, Personality::Alpha, 30)),
-        nullptr, engine::Vector3(0), engine::math::Identity());
+    WolfBody* body =
+        spawner->SpawnLocalWolf(engine::Service<WolfModelDataHolder>::Find()->CreateCharModelData(
+                                    CharModelDataKey(32, Personality::Alpha, 30)),
+                                nullptr, engine::Vector3(0), engine::math::Identity());
     engine::Animator& animator = AnimatorOf(body);
     auto* flying = body->Owner().GetComponent<FlyingAnimalMovement>();
     int liftOffs = 0;

@@ -66,18 +66,19 @@ TEST_F(MainSceneBodiesTest, TheMonitorFollowsTheWolfTheHubMakesCurrent) {
     Boot();
     ASSERT_TRUE(RunUntilNormal());
     auto* monitor = engine.FindObjectOfType<AnimalAnimStateMonitor>();
-    ASSERT_TRUE(monitor && WolfSpawner::Instance() && OversightModel::Instance());
+    ASSERT_TRUE(monitor && engine::Service<WolfSpawner>::Find() && OversightModel::Instance());
     std::vector<bool> lying;
     auto connection = monitor->AnimalLyingStateChanged.Subscribe([&](bool v) { lying.push_back(v); });
-    WolfBody* body = WolfSpawner::Instance()->SpawnLocalWolf(
-        WolfModelDataHolder::Instance()->CreateCharModelData(CharModelDataKey(0, Personality::Beta, 8)),
+    WolfBody* body = engine::Service<WolfSpawner>::Find()->SpawnLocalWolf(
+        engine::Service<WolfModelDataHolder>::Find()->CreateCharModelData(
+            CharModelDataKey(0, Personality::Beta, 8)),
         nullptr, engine::Vector3(0), engine::math::Identity());
     ASSERT_TRUE(body);
     OversightModel::Instance()->SetCurrentWolfTransform(&body->Owner());
     body->Owner().GetComponent<HorseStationaryAnimator>()->LieDown();
     EXPECT_EQ(lying, std::vector<bool>{true});
     EXPECT_TRUE(monitor->isLyingDown());
-    EXPECT_TRUE(ParticleManager::Instance());
+    EXPECT_TRUE(engine::Service<ParticleManager>::Find());
 }
 
 }  // namespace

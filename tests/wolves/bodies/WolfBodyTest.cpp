@@ -161,7 +161,7 @@ TEST_F(WolfBodyTest, ThePersonalityReachesTheAnimatorOnlyWhileTheBodyIsActive) {
 }
 
 TEST_F(WolfBodyTest, WithoutALooksHolderNoBodyIsBuilt) {
-    engine.Destroy(WolfModelDataHolder::Instance());
+    engine.Destroy(engine::Service<WolfModelDataHolder>::Find());
     RunFrames(1);
     EXPECT_EQ(Display(0, 1), nullptr);
     EXPECT_TRUE(log.HasSubstring("the scene has no WolfModelDataHolder"));

@@ -75,7 +75,7 @@ TEST_F(WolfSpawnerRoomTest, APlayersWolfIsMadeForTheRoomWithItsLooksOnEveryCopy)
 }
 
 TEST_F(WolfSpawnerRoomTest, ANetworkBodyWearsTheTemplateItsLooksNameAndTakesNewLooksByCall) {
-    const CharacterModelData cub = WolfModelDataHolder::Instance()->CreateCharModelData(
+    const CharacterModelData cub = engine::Service<WolfModelDataHolder>::Find()->CreateCharModelData(
         CharModelDataKey(BLUE_FEATHER, Personality::Beta, 3));
     WolfBody* body = spawner->SpawnNetworkWolfBody(cub, {0, 0, 0}, engine::math::Identity());
     ASSERT_TRUE(body);

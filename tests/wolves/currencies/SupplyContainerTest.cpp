@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SupplyContainerTest, FreshInstallReadsStartAmountsAndWritesNoKey) {
     BuildScene();
-    EXPECT_EQ(SC::Instance(), container);
+    EXPECT_EQ(engine::Service<SC>::Find(), container);
     EXPECT_EQ(SupplyAssets::Gold().Amount(), 10000);
     EXPECT_EQ(SupplyAssets::Gems().Amount(), 20);
     EXPECT_EQ(SupplyAssets::Meat().Amount(), 1000);
