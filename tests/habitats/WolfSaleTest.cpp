@@ -20,8 +20,8 @@ constexpr int TIMBER_WOLF = 12;  // 12000 gold to buy
 // Quests that hold the wolves they are told to and count the renumberings.
 class HeldByQuests final : public IQuestWolfUse {
 public:
-    HeldByQuests() { SetInstance(this); }
-    ~HeldByQuests() override { SetInstance(nullptr); }
+    HeldByQuests() { engine::Service<IQuestWolfUse>::Register(this); }
+    ~HeldByQuests() override { engine::Service<IQuestWolfUse>::Unregister(this); }
     bool ProgressQuestsUseChar(const CharacterEntity& wolf) const override { return &wolf == held.get(); }
     bool DailyQuestsUseChar(const CharacterEntity&) const override { return false; }
     void ReplaceCharacterInQuests(const CharacterEntity&, const std::shared_ptr<CharacterEntity>&) override {}
