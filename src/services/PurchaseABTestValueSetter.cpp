@@ -13,7 +13,8 @@ bool PurchaseABTestValueSetter::IsBSample() {
     platform::SecondStore& second = platform::Prefs::Second();
     const platform::PlainStore& plain = platform::Prefs::Plain();
     if (plain.GetString("Platform") != "IOS" && plain.GetString("Mode") != "Game" && !second.HasKey(IS_B_SAMPLE_KEY))
-        second.SetBool(IS_B_SAMPLE_KEY, engine::Random::Shared().Range(0, 2) == 1);
+        // A source of its own, so the draw leaves every other seeded draw of the run as it was.
+        second.SetBool(IS_B_SAMPLE_KEY, engine::Random::Shared().Branch(0x1AB).Range(0, 2) == 1);
     return second.GetBool(IS_B_SAMPLE_KEY);
 }
 

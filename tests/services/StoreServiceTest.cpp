@@ -34,6 +34,8 @@ class StoreServiceTest : public test::EngineFixture {
 protected:
     StoreServiceTest() {
         platform::Prefs::ResetInMemory();
+        // The first test group unless a test says otherwise.
+        platform::Prefs::Second().SetBool(Kestrune::PurchaseABTestValueSetter::IS_B_SAMPLE_KEY, false);
         IAPProductDatabase::Clear();
         Kestrune::SupplyAssets::Gems().Initialize(0);
         IAPController::SetReceiptKeyFile(dir_.Path() / platform::ReceiptSigner::PUBLIC_KEY_FILE);
