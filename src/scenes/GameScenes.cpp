@@ -1,4 +1,6 @@
 #include "scenes/GameScenes.h"
+#include "scenes/StoreObjects.h"
+#include "wolves/levels/LoyaltyPointsUIParent.h"
 
 #include "app/BattleState.h"
 #include "app/DebugConsole.h"
@@ -415,6 +417,9 @@ void BuildMainScene() {
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
+    UIView* main = ui.manager->views.Find(ViewNames::Main);
+    BuildStoreServices(main ? &main->Owner() : nullptr,
+                       engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
     BuildGameStates(world, mainUi.quickTime);
 }
 

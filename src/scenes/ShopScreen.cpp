@@ -1,4 +1,5 @@
 #include "scenes/ShopScreen.h"
+#include "services/VIPSubButton.h"
 
 #include <string>
 
@@ -104,8 +105,14 @@ UIView* BuildShopScreen(GameObject* screens) {
     GameObject* wolves = Node(tabsObject, "Wolves");
     GameObject* chests = Node(tabsObject, "Chests");
     GameObject* vip = Node(tabsObject, "VIP");
-    // The subscriptions' buttons come with the store; the tab names what it will hold.
     TermLabel(Faded(vip, "Title"), "Text", Term("VIPShopTitle"));
+    for (int n = 0; n < 3; ++n) {
+        engine::ui::Button* buy = FadedButton(vip, "Tier" + std::to_string(n + 1), Term("VIP"));
+        auto* sub = buy->Owner().AddComponent<VIPSubButton>();
+        sub->priceLabel = PlainLabel(&buy->Owner(), "Price");
+        sub->subLengthLabel = TermLabel(&buy->Owner(), "Length", "VIP Subscription Time");
+        sub->buttonNum = n;
+    }
     auto* tabs = tabsObject->AddComponent<TabSwitcher>();
     tabs->tabs = {{wolvesTab, wolves}, {chestsTab, chests}, {vipTab, vip}};
     tabs->buttonParent = buttons;

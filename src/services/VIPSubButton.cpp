@@ -14,6 +14,10 @@ void VIPSubButton::OnCreate() {
     button_ = Owner().GetComponent<engine::ui::Button>();
 }
 
+void VIPSubButton::OnBegin() {
+    if (buttonNum >= 0) InitialiseButton(buttonNum);
+}
+
 void VIPSubButton::InitialiseButton(int buttonNum) {
     if (!VIPSubscriptionController::IsValidTier(buttonNum + 1)) return;
     tier_ = buttonNum + 1;

@@ -17,6 +17,8 @@ class VIPSubButton : public engine::Component {
 public:
     engine::Ref<engine::ui::Label> priceLabel;
     engine::Ref<DynamicLocalizedUILabel> subLengthLabel;
+    // The place among the tab's buttons it takes at its first frame; below 0: left to the caller.
+    int buttonNum = -1;
 
     // Button n (from 0) sells tier n + 1.
     void InitialiseButton(int buttonNum);
@@ -25,6 +27,7 @@ public:
     void PurchaseVIPSubscription(int tier);
 
     void OnCreate() override;
+    void OnBegin() override;
 
 private:
     engine::Ref<engine::ui::Button> button_;
