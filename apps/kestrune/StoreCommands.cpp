@@ -79,7 +79,8 @@ void InstallStore(FrontEnd& frontEnd) {
 
     frontEnd.AddCommand(
         "store", "store [fail REASON | forge]",
-        "list the store's products with their prices; 'fail REASON' makes the next purchase fail (a number or "
+        "list the store's products with their prices; 'fail REASON' makes the next purchase fail (a number "
+        "or "
         "unavailable, pending, product, signature, cancelled, declined, duplicate, unknown); 'forge' makes "
         "the next receipt fail its check",
         [&frontEnd, store](const FrontEnd::Args& args, std::string& error) {
@@ -96,8 +97,8 @@ void InstallStore(FrontEnd& frontEnd) {
                     return false;
                 }
                 store->nextPurchaseFailure = *reason;
-                frontEnd.Out() << "The next purchase fails: " << Kestrune::IAPMessageController::FailureTerm(*reason)
-                               << '\n';
+                frontEnd.Out() << "The next purchase fails: "
+                               << Kestrune::IAPMessageController::FailureTerm(*reason) << '\n';
                 return true;
             }
             error = "usage: store [fail REASON | forge]";

@@ -155,7 +155,8 @@ void SandboxStore::Deliver(const Pending& purchase) {
     product.transactionId = purchase.transactionId;
     product.receipt = purchase.receipt;
     const PurchaseProcessingResult result = listener_->ProcessPurchase(product);
-    if (result == PurchaseProcessingResult::Complete && !loseAnswers) ConfirmPendingPurchase(purchase.transactionId);
+    if (result == PurchaseProcessingResult::Complete && !loseAnswers)
+        ConfirmPendingPurchase(purchase.transactionId);
 }
 
 void SandboxStore::ConfirmPendingPurchase(const std::string& transactionId) {
@@ -175,7 +176,8 @@ void SandboxStore::LoadPending() {
     if (!in) return;
     const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
     if (!file.is_object() || !file.contains("purchases") || !file["purchases"].is_array()) {
-        engine::Log::Error("Sandbox store: " + (directory_ / PENDING_FILE).string() + " is damaged and was ignored");
+        engine::Log::Error("Sandbox store: " + (directory_ / PENDING_FILE).string() +
+                           " is damaged and was ignored");
         return;
     }
     if (file.contains("nextTransaction") && file["nextTransaction"].is_number_integer())
@@ -183,7 +185,8 @@ void SandboxStore::LoadPending() {
     for (const nlohmann::json& entry : file["purchases"]) {
         if (!entry.is_object()) continue;
         const auto text = [&](const char* key) {
-            return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : std::string();
+            return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>()
+                                                                 : std::string();
         };
         Pending purchase{text("productId"), text("transactionId"), text("receipt")};
         if (purchase.productId.empty() || purchase.transactionId.empty()) continue;
@@ -212,7 +215,8 @@ void SandboxStore::SavePending() const {
         }
     }
     std::filesystem::rename(temporary, target, error);
-    if (error) engine::Log::Error("Sandbox store: the pending purchases could not be written: " + error.message());
+    if (error)
+        engine::Log::Error("Sandbox store: the pending purchases could not be written: " + error.message());
 }
 
 }  // namespace platform

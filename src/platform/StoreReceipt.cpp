@@ -140,8 +140,9 @@ std::optional<StoreReceipt> ReceiptVerifier::Verify(const std::string& receiptTe
     if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key_->key.get()) != 1)
         return std::nullopt;
     const std::string signedPart = receipt->SignedPart();
-    const int ok = EVP_DigestVerify(ctx.get(), signature->data(), signature->size(),
-                                    reinterpret_cast<const unsigned char*>(signedPart.data()), signedPart.size());
+    const int ok =
+        EVP_DigestVerify(ctx.get(), signature->data(), signature->size(),
+                         reinterpret_cast<const unsigned char*>(signedPart.data()), signedPart.size());
     if (ok != 1) return std::nullopt;
     return receipt;
 }
@@ -169,8 +170,8 @@ std::optional<ReceiptSigner> ReceiptSigner::LoadOrCreate(const std::filesystem::
         if (!std::filesystem::exists(publicFile, error)) WriteText(publicFile, WritePem(key.get(), false));
         return ReceiptSigner(std::make_unique<Key>(Key{std::move(key)}));
     }
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
-                                                                     &EVP_PKEY_CTX_free);
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(
+        EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), &EVP_PKEY_CTX_free);
     EVP_PKEY* made = nullptr;
     if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &made) != 1) {
         engine::Log::Error("Sandbox store: no signing key could be made");

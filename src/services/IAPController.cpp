@@ -51,14 +51,16 @@ void IAPController::OnDestroy() {
 void IAPController::OnInitialized() {
     initialized_ = true;
     // Read now: the sandbox makes its key pair when it initialises.
-    if (ReceiptKeyFile()) verifier_ = platform::ReceiptVerifier::FromPublicKeyFile(*ReceiptKeyFile());
-    else engine::Log::Error("Store: no receipt key is named; no purchase can be granted");
+    if (ReceiptKeyFile())
+        verifier_ = platform::ReceiptVerifier::FromPublicKeyFile(*ReceiptKeyFile());
+    else
+        engine::Log::Error("Store: no receipt key is named; no purchase can be granted");
     Initialized.Raise();
 }
 
 void IAPController::OnInitializeFailed(platform::StoreInitFailure reason) {
-    engine::Log::Warning("Store: purchasing could not start (reason " + std::to_string(static_cast<int>(reason)) +
-                         ")");
+    engine::Log::Warning("Store: purchasing could not start (reason " +
+                         std::to_string(static_cast<int>(reason)) + ")");
 }
 
 void IAPController::PurchaseProduct(const std::string& productID) {
@@ -74,8 +76,8 @@ std::optional<platform::StoreProduct> IAPController::GetStoreProduct(const std::
 }
 
 platform::PurchaseProcessingResult IAPController::ProcessPurchase(const platform::StoreProduct& purchase) {
-    const std::optional<platform::StoreReceipt> receipt = verifier_ ? verifier_->Verify(purchase.receipt)
-                                                                    : std::nullopt;
+    const std::optional<platform::StoreReceipt> receipt =
+        verifier_ ? verifier_->Verify(purchase.receipt) : std::nullopt;
     if (!receipt || receipt->productId != purchase.id || receipt->transactionId != purchase.transactionId) {
         // Kept with the store: a receipt that fails here may verify once the key is right.
         engine::Log::Error("Store: the receipt of " + purchase.transactionId + " (" + purchase.id +
@@ -88,7 +90,8 @@ platform::PurchaseProcessingResult IAPController::ProcessPurchase(const platform
         return platform::PurchaseProcessingResult::Complete;
     }
     PurchaseSuccessful.Raise(purchase);
-    if (IAPProduct* product = IAPProductDatabase::Find(purchase.id); product && product->productPurchaseMethod)
+    if (IAPProduct* product = IAPProductDatabase::Find(purchase.id);
+        product && product->productPurchaseMethod)
         product->productPurchaseMethod();
     platform::SecondStore& second = platform::Prefs::Second();
     if (!IsBundle(purchase.id)) second.SetBool(CONSUMABLE_PURCHASED_KEY, true);

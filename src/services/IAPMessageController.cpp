@@ -36,7 +36,8 @@ void IAPMessageController::OnCreate() {
         engine::Log::Error("IAPMessageController: no store service on its object");
         return;
     }
-    failedConnection_ = controller->PurchaseFailed.Subscribe([this](int reason) { ShowPurchaseErrorMessage(reason); });
+    failedConnection_ =
+        controller->PurchaseFailed.Subscribe([this](int reason) { ShowPurchaseErrorMessage(reason); });
     successConnection_ = controller->PurchaseSuccessful.Subscribe(
         [this](const platform::StoreProduct& product) { ShowPurchaseSuccessMessage(product); });
 }
@@ -46,7 +47,8 @@ void IAPMessageController::ShowPurchaseErrorMessage(int failReason) {
 }
 
 void IAPMessageController::ShowPurchaseSuccessMessage(const platform::StoreProduct& product) {
-    if (IAPProduct* registered = IAPProductDatabase::Find(product.id)) Toast(registered->successfulPurchaseTerm);
+    if (IAPProduct* registered = IAPProductDatabase::Find(product.id))
+        Toast(registered->successfulPurchaseTerm);
 }
 
 }  // namespace Kestrune

@@ -24,7 +24,8 @@ std::optional<int> ParseShown(const std::string& text) {
 }  // namespace
 
 void IAPProduct::OnCreate() {
-    if (engine::Engine* engine = engine::Engine::Current()) controller_ = engine->FindObjectOfType<IAPController>();
+    if (engine::Engine* engine = engine::Engine::Current())
+        controller_ = engine->FindObjectOfType<IAPController>();
     if (IAPController* controller = controller_.Get()) {
         successConnection_ = controller->PurchaseSuccessful.Subscribe(
             [this](const platform::StoreProduct& product) { RaisePurchaseSuccessful(product); });

@@ -16,8 +16,9 @@ void IAPProductMethods::OnBegin() {
         if (i < gemPackageValues.size()) {
             value = gemPackageValues[i];
         } else {
-            engine::Log::Warning("Not enough values in the Gem Package Values array. Go to the IAPController and "
-                                 "make sure there are enough values in the array.");
+            engine::Log::Warning(
+                "Not enough values in the Gem Package Values array. Go to the IAPController and "
+                "make sure there are enough values in the array.");
             if (!gemPackageValues.empty()) value = gemPackageValues.back();
         }
         pack->SetCurrencyValue(value);
@@ -25,8 +26,9 @@ void IAPProductMethods::OnBegin() {
         if (i < loyaltyPointsValues.size())
             points = loyaltyPointsValues[i];
         else
-            engine::Log::Warning("Not enough values in the Loyalty Points Values array. Go to the IAPController and "
-                                 "make sure there are enough values in the array.");
+            engine::Log::Warning(
+                "Not enough values in the Loyalty Points Values array. Go to the IAPController and "
+                "make sure there are enough values in the array.");
         pack->SetLoyaltyPoints(points);
     }
 }

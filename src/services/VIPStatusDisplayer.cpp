@@ -15,7 +15,8 @@ void VIPStatusDisplayer::OnBegin() {
 
 void VIPStatusDisplayer::ToggleIcon() {
     VIPSubscriptionController* controller = VIPSubscriptionController::Instance();
-    if (engine::GameObject* icon = VIPIcon.Get()) icon->SetActive(controller && controller->vipSubType() != 0);
+    if (engine::GameObject* icon = VIPIcon.Get())
+        icon->SetActive(controller && controller->vipSubType() != 0);
 }
 
 }  // namespace Kestrune

@@ -30,7 +30,8 @@ void VIPSubButton::InitialiseButton(int buttonNum) {
         label->SetText(std::to_string(VIPSubscriptionController::subscriptionCosts[index]));
     if (DynamicLocalizedUILabel* label = subLengthLabel.Get())
         label->SetTextFromTerm(
-            engine::i18n::NamedParameter{"DAYS", std::to_string(VIPSubscriptionController::subscriptionLengths[index])},
+            engine::i18n::NamedParameter{
+                "DAYS", std::to_string(VIPSubscriptionController::subscriptionLengths[index])},
             "VIP Subscription Time");
 }
 

@@ -50,8 +50,8 @@ void VIPSubscriptionController::Load() {
     const std::optional<platform::DateTime> end = platform::DateTime::Parse(text);
     // Without a readable end the tier would never end; it is treated as over.
     if (!IsValidTier(tier) || !end) {
-        engine::Log::Error("VIP Subscription time elapsed could not be loaded... (tier " + std::to_string(tier) +
-                           ", end \"" + text + "\"); the subscription is ended");
+        engine::Log::Error("VIP Subscription time elapsed could not be loaded... (tier " +
+                           std::to_string(tier) + ", end \"" + text + "\"); the subscription is ended");
         EndSubscription();
         return;
     }

@@ -22,8 +22,10 @@ SavedGems ReadGems(const test::TempDir& dir) {
     const auto rows = test::ReadPrefsRows(dir.Path() / "save" / "prefs.db");
     if (!rows) return saved;
     saved.gems = 20;
-    if (const auto gems = rows->find("second/GemSupply"); gems != rows->end()) saved.gems = std::stoi(gems->second);
-    if (const auto group = rows->find("second/isBSample"); group != rows->end()) saved.secondGroup = group->second == "1";
+    if (const auto gems = rows->find("second/GemSupply"); gems != rows->end())
+        saved.gems = std::stoi(gems->second);
+    if (const auto group = rows->find("second/isBSample"); group != rows->end())
+        saved.secondGroup = group->second == "1";
     return saved;
 }
 
@@ -44,7 +46,9 @@ TEST(StoreScriptTest, AForgedReceiptGrantsNothingAndThePlayerIsTold) {
     const auto result = test::RunProcess(Kestrune(dir, "--seed 2 --script " + dir.Write("s.txt", script)));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(ReadGems(dir).gems, 20) << result.output;
-    EXPECT_NE(result.output.find("The purchase could not be verified; nothing was granted"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("The purchase could not be verified; nothing was granted"),
+              std::string::npos)
+        << result.output;
 }
 
 TEST(StoreScriptTest, AScriptedFailureShowsItsReason) {

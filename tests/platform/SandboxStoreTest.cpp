@@ -34,8 +34,8 @@ struct Listener final : platform::StoreListener {
     void OnPurchaseFailed(const StoreProduct&, int reason) override { failures.push_back(reason); }
 };
 
-const std::vector<platform::StoreProductDefinition> PRODUCTS{{"gems_1", platform::StoreProductType::Consumable},
-                                                             {"vip", platform::StoreProductType::Subscription}};
+const std::vector<platform::StoreProductDefinition> PRODUCTS{
+    {"gems_1", platform::StoreProductType::Consumable}, {"vip", platform::StoreProductType::Subscription}};
 
 class SandboxStoreTest : public test::EngineFixture {
 protected:
@@ -43,7 +43,8 @@ protected:
     Listener listener_;
 
     std::optional<platform::ReceiptVerifier> Verifier() const {
-        return platform::ReceiptVerifier::FromPublicKeyFile(dir_.Path() / platform::ReceiptSigner::PUBLIC_KEY_FILE);
+        return platform::ReceiptVerifier::FromPublicKeyFile(dir_.Path() /
+                                                            platform::ReceiptSigner::PUBLIC_KEY_FILE);
     }
 };
 

@@ -145,7 +145,8 @@ TEST_F(StoreServiceTest, NoDrawOnIosOrForAPlayerAlreadyInGameMode) {
             platform::Prefs::Plain().SetString(c.key, c.value);
             engine::Random::Shared().Seed(seed);
             EXPECT_FALSE(Kestrune::PurchaseABTestValueSetter::IsBSample()) << c.key;
-            EXPECT_FALSE(platform::Prefs::Second().HasKey(Kestrune::PurchaseABTestValueSetter::IS_B_SAMPLE_KEY));
+            EXPECT_FALSE(
+                platform::Prefs::Second().HasKey(Kestrune::PurchaseABTestValueSetter::IS_B_SAMPLE_KEY));
         }
     }
     // Otherwise both groups are drawn, once.
@@ -166,9 +167,9 @@ TEST_F(StoreServiceTest, FailureReasonsShowTheirTerms) {
         int reason;
         const char* term;
     };
-    for (const Case& c : {Case{0, "PurchaseReason_PurchasingUnavailable"}, Case{4, "PurchaseReason_UserCancelled"},
-                          Case{7, "PurchaseReason_Unknown"}, Case{8, "PurchaseReason_Error"},
-                          Case{-1, "PurchaseReason_Error"}}) {
+    for (const Case& c : {Case{0, "PurchaseReason_PurchasingUnavailable"},
+                          Case{4, "PurchaseReason_UserCancelled"}, Case{7, "PurchaseReason_Unknown"},
+                          Case{8, "PurchaseReason_Error"}, Case{-1, "PurchaseReason_Error"}}) {
         store_->nextPurchaseFailure = c.reason;
         gems_->PurchaseProduct();
         RunFrames(1);
