@@ -14,6 +14,7 @@
 #include "TutorialCommands.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
+#include "StoreCommands.h"
 #include "HabitatCommands.h"
 #include "HuntCommands.h"
 #include "QteCommands.h"
@@ -87,6 +88,7 @@ void InstallGame(FrontEnd& frontEnd) {
     const std::optional<SaveNotice> saveNotice = OpenSave(frontEnd);
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
+    InstallStore(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
     InstallChests(frontEnd);

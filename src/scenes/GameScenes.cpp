@@ -1,5 +1,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/StoreObjects.h"
+#include "wolves/levels/LoyaltyPointsUIParent.h"
 
 #include "app/BattleState.h"
 #include "app/DebugConsole.h"
@@ -420,6 +422,9 @@ void BuildMainScene() {
     BuildMainTutorial(ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner()
                                                              : nullptr,
                       world.mainCamera);
+    UIView* main = ui.manager->views.Find(ViewNames::Main);
+    BuildStoreServices(main ? &main->Owner() : nullptr,
+                       engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
     BuildGameStates(world, mainUi.quickTime);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/ShopScreen.h"
 #include "scenes/SceneTemplates.h"
+#include "services/VIPSubButton.h"
 
 #include <string>
 
@@ -103,8 +104,14 @@ UIView* BuildShopScreen(GameObject* screens) {
     GameObject* wolves = Node(tabsObject, "Wolves");
     GameObject* chests = Node(tabsObject, "Chests");
     GameObject* vip = Node(tabsObject, "VIP");
-    // The subscriptions' buttons come with the store; the tab names what it will hold.
     TermLabel(Faded(vip, "Title"), "Text", Term("VIPShopTitle"));
+    for (int n = 0; n < 3; ++n) {
+        engine::ui::Button* buy = FadedButton(vip, "Tier" + std::to_string(n + 1), Term("VIP"));
+        auto* sub = buy->Owner().AddComponent<VIPSubButton>();
+        sub->priceLabel = PlainLabel(&buy->Owner(), "Price");
+        sub->subLengthLabel = TermLabel(&buy->Owner(), "Length", "VIP Subscription Time");
+        sub->buttonNum = n;
+    }
     auto* tabs = tabsObject->AddComponent<TabSwitcher>();
     tabs->tabs = {{wolvesTab, wolves}, {chestsTab, chests}, {vipTab, vip}};
     tabs->buttonParent = buttons;

@@ -48,6 +48,7 @@ bool GameSettings::Load(const std::filesystem::path& file) {
     readText("websiteUrl", websiteUrl);
     readText("storeUrl", storeUrl);
     readText("forumUrl", forumUrl);
+    readText("storeReceiptKey", storeReceiptKey);
     return ok;
 }
 

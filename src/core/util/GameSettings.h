@@ -16,6 +16,9 @@ public:
     std::string websiteUrl;
     std::string storeUrl;
     std::string forumUrl;
+    // The public key file the store's receipts are checked against; a relative name is in the save
+    // directory (where the sandbox store makes its key pair).
+    std::string storeReceiptKey;
 
     // The settings in use; the defaults above until Load.
     static GameSettings& Shared();

@@ -26,6 +26,21 @@ void StoreStandIns::Install(StoreStandIns* services) {
     installedStore = services;
 }
 
+namespace {
+std::function<bool()>& VipSource() {
+    static std::function<bool()> source;
+    return source;
+}
+}  // namespace
+
+bool StoreStandIns::IsVip() const {
+    return VipSource() && VipSource()();
+}
+
+void StoreStandIns::SetVipSource(std::function<bool()> source) {
+    VipSource() = std::move(source);
+}
+
 engine::Event<>& StoreStandIns::VipStarted() {
     static engine::Event<> started;
     return started;

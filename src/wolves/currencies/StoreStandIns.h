@@ -23,7 +23,9 @@ public:
     virtual ~StoreStandIns() = default;
 
     // Asked afresh at every use.
-    virtual bool IsVip() const { return false; }
+    virtual bool IsVip() const;
+    // Where IsVip reads the subscription (the VIP controller sits above this layer); none: not VIP.
+    static void SetVipSource(std::function<bool()> source);
     // Raised by the store when a VIP subscription starts, whichever store is installed.
     static engine::Event<>& VipStarted();
     virtual bool AdsEnabled() const { return false; }
