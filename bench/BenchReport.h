@@ -1,8 +1,8 @@
 #pragma once
 
 // Runs the registered benchmarks with the usual console output and keeps each one's real time
-// per iteration (the least over its repetitions), so a program can print its figures (and ratios against a baseline measured in
-// the same run) as its last lines.
+// per iteration (the least over its repetitions), so a program can print its figures (and ratios against a
+// baseline measured in the same run) as its last lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

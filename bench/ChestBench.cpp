@@ -18,8 +18,8 @@
 #include "progression/chests/PrizeAllocator.h"
 #include "progression/chests/PrizeResource.h"
 #include "wolves/currencies/IOversightHub.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerXpBank.h"
 
 namespace {
 

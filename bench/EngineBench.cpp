@@ -34,7 +34,8 @@ struct Bare : BareBase {
 
 // The baseline must really dispatch through the vtable, as the engine's loop does; without this
 // the compiler guesses the one derived type and inlines the call.
-[[gnu::optimize("no-devirtualize-speculatively", "no-devirtualize")]] void BM_BareLoop(benchmark::State& state) {
+[[gnu::optimize("no-devirtualize-speculatively", "no-devirtualize")]] void BM_BareLoop(
+    benchmark::State& state) {
     std::vector<std::unique_ptr<BareBase>> items;
     for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<Bare>());
     for (auto _ : state) {

@@ -23,15 +23,20 @@ constexpr int SAVE_KEYS = 700;
 constexpr int LOAD_KEYS = 2000;
 
 fs::path BenchDir(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / ("kestrune-bench-" + std::to_string(::getpid()) + "-" + name);
+    const fs::path dir =
+        fs::temp_directory_path() / ("kestrune-bench-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir);
     return dir;
 }
 
-std::string Key(int i) { return "WolfData_" + std::to_string(i % 60) + "_Field" + std::to_string(i); }
+std::string Key(int i) {
+    return "WolfData_" + std::to_string(i % 60) + "_Field" + std::to_string(i);
+}
 
 // A typical value: an integer or a short array text, as the habitat and wolf arrays are.
-std::string Value(int i, int round) { return "AQEAAAACAAAAAwAAAA" + std::to_string(i + round) + "=="; }
+std::string Value(int i, int round) {
+    return "AQEAAAACAAAAAwAAAA" + std::to_string(i + round) + "==";
+}
 
 void FillSave(platform::SqlitePrefsDatabase& db, int keys) {
     for (int i = 0; i < keys; ++i) {
@@ -151,7 +156,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            seconds[run.run_name.function_name] =
+                run.real_accumulated_time / static_cast<double>(run.iterations);
         }
     }
     std::map<std::string, double> seconds;

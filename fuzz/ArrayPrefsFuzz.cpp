@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (platform::ArrayPrefs::GetIntArray("r") != ints) std::abort();
     }
     if (!texts.empty()) {
-        if (platform::ArrayPrefs::SetStringArray("r", texts) && platform::ArrayPrefs::GetStringArray("r") != texts) {
+        if (platform::ArrayPrefs::SetStringArray("r", texts) &&
+            platform::ArrayPrefs::GetStringArray("r") != texts) {
             std::abort();
         }
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "FrontEnd.h"
-#include "progression/chests/RewardCard.h"
 #include "core/util/DeveloperMode.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,9 +18,10 @@
 #include "progression/chests/ChestPopUp.h"
 #include "progression/chests/ChestRewardManager.h"
 #include "progression/chests/PrizeContainer.h"
+#include "progression/chests/RewardCard.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "wolves/roster/ChestType.h"
 #include "wolves/bodies/WolfBody.h"
+#include "wolves/roster/ChestType.h"
 
 namespace kestrune_app {
 
@@ -90,7 +90,8 @@ std::string DescribeShow() {
         text += "all prizes:";
         for (const auto& card : show->finalCards)
             if (card)
-                if (const auto* widget = card->GetComponent<Kestrune::RewardCard>()) text += " " + CardText(*widget);
+                if (const auto* widget = card->GetComponent<Kestrune::RewardCard>())
+                    text += " " + CardText(*widget);
         if (show->finalCards.empty())
             for (const auto& prize : show->prizesToShow) text += " [" + PrizeText(*prize) + "]";
         text += show->canSkip ? " | tap to close\n" : " | laying out\n";
@@ -101,7 +102,8 @@ std::string DescribeShow() {
     if (!show->cardSequenceActive) return text + "the chest is about to open\n";
     if (!show->currentPrize) return text + "the chest opens\n";
     text += "card " + std::to_string(show->currentCardIndex) + " of " + std::to_string(show->totalCards) +
-            ": " + (show->currentCard ? CardText(*show->currentCard) : "[" + PrizeText(*show->currentPrize) + "]");
+            ": " +
+            (show->currentCard ? CardText(*show->currentCard) : "[" + PrizeText(*show->currentPrize) + "]");
     text += show->cardLanded ? " | landed, tap to go on\n" : " | flying\n";
     if (controller->ChestsWaiting() > 0)
         text += "  chests waiting: " + std::to_string(controller->ChestsWaiting()) + "\n";

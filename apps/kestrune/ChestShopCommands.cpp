@@ -11,10 +11,10 @@
 #include "progression/chests/ChestInteractible.h"
 #include "progression/chests/ChestPanel.h"
 #include "progression/chests/ChestPanelSpawner.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/bodies/CharacterModelData.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"
 #include "wolves/bodies/WolfBody.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace kestrune_app {
 

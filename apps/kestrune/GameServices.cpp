@@ -11,8 +11,8 @@
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/TransDDOL.h"
-#include "core/util/GameSettings.h"
 #include "core/time/PreferencesUtility.h"
+#include "core/util/GameSettings.h"
 #include "core/util/ProfanityCheck.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -25,8 +25,8 @@
 #include "platform/RoomClient.h"
 #include "progression/quests/ProgressQuestAssets.h"
 #include "scenes/GameScenes.h"
-#include "wolves/roster/CharacterManager.h"
 #include "wolves/currencies/StoreStandIns.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace kestrune_app {
 

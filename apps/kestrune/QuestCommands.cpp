@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "progression/rewards/FadingReward.h"
 #include "progression/quests/QuestsUI.h"
+#include "progression/rewards/FadingReward.h"
 #include "ui/framework/TabUI.h"
 
 namespace kestrune_app {

@@ -4,10 +4,10 @@
 
 #include "FrontEnd.h"
 #include "engine/Engine.h"
+#include "wolves/currencies/SupplyExchangeOffers.h"
 #include "wolves/daily/DailyRewardTimer.h"
 #include "wolves/levels/LoyaltyPointsBank.h"
 #include "wolves/levels/LoyaltyPointsUIParent.h"
-#include "wolves/currencies/SupplyExchangeOffers.h"
 
 namespace kestrune_app {
 

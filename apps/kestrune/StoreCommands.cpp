@@ -9,11 +9,11 @@
 #include "core/util/GameSettings.h"
 #include "engine/Log.h"
 #include "platform/SandboxStore.h"
-#include "services/IAPController.h"
-#include "services/IAPMessageController.h"
-#include "services/IAPProduct.h"
-#include "services/IAPProductDatabase.h"
-#include "services/VIPSubscriptionController.h"
+#include "services/store/IAPController.h"
+#include "services/store/IAPMessageController.h"
+#include "services/store/IAPProduct.h"
+#include "services/store/IAPProductDatabase.h"
+#include "services/store/VIPSubscriptionController.h"
 
 namespace kestrune_app {
 

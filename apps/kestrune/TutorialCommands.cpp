@@ -7,9 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
-#include "tutorial/TutorialDialogue.h"
-#include "tutorial/TutorialEvent.h"
-#include "tutorial/TutorialEventHolder.h"
+#include "tutorial/dialogue/TutorialDialogue.h"
+#include "tutorial/steps/TutorialEvent.h"
+#include "tutorial/steps/TutorialEventHolder.h"
 #include "ui/framework/PointingArrow.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 
@@ -43,11 +43,13 @@ std::string DescribeTutorial(engine::Engine& engine) {
         text += ", frame " + frame->Owner().Name();
         const int steps = static_cast<int>(frame->frameProcesses.size());
         if (steps > 0)
-            text += ", step " + std::to_string(frame->CurrentProcessIndex() + 1) + " of " + std::to_string(steps);
+            text +=
+                ", step " + std::to_string(frame->CurrentProcessIndex() + 1) + " of " + std::to_string(steps);
     }
     text += "\n";
     if (auto* speech = engine.FindObjectOfType<Kestrune::TutorialDialogue>(); speech && speech->Showing())
-        text += "speech: " + LabelText(speech->titleLabel.Get()) + ": " + LabelText(speech->dialogueLabel.Get()) + "\n";
+        text += "speech: " + LabelText(speech->titleLabel.Get()) + ": " +
+                LabelText(speech->dialogueLabel.Get()) + "\n";
     return text + DescribeArrow(engine);
 }
 

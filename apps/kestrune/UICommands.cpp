@@ -8,10 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RenderText.h"
 #include "engine/ui/UIInput.h"
-#include "ui/widgets/BarDisplay.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/BarDisplay.h"
 
 namespace kestrune_app {
 

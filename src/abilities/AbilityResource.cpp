@@ -141,9 +141,9 @@ struct Catalogue {
             // Only these classes act from where the caster stands.
             bool ranged = row.abilityClass == RANGED || row.abilityClass == LEADER ||
                           row.abilityClass == HEAL || row.abilityClass == SHIELD;
-            prototypes.push_back(
-                std::make_unique<Ability>(row.abilityClass, row.name, std::pair{row.minDamage, row.maxDamage},
-                                          ranged, row.trigger, row.qte, row.key, row.effect, std::move(targets)));
+            prototypes.push_back(std::make_unique<Ability>(
+                row.abilityClass, row.name, std::pair{row.minDamage, row.maxDamage}, ranged, row.trigger,
+                row.qte, row.key, row.effect, std::move(targets)));
             database.push_back(prototypes.back().get());
         }
         for (const auto& row : PERSONALITY_ABILITY_TABLE)

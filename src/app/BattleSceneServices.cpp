@@ -15,8 +15,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "qte/QTEHandlerMain.h"
-#include "wolves/roster/CharacterEntity.h"
 #include "wolves/currencies/IOversightHub.h"
+#include "wolves/roster/CharacterEntity.h"
 #include "world/CreatureKinds.h"
 
 namespace Kestrune {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/State.h"
-#include "core/time/GemSpendEventArgs.h"
 #include "core/camera/StationaryLookAtCamera.h"
+#include "core/time/GemSpendEventArgs.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

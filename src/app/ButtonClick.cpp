@@ -11,7 +11,9 @@
 namespace Kestrune {
 
 namespace {
-bool InMainScene() { return engine::Engine::Get().ActiveSceneName() == SceneNames::MAIN_SCENE; }
+bool InMainScene() {
+    return engine::Engine::Get().ActiveSceneName() == SceneNames::MAIN_SCENE;
+}
 }  // namespace
 
 void ButtonClick::OnBegin() {
@@ -43,7 +45,8 @@ void ButtonClick::Clicked() {
         case UIButtonAction::None:
             return;
         default:
-            if (MainSceneUIManager* manager = mainUI.Get(); manager && InMainScene()) manager->ButtonClick(action);
+            if (MainSceneUIManager* manager = mainUI.Get(); manager && InMainScene())
+                manager->ButtonClick(action);
             return;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "app/TransDDOL.h"
 #include "app/neighbours/PushNotificationTextGenerator.h"
-#include "core/util/FixedPlayerNames.h"
 #include "core/time/PreferencesUtility.h"
+#include "core/util/FixedPlayerNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/HabitatModel.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/CurrencyName.h"
 #include "core/time/GemSpendEventArgs.h"
+#include "core/util/CurrencyName.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"

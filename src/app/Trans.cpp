@@ -10,14 +10,14 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/camera/Camera.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterData.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/bodies/HorseStationaryAnimator.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 
@@ -87,8 +87,10 @@ void Trans::SpawnDisplayWolf() {
         return;
     }
     const int index = engine::Random::Shared().Range(0, CharacterDataContainer::GetNumOfCharacters());
-    const CharModelDataKey key(CharacterDataContainer::GetCharacterDataAtIndex(index).ID(), DISPLAY_WOLF_LEVEL);
-    WolfBody* body = spawner->SpawnDisplayWolf(key, spawnPoint.Get(), engine::Vector3(0), engine::math::Identity());
+    const CharModelDataKey key(CharacterDataContainer::GetCharacterDataAtIndex(index).ID(),
+                               DISPLAY_WOLF_LEVEL);
+    WolfBody* body =
+        spawner->SpawnDisplayWolf(key, spawnPoint.Get(), engine::Vector3(0), engine::math::Identity());
     if (!body) return;
     if (auto* stationary = body->Owner().GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "ui/widgets/LevelStars.h"
 #include "ui/framework/UISounds.h"
+#include "ui/widgets/LevelStars.h"
 
 namespace Kestrune {
 

@@ -1,8 +1,8 @@
 #include "battle/BattleCamera.h"
 
 #include "battle/BattleEntityController.h"
-#include "core/sound/SoundManager.h"
 #include "core/camera/StationaryLookAtCamera.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/camera/Camera.h"

@@ -83,9 +83,8 @@ void BattleEntityController::OnCreate() {
         anim->SetEventHandler(
             "CastFrame", [this](const engine::AnimationClipEvent&) { ReachedCastingFrame(); }, this);
         for (BattleIdleEnteredSMB* idle : anim->GetBehaviours<BattleIdleEnteredSMB>())
-            idleEntered_.push_back(idle->BattleStateEntered.Subscribe([this](BattleIdleEnteredSMB&) {
-                OffsetBattleIdleAnim();
-            }));
+            idleEntered_.push_back(idle->BattleStateEntered.Subscribe(
+                [this](BattleIdleEnteredSMB&) { OffsetBattleIdleAnim(); }));
     }
     SetAnimFloat("IdleOffset", engine::Random::Shared().Range(0.0f, 1.0f), true);
     if (engine::Animator* anim = Anim(); anim && anim->HasParameter("randIdle"))

@@ -7,9 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/UIFramework.h"
 #include "ui/widgets/BarDisplay.h"
 #include "ui/widgets/UIFollowTarget.h"
-#include "ui/framework/UIFramework.h"
 
 namespace Kestrune {
 

@@ -14,10 +14,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/TweenAlpha.h"
+#include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/widgets/DisableOutsideRange.h"
 #include "ui/widgets/FloatingDamageOverlay.h"
 #include "ui/widgets/UIFollowTarget.h"
-#include "ui/framework/UIOverlayDisplayer.h"
 
 namespace Kestrune {
 

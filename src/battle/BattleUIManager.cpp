@@ -4,8 +4,8 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleUtilities.h"
-#include "core/util/ComponentExtensions.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIParent.h"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "battle/BattleEntityController.h"
-#include "wolves/roster/DifficultyCurves.h"
 #include "wolves/currencies/SupplyExchangeHandler.h"
+#include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
 

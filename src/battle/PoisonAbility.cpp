@@ -14,10 +14,11 @@ void PoisonAbility::SpawnEffect() {
     BattleAbility::SpawnEffect();
     ForEachTarget([this](ActionParams&, IBattleCombatant& target) {
         Effects().SpawnHitEffect(HitPoint(target));
-        Effects().SpawnPinned(ParticleEffects::Poison, target, std::nullopt, true, std::nullopt,
-                              Guarded<PoisonAbility>([&target](PoisonAbility& self, engine::ParticleSystem* effect) {
-                                  self.PoisonTarget(target, effect);
-                              }));
+        Effects().SpawnPinned(
+            ParticleEffects::Poison, target, std::nullopt, true, std::nullopt,
+            Guarded<PoisonAbility>([&target](PoisonAbility& self, engine::ParticleSystem* effect) {
+                self.PoisonTarget(target, effect);
+            }));
     });
 }
 

@@ -20,24 +20,36 @@ std::string AssetFields::Path(const std::string& path, std::size_t index) {
 
 std::string_view AssetFields::Expected(Kind kind) {
     switch (kind) {
-        case Kind::Text: return "a text";
-        case Kind::Number: return "a number";
-        case Kind::WholeNumber: return "a whole number";
-        case Kind::Boolean: return "true or false";
-        case Kind::List: return "a list";
-        case Kind::Object: return "an object";
+        case Kind::Text:
+            return "a text";
+        case Kind::Number:
+            return "a number";
+        case Kind::WholeNumber:
+            return "a whole number";
+        case Kind::Boolean:
+            return "true or false";
+        case Kind::List:
+            return "a list";
+        case Kind::Object:
+            return "an object";
     }
     return "a value";
 }
 
 bool AssetFields::Is(const nlohmann::json& value, Kind kind) {
     switch (kind) {
-        case Kind::Text: return value.is_string();
-        case Kind::Number: return value.is_number();
-        case Kind::WholeNumber: return value.is_number_integer();
-        case Kind::Boolean: return value.is_boolean();
-        case Kind::List: return value.is_array();
-        case Kind::Object: return value.is_object();
+        case Kind::Text:
+            return value.is_string();
+        case Kind::Number:
+            return value.is_number();
+        case Kind::WholeNumber:
+            return value.is_number_integer();
+        case Kind::Boolean:
+            return value.is_boolean();
+        case Kind::List:
+            return value.is_array();
+        case Kind::Object:
+            return value.is_object();
     }
     return false;
 }
@@ -75,8 +87,8 @@ std::optional<long long> AssetFields::WholeNumber(const nlohmann::json& object, 
     const auto it = object.is_object() ? object.find(key) : object.end();
     if (it == object.end() || !it->is_number_integer() || it->get<long long>() < min ||
         it->get<long long>() > max) {
-        Fail(Path(path, key), "missing or not a whole number from " + std::to_string(min) + " to " +
-                                  std::to_string(max));
+        Fail(Path(path, key),
+             "missing or not a whole number from " + std::to_string(min) + " to " + std::to_string(max));
         return std::nullopt;
     }
     return it->get<long long>();

@@ -45,12 +45,13 @@ public:
     const nlohmann::json* Require(const nlohmann::json& object, const std::string& path, std::string_view key,
                                   Kind kind);
     // Null without a word when the field is absent; logs "not KIND" when it is there of another kind.
-    const nlohmann::json* Optional(const nlohmann::json& object, const std::string& path, std::string_view key,
-                                   Kind kind);
+    const nlohmann::json* Optional(const nlohmann::json& object, const std::string& path,
+                                   std::string_view key, Kind kind);
     // A value that is there, such as a list element: logs "not KIND" when it is of another kind.
     bool Check(const nlohmann::json& value, const std::string& field, Kind kind);
 
-    std::optional<std::string> Text(const nlohmann::json& object, const std::string& path, std::string_view key);
+    std::optional<std::string> Text(const nlohmann::json& object, const std::string& path,
+                                    std::string_view key);
     // A whole number from min to max; otherwise "missing or not a whole number from MIN to MAX".
     std::optional<long long> WholeNumber(const nlohmann::json& object, const std::string& path,
                                          std::string_view key, long long min, long long max);

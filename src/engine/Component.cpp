@@ -17,7 +17,9 @@ std::uint16_t RegisterPool(void (*release)(void*)) {
     Pools().push_back(release);
     return static_cast<std::uint16_t>(Pools().size() - 1);
 }
-void ReleaseToPool(std::uint16_t pool, void* slot) { Pools()[pool](slot); }
+void ReleaseToPool(std::uint16_t pool, void* slot) {
+    Pools()[pool](slot);
+}
 }  // namespace detail
 
 void ComponentDeleter::operator()(Component* component) const {
@@ -30,9 +32,13 @@ Component::~Component() {
     if (owner_ && routines_ && !routines_->empty()) StopAllRoutines();
 }
 
-Transform& Component::OwnerTransform() const { return owner_->transform; }
+Transform& Component::OwnerTransform() const {
+    return owner_->transform;
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -54,14 +60,16 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_ || destroyed_ || !owner_->ActiveInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the game object '" + (owner_ ? owner_->Name() : "") +
-                   "' is inactive!");
+        Log::Error("Coroutine couldn't be started because the game object '" +
+                   (owner_ ? owner_->Name() : "") + "' is inactive!");
         return {};
     }
     return RoutineHandle(owner_->OwnerEngine().Routines().Start(std::move(routine), this));
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllRoutines() {
     if (!routines_ || routines_->empty()) return;

@@ -73,12 +73,12 @@ private:
     bool begun_ : 1 = false;         // OnBegin ran
     bool beginQueued_ : 1 = false;
     bool destroyed_ : 1 = false;
-    bool runnable_ : 1 = false;      // cached: gets its per-frame steps
-    bool noFrame_ : 1 = false;       // its kind has no OnFrame
-    bool noLateFrame_ : 1 = false;   // its kind has no OnLateFrame
+    bool runnable_ : 1 = false;     // cached: gets its per-frame steps
+    bool noFrame_ : 1 = false;      // its kind has no OnFrame
+    bool noLateFrame_ : 1 = false;  // its kind has no OnLateFrame
     bool inFrameList_ : 1 = false;
     bool inLateList_ : 1 = false;
-    bool fixedStep_ : 1 = false;     // its kind overrides OnFixedStep
+    bool fixedStep_ : 1 = false;  // its kind overrides OnFixedStep
     std::uint16_t pool_ = 0;
     std::int32_t executionOrder_ = 0;
     std::unique_ptr<std::vector<std::shared_ptr<RoutineState>>> routines_;

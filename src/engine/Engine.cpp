@@ -76,8 +76,10 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::Destroy(GameObject* object, double delaySeconds) {
     if (!object) return;
-    if (delaySeconds > 0) delayedDestroys_.emplace_back(Ref<GameObject>(object), time_.gameTime + delaySeconds);
-    else pendingDestroys_.push_back(Ref<GameObject>(object));
+    if (delaySeconds > 0)
+        delayedDestroys_.emplace_back(Ref<GameObject>(object), time_.gameTime + delaySeconds);
+    else
+        pendingDestroys_.push_back(Ref<GameObject>(object));
 }
 
 void Engine::Destroy(Component* component) {
@@ -87,7 +89,8 @@ void Engine::Destroy(Component* component) {
 void Engine::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject* root = &object->transform.Root().Owner();
-    if (root != object) Log::Warning("DontDestroyOnLoad only works for root objects; the root is kept instead.");
+    if (root != object)
+        Log::Warning("DontDestroyOnLoad only works for root objects; the root is kept instead.");
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* o = stack.back();
@@ -207,8 +210,10 @@ void Engine::Register(Component* component) {
         anyFixedStep_ = true;
     }
 
-    if (batchDepth_ > 0) batchCreated_.push_back(component);
-    else if (component->owner_->activeInHierarchy_) Activate(component);
+    if (batchDepth_ > 0)
+        batchCreated_.push_back(component);
+    else if (component->owner_->activeInHierarchy_)
+        Activate(component);
 }
 
 void Engine::Activate(Component* c) {
@@ -256,8 +261,10 @@ void Engine::HierarchyChanged(GameObject& root, bool wasActive) {
         for (std::size_t i = 0; alive && i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (!c->created_ && batchDepth_ > 0) continue;  // the batch creates it
-            if (o->activeInHierarchy_) Activate(c);
-            else Deactivate(c);
+            if (o->activeInHierarchy_)
+                Activate(c);
+            else
+                Deactivate(c);
         }
     }
 }
@@ -284,7 +291,9 @@ void Engine::RunBegins() {
     }
 }
 
-void Engine::RefreshRunnable(Component* c) { c->runnable_ = c->enableCalled_ && c->begun_ && !c->destroyed_; }
+void Engine::RefreshRunnable(Component* c) {
+    c->runnable_ = c->enableCalled_ && c->begun_ && !c->destroyed_;
+}
 
 void Engine::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
@@ -298,7 +307,8 @@ void Engine::DestroyComponentNow(Component* c) {
     framersDirty_ = true;
     if (c->created_) c->OnDestroy();
     c->StopAllRoutines();  // OnDestroy may have started one
-    if (c->beginQueued_) std::replace(pendingBegin_.begin(), pendingBegin_.end(), c, static_cast<Component*>(nullptr));
+    if (c->beginQueued_)
+        std::replace(pendingBegin_.begin(), pendingBegin_.end(), c, static_cast<Component*>(nullptr));
     std::erase(pendingBegin_, nullptr);
     std::erase(batchCreated_, c);
 }
@@ -380,7 +390,8 @@ GameObject* Engine::Find(std::string_view nameOrPath) const {
     for (const auto& o : objects_) {
         if (o->destroying_ || !o->activeInHierarchy_ || o->Name() != first) continue;
         if (slash == std::string_view::npos) return o.get();
-        if (Transform* t = o->transform.Find(nameOrPath.substr(slash + 1)); t && t->Owner().activeInHierarchy_)
+        if (Transform* t = o->transform.Find(nameOrPath.substr(slash + 1));
+            t && t->Owner().activeInHierarchy_)
             return &t->Owner();
     }
     return nullptr;
@@ -414,7 +425,8 @@ bool Engine::HasScene(std::string_view name) const {
 
 bool Engine::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build");
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build");
         return false;
     }
     pendingDirect_ = std::string(name);
@@ -423,7 +435,8 @@ bool Engine::LoadScene(std::string_view name) {
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build");
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build");
         return nullptr;
     }
     auto load = std::make_shared<SceneLoad>();
@@ -441,7 +454,8 @@ void Engine::ProcessSceneLoads() {
     if (asyncLoads_.empty()) return;
     // One load at a time, in order of request.
     auto load = asyncLoads_.front();
-    if (load->progress < kLoadHold) load->progress = std::min(kLoadHold, load->progress + kLoadProgressPerFrame);
+    if (load->progress < kLoadHold)
+        load->progress = std::min(kLoadHold, load->progress + kLoadProgressPerFrame);
     if (load->progress >= kLoadHold && load->allowSceneActivation) {
         asyncLoads_.erase(asyncLoads_.begin());
         ActivateScene(load->sceneName);
@@ -472,11 +486,19 @@ void Engine::SetApplicationPaused(bool paused) {
         if (Component* c = ref.Get()) c->OnApplicationPause(paused);
 }
 
-RoutineHandle Engine::StartRoutine(Routine routine) { return RoutineHandle(routines_.Start(std::move(routine), nullptr)); }
+RoutineHandle Engine::StartRoutine(Routine routine) {
+    return RoutineHandle(routines_.Start(std::move(routine), nullptr));
+}
 
-GameObject* CreateObject(std::string name, GameObject* parent) { return Engine::Get().CreateObject(std::move(name), parent); }
-void Destroy(GameObject* object, double delaySeconds) { Engine::Get().Destroy(object, delaySeconds); }
+GameObject* CreateObject(std::string name, GameObject* parent) {
+    return Engine::Get().CreateObject(std::move(name), parent);
+}
+void Destroy(GameObject* object, double delaySeconds) {
+    Engine::Get().Destroy(object, delaySeconds);
+}
 
-void Time::SetTimeScale(float scale) { Engine::Get().SetTimeScale(scale); }
+void Time::SetTimeScale(float scale) {
+    Engine::Get().SetTimeScale(scale);
+}
 
 }  // namespace engine

@@ -147,7 +147,7 @@ private:
     std::vector<FrameLists> frameLists_;
     std::vector<FrameLists> newOrders_;
     bool walking_ = false;
-    bool anyFixedStep_ = false;     // some component ever joined a physics-step list
+    bool anyFixedStep_ = false;    // some component ever joined a physics-step list
     double fixedAccumulator_ = 0;  // game time not yet taken by a physics step
     std::vector<Component*> pendingBegin_;
     std::vector<Component*> batchCreated_;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name) : transform(*this), engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : transform(*this), engine_(engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     transform.Detach();

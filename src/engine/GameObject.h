@@ -49,7 +49,8 @@ public:
         raw->pool_ = ComponentPool<T>::Id();
         if constexpr (requires { T::EXECUTION_ORDER; }) raw->executionOrder_ = T::EXECUTION_ORDER;
         // Known from the type, so kinds without a physics step never join its list.
-        if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>) raw->fixedStep_ = true;
+        if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)()>)
+            raw->fixedStep_ = true;
         Attach(ComponentPtr(raw));
         return raw;
     }

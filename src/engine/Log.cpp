@@ -17,9 +17,15 @@ void StderrLogSink::Write(LogLevel level, std::string_view text) {
     static std::mutex mutex;
     std::lock_guard lock(mutex);
     switch (level) {
-        case LogLevel::Info: std::cerr << text << '\n'; break;
-        case LogLevel::Warning: std::cerr << "[warning] " << text << '\n'; break;
-        case LogLevel::Error: std::cerr << "[error] " << text << '\n'; break;
+        case LogLevel::Info:
+            std::cerr << text << '\n';
+            break;
+        case LogLevel::Warning:
+            std::cerr << "[warning] " << text << '\n';
+            break;
+        case LogLevel::Error:
+            std::cerr << "[error] " << text << '\n';
+            break;
     }
 }
 
@@ -52,11 +58,19 @@ void CapturingLogSink::Clear() {
     lines_.clear();
 }
 
-void Log::Info(std::string_view text) { Sink()->Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Sink()->Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Sink()->Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Sink()->Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Sink()->Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Sink()->Write(LogLevel::Error, text);
+}
 
-void Log::SetSink(LogSink* sink) { currentSink.store(sink); }
+void Log::SetSink(LogSink* sink) {
+    currentSink.store(sink);
+}
 
 LogSink* Log::Sink() {
     LogSink* sink = currentSink.load();

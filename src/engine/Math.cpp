@@ -30,7 +30,9 @@ Vector3 EulerAngles(const Quaternion& q) {
     return {wrap(x * kRad2Deg), wrap(y * kRad2Deg), wrap(z * kRad2Deg)};
 }
 
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
 
 // The same steps as glm::slerp, with the parts that do not depend on t taken out of At.
 SlerpPath::SlerpPath(const Quaternion& from, const Quaternion& to) : from_(from), to_(to) {

@@ -28,8 +28,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : cell_(target ? target->LifeCell() : nullptr), ptr_(target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return (cell_ && *cell_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }

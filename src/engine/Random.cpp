@@ -14,7 +14,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 }
 }  // namespace
 
-Random::Random(std::uint64_t seed) { Seed(seed); }
+Random::Random(std::uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(std::uint64_t seed) {
     state_[0] = SplitMix(seed);
@@ -58,7 +60,9 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>(NextU32() % static_cast<std::uint64_t>(span)));
 }
 
-float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+float Random::Range(float min, float maxInclusive) {
+    return min + (maxInclusive - min) * Value();
+}
 
 Random Random::Branch(std::uint32_t salt) const {
     Random copy = *this;

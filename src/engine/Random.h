@@ -17,9 +17,9 @@ public:
     // are derived from them. An empty list returns to the seeded generator.
     void Script(std::vector<float> values);
 
-    float Value();                                 // [0, 1], both ends included
-    int Range(int min, int maxExclusive);          // [min, max), or min when max <= min
-    float Range(float min, float maxInclusive);    // [min, max]
+    float Value();                               // [0, 1], both ends included
+    int Range(int min, int maxExclusive);        // [min, max), or min when max <= min
+    float Range(float min, float maxInclusive);  // [min, max]
     std::uint32_t NextU32();
 
     // A source of its own, seeded from this one's next draw (xor `salt`) without moving this one on:

@@ -16,6 +16,8 @@ void RoutineHandle::Stop() {
     if (Engine* engine = Engine::Current()) engine->Routines().Stop(state);
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) { Engine::Get().Routines().WaitCondition(h, std::move(predicate)); }
+void WaitUntil::await_suspend(Routine::Handle h) {
+    Engine::Get().Routines().WaitCondition(h, std::move(predicate));
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     std::int64_t frameCount = 0;
-    double fixedTime = 0;  // game time of the last physics step
+    double fixedTime = 0;                       // game time of the last physics step
     static constexpr double kFixedStep = 0.02;  // seconds of game time
 };
 

@@ -41,7 +41,9 @@ public:
     Vector3 Right() const { return math::Right(Rotation()); }
     void LookAt(const Vector3& worldTarget, const Vector3& up = Vector3(0, 1, 0));
     void Translate(const Vector3& worldDelta) { SetPosition(Position() + worldDelta); }
-    void Rotate(const Vector3& localEulerDegrees) { localRotation_ = localRotation_ * math::Euler(localEulerDegrees); }
+    void Rotate(const Vector3& localEulerDegrees) {
+        localRotation_ = localRotation_ * math::Euler(localEulerDegrees);
+    }
     // Turns the object about a world axis through a world point: its position and its rotation.
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 

@@ -6,9 +6,9 @@
 #include "abilities/AbilityCardBank.h"
 #include "abilities/AbilityResource.h"
 #include "battle/AbilityInfoUI.h"
-#include "core/util/ComponentExtensions.h"
 #include "core/effects/ParticleEffects.h"
 #include "core/effects/ParticleManager.h"
+#include "core/util/ComponentExtensions.h"
 #include "core/util/SceneObjectExtension.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -24,10 +24,10 @@
 #include "habitats/CharacterInfoUI.h"
 #include "habitats/SkillTransformationView.h"
 #include "ui/framework/MainSceneUIManager.h"
-#include "wolves/currencies/IOversightHub.h"
-#include "wolves/roster/InfoCard.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/roster/InfoCard.h"
 
 namespace Kestrune {
 

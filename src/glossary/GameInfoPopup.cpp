@@ -1,7 +1,7 @@
 #include "glossary/GameInfoPopup.h"
 
-#include "glossary/GameInfoTabSwitcher.h"
 #include "engine/camera/TouchCamera.h"
+#include "glossary/GameInfoTabSwitcher.h"
 
 namespace Kestrune {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/util/ComponentExtensions.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,14 +15,14 @@
 #include "habitats/IQuestNotice.h"
 #include "habitats/StageBodies.h"
 #include "habitats/WolfPanelSpawner.h"
+#include "wolves/bodies/HorseStationaryAnimator.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/DifficultyCurves.h"
-#include "wolves/bodies/HorseStationaryAnimator.h"
 #include "wolves/roster/ITimedEventHooks.h"
-#include "wolves/currencies/Supply.h"
-#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 

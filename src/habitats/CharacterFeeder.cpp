@@ -1,5 +1,6 @@
 #include "habitats/CharacterFeeder.h"
 
+#include "core/effects/ParticleManager.h"
 #include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,10 +13,9 @@
 #include "habitats/Habitat.h"
 #include "habitats/IHabitatHub.h"
 #include "wolves/bodies/AnimationManager.h"
+#include "wolves/levels/XPandLevelBank.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/DifficultyCurves.h"
-#include "wolves/levels/XPandLevelBank.h"
-#include "core/effects/ParticleManager.h"
 
 namespace Kestrune {
 

@@ -8,12 +8,12 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterData.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/roster/CharacterData.h"
 
 namespace Kestrune {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/util/ComponentExtensions.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,11 +16,11 @@
 #include "habitats/HabitatController.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/StageBodies.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/DifficultyCurves.h"
 #include "wolves/roster/ITimedEventHooks.h"
-#include "wolves/currencies/Supply.h"
-#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 

@@ -1,11 +1,11 @@
 #include "habitats/HabitatController.h"
 
-#include "core/util/FixedPlayerNames.h"
-#include "core/util/ProfanityCheck.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeDelay.h"
 #include "core/time/TimeDelaySpawner.h"
 #include "core/time/TimeProvider.h"
+#include "core/util/FixedPlayerNames.h"
+#include "core/util/ProfanityCheck.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,10 +22,10 @@
 #include "habitats/SkillTransformationView.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/ViewNames.h"
+#include "wolves/bodies/IPlayerSpawner.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/bodies/IPlayerSpawner.h"
 
 namespace Kestrune {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "abilities/Personality.h"
-#include "core/util/IntIdEventArgs.h"
 #include "core/time/TimerEventArgs.h"
+#include "core/util/IntIdEventArgs.h"
 #include "engine/Event.h"
 #include "platform/DateTime.h"
 #include "wolves/roster/CharEntityID.h"

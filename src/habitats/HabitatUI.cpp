@@ -1,9 +1,8 @@
 #include "habitats/HabitatUI.h"
 
-#include "core/util/ComponentExtensions.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeDelay.h"
-#include "ui/widgets/TimeDelayUI.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,14 +23,15 @@
 #include "habitats/WolfSale.h"
 #include "habitats/WolfXPDisplay.h"
 #include "ui/framework/DialogPanel.h"
-#include "ui/widgets/LabelSwitcher.h"
-#include "ui/widgets/LevelStars.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/ViewNames.h"
-#include "wolves/roster/CharacterEntity.h"
+#include "ui/widgets/LabelSwitcher.h"
+#include "ui/widgets/LevelStars.h"
+#include "ui/widgets/TimeDelayUI.h"
 #include "wolves/currencies/StoreStandIns.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "habitats/CutsceneLayers.h"
-#include "wolves/roster/CharacterEntity.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

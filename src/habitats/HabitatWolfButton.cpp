@@ -1,12 +1,12 @@
 #include "habitats/HabitatWolfButton.h"
 
 #include "core/time/TimeDelay.h"
-#include "ui/widgets/TimeDelayUI.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/widgets/LevelStars.h"
+#include "ui/widgets/TimeDelayUI.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterEntity.h"
 

@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Sprite.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "wolves/roster/CharacterEntity.h"
 #include "wolves/bodies/WolfDisplaySpawner.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

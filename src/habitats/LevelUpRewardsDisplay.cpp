@@ -8,10 +8,10 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "habitats/LevelUpRewardPanel.h"
-#include "wolves/roster/CharacterEntity.h"
-#include "wolves/roster/DifficultyCurves.h"
 #include "wolves/bodies/WolfSpawner.h"
 #include "wolves/levels/XPandLevelBank.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"
-#include "wolves/roster/Rarity.h"
 #include "wolves/bodies/WolfCharacterAnimDataFactory.h"
+#include "wolves/roster/Rarity.h"
 
 namespace Kestrune {
 

@@ -16,13 +16,13 @@
 #include "habitats/IShopNavigator.h"
 #include "habitats/WolfPanel.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/roster/CharacterManager.h"
 #include "wolves/bodies/HorseStationaryAnimator.h"
-#include "wolves/currencies/Supply.h"
-#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 

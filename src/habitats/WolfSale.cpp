@@ -11,7 +11,9 @@
 
 namespace Kestrune {
 
-int WolfSale::Price(const CharacterEntity& wolf) { return wolf.characterData().SellPrice(); }
+int WolfSale::Price(const CharacterEntity& wolf) {
+    return wolf.characterData().SellPrice();
+}
 
 std::optional<std::string_view> WolfSale::Refusal(const CharEntityID& id) const {
     if (store_.GetNumberOfCharacters() == 1) return "InfoLabel_CantSellWolf";
@@ -25,7 +27,8 @@ std::optional<std::string_view> WolfSale::Refusal(const CharEntityID& id) const 
 bool WolfSale::Sell(const CharEntityID& id) {
     if (const auto refusal = Refusal(id)) {
         if (*refusal == "InfoLabel_WolfOnQuest")
-            engine::Log::Info("HabitatModel: " + store_.GetCharacter(id)->name() + " is on a quest and is not sold");
+            engine::Log::Info("HabitatModel: " + store_.GetCharacter(id)->name() +
+                              " is on a quest and is not sold");
         hub_.ShowInfo(*refusal);
         return false;
     }

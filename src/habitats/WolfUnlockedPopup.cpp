@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/i18n/Term.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UISounds.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

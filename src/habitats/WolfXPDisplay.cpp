@@ -5,9 +5,9 @@
 #include "engine/ui/Label.h"
 #include "habitats/IHabitatHub.h"
 #include "ui/widgets/BarDisplay.h"
+#include "wolves/levels/XPandLevelBank.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/DifficultyCurves.h"
-#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {
 

@@ -46,9 +46,13 @@ std::int32_t ReadInt32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return static_cast<std::int32_t>(u);
 }
 
-void LogCorrupt(std::string_view key) { engine::Log::Error("Corrupt preference file for " + std::string(key)); }
+void LogCorrupt(std::string_view key) {
+    engine::Log::Error("Corrupt preference file for " + std::string(key));
+}
 
-std::size_t SizeOrZero(int size) { return size > 0 ? static_cast<std::size_t>(size) : 0; }
+std::size_t SizeOrZero(int size) {
+    return size > 0 ? static_cast<std::size_t>(size) : 0;
+}
 
 }  // namespace
 
@@ -57,7 +61,9 @@ bool ArrayPrefs::SetBool(std::string_view key, bool value) {
     return true;
 }
 
-bool ArrayPrefs::GetBool(std::string_view key) { return Prefs::Plain().GetInt(key) == 1; }
+bool ArrayPrefs::GetBool(std::string_view key) {
+    return Prefs::Plain().GetInt(key) == 1;
+}
 
 bool ArrayPrefs::GetBool(std::string_view key, bool defaultValue) {
     return Prefs::Plain().GetInt(key, defaultValue ? 1 : 0) == 1;
@@ -144,7 +150,8 @@ bool ArrayPrefs::SetStringArray(std::string_view key, std::span<const std::strin
     for (const std::string& value : values) {
         const std::size_t units = Utf16Length(value);
         if (units > MAX_ELEMENT_UNITS) {
-            engine::Log::Error("Strings cannot be longer than 255 characters when setting " + std::string(key));
+            engine::Log::Error("Strings cannot be longer than 255 characters when setting " +
+                               std::string(key));
             return false;
         }
         header.push_back(static_cast<std::uint8_t>(units));

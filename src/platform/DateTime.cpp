@@ -48,7 +48,8 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
         microsecond >= MICROS_PER_SECOND) {
         return std::nullopt;
     }
-    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DAYS_TO_1970;
+    const std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DAYS_TO_1970;
     return DateTime(days * MICROS_PER_DAY + hour * MICROS_PER_HOUR + minute * MICROS_PER_MINUTE +
                     second * MICROS_PER_SECOND + microsecond);
 }

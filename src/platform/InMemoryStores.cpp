@@ -12,12 +12,16 @@ const T* Find(const Map& map, std::string_view key) {
 }
 }  // namespace
 
-bool InMemoryPlainStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool InMemoryPlainStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 int InMemoryPlainStore::GetInt(std::string_view key, int defaultValue) const {
     const int* v = Find<int>(values_, key);
     return v ? *v : defaultValue;
 }
-void InMemoryPlainStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void InMemoryPlainStore::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 std::string InMemoryPlainStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const std::string* v = Find<std::string>(values_, key);
     return v ? *v : std::string(defaultValue);
@@ -29,14 +33,20 @@ void InMemoryPlainStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
-void InMemoryPlainStore::DeleteAll() { values_.clear(); }
+void InMemoryPlainStore::DeleteAll() {
+    values_.clear();
+}
 
-bool InMemorySecondStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool InMemorySecondStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 int InMemorySecondStore::GetInt(std::string_view key, int defaultValue) const {
     const int* v = Find<int>(values_, key);
     return v ? *v : defaultValue;
 }
-void InMemorySecondStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void InMemorySecondStore::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 bool InMemorySecondStore::GetBool(std::string_view key, bool defaultValue) const {
     const bool* v = Find<bool>(values_, key);
     return v ? *v : defaultValue;
@@ -55,7 +65,9 @@ void InMemorySecondStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
-void InMemorySecondStore::DeleteAll() { values_.clear(); }
+void InMemorySecondStore::DeleteAll() {
+    values_.clear();
+}
 
 namespace {
 struct Installed {

@@ -13,7 +13,9 @@ public:
     explicit SqlitePlainStore(SqlitePrefsDatabase& database) : database_(database) {}
 
     bool HasKey(std::string_view key) const override { return cache_.HasKey(key); }
-    int GetInt(std::string_view key, int defaultValue = 0) const override { return cache_.GetInt(key, defaultValue); }
+    int GetInt(std::string_view key, int defaultValue = 0) const override {
+        return cache_.GetInt(key, defaultValue);
+    }
     void SetInt(std::string_view key, int value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override {
         return cache_.GetString(key, defaultValue);

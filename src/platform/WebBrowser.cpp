@@ -20,8 +20,12 @@ void WebBrowser::Open(std::string_view url) {
     engine::Log::Info("Opened in the browser: " + std::string(url));
 }
 
-const std::vector<std::string>& WebBrowser::Opened() { return OpenedList(); }
+const std::vector<std::string>& WebBrowser::Opened() {
+    return OpenedList();
+}
 
-void WebBrowser::ClearOpened() { OpenedList().clear(); }
+void WebBrowser::ClearOpened() {
+    OpenedList().clear();
+}
 
 }  // namespace platform

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "progression/chests/RewardCard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/i18n/Term.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
@@ -15,28 +15,28 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/Widget.h"
-#include "engine/particles/ParticleSystem.h"
 #include "progression/chests/ChestContentGrids.h"
 #include "progression/chests/ChestContentPopup.h"
 #include "progression/chests/ChestContentSpawner.h"
 #include "progression/chests/ChestController.h"
-#include "progression/chests/ChestService.h"
 #include "progression/chests/ChestInteractible.h"
 #include "progression/chests/ChestModelKind.h"
 #include "progression/chests/ChestPopUp.h"
 #include "progression/chests/ChestRewardManager.h"
+#include "progression/chests/ChestService.h"
 #include "progression/chests/PrizeAllocator.h"
 #include "progression/chests/PrizeResource.h"
+#include "progression/chests/RewardCard.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/TransformationScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/framework/CurrencyUIManager.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/PlainTransitionController.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/levels/PlayerLevelUpPanel.h"
 #include "wolves/roster/WolfRarityColorsSO.h"
 #include "world/Movement.h"
@@ -88,8 +88,11 @@ GameObject* BuildCard(GameObject* parent) {
     card->oddsLabel = PlainLabel(Faded(odds, "Chance"), "Text");
     card->rarityLabel = TermLabel(root, "Rarity", {});
     card->rarityLabel->Owner().SetActive(false);  // comes in for a wolf
-    card->wolfRarityColors = std::make_shared<WolfRarityColorsSO>(WolfRarityColorsSO{
-        {0.8f, 0.8f, 0.8f, 1}, {0.4f, 0.8f, 0.4f, 1}, {0.3f, 0.6f, 1, 1}, {0.7f, 0.4f, 0.9f, 1}, {1, 0.75f, 0.2f, 1}});
+    card->wolfRarityColors = std::make_shared<WolfRarityColorsSO>(WolfRarityColorsSO{{0.8f, 0.8f, 0.8f, 1},
+                                                                                     {0.4f, 0.8f, 0.4f, 1},
+                                                                                     {0.3f, 0.6f, 1, 1},
+                                                                                     {0.7f, 0.4f, 0.9f, 1},
+                                                                                     {1, 0.75f, 0.2f, 1}});
     card->characterTransformParent = engine::CreateObject("WolfSpot", root);
     card->characterTransformParent3D = engine::CreateObject("WolfSpot3D", root);
     card->cardAppearParticleInfo = {CARD_APPEAR_EFFECT, engine::CreateObject("AppearEffectPos", root)};
@@ -199,10 +202,11 @@ void RegisterChestPrefabs() {
     engine::Prefabs::Register(CHEST_POPUP, BuildPopup);
     engine::Prefabs::Register(CHEST_SHOW, BuildShow);
     engine::Prefabs::Register(CHEST_CARD, BuildCard);
-    engine::Prefabs::Register(CARD_APPEAR_EFFECT,
-                              [](GameObject* parent) { return BuildEffect(parent, CARD_APPEAR_EFFECT, 1.0f); });
-    engine::Prefabs::Register(SPRITE_TO_WOLF_EFFECT,
-                              [](GameObject* parent) { return BuildEffect(parent, SPRITE_TO_WOLF_EFFECT, 0.5f); });
+    engine::Prefabs::Register(
+        CARD_APPEAR_EFFECT, [](GameObject* parent) { return BuildEffect(parent, CARD_APPEAR_EFFECT, 1.0f); });
+    engine::Prefabs::Register(SPRITE_TO_WOLF_EFFECT, [](GameObject* parent) {
+        return BuildEffect(parent, SPRITE_TO_WOLF_EFFECT, 0.5f);
+    });
     engine::Prefabs::Register(CHEST_OVERLAY, BuildOverlay);
     engine::Prefabs::Register(CHEST_BACKGROUND, [](GameObject* parent) {
         GameObject* root = Node(parent, "ChestBackground");

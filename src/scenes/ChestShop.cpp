@@ -1,5 +1,4 @@
 #include "scenes/ChestShop.h"
-#include "scenes/SceneTemplates.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,13 +13,14 @@
 #include "progression/chests/ChestPanelSpawner.h"
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/UiBuilders.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

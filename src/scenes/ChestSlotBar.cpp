@@ -17,13 +17,13 @@
 #include "progression/rewards/RewardScreenUI.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/UiBuilders.h"
-#include "ui/widgets/BarDisplay.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UISounds.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/BarDisplay.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

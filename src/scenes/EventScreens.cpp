@@ -1,7 +1,5 @@
 #include "scenes/EventScreens.h"
-#include "scenes/SceneTemplates.h"
 
-#include "ui/widgets/CountdownTimerUI.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/i18n/Term.h"
@@ -15,13 +13,15 @@
 #include "progression/events/TimedEventTaskPanel.h"
 #include "progression/events/TimedEventUI.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/UiBuilders.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/widgets/IndicatorFlasher.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/CountdownTimerUI.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/IndicatorFlasher.h"
 
 namespace Kestrune {
 

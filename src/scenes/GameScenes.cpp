@@ -1,7 +1,4 @@
 #include "scenes/GameScenes.h"
-#include "scenes/SceneTemplates.h"
-#include "scenes/StoreObjects.h"
-#include "wolves/levels/LoyaltyPointsUIParent.h"
 
 #include "app/BattleState.h"
 #include "app/DebugConsole.h"
@@ -10,7 +7,6 @@
 #include "app/MainSceneGameManager.h"
 #include "app/NormalState.h"
 #include "app/OversightModel.h"
-#include "progression/rewards/RewardScreenController.h"
 #include "app/PreHuntState.h"
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
@@ -21,14 +17,13 @@
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/StoryBoardState.h"
+#include "core/camera/StationaryLookAtCamera.h"
+#include "core/sound/SoundManager.h"
+#include "core/time/TimeSpeedup.h"
 #include "core/util/AndroidBackEventManager.h"
-#include "ui/widgets/CountdownTimerUI.h"
 #include "core/util/DeveloperMode.h"
 #include "core/util/FrameRateDisplayer.h"
 #include "core/util/FramerateTest.h"
-#include "core/sound/SoundManager.h"
-#include "core/camera/StationaryLookAtCamera.h"
-#include "core/time/TimeSpeedup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -44,6 +39,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
 #include "progression/quests/ProgressQuestController.h"
+#include "progression/rewards/RewardScreenController.h"
 #include "qte/QTEHandlerMain.h"
 #include "scenes/AreaScene.h"
 #include "scenes/BattleScene.h"
@@ -52,23 +48,27 @@
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/SceneTemplates.h"
+#include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
-#include "ui/widgets/BarDisplay.h"
 #include "ui/framework/CurrencyUIManager.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
-#include "ui/widgets/MultipleButtonPressDetector.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIView.h"
+#include "ui/widgets/BarDisplay.h"
+#include "ui/widgets/CountdownTimerUI.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/MultipleButtonPressDetector.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/EnergyRefillPopup.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/LoyaltyPointsUIParent.h"
 #include "world/AreaPreyActivityController.h"
 #include "world/AreaUnlockController.h"
 #include "world/FollowView.h"
@@ -419,9 +419,9 @@ void BuildMainScene() {
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
-    BuildMainTutorial(ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner()
-                                                             : nullptr,
-                      world.mainCamera);
+    BuildMainTutorial(
+        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr,
+        world.mainCamera);
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));

@@ -1,11 +1,7 @@
 #include "scenes/GlossaryPopup.h"
-#include "scenes/SceneTemplates.h"
 
 #include <string>
 
-#include "glossary/AbilityInfoTab.h"
-#include "glossary/GameInfoPopup.h"
-#include "glossary/GameInfoTabSwitcher.h"
 #include "battle/AbilityInfoUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,8 +12,12 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "glossary/AbilityInfoTab.h"
+#include "glossary/GameInfoPopup.h"
+#include "glossary/GameInfoTabSwitcher.h"
 #include "habitats/CharacterInfoTab.h"
 #include "habitats/CharacterInfoUI.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/UiBuilders.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/roster/InfoCard.h"

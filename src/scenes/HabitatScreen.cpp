@@ -4,7 +4,6 @@
 
 #include "app/OversightHabitatHub.h"
 #include "core/time/TimeDelaySpawner.h"
-#include "ui/widgets/TimeDelayUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -40,13 +39,14 @@
 #include "habitats/PlayAsWolfCubPopup.h"
 #include "habitats/WolfXPDisplay.h"
 #include "scenes/UiBuilders.h"
-#include "ui/widgets/BarDisplay.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/widgets/LevelStars.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/BarDisplay.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LevelStars.h"
+#include "ui/widgets/TimeDelayUI.h"
 
 namespace Kestrune {
 

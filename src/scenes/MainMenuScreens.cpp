@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ui/framework/LanguageSwitcher.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -20,9 +19,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/SteeringScreens.h"
 #include "scenes/UiBuilders.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/widgets/FollowTargetGenerator.h"
-#include "ui/widgets/LabelSwitcher.h"
+#include "ui/framework/LanguageSwitcher.h"
 #include "ui/framework/MainToggleView.h"
 #include "ui/framework/MainView.h"
 #include "ui/framework/MainViewBottomLeftParent.h"
@@ -32,8 +29,11 @@
 #include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIParentToggler.h"
-#include "ui/widgets/Under13ContentHider.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/FollowTargetGenerator.h"
+#include "ui/widgets/LabelSwitcher.h"
+#include "ui/widgets/Under13ContentHider.h"
 #include "world/FollowController.h"
 #include "world/FollowTextDisplayer.h"
 #include "world/FollowTextGenerator.h"

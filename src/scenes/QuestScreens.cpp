@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/OversightQuestHub.h"
-#include "ui/widgets/CountdownTimerUI.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,18 +17,19 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "progression/quests/DailyQuestController.h"
-#include "progression/rewards/FadingReward.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestChestOpener.h"
 #include "progression/quests/QuestChestSlider.h"
 #include "progression/quests/QuestNotifier.h"
 #include "progression/quests/QuestPanel.h"
 #include "progression/quests/QuestsUI.h"
+#include "progression/rewards/FadingReward.h"
 #include "scenes/UiBuilders.h"
+#include "ui/framework/TabUI.h"
 #include "ui/widgets/BarDisplay.h"
 #include "ui/widgets/ButtonChecks.h"
+#include "ui/widgets/CountdownTimerUI.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/framework/TabUI.h"
 
 namespace Kestrune {
 

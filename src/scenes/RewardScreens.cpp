@@ -1,5 +1,4 @@
 #include "scenes/RewardScreens.h"
-#include "scenes/SceneTemplates.h"
 
 #include <string>
 
@@ -13,29 +12,30 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TweenPosition.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/UiBuilders.h"
-#include "ui/widgets/BarDisplay.h"
 #include "ui/framework/CurrencyUIManager.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/PopupWindow.h"
-#include "ui/widgets/DestroyUIObject.h"
 #include "ui/framework/RewardPopupUI.h"
-#include "engine/ui/TweenPosition.h"
-#include "world/CollectController.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/BarDisplay.h"
+#include "ui/widgets/DestroyUIObject.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyExchangeOffers.h"
+#include "wolves/currencies/SupplyExchangeUI.h"
+#include "wolves/currencies/SupplyExchangeUIHandler.h"
 #include "wolves/daily/DailyPrizePanel.h"
 #include "wolves/daily/DailyRewardController.h"
 #include "wolves/daily/DailyRewardDialog.h"
 #include "wolves/daily/DailyRewardTimer.h"
 #include "wolves/levels/LoyaltyPointsBar.h"
 #include "wolves/levels/LoyaltyPointsUIParent.h"
-#include "wolves/currencies/Supply.h"
-#include "wolves/currencies/SupplyExchangeOffers.h"
-#include "wolves/currencies/SupplyExchangeUI.h"
-#include "wolves/currencies/SupplyExchangeUIHandler.h"
+#include "world/CollectController.h"
 
 namespace Kestrune {
 
@@ -161,7 +161,6 @@ void BuildExchangeButton(UIView* mainView, const MainSceneUI& ui, PopupWindow* e
     FadedButton(group, "Exchange", Term("Exchange"))->onClick.Add([exchange] { exchange->Show(); });
 }
 
-
 // ---- Reward collection ----------------------------------------------------------------------------
 
 // A list entry: an icon with the amount as its first child; a flying icon: a sprite whose position
@@ -172,12 +171,13 @@ void RegisterCollectTemplates() {
     for (const auto& [kind, sprite] : kinds) {
         const std::string entryName = std::string("RewardEntry") + kind;
         const std::string spriteName = sprite;
-        engine::Prefabs::Register(entryName, [entryName, spriteName, kind = std::string(kind)](GameObject* parent) {
-            GameObject* root = Node(parent, kind);
-            PlainLabel(root, "Amount");
-            root->AddComponent<engine::ui::Sprite>()->spriteName = spriteName;
-            return root;
-        });
+        engine::Prefabs::Register(entryName,
+                                  [entryName, spriteName, kind = std::string(kind)](GameObject* parent) {
+                                      GameObject* root = Node(parent, kind);
+                                      PlainLabel(root, "Amount");
+                                      root->AddComponent<engine::ui::Sprite>()->spriteName = spriteName;
+                                      return root;
+                                  });
         engine::Prefabs::Register(std::string("CollectIcon") + kind, [spriteName](GameObject* parent) {
             GameObject* icon = engine::CreateObject("CollectIcon", parent);
             icon->AddComponent<engine::ui::Sprite>()->spriteName = spriteName;

@@ -1,6 +1,4 @@
 #include "scenes/ShopScreen.h"
-#include "scenes/SceneTemplates.h"
-#include "services/VIPSubButton.h"
 
 #include <string>
 
@@ -18,12 +16,14 @@
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "progression/shop/ShopView.h"
 #include "scenes/MainMenuScreens.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/UiBuilders.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "services/store/VIPSubButton.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

@@ -7,13 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "progression/chests/IChestService.h"
-#include "services/IAPController.h"
-#include "services/IAPMessageController.h"
-#include "services/IAPProduct.h"
-#include "services/IAPProductMethods.h"
-#include "services/PurchaseABTestValueSetter.h"
-#include "services/VIPStatusDisplayer.h"
-#include "services/VIPSubscriptionController.h"
+#include "services/store/IAPController.h"
+#include "services/store/IAPMessageController.h"
+#include "services/store/IAPProduct.h"
+#include "services/store/IAPProductMethods.h"
+#include "services/store/PurchaseABTestValueSetter.h"
+#include "services/store/VIPStatusDisplayer.h"
+#include "services/store/VIPSubscriptionController.h"
 #include "wolves/currencies/SupplyAssets.h"
 #include "wolves/levels/LoyaltyPointsUIParent.h"
 
@@ -86,7 +86,8 @@ void BuildStoreServices(engine::GameObject* mainScreen, LoyaltyPointsUIParent* l
 
     auto* vip = engine::CreateObject("VIPSubscriptionController")->AddComponent<VIPSubscriptionController>();
     vip->openEndangeredChest = [] {
-        if (IChestService* chests = engine::Service<IChestService>::Find()) chests->OpenChest(ChestType::ENDANGERED);
+        if (IChestService* chests = engine::Service<IChestService>::Find())
+            chests->OpenChest(ChestType::ENDANGERED);
     };
     if (mainScreen) {
         engine::GameObject* status = engine::CreateObject("VIPStatus", mainScreen);

@@ -1,5 +1,4 @@
 #include "scenes/TransformationScreens.h"
-#include "scenes/SceneTemplates.h"
 
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "habitats/SkillTransformationManager.h"
 #include "habitats/SkillTransformationView.h"
 #include "habitats/TransformationUI.h"
+#include "scenes/SceneTemplates.h"
 #include "scenes/UiBuilders.h"
 #include "ui/framework/PlainTransitionController.h"
 #include "ui/framework/UIParent.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/BattleIdleEnteredSMB.h"
-#include "core/sound/LoopSoundBehaviour.h"
 #include "core/effects/ParticleManager.h"
+#include "core/sound/LoopSoundBehaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
+#include "locomotion/AttackEndSMB.h"
 #include "locomotion/FlyingAnimalMovement.h"
 #include "wolves/bodies/AnimalAnimStateMonitor.h"
 #include "wolves/bodies/AnimationManager.h"
@@ -32,9 +33,8 @@
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfModelDataHolder.h"
 #include "wolves/bodies/WolfModelDataLibrary.h"
-#include "wolves/roster/WolfPrefab.h"
 #include "wolves/bodies/WolfSpawner.h"
-#include "locomotion/AttackEndSMB.h"
+#include "wolves/roster/WolfPrefab.h"
 #include "world/WorldLayers.h"
 
 namespace Kestrune {

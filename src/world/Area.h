@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "abilities/AnimalType.h"
+#include "abilities/EnvironmentArea.h"
 #include "abilities/PreyType.h"
 #include "engine/Component.h"
-#include "abilities/EnvironmentArea.h"
 #include "world/EnvironmentAreaTransformDictionary.h"
 
 namespace Kestrune {

@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ui/widgets/UIFollowTarget.h"
 #include "ui/framework/UIOverlayDisplayer.h"
+#include "ui/widgets/UIFollowTarget.h"
 #include "world/Area.h"
 #include "world/AreaLockedOverlay.h"
 

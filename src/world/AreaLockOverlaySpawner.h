@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "abilities/EnvironmentArea.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "abilities/EnvironmentArea.h"
 
 namespace engine {
 class GameObject;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "abilities/AnimalType.h"
+#include "abilities/EnvironmentArea.h"
 #include "abilities/PreyType.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "world/AnimalPreyEventArgs.h"
-#include "abilities/EnvironmentArea.h"
 
 namespace Kestrune {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "abilities/EnvironmentArea.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "abilities/EnvironmentArea.h"
 #include "world/EnvironmentAreaTransformDictionary.h"
 
 namespace Kestrune {

@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/TweenPosition.h"
-#include "ui/widgets/DestroyUIObject.h"
 #include "ui/framework/RewardPopupUI.h"
 #include "ui/framework/UISounds.h"
+#include "ui/widgets/DestroyUIObject.h"
 
 namespace Kestrune {
 

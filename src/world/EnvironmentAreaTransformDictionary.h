@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "abilities/EnvironmentArea.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "abilities/EnvironmentArea.h"
 
 namespace Kestrune {
 

@@ -4,9 +4,9 @@
 #include "engine/GameObject.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomView.h"
-#include "ui/ports/FollowViewEventArgs.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/ports/FollowViewEventArgs.h"
 #include "world/FollowView.h"
 
 namespace Kestrune {

@@ -2,8 +2,8 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "ui/ports/IFollowView.h"
 #include "ui/framework/UIView.h"
+#include "ui/ports/IFollowView.h"
 
 namespace engine {
 class Camera;

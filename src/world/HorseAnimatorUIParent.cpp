@@ -5,10 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "locomotion/FlyingAnimalMovement.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIFramework.h"
-#include "wolves/roster/CharacterEntity.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/HorseStationaryAnimator.h"
+#include "wolves/roster/CharacterEntity.h"
 #include "world/FollowView.h"
 
 namespace Kestrune {

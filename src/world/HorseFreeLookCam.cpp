@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/util/ComponentExtensions.h"
 #include "core/effects/EffectsUtiliity.h"
-#include "core/util/SettingsController.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/util/SettingsController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

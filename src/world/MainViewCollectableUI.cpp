@@ -2,8 +2,8 @@
 
 #include "core/util/ComponentExtensions.h"
 #include "engine/i18n/NamedParameter.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIParent.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

@@ -14,10 +14,10 @@
 #include "locomotion/AnimalMovement.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
-#include "wolves/roster/CharacterEntity.h"
-#include "wolves/roster/CharacterManager.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 #include "world/HorseAnimatorUIParent.h"
 #include "world/MainViewNavigator.h"
 

@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/UIFramework.h"
 #include "ui/widgets/DisableOutsideRange.h"
 #include "ui/widgets/UIFollowTarget.h"
-#include "ui/framework/UIFramework.h"
 #include "wolves/roster/DifficultyCurves.h"
 #include "world/AnimalPrey.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/BattleSceneServices.h"
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/BattleSceneServices.h"
 #include "app/BattleSelectionHandler.h"
 #include "app/BattleState.h"
 #include "app/HuntState.h"
@@ -25,8 +25,8 @@
 #include "battle/BattleTeamEntityData.h"
 #include "battle/BattleTransitionUI.h"
 #include "battle/BattleUIManager.h"
-#include "battle/IBattleCombatant.h"
 #include "battle/BattleWolfData.h"
+#include "battle/IBattleCombatant.h"
 #include "battle/RayParticle.h"
 #include "battle/TurnBasedBattleController.h"
 #include "core/effects/StationaryParticle.h"
@@ -34,18 +34,18 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "game/MainSceneFixture.h"
 #include "engine/ui/UIInput.h"
+#include "game/MainSceneFixture.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "progression/chests/ChestBank.h"
+#include "progression/events/TimedEventModel.h"
+#include "progression/quests/ProgressQuestController.h"
+#include "progression/quests/QuestBattleRequest.h"
 #include "progression/quests/QuestController.h"
 #include "progression/quests/QuestModel.h"
 #include "progression/quests/QuestType.h"
-#include "progression/quests/ProgressQuestController.h"
-#include "progression/quests/QuestBattleRequest.h"
 #include "progression/rewards/RewardScreenController.h"
-#include "progression/events/TimedEventModel.h"
 #include "qte/QTEAssetLibrary.h"
 #include "qte/QTEHandlerMain.h"
 #include "ui/framework/DialogPanel.h"
@@ -345,8 +345,8 @@ struct BattleSave {
 };
 
 void PrintTo(const BattleSave& s, std::ostream* out) {
-    *out << "gems " << s.gems << ", energy " << s.energy << ", towards chest " << s.towardsChest
-         << ", slots " << testing::PrintToString(s.slots) << ", waiting " << testing::PrintToString(s.waiting)
+    *out << "gems " << s.gems << ", energy " << s.energy << ", towards chest " << s.towardsChest << ", slots "
+         << testing::PrintToString(s.slots) << ", waiting " << testing::PrintToString(s.waiting)
          << ", quests " << s.questProgress << ", event " << s.eventPoints;
 }
 

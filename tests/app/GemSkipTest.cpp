@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/time/TimeDelay.h"
-#include "ui/widgets/TimeDelayUI.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/HabitatController.h"
 #include "habitats/HabitatModel.h"
@@ -13,9 +12,10 @@
 #include "progression/chests/ChestBank.h"
 #include "progression/chests/ChestSlotsController.h"
 #include "ui/framework/UIFramework.h"
-#include "wolves/roster/CharEntityID.h"
+#include "ui/widgets/TimeDelayUI.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/roster/CharEntityID.h"
 
 namespace Kestrune {
 namespace {

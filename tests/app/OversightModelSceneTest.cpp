@@ -6,14 +6,14 @@
 #include "engine/ui/RenderText.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIParent.h"
-#include "wolves/roster/CharacterEntity.h"
-#include "wolves/roster/CharacterManager.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/EnergyRefillPopup.h"
-#include "wolves/levels/PlayerLevelUpPanel.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/SupplyAssets.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerLevelUpPanel.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/BankTestSupport.h"
+#include "wolves/currencies/SupplyAssets.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/levels/XPandLevelBank.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/levels/PlayerXpBank.h"
-#include "wolves/currencies/SupplyAssets.h"
-#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {
 namespace {

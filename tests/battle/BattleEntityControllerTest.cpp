@@ -140,7 +140,8 @@ TEST_F(BattleEntityControllerTest, APoisonsEffectStopsWhenItEndsOrANewPoisonTake
         poison->particleSystem = particles;
         wolf->SetPoison(poison);
         poison->StartPoison({1, 1}, 4, 5);
-        return std::pair{engine::Ref<engine::GameObject>(effect), engine::Ref<engine::ParticleSystem>(particles)};
+        return std::pair{engine::Ref<engine::GameObject>(effect),
+                         engine::Ref<engine::ParticleSystem>(particles)};
     };
     auto [first, firstParticles] = poisonWithEffect("FirstPoison");
     RunFor(4.05);

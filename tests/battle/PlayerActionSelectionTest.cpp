@@ -17,9 +17,9 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/framework/PointingArrow.h"
 #include "ui/UITestScene.h"
+#include "ui/framework/PointingArrow.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 namespace {

@@ -21,7 +21,8 @@ bool ReadOffers(const json& root, AssetFields& fields) {
         if (!fields.Check((*offers)[i], path, Kind::Object)) return false;
         if (!fields.Text((*offers)[i], path, "supply")) return false;
         const json* price = fields.Require((*offers)[i], path, "price", Kind::Object);
-        if (!price || !fields.WholeNumber(*price, AssetFields::Path(path, "price"), "gems", 1, 99)) return false;
+        if (!price || !fields.WholeNumber(*price, AssetFields::Path(path, "price"), "gems", 1, 99))
+            return false;
         fields.Optional((*offers)[i], path, "once", Kind::Boolean);
     }
     return fields.Ok();
@@ -38,7 +39,8 @@ TEST(AssetFieldsTest, EveryProblemNamesTheFileTheFieldAndTheKindExpected) {
         {"wrong type", R"({"offers": {}})", "shop.json: offers: missing or not a list"},
         {"array element", R"({"offers": [{"supply": "Gold", "price": {"gems": 3}}, 7]})",
          "shop.json: offers[1]: not an object"},
-        {"field of an element", R"({"offers": [{"supply": 4}]})", "shop.json: offers[0].supply: missing or not a text"},
+        {"field of an element", R"({"offers": [{"supply": 4}]})",
+         "shop.json: offers[0].supply: missing or not a text"},
         {"nested field", R"({"offers": [{"supply": "Gold", "price": {"gems": "3"}}]})",
          "shop.json: offers[0].price.gems: missing or not a whole number from 1 to 99"},
         {"out of range", R"({"offers": [{"supply": "Gold", "price": {"gems": 100}}]})",

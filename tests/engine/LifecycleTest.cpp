@@ -44,8 +44,8 @@ TEST_F(LifecycleTest, EveryCreateOfABuildRunsBeforeAnyBegin) {
     });
     EXPECT_EQ(steps, (std::vector<std::string>{"a:create", "a:enable", "b:create", "b:enable"}));
     RunFrames(2);
-    EXPECT_EQ(steps, (std::vector<std::string>{"a:create", "a:enable", "b:create", "b:enable", "a:begin", "b:begin",
-                                               "a:frame", "b:frame"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"a:create", "a:enable", "b:create", "b:enable", "a:begin",
+                                               "b:begin", "a:frame", "b:frame"}));
 }
 
 TEST_F(LifecycleTest, RuntimeComponentIsCreatedAtOnceAndBegunBeforeItsFirstFrame) {
@@ -82,8 +82,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameAndDisableDestroyOrder) {
     engine.Destroy(&probe->Owner());
     EXPECT_EQ(steps.back(), "a:enable");  // destroy waits for the end of the frame
     RunFrames(1);
-    EXPECT_EQ(steps, (std::vector<std::string>{"a:create", "a:enable", "a:begin", "a:frame", "a:disable", "a:enable",
-                                               "a:disable", "a:destroy"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"a:create", "a:enable", "a:begin", "a:frame", "a:disable",
+                                               "a:enable", "a:disable", "a:destroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivationDoesNotBeginAgain) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "EngineFixture.h"
 #include "engine/Prefabs.h"
-
-#include <thread>
 
 namespace {
 

@@ -22,11 +22,10 @@ const std::string OPEN_ABILITY_TAB =
 // The glossary's ability tab lists every ability with the player's cards and details the picked one.
 TEST(AbilityScriptTest, TheAbilityTabCountsTheCardsAndDetailsThePickedAbility) {
     test::TempDir dir;
-    const std::string script =
-        OPEN_ABILITY_TAB +
-        "look\n"
-        "tap Glossary/Tabs/Abilities/Cards/LeaderHowl\nwait 1\nlook\n"
-        "tap Glossary/Tabs/Abilities/Cards/Shield\nwait 1\nlook\n";
+    const std::string script = OPEN_ABILITY_TAB +
+                               "look\n"
+                               "tap Glossary/Tabs/Abilities/Cards/LeaderHowl\nwait 1\nlook\n"
+                               "tap Glossary/Tabs/Abilities/Cards/Shield\nwait 1\nlook\n";
     auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("a.txt", script)));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto screens = test::LookScreens(result.output);
@@ -58,11 +57,10 @@ TEST(AbilityScriptTest, TheAbilityTabCountsTheCardsAndDetailsThePickedAbility) {
 // and the copy is gone, and the next ability can be shown the same way.
 TEST(AbilityScriptTest, ShowAbilityHasACopyOfTheCataloguesWolfPerformItAndTheGlossaryComesBack) {
     test::TempDir dir;
-    const std::string script =
-        OPEN_ABILITY_TAB +
-        "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n"
-        "tap Glossary/Tabs/Abilities/Cards/FireBreath\nwait 1\n"
-        "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n";
+    const std::string script = OPEN_ABILITY_TAB +
+                               "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n"
+                               "tap Glossary/Tabs/Abilities/Cards/FireBreath\nwait 1\n"
+                               "tap Glossary/Tabs/Abilities/Detail/Display\nwait 0.5\nlook\nwait 8\nlook\n";
     auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + dir.Write("show.txt", script)));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const auto screens = test::LookScreens(result.output);

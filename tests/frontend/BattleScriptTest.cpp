@@ -187,9 +187,11 @@ TEST(BattleScriptTest, AGameKilledRightAfterTheWinKeepsIt) {
     auto prepared = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("setup.txt", SET_UP)));
     ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
     const std::string out = (dir.Path() / "out.txt").string();
-    auto run = test::RunProcess(Kestrune(dir, "--script " + dir.Write("battle.txt", Fight() + "wait 3\nlook\nwait 100000\n"), BATTLE_SEED) +
-                                " > " + out + " 2>&1 & p=$!; for i in $(seq 600); do grep -q 'battle: over' " + out +
-                                " && break; sleep 0.1; done; kill -9 $p; cat " + out);
+    auto run = test::RunProcess(
+        Kestrune(dir, "--script " + dir.Write("battle.txt", Fight() + "wait 3\nlook\nwait 100000\n"),
+                 BATTLE_SEED) +
+        " > " + out + " 2>&1 & p=$!; for i in $(seq 600); do grep -q 'battle: over' " + out +
+        " && break; sleep 0.1; done; kill -9 $p; cat " + out);
     ASSERT_NE(run.output.find("battle: over"), std::string::npos) << run.output;
     EXPECT_EQ(ReadSave(dir).battlesTowardsChest, 1);
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");

@@ -28,7 +28,8 @@ TEST(BootScriptTest, EmptySaveBootsThroughTransIntoNormalInTheMainScene) {
     EXPECT_NE(result.output.find("id 1 | due "), std::string::npos) << result.output;
 
     // The reminders were kept in the save and are still pending at the next start.
-    auto again = test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("n.txt", "notifications\n")));
+    auto again =
+        test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("n.txt", "notifications\n")));
     EXPECT_NE(again.output.find("id 1 | due "), std::string::npos) << again.output;
 
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");

@@ -111,14 +111,23 @@ TEST(BreedScriptTest, LeavingWithinTheSequenceShowsNothingOnMainAndASoldChildLea
     test::TempDir dir;
     ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 1050));
     const std::string p = PICKERS;
-    auto run = test::RunProcess(Kestrune(
-        dir, dir.Write("leave.txt", "wait 3\nview Breed\nwait 2\n"
-                                    "tap " + p + "Left/Picker/List/Grid/Panel1\nwait 1\n"
-                                    "tap " + p + "Right/Picker/List/Grid/Panel2\nwait 2\n"
-                                    "tap " + p + "Child/Action\nwait 0.5\nview Main\nwait 3\nlook\n"
-                                    "view Breed\nwait 2\nlook\n"
-                                    "tap " + p + "NewWolf/Sell\nwait 1\ntap Dialog/Button1\nwait 1\n"
-                                    "view Main\nwait 2\nview Breed\nwait 2\nlook\n")));
+    auto run =
+        test::RunProcess(Kestrune(dir, dir.Write("leave.txt",
+                                                 "wait 3\nview Breed\nwait 2\n"
+                                                 "tap " +
+                                                     p +
+                                                     "Left/Picker/List/Grid/Panel1\nwait 1\n"
+                                                     "tap " +
+                                                     p +
+                                                     "Right/Picker/List/Grid/Panel2\nwait 2\n"
+                                                     "tap " +
+                                                     p +
+                                                     "Child/Action\nwait 0.5\nview Main\nwait 3\nlook\n"
+                                                     "view Breed\nwait 2\nlook\n"
+                                                     "tap " +
+                                                     p +
+                                                     "NewWolf/Sell\nwait 1\ntap Dialog/Button1\nwait 1\n"
+                                                     "view Main\nwait 2\nview Breed\nwait 2\nlook\n")));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto screens = test::LookScreens(run.output);
     ASSERT_EQ(screens.size(), 3u) << run.output;
@@ -138,12 +147,14 @@ TEST(BreedScriptTest, LeavingWithinTheSequenceShowsNothingOnMainAndASoldChildLea
 // was left at.
 TEST(BreedScriptTest, BuyAnotherWolfOpensTheWolfShopEvenWhenTheShopWasLeftAtTheChests) {
     test::TempDir dir;
-    auto run = test::RunProcess(Kestrune(
-        dir, dir.Write("another.txt", "wait 3\ntap Screens/Main/BottomLeft/ShopButton\nwait 2\n"
-                                      "tap Screens/ShopEntry/Panels/Chests\nwait 2\n"
-                                      "tap Screens/Shop/Panels/ReturnToMain\nwait 2\n"
-                                      "view Breed\nwait 2\nlook\n"
-                                      "tap " + std::string(PICKERS) + "AnotherAdult/Button\nwait 2\nlook\n")));
+    auto run = test::RunProcess(
+        Kestrune(dir, dir.Write("another.txt",
+                                "wait 3\ntap Screens/Main/BottomLeft/ShopButton\nwait 2\n"
+                                "tap Screens/ShopEntry/Panels/Chests\nwait 2\n"
+                                "tap Screens/Shop/Panels/ReturnToMain\nwait 2\n"
+                                "view Breed\nwait 2\nlook\n"
+                                "tap " +
+                                    std::string(PICKERS) + "AnotherAdult/Button\nwait 2\nlook\n")));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto screens = test::LookScreens(run.output);
     ASSERT_EQ(screens.size(), 2u) << run.output;
@@ -195,17 +206,22 @@ TEST(BreedScriptTest, LeavingAnEvolutionWithinItsSequenceLeavesNoBodyAndNoBackBu
     test::TempDir dir;
     ASSERT_NO_FATAL_FAILURE(MakeSaveWithTwoWolves(dir, 2250));
     const std::string p = "Screens/EvolutionView/Panels/Parts/";
-    auto run = test::RunProcess(Kestrune(
-        dir, dir.Write("leave.txt", "wait 3\nview EvolutionView\nwait 2\n"
-                                    "tap " + p + "Left/Picker/List/Grid/Panel1\nwait 1\n"
-                                    "tap " + p + "Right/Picker/List/Grid/Panel2\nwait 2\n"
-                                    "tap " + p + "Child/Action\nwait 0.5\nview Main\nwait 6\nlook\n")));
+    auto run = test::RunProcess(
+        Kestrune(dir, dir.Write("leave.txt",
+                                "wait 3\nview EvolutionView\nwait 2\n"
+                                "tap " +
+                                    p +
+                                    "Left/Picker/List/Grid/Panel1\nwait 1\n"
+                                    "tap " +
+                                    p +
+                                    "Right/Picker/List/Grid/Panel2\nwait 2\n"
+                                    "tap " +
+                                    p + "Child/Action\nwait 0.5\nview Main\nwait 6\nlook\n")));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string main = LastLook(run.output);
     EXPECT_NE(main.find("view: Main"), std::string::npos) << main;
     EXPECT_EQ(main.find("ReturnToMain"), std::string::npos) << main;
     EXPECT_EQ(main.find("| display |"), std::string::npos) << "no body is left on the stage\n" << main;
 }
-
 
 }  // namespace

@@ -24,11 +24,13 @@ TEST(ChestScriptTest, AnOpeningShowsEachCardAsItLandsAndTapsGoOnToTheEnd) {
     script += "wait 6\nlook\ntouch 640 360\nwait 1.5\nlook\ntouch 640 360\nwait 1\nlook\n";
     auto run = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("s.txt", script)));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: [Arctic Beauty 1 Endangered] | flying"))
+    EXPECT_TRUE(
+        Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: [Arctic Beauty 1 Endangered] | flying"))
         << run.output;
     EXPECT_TRUE(
-        Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7: [Arctic Beauty 1 Endangered | wolf on the card] "
-                          "| landed, tap to go on"))
+        Shows(run.output,
+              "chest STARTER_OFFER_CHEST: card 1 of 7: [Arctic Beauty 1 Endangered | wolf on the card] "
+              "| landed, tap to go on"))
         << run.output;
     EXPECT_TRUE(Shows(run.output, "card 7 of 7: ")) << run.output;
     EXPECT_TRUE(Shows(run.output, "GemsAmount: 70")) << run.output;  // counted up as its card landed
@@ -93,13 +95,14 @@ TEST(ChestScriptTest, OpeningAChestOutsideDeveloperModeIsRefusedAndGivesNothing)
 // The second chest is asked for while the first one's show runs: both are in the save before the kill.
 TEST(ChestScriptTest, AKillDuringTheFirstOfTwoShowsLosesNeitherChest) {
     test::TempDir dir;
-    const std::string script = dir.Write("s.txt",
-                                         "wait 3\nchest open STARTER_OFFER_CHEST\nchest open MAJESTIC_OFFER_CHEST\n"
-                                         "wait 2.1\nlook\nwait 100000\n");
+    const std::string script =
+        dir.Write("s.txt",
+                  "wait 3\nchest open STARTER_OFFER_CHEST\nchest open MAJESTIC_OFFER_CHEST\n"
+                  "wait 2.1\nlook\nwait 100000\n");
     const std::string out = (dir.Path() / "out.txt").string();
-    auto run = test::RunProcess(Kestrune(dir, "--developer --script " + script) + " > " + out + " 2>&1 & p=$!; " +
-                                "for i in $(seq 600); do grep -q 'chests waiting: 1' " + out +
-                                " && break; sleep 0.1; done; kill -9 $p; cat " + out);
+    auto run = test::RunProcess(Kestrune(dir, "--developer --script " + script) + " > " + out +
+                                " 2>&1 & p=$!; " + "for i in $(seq 600); do grep -q 'chests waiting: 1' " +
+                                out + " && break; sleep 0.1; done; kill -9 $p; cat " + out);
     ASSERT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST: card 1 of 7")) << run.output;
     ASSERT_TRUE(Shows(run.output, "chests waiting: 1")) << run.output;
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
@@ -109,21 +112,24 @@ TEST(ChestScriptTest, AKillDuringTheFirstOfTwoShowsLosesNeitherChest) {
     EXPECT_EQ(db->Second().GetInt("GoldSupply"), 25000);
     EXPECT_EQ(db->Second().GetInt("FireRay"), 3);
     EXPECT_EQ(db->Second().GetInt("FlamingRain"), 5);
-    for (const char* wolf : {"Unlocked_11", "Unlocked_20", "Unlocked_28"}) EXPECT_TRUE(db->Second().GetBool(wolf)) << wolf;
+    for (const char* wolf : {"Unlocked_11", "Unlocked_20", "Unlocked_28"})
+        EXPECT_TRUE(db->Second().GetBool(wolf)) << wolf;
 }
 
 // A finger on the screen during a show lands on its tap catcher, so a tap by path cannot pass it either.
 TEST(ChestScriptTest, ATapOnAWidgetUnderTheShowsCatcherIsRefused) {
     test::TempDir dir;
     auto run = test::RunProcess(Kestrune(
-        dir, "--developer --script " + dir.Write("s.txt", "wait 3\nchest open STARTER_OFFER_CHEST\nwait 1\nlook\n"
-                                                          "tap Screens/Main/BottomLeft/ShopButton\n")));
+        dir, "--developer --script " + dir.Write("s.txt",
+                                                 "wait 3\nchest open STARTER_OFFER_CHEST\nwait 1\nlook\n"
+                                                 "tap Screens/Main/BottomLeft/ShopButton\n")));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(Shows(run.output, "chest STARTER_OFFER_CHEST: ")) << run.output;
     EXPECT_TRUE(Shows(run.output, "[Shop]  (Screens/Main/BottomLeft/ShopButton)")) << "shown, only covered";
-    EXPECT_TRUE(Shows(run.output,
-                      "Screens/Main/BottomLeft/ShopButton is covered by ChestPopUp/TapCatcher, which takes every "
-                      "touch on the screen; tap that instead"))
+    EXPECT_TRUE(
+        Shows(run.output,
+              "Screens/Main/BottomLeft/ShopButton is covered by ChestPopUp/TapCatcher, which takes every "
+              "touch on the screen; tap that instead"))
         << run.output;
 }
 

@@ -52,7 +52,8 @@ TEST(FollowScriptTest, ATapInFrontOfTheWolfWalksItThereThroughTheHabitatRowsWolf
 
 TEST(FollowScriptTest, FollowTakesNoArguments) {
     test::TempDir dir;
-    auto result = test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("s.txt", "follow now\n")));
+    auto result =
+        test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("s.txt", "follow now\n")));
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("follow takes nothing"), std::string::npos) << result.output;
 }

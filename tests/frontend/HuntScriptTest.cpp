@@ -118,11 +118,11 @@ TEST(HuntScriptTest, TheBackKeyOnTheRewardScreenCollectsAndAKilledGameKeepsTheKi
 
     test::TempDir killed;
     const std::string out = (killed.Path() / "out.txt").string();
-    auto cut = test::RunProcess(std::string(KESTRUNE_EXE) + " --seed 3 --save " +
-                                (killed.Path() / "save").string() + " --script " +
-                                killed.Write("s.txt", kill + "wait 100000\n") + " > " + out +
-                                " 2>&1 & p=$!; for i in $(seq 600); do grep -q 'Hunt Successful!' " + out +
-                                " && break; sleep 0.1; done; kill -9 $p; cat " + out);
+    auto cut =
+        test::RunProcess(std::string(KESTRUNE_EXE) + " --seed 3 --save " + (killed.Path() / "save").string() +
+                         " --script " + killed.Write("s.txt", kill + "wait 100000\n") + " > " + out +
+                         " 2>&1 & p=$!; for i in $(seq 600); do grep -q 'Hunt Successful!' " + out +
+                         " && break; sleep 0.1; done; kill -9 $p; cat " + out);
     screens = test::LookScreens(cut.output);
     ASSERT_EQ(screens.size(), 3u) << cut.output;
     db = platform::SqlitePrefsDatabase::Open(killed.Path() / "save");

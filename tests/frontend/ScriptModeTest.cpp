@@ -33,7 +33,8 @@ TEST(ScriptModeTest, HelpAndBadArguments) {
     EXPECT_NE(help.output.find("Usage: kestrune"), std::string::npos);
     EXPECT_EQ(test::RunProcess(Kestrune(dir, "--seed banana")).exitCode, 2);
     EXPECT_EQ(test::RunProcess(Kestrune(dir, "--frobnicate")).exitCode, 2);
-    EXPECT_EQ(test::RunProcess(Kestrune(dir, "--script " + (dir.Path() / "missing.txt").string())).exitCode, 2);
+    EXPECT_EQ(test::RunProcess(Kestrune(dir, "--script " + (dir.Path() / "missing.txt").string())).exitCode,
+              2);
 }
 
 TEST(ScriptModeTest, SaveDirectoryIsPrivateToItsOwner) {

@@ -69,8 +69,8 @@ TEST(SteeringScriptTest, TheJoystickSteersTheWolfNorthAndTapsWalkAgainAfterSwitc
 
 TEST(SteeringScriptTest, AHeldFingerTakesOnlyTheShortDragAndReleaseNeedsAFinger) {
     test::TempDir dir;
-    auto result = test::RunProcess(
-        Kestrune(dir, "--seed 24301 --script " + dir.Write("s.txt", "wait 1\npress 160 160\ndrag 1 2 3 4\n")));
+    auto result = test::RunProcess(Kestrune(
+        dir, "--seed 24301 --script " + dir.Write("s.txt", "wait 1\npress 160 160\ndrag 1 2 3 4\n")));
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("a finger is down: `drag X Y` moves it, `release` lifts it"),
               std::string::npos)

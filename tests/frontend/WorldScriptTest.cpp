@@ -60,7 +60,8 @@ TEST(WorldScriptTest, TouchingTheLakeSendsNoWalkerOntoTheWater) {
 
 TEST(WorldScriptTest, TouchNeedsAScreenPoint) {
     test::TempDir dir;
-    auto result = test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("s.txt", "touch here\n")));
+    auto result =
+        test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("s.txt", "touch here\n")));
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("touch needs a screen point"), std::string::npos) << result.output;
 }

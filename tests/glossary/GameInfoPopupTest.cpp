@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "glossary/GameInfoPopup.h"
-#include "glossary/GameInfoTabSwitcher.h"
 #include "engine/camera/TouchCamera.h"
 #include "engine/ui/TweenAlpha.h"
+#include "glossary/GameInfoPopup.h"
+#include "glossary/GameInfoTabSwitcher.h"
 #include "habitats/CatalogueFixture.h"
 #include "ui/framework/UISounds.h"
 

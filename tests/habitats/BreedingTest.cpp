@@ -20,12 +20,12 @@
 #include "habitats/ChildrenDisplayPanel.h"
 #include "platform/PreferenceStores.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/currencies/Supply.h"
-#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 namespace {
@@ -121,15 +121,11 @@ TEST_F(BreedModelTest, ASavedPersonalityOutsideTheEnumReadsAsBeta) {
 
 class PickerTest : public ::test::EngineFixture, public test::HabitatStoreFixture {
 protected:
-    PickerTest() {
-        test::RegisterPickerPanel();
-    }
+    PickerTest() { test::RegisterPickerPanel(); }
 
     CharacterSelectUI* MakePicker() {
         CharacterSelectUI* picker = nullptr;
-        Build([&] {
-            picker = test::AddPicker(Create("Picker"), store);
-        });
+        Build([&] { picker = test::AddPicker(Create("Picker"), store); });
         RunFrames(1);
         picker->PanelSelected
             .Subscribe([this](CharacterSelectUI&, const PanelSelectedEventArgs& args) {
@@ -240,9 +236,7 @@ TEST_F(PickerTest, MatchingSelectsTheFirstAndIgnoresTheRest) {
 
 class BreedFlowTest : public ::test::EngineFixture, public test::HabitatStoreFixture {
 protected:
-    BreedFlowTest() {
-        test::RegisterPickerPanel();
-    }
+    BreedFlowTest() { test::RegisterPickerPanel(); }
 
     void BuildScene() {
         Build([&] {

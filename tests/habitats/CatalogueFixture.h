@@ -12,8 +12,8 @@
 #include "engine/ui/TweenAlpha.h"
 #include "habitats/CharacterInfoTab.h"
 #include "habitats/CharacterInfoUI.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/UITestScene.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/roster/InfoCard.h"
 
 namespace Kestrune::test {

@@ -19,11 +19,11 @@
 #include "habitats/EvolveController.h"
 #include "habitats/EvolveUIParent.h"
 #include "platform/ArrayPrefs.h"
+#include "wolves/currencies/Supply.h"
+#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/roster/CharEntityID.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/currencies/Supply.h"
-#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeDelay.h"
 #include "core/util/FixedPlayerNames.h"
 #include "core/util/ProfanityCheck.h"
-#include "core/time/TimeDelay.h"
 #include "habitats/HabitatSceneFixture.h"
 #include "wolves/roster/CharacterEntity.h"
 

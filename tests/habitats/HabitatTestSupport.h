@@ -15,9 +15,9 @@
 #include "habitats/IHabitatHub.h"
 #include "habitats/IWolfBodySpawner.h"
 #include "platform/PreferenceStores.h"
+#include "wolves/levels/XPandLevelBank.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune::test {
 

@@ -14,9 +14,9 @@
 #include "support/game/RealRewardsSource.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/BankTestSupport.h"
+#include "wolves/bodies/WolfDisplaySpawner.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/bodies/WolfDisplaySpawner.h"
 
 namespace Kestrune {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
 #include "core/camera/StationaryLookAtCamera.h"
+#include "engine/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace Kestrune {

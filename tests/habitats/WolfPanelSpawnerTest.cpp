@@ -14,8 +14,8 @@
 #include "habitats/WolfPanelSpawner.h"
 #include "platform/PreferenceStores.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/currencies/SupplyAssets.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 namespace {

@@ -1,5 +1,3 @@
-#include "habitats/WolfSale.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +6,7 @@
 
 #include "habitats/HabitatTestSupport.h"
 #include "habitats/IQuestWolfUse.h"
+#include "habitats/WolfSale.h"
 #include "support/LogCapture.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterManager.h"
@@ -42,7 +41,7 @@ protected:
 TEST_F(WolfSaleTest, TheLastWolfAMissingOneAndAQuestsWolfStayAndNothingChanges) {
     struct Case {
         const char* name;
-        int wolves;          // in habitat 0
+        int wolves;  // in habitat 0
         bool questHoldsFirst;
         CharEntityID asked;
         std::optional<std::string> refusal;

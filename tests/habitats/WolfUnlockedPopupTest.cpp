@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "habitats/WolfUnlockedPopup.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/framework/UISounds.h"
 #include "ui/UITestScene.h"
+#include "ui/framework/UISounds.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 namespace {

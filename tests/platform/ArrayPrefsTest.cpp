@@ -1,10 +1,9 @@
-#include "platform/ArrayPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/ArrayPrefs.h"
 #include "platform/Base64.h"
 #include "platform/PreferenceStores.h"
 #include "support/LogCapture.h"
@@ -63,7 +62,8 @@ TEST_F(ArrayPrefsTest, RoundTrips) {
     }
 
     // Multi-byte and astral characters count by UTF-16 units and cut back exactly.
-    const std::vector<std::string> texts{"", "05/01/2024 13:45:00", "héllo", "狼群", "\xF0\x9F\x90\xBA!", "|x|"};
+    const std::vector<std::string> texts{"",     "05/01/2024 13:45:00", "héllo",
+                                         "狼群", "\xF0\x9F\x90\xBA!",   "|x|"};
     ArrayPrefs::SetStringArray("s", texts);
     EXPECT_EQ(ArrayPrefs::GetStringArray("s"), texts);
     EXPECT_TRUE(log.Lines().empty());
@@ -107,22 +107,23 @@ TEST_F(ArrayPrefsTest, BadStoredValuesLogAndReadEmpty) {
         const char* line;
     };
     // 32 bits of a bool array make 9 bytes, a length an integer array accepts, so the type code decides.
-    const std::string bool32 = platform::Base64::Encode(std::vector<std::uint8_t>{2, 32, 0, 0, 0, 1, 2, 3, 4});
+    const std::string bool32 =
+        platform::Base64::Encode(std::vector<std::uint8_t>{2, 32, 0, 0, 0, 1, 2, 3, 4});
     const Case cases[] = {
-        {"AgMAAAAF", 0, "Corrupt preference file for k"},         // 6 bytes
-        {"AwIAAQ==|abc", 0, "Corrupt preference file for k"},     // not Base64 as a whole
-        {"", 0, "Corrupt preference file for k"},                 // no type byte
+        {"AgMAAAAF", 0, "Corrupt preference file for k"},      // 6 bytes
+        {"AwIAAQ==|abc", 0, "Corrupt preference file for k"},  // not Base64 as a whole
+        {"", 0, "Corrupt preference file for k"},              // no type byte
         {"not base64!", 0, "Corrupt preference file for k"},
         {bool32.c_str(), 0, "k is not a Int32 array"},
         {"AQEAAAACAAAAAwAAAA==", 1, "k is not a boolean array"},
-        {"AgMAAA==", 1, "Corrupt preference file for k"},         // 4 bytes
+        {"AgMAAA==", 1, "Corrupt preference file for k"},  // 4 bytes
         {"AgMAAAAF|", 1, "Corrupt preference file for k"},
-        {"Ag//////", 1, "Corrupt preference file for k"},         // negative count
-        {"AgMAAAAF", 2, "Corrupt preference file for k"},         // no separator
-        {"Aw=|", 2, "Corrupt preference file for k"},             // separator below index 4
+        {"Ag//////", 1, "Corrupt preference file for k"},  // negative count
+        {"AgMAAAAF", 2, "Corrupt preference file for k"},  // no separator
+        {"Aw=|", 2, "Corrupt preference file for k"},      // separator below index 4
         {"A?==|", 2, "Corrupt preference file for k"},
         {"AQEAAAACAAAAAwAAAA==|", 2, "k is not a string array"},
-        {"AwIAAQ==|ab", 2, "Corrupt preference file for k"},      // elements run past the end
+        {"AwIAAQ==|ab", 2, "Corrupt preference file for k"},            // elements run past the end
         {"AwE=|\xF0\x9F\x90\xBA", 2, "Corrupt preference file for k"},  // cut inside a surrogate pair
     };
     for (const Case& c : cases) {
@@ -130,9 +131,15 @@ TEST_F(ArrayPrefsTest, BadStoredValuesLogAndReadEmpty) {
         Prefs::Plain().SetString("k", c.stored);
         std::size_t size = 99;
         switch (c.kind) {
-            case 0: size = ArrayPrefs::GetIntArray("k").size(); break;
-            case 1: size = ArrayPrefs::GetBoolArray("k").size(); break;
-            default: size = ArrayPrefs::GetStringArray("k", "d", 3).size(); break;
+            case 0:
+                size = ArrayPrefs::GetIntArray("k").size();
+                break;
+            case 1:
+                size = ArrayPrefs::GetBoolArray("k").size();
+                break;
+            default:
+                size = ArrayPrefs::GetStringArray("k", "d", 3).size();
+                break;
         }
         EXPECT_EQ(size, 0u) << c.stored;
         ASSERT_EQ(log.Lines().size(), 1u) << c.stored;
@@ -144,17 +151,20 @@ TEST_F(ArrayPrefsTest, BadStoredValuesLogAndReadEmpty) {
 
 TEST_F(ArrayPrefsTest, BoolArrayCountIsCappedByTheBitsPresent) {
     // Count 1000 claimed, one byte of bits present.
-    Prefs::Plain().SetString("k", platform::Base64::Encode(std::vector<std::uint8_t>{2, 0xE8, 3, 0, 0, 0x05}));
+    Prefs::Plain().SetString("k",
+                             platform::Base64::Encode(std::vector<std::uint8_t>{2, 0xE8, 3, 0, 0, 0x05}));
     const std::vector<bool> bits = ArrayPrefs::GetBoolArray("k");
     ASSERT_EQ(bits.size(), 8u);
     EXPECT_EQ(bits, (std::vector<bool>{true, false, true, false, false, false, false, false}));
     // Extra bytes beyond the count are ignored.
-    Prefs::Plain().SetString("k", platform::Base64::Encode(std::vector<std::uint8_t>{2, 2, 0, 0, 0, 0xFF, 0xFF}));
+    Prefs::Plain().SetString("k",
+                             platform::Base64::Encode(std::vector<std::uint8_t>{2, 2, 0, 0, 0, 0xFF, 0xFF}));
     EXPECT_EQ(ArrayPrefs::GetBoolArray("k"), (std::vector<bool>{true, true}));
 }
 
 TEST_F(ArrayPrefsTest, TextLengthLimitCountsUtf16Units) {
-    const std::vector<std::string> fine{Repeat("é", 200), Repeat("a", 255), Repeat("\xF0\x9F\x90\xBA", 127) + "a"};
+    const std::vector<std::string> fine{Repeat("é", 200), Repeat("a", 255),
+                                        Repeat("\xF0\x9F\x90\xBA", 127) + "a"};
     ASSERT_TRUE(ArrayPrefs::SetStringArray("k", fine));
     EXPECT_EQ(ArrayPrefs::GetStringArray("k"), fine);
     const std::string before = Stored("k");

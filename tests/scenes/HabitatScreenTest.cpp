@@ -28,15 +28,15 @@
 #include "scenes/SceneTemplates.h"
 #include "scenes/WolfPrefabs.h"
 #include "support/EngineFixture.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIView.h"
-#include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/roster/CharacterManager.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/bodies/WolfBody.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
-#include "wolves/bodies/WolfBody.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 namespace {

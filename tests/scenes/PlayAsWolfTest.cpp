@@ -13,9 +13,9 @@
 #include "progression/quests/QuestModel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/ViewNames.h"
+#include "wolves/bodies/WolfBody.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/bodies/WolfBody.h"
 #include "world/PlayerSpawner.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/ui/Widget.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
-#include "ui/ports/IMainViewNavigator.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
+#include "ui/ports/IMainViewNavigator.h"
 
 namespace test {
 

@@ -19,12 +19,12 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RecordingLocalNotifications.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
-#include "wolves/roster/CharacterManager.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/StoreStandIns.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace test {
 

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "app/OversightModel.h"
-#include "game/ScopedVipStore.h"
 #include "core/util/IntIdEventArgs.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
+#include "game/ScopedVipStore.h"
+#include "wolves/bodies/WolfBody.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/levels/PlayerXpBank.h"
-#include "wolves/bodies/WolfBody.h"
 #include "world/AnimalPrey.h"
 #include "world/Area.h"
 #include "world/AreaPreyActivityController.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/OversightModel.h"
-#include "game/ScopedVipStore.h"
 #include "core/util/DeveloperMode.h"
 #include "core/util/IntIdEventArgs.h"
 #include "engine/navigation/NavMesh.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/KeyInput.h"
 #include "engine/ui/Label.h"
 #include "game/MainSceneFixture.h"
+#include "game/ScopedVipStore.h"
 #include "wolves/levels/PlayerXpBank.h"
 #include "world/Area.h"
 #include "world/AreaLockedOverlay.h"

@@ -5,9 +5,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenPosition.h"
 #include "support/UIFixture.h"
-#include "ui/widgets/DestroyUIObject.h"
 #include "ui/framework/RewardPopupUI.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/DestroyUIObject.h"
 #include "world/CollectController.h"
 
 using Kestrune::CollectController;

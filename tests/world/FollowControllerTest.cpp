@@ -6,9 +6,9 @@
 #include "game/MainSceneFixture.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/RoomView.h"
-#include "ui/ports/FollowViewEventArgs.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/ports/FollowViewEventArgs.h"
 #include "world/FollowController.h"
 
 namespace {

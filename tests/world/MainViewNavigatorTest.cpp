@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/util/SettingsController.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/SettingsController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCamera.h"

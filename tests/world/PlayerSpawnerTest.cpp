@@ -17,9 +17,9 @@
 #include "platform/RoomView.h"
 #include "scenes/WolfPrefabs.h"
 #include "wolves/BankTestSupport.h"
+#include "wolves/bodies/WolfBody.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterManager.h"
-#include "wolves/bodies/WolfBody.h"
 #include "world/MainViewNavigator.h"
 #include "world/PlayerSpawner.h"
 

@@ -1,7 +1,7 @@
 #include "core/camera/ToggleComponentsOnVisibilty.h"
 
-#include "core/util/BehaviourDisabler.h"
 #include "core/camera/VisibilityDetector.h"
+#include "core/util/BehaviourDisabler.h"
 
 namespace Kestrune {
 

@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
-#include "core/sound/SoundManager.h"
 #include "core/effects/StationaryParticle.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"

@@ -55,10 +55,14 @@ void PreferencesUtility::ClearDateTimePref(std::string_view key) {
 platform::DateTime PreferencesUtility::GenerateDateTimeFromNow(int length, TimeUnit timeUnit) {
     const platform::DateTime now = TimeProvider::Now();
     switch (timeUnit) {
-        case TimeUnit::seconds: return now.AddSeconds(length);
-        case TimeUnit::minutes: return now.AddMinutes(length);
-        case TimeUnit::hours: return now.AddHours(length);
-        case TimeUnit::days: return now.AddDays(length);
+        case TimeUnit::seconds:
+            return now.AddSeconds(length);
+        case TimeUnit::minutes:
+            return now.AddMinutes(length);
+        case TimeUnit::hours:
+            return now.AddHours(length);
+        case TimeUnit::days:
+            return now.AddDays(length);
     }
     engine::Log::Error("no such case for time unit! Fail!");
     return now;
@@ -71,14 +75,16 @@ bool PreferencesUtility::GetBool(std::string_view key) {
 
 std::vector<int> PreferencesUtility::GetIntArray(std::string_view key, int defaultValue, int defaultSize) {
     std::vector<int> array = platform::ArrayPrefs::GetIntArray(key, defaultValue, defaultSize);
-    if (static_cast<int>(array.size()) < defaultSize) return ResizePrefArray(array, key, defaultValue, defaultSize);
+    if (static_cast<int>(array.size()) < defaultSize)
+        return ResizePrefArray(array, key, defaultValue, defaultSize);
     return array;
 }
 
-std::vector<std::string> PreferencesUtility::GetStringArray(std::string_view key, std::string_view defaultValue,
-                                                            int defaultSize) {
+std::vector<std::string> PreferencesUtility::GetStringArray(std::string_view key,
+                                                            std::string_view defaultValue, int defaultSize) {
     std::vector<std::string> array = platform::ArrayPrefs::GetStringArray(key, defaultValue, defaultSize);
-    if (static_cast<int>(array.size()) < defaultSize) return ResizePrefArray(array, key, defaultValue, defaultSize);
+    if (static_cast<int>(array.size()) < defaultSize)
+        return ResizePrefArray(array, key, defaultValue, defaultSize);
     return array;
 }
 
@@ -90,8 +96,8 @@ std::vector<int> PreferencesUtility::ResizePrefArray(std::span<const int> oldArr
 }
 
 std::vector<std::string> PreferencesUtility::ResizePrefArray(std::span<const std::string> oldArray,
-                                                             std::string_view key, std::string_view defaultValue,
-                                                             int newSize) {
+                                                             std::string_view key,
+                                                             std::string_view defaultValue, int newSize) {
     std::vector<std::string> array = Resized(oldArray, defaultValue, newSize);
     platform::ArrayPrefs::SetStringArray(key, array);
     return array;
@@ -117,7 +123,8 @@ void PreferencesUtility::ClearPreferences() {
     if (Steps().reloadInit) Steps().reloadInit();
 }
 
-void PreferencesUtility::SetResetSteps(std::function<void()> clearCachedWolves, std::function<void()> reloadInit) {
+void PreferencesUtility::SetResetSteps(std::function<void()> clearCachedWolves,
+                                       std::function<void()> reloadInit) {
     Steps() = {std::move(clearCachedWolves), std::move(reloadInit)};
 }
 

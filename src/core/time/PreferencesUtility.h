@@ -31,10 +31,11 @@ public:
     static std::vector<int> GetIntArray(std::string_view key, int defaultValue, int defaultSize);
     static std::vector<std::string> GetStringArray(std::string_view key, std::string_view defaultValue,
                                                    int defaultSize);
-    static std::vector<int> ResizePrefArray(std::span<const int> oldArray, std::string_view key, int defaultValue,
-                                            int newSize);
-    static std::vector<std::string> ResizePrefArray(std::span<const std::string> oldArray, std::string_view key,
-                                                    std::string_view defaultValue, int newSize);
+    static std::vector<int> ResizePrefArray(std::span<const int> oldArray, std::string_view key,
+                                            int defaultValue, int newSize);
+    static std::vector<std::string> ResizePrefArray(std::span<const std::string> oldArray,
+                                                    std::string_view key, std::string_view defaultValue,
+                                                    int newSize);
 
     static void ClearBoolArray(std::vector<bool>& array, std::string_view key);
     static void ClearIntArray(std::vector<int>& array, std::string_view key, int value);

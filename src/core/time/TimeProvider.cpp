@@ -21,20 +21,31 @@ TimeProvider& TimeProvider::Instance() {
 
 void TimeProvider::SetInstance(std::shared_ptr<TimeProvider> value) {
     if (!value) {
-        engine::Log::Error("Argument error: value must not be none (TimeProvider.Instance); the clock is unchanged");
+        engine::Log::Error(
+            "Argument error: value must not be none (TimeProvider.Instance); the clock is unchanged");
         return;
     }
     Active() = std::move(value);
 }
 
-void TimeProvider::ResetToDefault() { SetInstance(std::make_shared<UnbiasedTimeProvider>()); }
+void TimeProvider::ResetToDefault() {
+    SetInstance(std::make_shared<UnbiasedTimeProvider>());
+}
 
-platform::DateTime TimeProvider::Now() { return Instance().NowImpl(); }
+platform::DateTime TimeProvider::Now() {
+    return Instance().NowImpl();
+}
 
-bool TimeProvider::TimeHasPassed(const platform::DateTime& finishTime) { return Now() > finishTime; }
+bool TimeProvider::TimeHasPassed(const platform::DateTime& finishTime) {
+    return Now() > finishTime;
+}
 
-bool TimeProvider::TimeIsInFuture(const platform::DateTime& finishTime) { return Now() < finishTime; }
+bool TimeProvider::TimeIsInFuture(const platform::DateTime& finishTime) {
+    return Now() < finishTime;
+}
 
-platform::DateTime UnbiasedTimeProvider::NowImpl() const { return platform::UnbiasedClock::Instance().Now(); }
+platform::DateTime UnbiasedTimeProvider::NowImpl() const {
+    return platform::UnbiasedClock::Instance().Now();
+}
 
 }  // namespace Kestrune

@@ -22,8 +22,8 @@ Library& Shared() {
 
 std::shared_ptr<const AnimatorController> ReadFile(const std::string& name) {
     const std::string source = "animation/" + name + ".json";
-    const auto json =
-        ReadJsonAsset(Shared().directory / (name + ".json"), source, "animator controller '" + name + "' not found");
+    const auto json = ReadJsonAsset(Shared().directory / (name + ".json"), source,
+                                    "animator controller '" + name + "' not found");
     if (!json) return nullptr;
     auto controller = AnimatorController::Parse(*json, source);
     if (controller && controller->Name() != name) {

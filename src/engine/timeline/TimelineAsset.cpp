@@ -21,7 +21,8 @@ bool ReadSeconds(const nlohmann::json& object, AssetFields& fields, const std::s
     return true;
 }
 
-bool ReadTrack(const nlohmann::json& json, AssetFields& fields, const std::string& path, TimelineTrack& track) {
+bool ReadTrack(const nlohmann::json& json, AssetFields& fields, const std::string& path,
+               TimelineTrack& track) {
     if (!fields.Check(json, path, Kind::Object)) return false;
     const auto name = fields.Text(json, path, "name");
     const auto kindName = name ? fields.Text(json, path, "kind") : std::nullopt;
@@ -88,7 +89,8 @@ std::optional<TimelineAsset> TimelineAsset::Read(const nlohmann::json& json, Ass
             if (asset.FindTrack(track.name) ||
                 std::any_of(group.tracks.begin(), group.tracks.end(),
                             [&](const TimelineTrack& other) { return other.name == track.name; })) {
-                fields.Fail(AssetFields::Path(trackAt, "name"), "'" + track.name + "' is used by another track");
+                fields.Fail(AssetFields::Path(trackAt, "name"),
+                            "'" + track.name + "' is used by another track");
                 return std::nullopt;
             }
             for (const auto& clip : track.clips) lastEnd = std::max(lastEnd, clip.End());

@@ -32,7 +32,8 @@ GameObject* BoundObject(Object* binding) {
 bool CheckPoint(const nlohmann::json& clip, AssetFields& fields, const std::string& path, const char* key) {
     const auto* value = fields.Require(clip, path, key, Kind::List);
     if (!value) return false;
-    if (value->size() != 3 || !(*value)[0].is_number() || !(*value)[1].is_number() || !(*value)[2].is_number())
+    if (value->size() != 3 || !(*value)[0].is_number() || !(*value)[1].is_number() ||
+        !(*value)[2].is_number())
         return fields.Fail(AssetFields::Path(path, key), "must be three numbers");
     return true;
 }
@@ -80,14 +81,16 @@ public:
 
 private:
     void Move(const ClipFrame& frame, float t) const {
-        if (auto* object = BoundObject(frame.binding)) object->transform.SetLocalPosition(math::Lerp(from_, to_, t));
+        if (auto* object = BoundObject(frame.binding))
+            object->transform.SetLocalPosition(math::Lerp(from_, to_, t));
     }
     Vector3 from_, to_;
 };
 
 class AudioTrackClip : public ClipBehaviour {
 public:
-    explicit AudioTrackClip(const TimelineClip& clip) : clipName_(clip.fields.at("clip").get<std::string>()) {}
+    explicit AudioTrackClip(const TimelineClip& clip)
+        : clipName_(clip.fields.at("clip").get<std::string>()) {}
     void OnClipStart(const ClipFrame& frame) override {
         auto* source = Bound<AudioSource>(frame.binding);
         if (!source) return;
@@ -112,7 +115,8 @@ public:
 
 private:
     void Fade(const ClipFrame& frame, float t) const {
-        if (auto* widget = Bound<ui::Widget>(frame.binding)) widget->SetAlpha(t >= 1 ? to_ : math::Lerp(from_, to_, t));
+        if (auto* widget = Bound<ui::Widget>(frame.binding))
+            widget->SetAlpha(t >= 1 ? to_ : math::Lerp(from_, to_, t));
     }
     float from_, to_;
 };
@@ -133,14 +137,16 @@ std::map<std::string, TrackKind, std::less<>> StandardKinds() {
             return CheckPoint(clip, fields, path, "from") && CheckPoint(clip, fields, path, "to");
         },
         [](const TimelineClip& clip) { return std::make_unique<TransformClip>(clip); }, nullptr};
-    kinds["audio"] = {[](const nlohmann::json& clip, AssetFields& fields,
-                         const std::string& path) { return fields.Text(clip, path, "clip").has_value(); },
-                      [](const TimelineClip& clip) { return std::make_unique<AudioTrackClip>(clip); }, nullptr};
-    kinds["uiAlpha"] = {
-        [](const nlohmann::json& clip, AssetFields& fields, const std::string& path) {
-            return CheckAlpha(clip, fields, path, "from") && CheckAlpha(clip, fields, path, "to");
-        },
-        [](const TimelineClip& clip) { return std::make_unique<AlphaClip>(clip); }, nullptr};
+    kinds["audio"] = {[](const nlohmann::json& clip, AssetFields& fields, const std::string& path) {
+                          return fields.Text(clip, path, "clip").has_value();
+                      },
+                      [](const TimelineClip& clip) { return std::make_unique<AudioTrackClip>(clip); },
+                      nullptr};
+    kinds["uiAlpha"] = {[](const nlohmann::json& clip, AssetFields& fields, const std::string& path) {
+                            return CheckAlpha(clip, fields, path, "from") &&
+                                   CheckAlpha(clip, fields, path, "to");
+                        },
+                        [](const TimelineClip& clip) { return std::make_unique<AlphaClip>(clip); }, nullptr};
     return kinds;
 }
 

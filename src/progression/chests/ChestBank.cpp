@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/time/TimeDelay.h"
 #include "core/time/SavedEndTime.h"
+#include "core/time/TimeDelay.h"
 #include "core/time/TimeDelaySpawner.h"
 #include "core/time/TimeProvider.h"
 #include "engine/Log.h"
@@ -104,7 +104,8 @@ void ChestBank::LoadWaitingChests() {
     };
     // An older save's single waiting chest was won before anything the queue holds.
     platform::SecondStore& second = platform::Prefs::Second();
-    if (second.HasKey(legacyWaitingChestKey)) add(second.GetInt(legacyWaitingChestKey, DEFAULT_NULL_CHEST_VALUE));
+    if (second.HasKey(legacyWaitingChestKey))
+        add(second.GetInt(legacyWaitingChestKey, DEFAULT_NULL_CHEST_VALUE));
     for (int stored : platform::ArrayPrefs::GetIntArray(waitingChestsKey)) add(stored);
 }
 

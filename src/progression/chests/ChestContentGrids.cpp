@@ -1,11 +1,11 @@
 #include "progression/chests/ChestContentGrids.h"
 
-#include "progression/chests/RewardCard.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "progression/chests/RewardCard.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/neighbours/AdMobButton.h"
-#include "core/time/GemPayment.h"
 #include "core/effects/ParticleEffects.h"
 #include "core/effects/ParticleManager.h"
+#include "core/time/GemPayment.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"

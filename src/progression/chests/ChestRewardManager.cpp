@@ -1,6 +1,5 @@
 #include "progression/chests/ChestRewardManager.h"
 
-#include "progression/chests/RewardCard.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,6 +11,7 @@
 #include "progression/chests/ChestInteractible.h"
 #include "progression/chests/PrizeAllocator.h"
 #include "progression/chests/PrizeResource.h"
+#include "progression/chests/RewardCard.h"
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/framework/UIFramework.h"
 #include "world/Movement.h"

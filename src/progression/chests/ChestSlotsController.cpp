@@ -15,10 +15,10 @@
 #include "progression/chests/ChestSlotGridUI.h"
 #include "progression/chests/ChestSlotUI.h"
 #include "progression/chests/IChestService.h"
-#include "ui/ports/IFollowView.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/ports/IFollowView.h"
 
 namespace Kestrune {
 

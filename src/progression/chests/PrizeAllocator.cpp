@@ -10,11 +10,11 @@
 #include "progression/chests/PendingWolfPrizes.h"
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/widgets/NumberDisplayLabel.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyAssets.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 

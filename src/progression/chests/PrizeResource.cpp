@@ -7,9 +7,9 @@
 #include "platform/PreferenceStores.h"
 #include "progression/chests/ChestAssets.h"
 #include "progression/chests/IChestPrizeData.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 

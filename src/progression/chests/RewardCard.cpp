@@ -14,17 +14,17 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "progression/chests/Prize.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterData.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"
 #include "wolves/bodies/HorseStationaryAnimator.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfCharacterAnimDataFactory.h"
-#include "wolves/roster/WolfRarityColorsSO.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/WolfRarityColorsSO.h"
 
 namespace Kestrune {
 
@@ -110,7 +110,8 @@ void RewardCard::SetCardValues(const Prize& prize, bool shop, bool is2DCard) {
             label->Owner().SetActive(true);
         label->SetTextFromTerm(RarityName(rarity));
         if (wolfRarityColors)
-            if (engine::ui::Label* text = label->UiLabel()) text->color = wolfRarityColors->GetColorForRarity(rarity);
+            if (engine::ui::Label* text = label->UiLabel())
+                text->color = wolfRarityColors->GetColorForRarity(rarity);
     }
     if (!is2DCard) return;
     if (iconSprite) {

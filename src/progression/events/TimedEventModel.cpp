@@ -13,13 +13,13 @@
 #include "platform/PreferenceStores.h"
 #include "progression/events/TimedEventContainer.h"
 #include "progression/events/TimedEventScaling.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/currencies/SupplyAssets.h"
+#include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/DifficultyCurves.h"
-#include "wolves/currencies/IOversightHub.h"
-#include "wolves/levels/PlayerXpBank.h"
-#include "wolves/currencies/SupplyAssets.h"
-#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "core/time/CountdownTimer.h"
-#include "ui/widgets/CountdownTimerUI.h"
-#include "core/util/EnumUtility.h"
 #include "core/time/TimeProvider.h"
+#include "core/util/EnumUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,16 +21,17 @@
 #include "progression/events/TimedEventModel.h"
 #include "progression/events/TimedEventRewardPanel.h"
 #include "progression/events/TimedEventTaskPanel.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/CountdownTimerUI.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterData.h"
-#include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/currencies/IOversightHub.h"
-#include "wolves/roster/PersonalityEnumEntries.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/PersonalityEnumEntries.h"
 
 namespace Kestrune {
 

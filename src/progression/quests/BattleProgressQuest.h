@@ -1,9 +1,9 @@
 #pragma once
 
+#include "abilities/EnvironmentArea.h"
 #include "progression/quests/BattleQuestData.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestDef.h"
-#include "abilities/EnvironmentArea.h"
 
 namespace Kestrune {
 

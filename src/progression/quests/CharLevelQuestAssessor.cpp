@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "progression/quests/QuestWolfSet.h"
+#include "wolves/levels/XPandLevelBank.h"
 #include "wolves/roster/CharacterManager.h"
 #include "wolves/roster/DifficultyCurves.h"
-#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "progression/events/TimedEvent.h"
 #include "progression/quests/QuestChest.h"
 #include "progression/quests/QuestModel.h"
-#include "progression/events/TimedEvent.h"
 
 namespace Kestrune {
 

@@ -27,10 +27,10 @@
 #include "progression/quests/QuestPanel.h"
 #include "progression/quests/QuestWolfSet.h"
 #include "progression/quests/QuestsUI.h"
-#include "wolves/roster/DifficultyCurves.h"
+#include "wolves/currencies/SupplyAssets.h"
 #include "wolves/levels/PlayerLevelUpPanel.h"
 #include "wolves/levels/PlayerXpBank.h"
-#include "wolves/currencies/SupplyAssets.h"
+#include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
 

@@ -1,8 +1,8 @@
 #include "progression/quests/QuestChestSlider.h"
 
 #include "engine/GameObject.h"
-#include "ui/widgets/BarDisplay.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/BarDisplay.h"
 
 namespace Kestrune {
 

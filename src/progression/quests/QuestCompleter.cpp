@@ -15,12 +15,12 @@
 #include "progression/quests/QuestBudgets.h"
 #include "progression/quests/QuestModel.h"
 #include "progression/quests/QuestNotifier.h"
+#include "wolves/currencies/SupplyAssets.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/levels/XPandLevelBank.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterManager.h"
 #include "wolves/roster/DifficultyCurves.h"
-#include "wolves/levels/PlayerXpBank.h"
-#include "wolves/currencies/SupplyAssets.h"
-#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {
 

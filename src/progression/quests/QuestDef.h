@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "abilities/AnimalType.h"
+#include "abilities/EnvironmentArea.h"
 #include "abilities/PreyType.h"
 #include "progression/quests/QuestType.h"
-#include "abilities/EnvironmentArea.h"
 
 namespace Kestrune {
 

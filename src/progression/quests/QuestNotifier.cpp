@@ -1,7 +1,7 @@
 #include "progression/quests/QuestNotifier.h"
 
-#include "core/util/ComponentExtensions.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/ComponentExtensions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

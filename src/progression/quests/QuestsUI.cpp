@@ -1,6 +1,5 @@
 #include "progression/quests/QuestsUI.h"
 
-#include "ui/widgets/CountdownTimerUI.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -8,15 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progression/chests/ChestContentSpawner.h"
-#include "progression/rewards/FadingReward.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestChest.h"
 #include "progression/quests/QuestChestSlider.h"
 #include "progression/quests/QuestNotifier.h"
 #include "progression/quests/QuestPanel.h"
-#include "ui/widgets/ButtonChecks.h"
+#include "progression/rewards/FadingReward.h"
 #include "ui/framework/TabUI.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/ButtonChecks.h"
+#include "ui/widgets/CountdownTimerUI.h"
 
 namespace Kestrune {
 

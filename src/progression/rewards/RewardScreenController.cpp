@@ -12,14 +12,14 @@
 #include "progression/chests/ChestSlotsController.h"
 #include "progression/chests/IChestService.h"
 #include "progression/rewards/RewardScreenUI.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/ViewNames.h"
-#include "wolves/roster/DifficultyCurves.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/IOversightHub.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/DifficultyCurves.h"
 #include "world/AnimalPrey.h"
 
 namespace Kestrune {

@@ -10,9 +10,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
-#include "ui/widgets/BarDisplay.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
+#include "ui/widgets/BarDisplay.h"
 
 namespace Kestrune {
 

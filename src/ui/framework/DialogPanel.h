@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "ui/ports/ISpawnedPanel.h"
 #include "ui/framework/PopupWindow.h"
+#include "ui/ports/ISpawnedPanel.h"
 
 namespace engine::ui {
 class Button;

@@ -8,13 +8,13 @@
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
 #include "platform/ReviewPrompt.h"
-#include "ui/ports/ICurrencyIapWindow.h"
-#include "ui/ports/IHorseFreeLookCam.h"
 #include "ui/framework/PopupWindow.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UISounds.h"
 #include "ui/framework/UIView.h"
+#include "ui/ports/ICurrencyIapWindow.h"
+#include "ui/ports/IHorseFreeLookCam.h"
 
 namespace Kestrune {
 

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/TweenPosition.h"
-#include "ui/ports/IBattleCameraSource.h"
 #include "ui/framework/UIParent.h"
+#include "ui/ports/IBattleCameraSource.h"
 
 namespace Kestrune {
 

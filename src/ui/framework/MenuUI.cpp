@@ -4,9 +4,9 @@
 
 #include "app/neighbours/RateUsPanel.h"
 #include "app/neighbours/RoomNameUtility.h"
+#include "core/sound/SoundManager.h"
 #include "core/util/ComponentExtensions.h"
 #include "core/util/SettingsController.h"
-#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
@@ -15,13 +15,13 @@
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/ports/ISceneLoader.h"
-#include "ui/widgets/LabelSwitcher.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/TabUI.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
+#include "ui/ports/ISceneLoader.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/LabelSwitcher.h"
 
 namespace Kestrune {
 

@@ -3,10 +3,10 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/i18n/Term.h"
-#include "ui/ports/IPlayerRoomActivityMonitor.h"
-#include "ui/ports/InterfaceRef.h"
 #include "ui/framework/PopupWindow.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/ports/IPlayerRoomActivityMonitor.h"
+#include "ui/ports/InterfaceRef.h"
 
 namespace engine::ui {
 class Button;

@@ -6,7 +6,9 @@
 
 namespace Kestrune {
 
-void PlainTransitionController::Setup(const engine::Vector3&) { Owner().SetActive(true); }
+void PlainTransitionController::Setup(const engine::Vector3&) {
+    Owner().SetActive(true);
+}
 
 void PlainTransitionController::FadeIn(const std::function<void()>& done) {
     if (ITransitionFade* fade = transformationUI.Get())

@@ -101,7 +101,8 @@ engine::Routine PointingArrow::Glide(float duration) {
         elapsed += engine::Time::UnscaledDeltaTime();
         const float p = duration > 0 ? (elapsed / duration) * (elapsed / duration) : 1.0f;
         OwnerTransform().SetPosition(engine::math::Lerp(startPosition, targetPos_, p));
-        OwnerTransform().SetRotation(engine::math::Slerp(startRotation, endRotation, engine::math::Clamp01(p)));
+        OwnerTransform().SetRotation(
+            engine::math::Slerp(startRotation, endRotation, engine::math::Clamp01(p)));
         co_await engine::NextFrame();
     }
     lerping_ = false;
@@ -140,7 +141,8 @@ engine::Routine PointingArrow::UIHover() {
     }
 }
 
-void PointingArrow::PerformHover3D(engine::GameObject* target, engine::Vector3 pointDir, float disFromTarget) {
+void PointingArrow::PerformHover3D(engine::GameObject* target, engine::Vector3 pointDir,
+                                   float disFromTarget) {
     StopMotion();
     Activate();
     SetArrowPointDir(pointDir);

@@ -12,13 +12,13 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
-#include "ui/widgets/ButtonChecks.h"
 #include "ui/framework/DialogPanel.h"
-#include "ui/widgets/DigDeeper.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/ports/ISpawnedPanel.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UISounds.h"
+#include "ui/ports/ISpawnedPanel.h"
+#include "ui/widgets/ButtonChecks.h"
+#include "ui/widgets/DigDeeper.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

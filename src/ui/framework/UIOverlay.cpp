@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ui/widgets/UIFollowTarget.h"
 #include "ui/framework/UIOverlayDisplayer.h"
+#include "ui/widgets/UIFollowTarget.h"
 
 namespace Kestrune {
 

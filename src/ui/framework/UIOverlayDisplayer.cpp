@@ -5,13 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
-#include "ui/widgets/DisableOutsideRange.h"
-#include "ui/widgets/FollowTargetGenerator.h"
-#include "ui/ports/IFollowView.h"
 #include "ui/framework/MainSceneUIManager.h"
-#include "ui/widgets/UIFollowTarget.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/WorldWidgetViews.h"
+#include "ui/ports/IFollowView.h"
+#include "ui/widgets/DisableOutsideRange.h"
+#include "ui/widgets/FollowTargetGenerator.h"
+#include "ui/widgets/UIFollowTarget.h"
 
 namespace Kestrune {
 

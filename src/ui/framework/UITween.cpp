@@ -11,9 +11,13 @@
 
 namespace Kestrune {
 
-void UITween::TweenForward(float duration) { Play(true, duration); }
+void UITween::TweenForward(float duration) {
+    Play(true, duration);
+}
 
-void UITween::TweenBack(float duration) { Play(false, duration); }
+void UITween::TweenBack(float duration) {
+    Play(false, duration);
+}
 
 void UITween::Toggle() {
     if (isForward)
@@ -52,17 +56,28 @@ void UITween::Init() {
         tweeners.emplace_back(move);
     };
     switch (moveToDirection) {
-        case Direction::Up: addMove(present + engine::Vector3{0, -moveAmount, 0}); break;
-        case Direction::Down: addMove(present + engine::Vector3{0, moveAmount, 0}); break;
-        case Direction::Left: addMove(present + engine::Vector3{moveAmount, 0, 0}); break;
-        case Direction::Right: addMove(present + engine::Vector3{-moveAmount, 0, 0}); break;
+        case Direction::Up:
+            addMove(present + engine::Vector3{0, -moveAmount, 0});
+            break;
+        case Direction::Down:
+            addMove(present + engine::Vector3{0, moveAmount, 0});
+            break;
+        case Direction::Left:
+            addMove(present + engine::Vector3{moveAmount, 0, 0});
+            break;
+        case Direction::Right:
+            addMove(present + engine::Vector3{-moveAmount, 0, 0});
+            break;
         case Direction::Transform:
             if (auto* reference = transformReference.Get())
                 addMove(reference->transform.LocalPosition());
             else
-                engine::Log::Warning("UITween on " + object.Path() + ": no reference transform to move in from");
+                engine::Log::Warning("UITween on " + object.Path() +
+                                     ": no reference transform to move in from");
             break;
-        case Direction::TopLeft: addMove(engine::Vector3{0, 0, 0}); break;
+        case Direction::TopLeft:
+            addMove(engine::Vector3{0, 0, 0});
+            break;
         case Direction::Center: {
             auto* grow = object.AddComponent<engine::ui::TweenScale>();
             grow->from = engine::Vector3{0, 0, 0};
@@ -72,7 +87,8 @@ void UITween::Init() {
             tweeners.emplace_back(grow);
             break;
         }
-        case Direction::OnlyAlpha: break;
+        case Direction::OnlyAlpha:
+            break;
     }
     if (changeAlpha) {
         const auto* widget = object.GetComponent<engine::ui::Widget>();

@@ -15,7 +15,16 @@ class Tweener;
 namespace Kestrune {
 
 // Where a UITween brings its object in from.
-enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3, Center = 4, Transform = 5, OnlyAlpha = 6, TopLeft = 7 };
+enum class Direction {
+    Up = 0,
+    Down = 1,
+    Left = 2,
+    Right = 3,
+    Center = 4,
+    Transform = 5,
+    OnlyAlpha = 6,
+    TopLeft = 7
+};
 
 // An appearance set for a widget: the tweens already on its object (colour tweens aside), or, when
 // there are none, a move in from `moveToDirection` and a fade in, made on first use.

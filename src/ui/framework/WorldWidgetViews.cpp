@@ -1,8 +1,8 @@
 #include "ui/framework/WorldWidgetViews.h"
 
-#include "ui/ports/IFollowView.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIView.h"
+#include "ui/ports/IFollowView.h"
 
 namespace Kestrune {
 

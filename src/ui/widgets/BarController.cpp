@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
-#include "ui/widgets/BarDisplay.h"
 #include "ui/ports/IWolfExperienceSource.h"
+#include "ui/widgets/BarDisplay.h"
 
 namespace Kestrune {
 

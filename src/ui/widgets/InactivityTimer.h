@@ -17,7 +17,9 @@ public:
 
     void StartTimer(bool fromBeginning);
     void StopTimer();
-    void SetInactiveNotificationTime(float notificationTime) { inactiveTimeNotificationSeconds = notificationTime; }
+    void SetInactiveNotificationTime(float notificationTime) {
+        inactiveTimeNotificationSeconds = notificationTime;
+    }
 
     void OnFrame() override;
 };

@@ -6,11 +6,14 @@
 
 namespace Kestrune {
 
-void IndicatorFlasher::OnCreate() { tween_ = Owner().GetComponent<engine::ui::TweenAlpha>(); }
+void IndicatorFlasher::OnCreate() {
+    tween_ = Owner().GetComponent<engine::ui::TweenAlpha>();
+}
 
 engine::ui::TweenAlpha* IndicatorFlasher::Tween() {
     if (!tween_) tween_ = Owner().GetComponent<engine::ui::TweenAlpha>();
-    if (!tween_) engine::Log::Warning("IndicatorFlasher on " + Owner().Path() + ": no alpha tween to flash with");
+    if (!tween_)
+        engine::Log::Warning("IndicatorFlasher on " + Owner().Path() + ": no alpha tween to flash with");
     return tween_.Get();
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/sound/SoundManager.h"
 #include "core/time/CountdownText.h"
 #include "core/time/GemPayment.h"
 #include "core/time/GemSpendEventArgs.h"
-#include "core/sound/SoundManager.h"
 #include "core/time/TimeDelay.h"
 #include "core/time/TimeProvider.h"
 #include "engine/ui/Label.h"

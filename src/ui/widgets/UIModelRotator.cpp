@@ -25,7 +25,8 @@ void UIModelRotator::RotateTarget(float deltaX, float) {
     targetYRot -= turnSpeed * deltaX;
     const engine::Quaternion wanted = engine::math::Euler({0, targetYRot, 0});
     if (m_TurnSmoothing > 0)
-        t->SetLocalRotation(engine::math::Slerp(t->LocalRotation(), wanted, m_TurnSmoothing * engine::Time::DeltaTime()));
+        t->SetLocalRotation(
+            engine::math::Slerp(t->LocalRotation(), wanted, m_TurnSmoothing * engine::Time::DeltaTime()));
     else
         t->SetLocalRotation(wanted);
 }

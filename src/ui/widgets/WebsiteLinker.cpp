@@ -15,8 +15,12 @@ void WebsiteLinker::OnBegin() {
     engine::Engine::Get().Destroy(&Owner());
 }
 
-void WebsiteLinker::GoToSite() { platform::WebBrowser::Open(GameSettings::Shared().websiteUrl); }
+void WebsiteLinker::GoToSite() {
+    platform::WebBrowser::Open(GameSettings::Shared().websiteUrl);
+}
 
-void WebsiteLinker::GoToForum() { platform::WebBrowser::Open(GameSettings::Shared().forumUrl); }
+void WebsiteLinker::GoToForum() {
+    platform::WebBrowser::Open(GameSettings::Shared().forumUrl);
+}
 
 }  // namespace Kestrune

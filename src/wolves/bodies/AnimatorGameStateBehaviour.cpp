@@ -1,7 +1,7 @@
 #include "wolves/bodies/AnimatorGameStateBehaviour.h"
 
-#include "core/util/IGameStateMachine.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/IGameStateMachine.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"

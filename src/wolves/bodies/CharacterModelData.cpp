@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "wolves/bodies/WolfModelData.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/WolfBreed.h"
-#include "wolves/bodies/WolfModelData.h"
 
 namespace Kestrune {
 

@@ -4,11 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "ui/ports/IFollowTextDisplayer.h"
-#include "ui/ports/IFollowView.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIView.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/ports/IFollowTextDisplayer.h"
+#include "ui/ports/IFollowView.h"
 
 namespace Kestrune {
 

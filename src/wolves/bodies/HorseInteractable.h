@@ -5,9 +5,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "ui/framework/MainViewInteractable.h"
 #include "ui/ports/IFollowTextDisplayer.h"
 #include "ui/ports/InterfaceRef.h"
-#include "ui/framework/MainViewInteractable.h"
 
 namespace engine {
 class GameObject;

@@ -10,9 +10,9 @@
 #include "platform/RoomView.h"
 #include "wolves/bodies/BodyPart.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterEntity.h"
 #include "wolves/bodies/WolfModelDataHolder.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
 

@@ -3,10 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
+#include "wolves/bodies/WolfBody.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterEntity.h"
-#include "wolves/bodies/WolfBody.h"
 
 namespace Kestrune {
 

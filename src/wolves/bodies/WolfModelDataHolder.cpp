@@ -4,8 +4,8 @@
 
 #include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/Log.h"
-#include "wolves/roster/ICharModelDataKey.h"
 #include "wolves/bodies/WolfModelDataLibrary.h"
+#include "wolves/roster/ICharModelDataKey.h"
 
 namespace Kestrune {
 

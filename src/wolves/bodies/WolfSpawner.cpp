@@ -13,14 +13,14 @@
 #include "locomotion/FlyingAnimalMovement.h"
 #include "platform/RoomClient.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterEntity.h"
 #include "wolves/bodies/CharacterModelData.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"
 #include "wolves/bodies/HorseInteractable.h"
 #include "wolves/bodies/HorseStationaryAnimator.h"
-#include "wolves/roster/ICharModelDataKey.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfModelDataHolder.h"
+#include "wolves/roster/CharacterEntity.h"
+#include "wolves/roster/ICharModelDataKey.h"
 
 namespace Kestrune {
 

@@ -1,7 +1,6 @@
 #include "wolves/currencies/EnergyRefillPopup.h"
 
 #include "core/time/CountdownTimer.h"
-#include "ui/widgets/CountdownTimerUI.h"
 #include "core/time/TimeProvider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UISounds.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/CountdownTimerUI.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/currencies/StoreStandIns.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "core/util/CurrencyName.h"
 #include "core/time/GemSpendEventArgs.h"
+#include "core/util/CurrencyName.h"
 #include "engine/Event.h"
 
 namespace engine {

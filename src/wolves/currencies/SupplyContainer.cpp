@@ -6,8 +6,8 @@
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
 #include "ui/framework/CurrencyUIManager.h"
-#include "ui/widgets/NumberDisplayLabel.h"
 #include "ui/framework/UISounds.h"
+#include "ui/widgets/NumberDisplayLabel.h"
 #include "wolves/currencies/SupplyAssets.h"
 
 namespace Kestrune {

@@ -3,9 +3,9 @@
 #include "engine/i18n/NamedParameter.h"
 #include "engine/ui/Sprite.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/daily/DayReward.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/daily/DayReward.h"
 
 namespace Kestrune {
 

@@ -6,12 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
-#include "wolves/daily/DailyRewardController.h"
-#include "wolves/daily/DailyRewardTimer.h"
-#include "wolves/roster/DifficultyCurves.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/daily/DailyRewardController.h"
+#include "wolves/daily/DailyRewardTimer.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
 

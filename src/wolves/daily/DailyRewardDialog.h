@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "ui/ports/InterfaceRef.h"
 #include "ui/framework/UIParent.h"
+#include "ui/ports/InterfaceRef.h"
 #include "wolves/currencies/IOversightHub.h"
 
 namespace engine::ui {

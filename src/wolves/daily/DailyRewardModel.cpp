@@ -7,9 +7,9 @@
 #include "core/time/TimeProvider.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
+#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/currencies/SupplyContainer.h"
 
 namespace Kestrune {
 

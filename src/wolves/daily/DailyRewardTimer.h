@@ -20,8 +20,9 @@ class DailyRewardDialog;
 class TutorialEvent;
 
 // The time of the next free drop (saved, and read back at every start so a restart gives nothing
-// early, held to at most a drop's wait ahead), the count-down to it and the claim control that opens the dialog once it is due. A drop is
-// due at the first start and whenever the saved time has passed; the dialog then shows by itself.
+// early, held to at most a drop's wait ahead), the count-down to it and the claim control that opens the
+// dialog once it is due. A drop is due at the first start and whenever the saved time has passed; the dialog
+// then shows by itself.
 class DailyRewardTimer : public engine::Component {
 public:
     static constexpr std::string_view DROP_TIME_KEY = "DailyRewardTime";

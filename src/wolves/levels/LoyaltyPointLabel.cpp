@@ -4,8 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 

@@ -1,9 +1,9 @@
 #include "wolves/levels/LoyaltyPointsUIParent.h"
 
 #include "core/util/IntIdEventArgs.h"
+#include "wolves/levels/LoyaltyPointsBank.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/levels/LoyaltyPointsBank.h"
 
 namespace Kestrune {
 

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/UISounds.h"
-#include "wolves/roster/DifficultyCurves.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/StoreStandIns.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
 

@@ -7,8 +7,8 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/ports/InterfaceRef.h"
 #include "ui/framework/PopupWindow.h"
+#include "ui/ports/InterfaceRef.h"
 #include "wolves/currencies/IOversightHub.h"
 
 namespace engine {

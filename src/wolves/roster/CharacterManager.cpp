@@ -7,9 +7,9 @@
 #include "engine/Random.h"
 #include "platform/PreferenceStores.h"
 #include "platform/Utf8.h"
+#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/DifficultyCurves.h"
-#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/WolfSaveCodec.h"
 
 namespace Kestrune {

@@ -16,11 +16,16 @@ constexpr std::optional<Rarity> ToRarity(int value) {
 // The rarity's name, which is also its term.
 constexpr std::string_view RarityName(Rarity rarity) {
     switch (rarity) {
-        case Rarity::Common: return "Common";
-        case Rarity::Endangered: return "Endangered";
-        case Rarity::Mighty: return "Mighty";
-        case Rarity::Rare: return "Rare";
-        case Rarity::Hero: return "Hero";
+        case Rarity::Common:
+            return "Common";
+        case Rarity::Endangered:
+            return "Endangered";
+        case Rarity::Mighty:
+            return "Mighty";
+        case Rarity::Rare:
+            return "Rare";
+        case Rarity::Hero:
+            return "Hero";
     }
     return "Common";
 }

@@ -4,8 +4,8 @@
 
 #include "EngineFixture.h"
 #include "core/effects/ParticleManager.h"
-#include "core/sound/SoundManager.h"
 #include "core/effects/StationaryParticle.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"

@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "EngineFixture.h"
+#include "core/camera/NoFogCamera.h"
 #include "core/effects/CircleClipper.h"
 #include "core/effects/ClippedModel.h"
 #include "core/effects/ClippedSprite.h"
 #include "core/effects/GlowIntensityPulser.h"
-#include "core/camera/NoFogCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"

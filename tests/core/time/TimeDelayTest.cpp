@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "core/time/CountdownTimer.h"
-#include "ui/widgets/CountdownTimerUI.h"
 #include "core/time/GemPayment.h"
 #include "core/time/GemSkipCost.h"
 #include "core/time/GemSpendEventArgs.h"
 #include "core/time/TimeDelay.h"
 #include "core/time/TimeDelaySpawner.h"
-#include "ui/widgets/TimeDelayUI.h"
 #include "core/time/TimeProvider.h"
 #include "core/time/TimerEventArgs.h"
 #include "engine/GameObject.h"
@@ -17,7 +15,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "support/UIFixture.h"
+#include "ui/widgets/CountdownTimerUI.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/TimeDelayUI.h"
 
 using namespace Kestrune;
 using platform::DateTime;

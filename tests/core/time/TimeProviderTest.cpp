@@ -1,9 +1,8 @@
-#include "core/time/TimeProvider.h"
-
 #include <gtest/gtest.h>
 
 #include "core/time/MockTimeProvider.h"
 #include "core/time/TimeInterval.h"
+#include "core/time/TimeProvider.h"
 #include "core/time/UnbiasedTimeProvider.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
@@ -87,8 +86,10 @@ TEST_F(TimeProviderTest, WritingNoneIsRefusedAndKeepsTheClock) {
 }
 
 TEST(TimeIntervalTest, UnitNamesAndCheckedConversion) {
-    const std::pair<TimeUnit, const char*> names[] = {
-        {TimeUnit::seconds, "seconds"}, {TimeUnit::minutes, "minutes"}, {TimeUnit::hours, "hours"}, {TimeUnit::days, "days"}};
+    const std::pair<TimeUnit, const char*> names[] = {{TimeUnit::seconds, "seconds"},
+                                                      {TimeUnit::minutes, "minutes"},
+                                                      {TimeUnit::hours, "hours"},
+                                                      {TimeUnit::days, "days"}};
     for (const auto& [unit, name] : names) {
         TimeInterval interval(1.5, unit);
         EXPECT_EQ(interval.UnitString(), name);

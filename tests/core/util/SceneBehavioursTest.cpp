@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "core/time/ActivateAfterSeconds.h"
-#include "core/util/BehaviourDisabler.h"
 #include "core/camera/CameraCulling.h"
-#include "core/effects/DeactivateOnEndOffFrame.h"
-#include "core/time/DestroyOnTime.h"
 #include "core/camera/ToggleComponentsOnVisibilty.h"
 #include "core/camera/VisibilityDetector.h"
+#include "core/effects/DeactivateOnEndOffFrame.h"
+#include "core/time/ActivateAfterSeconds.h"
+#include "core/time/DestroyOnTime.h"
+#include "core/util/BehaviourDisabler.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Renderer.h"

@@ -223,7 +223,8 @@ TEST_F(AnimatorTest, ParametersChangedDuringAStepStillTakeTheirTransitions) {
          "transitions": [{"to": "Done", "conditions": [{"parameter": "rise", "mode": "greater", "threshold": 0.6}]}]},
         {"name": "Done", "clip": "Body_Done", "length": 1.0}
       ]
-    })"), "Settling"));
+    })"),
+                                                                                  "Settling"));
     Animator* settling = Create("Settling")->AddComponent<Animator>("Settling");
     settling->SetEventHandler("Switch",
                               [&](const engine::AnimationClipEvent&) { settling->SetInteger("mode", 1); });
@@ -245,7 +246,8 @@ TEST_F(AnimatorTest, AClipEventMayHandTheAnimatorAnotherControllerMidStep) {
       "parameters": [{"name": "mode", "type": "int"}],
       "states": [{"name": "Pass", "clip": "Body_Pass", "length": 1.0, "loop": true,
                   "events": [{"time": 0.5, "function": "Swap"}]}]
-    })"), "Passing"));
+    })"),
+                                                              "Passing"));
     ASSERT_EQ(animator->CurrentStateName(), "Pass");
     int swaps = 0;
     animator->SetEventHandler("Swap", [&](const engine::AnimationClipEvent&) {

@@ -23,9 +23,13 @@ ClipLog* activeLog = nullptr;
 
 class LoggingClip : public engine::ClipBehaviour {
 public:
-    void OnClipStart(const engine::ClipFrame&) override { activeLog->starts.push_back(engine::Time::FrameCount()); }
+    void OnClipStart(const engine::ClipFrame&) override {
+        activeLog->starts.push_back(engine::Time::FrameCount());
+    }
     void ProcessFrame(const engine::ClipFrame&) override { ++activeLog->processed; }
-    void OnClipEnd(const engine::ClipFrame&) override { activeLog->ends.push_back(engine::Time::FrameCount()); }
+    void OnClipEnd(const engine::ClipFrame&) override {
+        activeLog->ends.push_back(engine::Time::FrameCount());
+    }
 };
 class LoggingMixer : public engine::TrackMixer {
 public:
@@ -66,7 +70,12 @@ constexpr const char* kTimeline = R"({"name": "t", "groups": [{"name": "G", "tra
 ]}]})";
 
 TEST_F(PlayableDirectorTest, AClipStartsOnTheFrameItsStartIsReachedAndEndsOnce) {
-    struct Case { double speed; int framesToStart; int framesToEnd; int framesToStop; };
+    struct Case {
+        double speed;
+        int framesToStart;
+        int framesToEnd;
+        int framesToStop;
+    };
     // At 0.01 s a frame: speed 1 reaches 0.5 s on frame 50 and 1 s on frame 100; speed 2 in half.
     for (const Case c : {Case{1, 50, 75, 100}, Case{2, 25, 38, 50}}) {
         clips = {};
@@ -135,7 +144,10 @@ TEST_F(PlayableDirectorTest, SpeedZeroHoldsTheTimeInGameTime) {
 }
 
 TEST_F(PlayableDirectorTest, BadAssetsAreRefusedWithTheField) {
-    struct Case { const char* json; const char* line; };
+    struct Case {
+        const char* json;
+        const char* line;
+    };
     const Case cases[] = {
         {R"({"name": "t", "groups": [{"name": "G", "tracks": [{"name": "A", "kind": "nope", "clips": []}]}]})",
          "test.json: groups[0].tracks[0].kind: unknown track kind 'nope'"},
@@ -160,15 +172,20 @@ TEST_F(PlayableDirectorTest, BadAssetsAreRefusedWithTheField) {
 }
 
 TEST_F(PlayableDirectorTest, AClipThatStopsTheDirectorEndsEvaluationSafely) {
-    engine::TrackKinds::Register("testStop", {nullptr, [this](const engine::TimelineClip&) {
-        struct StopClip : engine::ClipBehaviour {
-            engine::PlayableDirector* director;
-            void OnClipStart(const engine::ClipFrame&) override { director->Play(); director->Stop(); }
-        };
-        auto clip = std::make_unique<StopClip>();
-        clip->director = director;
-        return clip;
-    }, nullptr});
+    engine::TrackKinds::Register("testStop", {nullptr,
+                                              [this](const engine::TimelineClip&) {
+                                                  struct StopClip : engine::ClipBehaviour {
+                                                      engine::PlayableDirector* director;
+                                                      void OnClipStart(const engine::ClipFrame&) override {
+                                                          director->Play();
+                                                          director->Stop();
+                                                      }
+                                                  };
+                                                  auto clip = std::make_unique<StopClip>();
+                                                  clip->director = director;
+                                                  return clip;
+                                              },
+                                              nullptr});
     director->SetAsset(Parse(R"({"name": "t", "groups": [{"name": "G", "tracks": [
         {"name": "S", "kind": "testStop", "clips": [{"start": 0.1, "length": 1}]},
         {"name": "Log", "kind": "testLog", "clips": [{"start": 0, "length": 1}]}]}]})"));

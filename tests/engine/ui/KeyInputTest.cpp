@@ -1,10 +1,9 @@
-#include "engine/ui/KeyInput.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/ui/KeyInput.h"
 
 namespace {
 

@@ -81,7 +81,8 @@ TEST_F(UIInputTest, OnlyAFullScreenTargetDrawnOverAWidgetCoversIt) {
     EXPECT_EQ(UIInput::FullScreenCover(buy->Owner()), catcher);
     EXPECT_EQ(UIInput::FullScreenCover(sell->Owner()), catcher);
     EXPECT_EQ(UIInput::FullScreenCover(*catcher), nullptr);
-    EXPECT_EQ(UIInput::FullScreenCover(onCatcher->Owner()), nullptr) << "a widget on the catcher is drawn over it";
+    EXPECT_EQ(UIInput::FullScreenCover(onCatcher->Owner()), nullptr)
+        << "a widget on the catcher is drawn over it";
     collider->SetEnabled(false);
     EXPECT_EQ(UIInput::FullScreenCover(buy->Owner()), nullptr) << "a catcher switched off lets taps through";
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "progression/ChestTestSupport.h"
 #include "platform/ArrayPrefs.h"
+#include "progression/ChestTestSupport.h"
 #include "progression/chests/ChestBank.h"
 
 using Kestrune::ChestType;

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "app/OversightModel.h"
-#include "engine/ui/Label.h"
-#include "progression/chests/RewardCard.h"
 #include "engine/i18n/TermBinding.h"
+#include "engine/ui/Label.h"
 #include "game/MainSceneFixture.h"
 #include "habitats/TransformationUI.h"
 #include "progression/chests/ChestContentGrids.h"
 #include "progression/chests/ChestContentPopup.h"
 #include "progression/chests/ChestContentSpawner.h"
 #include "progression/chests/LuckyDipLottery.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "progression/chests/RewardCard.h"
 #include "ui/framework/PlainTransitionController.h"
-#include "wolves/roster/CharacterManager.h"
-#include "wolves/levels/PlayerXpBank.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "abilities/AbilityCardBank.h"
 #include "app/OversightModel.h"
-#include "progression/chests/RewardCard.h"
-#include "wolves/bodies/WolfBody.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
@@ -16,15 +14,17 @@
 #include "progression/chests/IChestPrizeData.h"
 #include "progression/chests/PendingWolfPrizes.h"
 #include "progression/chests/PrizeResource.h"
+#include "progression/chests/RewardCard.h"
 #include "ui/framework/CurrencyUIManager.h"
-#include "ui/widgets/NumberDisplayLabel.h"
 #include "ui/framework/UIFramework.h"
-#include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/roster/CharacterManager.h"
-#include "wolves/levels/PlayerLevelUpPanel.h"
-#include "wolves/levels/PlayerXpBank.h"
+#include "ui/widgets/NumberDisplayLabel.h"
+#include "wolves/bodies/WolfBody.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerLevelUpPanel.h"
+#include "wolves/levels/PlayerXpBank.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune {
 namespace {
@@ -182,7 +182,8 @@ TEST_F(ChestOpeningTest, AChestAskedForDuringAShowIsGrantedAtOnceAndOnlyItsShowW
     auto o = Controller().OpeningChest.Subscribe([&] { ++opening; });
     ASSERT_TRUE(Controller().OpenChest(STARTER));
     const int gems = Supplies().Gems->Amount();
-    const int flames = OversightModel::Instance()->abilityCardBank->GetNumberOfAbilityCards(Abilities::FlamingRain);
+    const int flames =
+        OversightModel::Instance()->abilityCardBank->GetNumberOfAbilityCards(Abilities::FlamingRain);
     ASSERT_TRUE(Controller().OpenChest(ChestType::MAJESTIC_OFFER_CHEST));
     EXPECT_EQ(Controller().ChestsWaiting(), 1u);
     // Granted and saved in the call, while the first show still runs.

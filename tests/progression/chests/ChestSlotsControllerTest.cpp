@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "progression/ChestTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/ArrayPrefs.h"
+#include "progression/ChestTestSupport.h"
 #include "progression/chests/ChestBank.h"
 #include "progression/chests/ChestSlotUI.h"
 #include "progression/chests/ChestSlotsController.h"

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "EngineFixture.h"
-#include "game/ScopedVipStore.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "game/ScopedVipStore.h"
 #include "progression/chests/GeneralLottery.h"
 #include "progression/chests/LuckyDipLottery.h"
 #include "progression/chests/PrizeContainer.h"

@@ -14,14 +14,14 @@
 #include "progression/chests/Prize.h"
 #include "progression/chests/RewardCard.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "wolves/roster/CharacterManager.h"
 #include "wolves/bodies/WolfBody.h"
+#include "wolves/roster/CharacterManager.h"
 #include "wolves/roster/WolfRarityColorsSO.h"
 
 namespace Kestrune {
 namespace {
 
-constexpr int GRAY_WOLF = 0;       // Common
+constexpr int GRAY_WOLF = 0;        // Common
 constexpr int MOONSTONE_WOLF = 22;  // Mighty
 
 std::shared_ptr<Prize> MakePrize(PrizeCategory category, int min, int max, float odds, int wolfID = 0) {
@@ -145,7 +145,11 @@ TEST_F(RewardCardTest, TheShowsCardTurnsItsIconIntoTheWolfAFifthOfASecondLater) 
     EXPECT_FALSE(wolf->Owner().ActiveSelf());
     RunFor(0.15);
     EXPECT_TRUE(wolf->Owner().ActiveSelf());
-    EXPECT_TRUE(card->iconSprite->Owner().transform.Parent()->Owner().GetComponent<engine::ui::TweenAlpha>()->IsForward());
+    EXPECT_TRUE(card->iconSprite->Owner()
+                    .transform.Parent()
+                    ->Owner()
+                    .GetComponent<engine::ui::TweenAlpha>()
+                    ->IsForward());
 }
 
 TEST_F(RewardCardTest, APrizeThatIsNoWolfNeverGetsOne) {

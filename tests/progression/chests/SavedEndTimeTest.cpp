@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "progression/ChestTestSupport.h"
 #include "engine/Engine.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
+#include "progression/ChestTestSupport.h"
 #include "progression/chests/ChestBank.h"
-#include "progression/quests/DailyQuestModel.h"
 #include "progression/events/TimedEvent.h"
+#include "progression/quests/DailyQuestModel.h"
 #include "wolves/daily/DailyRewardTimer.h"
 
 using platform::DateTime;

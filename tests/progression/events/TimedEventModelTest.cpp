@@ -6,8 +6,8 @@
 #include "core/time/CountdownTimer.h"
 #include "core/time/TimeProvider.h"
 #include "progression/events/TimedEventFixture.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 namespace {

@@ -1,11 +1,10 @@
-#include "progression/events/TimedEventScaling.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "progression/events/LimitedTimeEvent.h"
 #include "progression/events/TimedEventFixture.h"
+#include "progression/events/TimedEventScaling.h"
 
 namespace Kestrune {
 namespace {
@@ -50,8 +49,8 @@ TEST(TimedEventScalingTest, TargetsFollowThePlayerLevel) {
 TEST(TimedEventScalingTest, TaskPointsAndResourcePrizesScaleFromWhatWasAuthored) {
     struct Case {
         int level;
-        int hunt, huntOf10;  // × the prey's energy / the rabbit's 20
-        int breed, evolve;   // 30 and 50 × the level's cost / the first level's 10
+        int hunt, huntOf10;                     // × the prey's energy / the rabbit's 20
+        int breed, evolve;                      // 30 and 50 × the level's cost / the first level's 10
         int gold, food, breedOrbs, evolveOrbs;  // × the battle chests' resource factor, halves to even
     };
     const Case cases[] = {
@@ -62,8 +61,8 @@ TEST(TimedEventScalingTest, TaskPointsAndResourcePrizesScaleFromWhatWasAuthored)
     };
     // One event scaled level after level: each scaling starts again from the authored values.
     LimitedTimeEvent event;
-    event.eventTasks = {Task(Type::HUNT), Task(Type::HUNT, 10), Task(Type::BREED), Task(Type::EVOLVE),
-                        Task(Type::BATTLE, 7), Task(Type::NULL_TASK)};
+    event.eventTasks = {Task(Type::HUNT),   Task(Type::HUNT, 10),  Task(Type::BREED),
+                        Task(Type::EVOLVE), Task(Type::BATTLE, 7), Task(Type::NULL_TASK)};
     event.eventPrizes = {Prize(PrizeType::GOLD, 0.2f, 100), Prize(PrizeType::FOOD, 0.4f, 30),
                          Prize(PrizeType::BREEDING_ORBS, 0.6f, 5), Prize(PrizeType::EVOLVE_ORBS, 0.8f, 3),
                          Prize(PrizeType::GEMS, 1.0f, 100)};

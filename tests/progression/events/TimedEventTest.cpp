@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "LogCapture.h"
-#include "progression/quests/QuestTestSupport.h"
 #include "core/time/TimeProvider.h"
 #include "platform/PreferenceStores.h"
 #include "progression/events/TimedEvent.h"
+#include "progression/quests/QuestTestSupport.h"
 
 namespace Kestrune {
 namespace {

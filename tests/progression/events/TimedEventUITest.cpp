@@ -22,8 +22,8 @@
 #include "support/game/MainSceneFixture.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/IOversightHub.h"
-#include "wolves/levels/PlayerXpBank.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/PlayerXpBank.h"
 
 namespace Kestrune {
 namespace {

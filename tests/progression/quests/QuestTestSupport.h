@@ -11,10 +11,10 @@
 #include "progression/quests/CharLevelQuestAssessor.h"
 #include "progression/quests/IQuestHub.h"
 #include "progression/quests/QuestWolfSet.h"
-#include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/roster/CharacterManager.h"
 #include "wolves/levels/PlayerXpBank.h"
 #include "wolves/levels/XPandLevelBank.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace Kestrune::test {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/OversightModel.h"
-#include "game/ScopedVipStore.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
+#include "game/ScopedVipStore.h"
 #include "habitats/IShopNavigator.h"
 #include "platform/ArrayPrefs.h"
 #include "progression/chests/ChestBank.h"
@@ -21,9 +21,9 @@
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/ViewNames.h"
-#include "wolves/roster/CharacterManager.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/roster/CharacterManager.h"
 #include "world/AnimalPrey.h"
 #include "world/CollectController.h"
 
@@ -133,7 +133,8 @@ TEST_F(RewardScreenSceneTest, ChestsWonWithEverySlotFullWaitInOrderForTheSlotsTh
     ChestBank* bank = engine::Service<ChestBank>::Find();
     for (int i = 0; i < 4; ++i) bank->AddChestToNextAvailableSlot(ChestType::BATTLE_NORMAL);
     rewards->battlesReqForChest = 1;
-    const std::vector<ChestType> won{ChestType::BATTLE_UNCOMMON, ChestType::BATTLE_SPECIAL, ChestType::TUTORIAL};
+    const std::vector<ChestType> won{ChestType::BATTLE_UNCOMMON, ChestType::BATTLE_SPECIAL,
+                                     ChestType::TUTORIAL};
     {
         ScriptedDraw draws(won);
         for (std::size_t n = 0; n < won.size(); ++n) {

@@ -26,17 +26,17 @@
 #include "progression/chests/PrizeResource.h"
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "progression/shop/ShopView.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/ViewNames.h"
-#include "wolves/roster/CharacterManager.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/CharacterModelData.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"
 #include "wolves/bodies/FlyingCharacterAnimation.h"
+#include "wolves/bodies/WolfBody.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
-#include "wolves/bodies/WolfBody.h"
+#include "wolves/roster/CharacterManager.h"
 
 using namespace Kestrune;
 

@@ -2,9 +2,9 @@
 
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
+#include "ui/UITestScene.h"
 #include "ui/framework/DialogPanel.h"
 #include "ui/framework/PopupWindow.h"
-#include "ui/UITestScene.h"
 
 namespace {
 

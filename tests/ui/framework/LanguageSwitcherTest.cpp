@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/LanguageSwitcher.h"
 #include "engine/i18n/Localization.h"
 #include "support/UIFixture.h"
+#include "ui/framework/LanguageSwitcher.h"
 #include "ui/framework/UISounds.h"
 
 using engine::i18n::Localization;

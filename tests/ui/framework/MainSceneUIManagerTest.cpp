@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ui/UITestScene.h"
 #include "platform/SandboxReviewPrompt.h"
-#include "ui/ports/IHabitatUI.h"
-#include "ui/ports/IScreenshotShare.h"
-#include "ui/ports/IScreenshotTaker.h"
+#include "ui/UITestScene.h"
 #include "ui/framework/PopupWindow.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIView.h"
+#include "ui/ports/IHabitatUI.h"
+#include "ui/ports/IScreenshotShare.h"
+#include "ui/ports/IScreenshotTaker.h"
 
 using engine::GameObject;
 using namespace Kestrune;

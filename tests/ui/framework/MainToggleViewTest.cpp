@@ -4,10 +4,10 @@
 #include "app/StateMachine.h"
 #include "engine/ui/TweenPosition.h"
 #include "support/UIFixture.h"
-#include "ui/ports/IBattleCameraSource.h"
 #include "ui/framework/MainToggleView.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIParent.h"
+#include "ui/ports/IBattleCameraSource.h"
 
 using namespace Kestrune;
 using engine::GameObject;

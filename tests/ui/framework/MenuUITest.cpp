@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ui/UITestScene.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
 #include "platform/ArrayPrefs.h"
@@ -14,8 +13,9 @@
 #include "platform/RoomOptions.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/SceneTemplates.h"
-#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/UITestScene.h"
 #include "ui/framework/MenuUI.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 using namespace Kestrune;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/UITestScene.h"
 #include "engine/ui/Button.h"
+#include "ui/UITestScene.h"
 #include "ui/framework/PopupWindow.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/TabUI.h"

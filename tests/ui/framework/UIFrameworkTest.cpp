@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ui/UITestScene.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "ui/widgets/ButtonChecks.h"
+#include "ui/UITestScene.h"
 #include "ui/framework/DialogPanel.h"
+#include "ui/framework/UIParent.h"
+#include "ui/widgets/ButtonChecks.h"
 #include "ui/widgets/DigDeeper.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "ui/framework/UIParent.h"
 
 using engine::GameObject;
 using Kestrune::UIFramework;

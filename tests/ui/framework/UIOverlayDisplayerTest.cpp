@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "ui/UITestScene.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Widget.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/SceneTemplates.h"
+#include "ui/UITestScene.h"
+#include "ui/framework/UIOverlay.h"
+#include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/widgets/DisableOutsideRange.h"
 #include "ui/widgets/OverlayIcon.h"
 #include "ui/widgets/UIFollowTarget.h"
-#include "ui/framework/UIOverlay.h"
-#include "ui/framework/UIOverlayDisplayer.h"
 #include "world/FollowView.h"
 
 using namespace Kestrune;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ui/UITestScene.h"
 #include "engine/ui/Button.h"
 #include "platform/ArrayPrefs.h"
+#include "ui/UITestScene.h"
 #include "ui/framework/GoToViewButton.h"
 #include "ui/framework/ReturnToMainButton.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIParentToggler.h"
 #include "ui/framework/UIView.h"
-#include "ui/widgets/Under13ContentHider.h"
 #include "ui/framework/ViewChangeInteractable.h"
+#include "ui/widgets/Under13ContentHider.h"
 
 using namespace Kestrune;
 using engine::GameObject;

@@ -6,9 +6,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "support/UIFixture.h"
+#include "ui/ports/IWolfExperienceSource.h"
 #include "ui/widgets/BarController.h"
 #include "ui/widgets/BarDisplay.h"
-#include "ui/ports/IWolfExperienceSource.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterEntity.h"
 

@@ -15,12 +15,12 @@
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/WebBrowser.h"
+#include "ui/framework/UITween.h"
 #include "ui/widgets/DestroyUIObject.h"
-#include "ui/widgets/IndicatorFlasher.h"
 #include "ui/widgets/InactivityTimer.h"
+#include "ui/widgets/IndicatorFlasher.h"
 #include "ui/widgets/SubmitInputOnDeselect.h"
 #include "ui/widgets/UIModelRotator.h"
-#include "ui/framework/UITween.h"
 #include "ui/widgets/WebsiteLinker.h"
 
 using namespace Kestrune;
@@ -156,7 +156,8 @@ TEST_F(UIWidgetsTest, DestroyUIObjectTellsItsValueThenGoes) {
     Build([&] { icon = Create("Icon")->AddComponent<DestroyUIObject>(); });
     icon->value = 25;
     int landed = 0;
-    auto connection = icon->ObjectDestroyed.Subscribe([&](DestroyUIObject& sender) { landed += sender.value; });
+    auto connection =
+        icon->ObjectDestroyed.Subscribe([&](DestroyUIObject& sender) { landed += sender.value; });
     icon->Destroy();
     EXPECT_EQ(landed, 25);
     RunFrames(1);

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "wolves/BodyFixture.h"
 #include "engine/Time.h"
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/FlyingAnimalMovement.h"
+#include "wolves/BodyFixture.h"
 #include "wolves/bodies/AnimalAnimStateMonitor.h"
 #include "wolves/bodies/AnimationManager.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"

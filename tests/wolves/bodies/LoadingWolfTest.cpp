@@ -4,18 +4,18 @@
 #include "app/BootFixture.h"
 #include "app/OversightModel.h"
 #include "app/Trans.h"
+#include "core/effects/ParticleManager.h"
 #include "engine/Math.h"
 #include "engine/animation/Animator.h"
 #include "wolves/bodies/AnimalAnimStateMonitor.h"
 #include "wolves/bodies/CharModelDataKey.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"
 #include "wolves/bodies/HorseStationaryAnimator.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfBodyStatus.h"
 #include "wolves/bodies/WolfModelDataHolder.h"
 #include "wolves/bodies/WolfSpawner.h"
-#include "core/effects/ParticleManager.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace {
 

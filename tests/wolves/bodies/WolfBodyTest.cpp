@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "wolves/BodyFixture.h"
 #include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
@@ -11,12 +10,13 @@
 #include "locomotion/AnimalMovementSounds.h"
 #include "locomotion/FlyingAnimalMovement.h"
 #include "support/TempDir.h"
+#include "wolves/BodyFixture.h"
 #include "wolves/bodies/BodyPart.h"
-#include "wolves/roster/CharacterData.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/bodies/DisplayHorseAnimator.h"
 #include "wolves/bodies/HorseInteractable.h"
 #include "wolves/bodies/WolfModelDataLibrary.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace {
 

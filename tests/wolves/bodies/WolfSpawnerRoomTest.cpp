@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "wolves/BodyFixture.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "locomotion/FlyingAnimalMovement.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomView.h"
+#include "wolves/BodyFixture.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"

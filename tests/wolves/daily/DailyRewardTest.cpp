@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/OversightModel.h"
-#include "tutorial/TutorialEvent.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/Transform.h"
@@ -16,18 +15,19 @@
 #include "engine/ui/Sprite.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
+#include "tutorial/steps/TutorialEvent.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/BankTestSupport.h"
-#include "wolves/roster/CharacterData.h"
-#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/currencies/SupplyAssets.h"
+#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/daily/DailyPrizePanel.h"
 #include "wolves/daily/DailyRewardController.h"
 #include "wolves/daily/DailyRewardDialog.h"
 #include "wolves/daily/DailyRewardModel.h"
 #include "wolves/daily/DailyRewardTimer.h"
 #include "wolves/levels/PlayerXpBank.h"
-#include "wolves/currencies/SupplyAssets.h"
-#include "wolves/currencies/SupplyContainer.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 namespace {

@@ -11,12 +11,12 @@
 #include "ui/widgets/BarDisplay.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/BankTestSupport.h"
-#include "wolves/roster/CharacterData.h"
-#include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/levels/LoyaltyPointLabel.h"
 #include "wolves/levels/LoyaltyPointsBank.h"
 #include "wolves/levels/LoyaltyPointsBar.h"
 #include "wolves/levels/LoyaltyPointsUIParent.h"
+#include "wolves/roster/CharacterData.h"
+#include "wolves/roster/CharacterDataContainer.h"
 
 namespace Kestrune {
 namespace {

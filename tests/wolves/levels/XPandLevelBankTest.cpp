@@ -6,11 +6,11 @@
 #include "engine/Random.h"
 #include "platform/ArrayPrefs.h"
 #include "wolves/BankTestSupport.h"
+#include "wolves/levels/XPandLevelBank.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterManager.h"
 #include "wolves/roster/DifficultyCurves.h"
 #include "wolves/roster/WolfSaveCodec.h"
-#include "wolves/levels/XPandLevelBank.h"
 
 namespace Kestrune {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/Random.h"
 #include "platform/PreferenceStores.h"
+#include "wolves/bodies/RandomHorseDataGenerator.h"
 #include "wolves/roster/CharacterData.h"
 #include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/bodies/RandomHorseDataGenerator.h"
 
 namespace Kestrune {
 namespace {
