@@ -23,6 +23,7 @@
 #include "ClockLead.h"
 #include "core/util/WholeNumber.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 
 namespace kestrune_app {
 
@@ -289,7 +290,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
                             : platform::FakeDeviceClock::StartingAt(platform::DeviceClock::Instance())),
       engine_(std::make_unique<engine::Engine>()) {
     realClock_ = &platform::DeviceClock::Instance();
-    platform::DeviceClock::Install(&clock_);
+    engine::Service<const platform::DeviceClock>::Register(&clock_);
     std::string lockError;
     saveLock_ = SaveDirectoryLock::Acquire(options_.saveDir, lockError);
     if (!saveLock_) StopStart(lockError);
@@ -320,7 +321,7 @@ FrontEnd::~FrontEnd() {
     for (auto it = shutdownSteps_.rbegin(); it != shutdownSteps_.rend(); ++it) (*it)();
     SaveClockLead();
     engine::Log::SetSink(nullptr);
-    platform::DeviceClock::Install(nullptr);
+    engine::Service<const platform::DeviceClock>::Reset();
 }
 
 void FrontEnd::AddShutdownStep(std::function<void()> step) {

@@ -25,6 +25,7 @@
 #include "UICommands.h"
 #include "WorldCommands.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/i18n/Localization.h"
 #include "platform/DeviceClock.h"
 #include "platform/PreferenceStores.h"
@@ -49,7 +50,8 @@ std::optional<SaveNotice> OpenSave(FrontEnd& frontEnd) {
     std::optional<SaveNotice> notice;
     std::shared_ptr<platform::SqlitePrefsDatabase> db = platform::SqlitePrefsDatabase::Open(dir, &notice);
     if (db) {
-        platform::Prefs::Install(&db->Plain(), &db->Second());
+        engine::Service<platform::PlainStore>::Register(&db->Plain());
+        engine::Service<platform::SecondStore>::Register(&db->Second());
         notice = db->StartupNotice();
         auto commit = std::make_shared<engine::Connection>(
             frontEnd.Engine().FrameEnded.Subscribe([raw = db.get()] { raw->CommitFrame(); }));
@@ -65,7 +67,8 @@ std::optional<SaveNotice> OpenSave(FrontEnd& frontEnd) {
             commit->Disconnect();
             db->Close();
             failing->Disconnect();
-            platform::Prefs::Install(nullptr, nullptr);
+            engine::Service<platform::PlainStore>::Reset();
+            engine::Service<platform::SecondStore>::Reset();
         });
     }
 
@@ -73,10 +76,10 @@ std::optional<SaveNotice> OpenSave(FrontEnd& frontEnd) {
     // A run on a fixed --clock starts there, not where the saved clock would continue.
     clock->Start(dir, frontEnd.Settings().clock ? platform::UnbiasedClock::Base::DeviceTime
                                                 : platform::UnbiasedClock::Base::Saved);
-    platform::UnbiasedClock::Install(clock.get());
+    engine::Service<const platform::UnbiasedClock>::Register(clock.get());
     frontEnd.AddShutdownStep([clock] {
         clock->Save();
-        platform::UnbiasedClock::Install(nullptr);
+        engine::Service<const platform::UnbiasedClock>::Reset();
     });
     return notice;
 }

@@ -15,6 +15,7 @@
 #include "core/util/GameSettings.h"
 #include "core/util/ProfanityCheck.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/i18n/Localization.h"
 #include "habitats/IShopNavigator.h"
@@ -37,8 +38,8 @@ constexpr const char* LANGUAGE_KEY = "Language";
 
 void InstallNotifications(FrontEnd& frontEnd) {
     auto notifications = std::make_shared<platform::FileLocalNotifications>(frontEnd.Settings().saveDir);
-    platform::LocalNotifications::Install(notifications.get());
-    frontEnd.AddShutdownStep([notifications] { platform::LocalNotifications::Install(nullptr); });
+    engine::Service<platform::LocalNotifications>::Register(notifications.get());
+    frontEnd.AddShutdownStep([notifications] { engine::Service<platform::LocalNotifications>::Reset(); });
     frontEnd.AddCommand("notifications", "notifications", "list the pending local notifications",
                         [&frontEnd](const FrontEnd::Args& args, std::string& error) {
                             if (!args.empty()) {
@@ -62,9 +63,9 @@ void InstallRoomService(FrontEnd& frontEnd) {
     engine::Engine& engine = frontEnd.Engine();
     auto client = std::make_shared<platform::InProcessRoomClient>(
         *service, [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); });
-    platform::RoomClient::Install(client.get());
+    engine::Service<platform::RoomClient>::Register(client.get());
     frontEnd.AddShutdownStep([service, client]() mutable {
-        platform::RoomClient::Install(nullptr);
+        engine::Service<platform::RoomClient>::Reset();
         client.reset();
         service.reset();
     });

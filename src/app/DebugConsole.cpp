@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/Time.h"
 #include "engine/ui/TextInput.h"
 #include "platform/ArrayPrefs.h"
@@ -341,7 +342,7 @@ void DebugConsole::GoToMainScene(int) {
 MockTimeProvider& DebugConsole::UseMockTime() {
     if (!usingMockTime || !mockTimeProvider) {
         mockTimeProvider = std::make_shared<MockTimeProvider>();
-        TimeProvider::SetInstance(mockTimeProvider);
+        engine::Service<TimeProvider>::Register(mockTimeProvider);
         usingMockTime = true;
     }
     return *mockTimeProvider;

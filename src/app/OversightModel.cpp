@@ -1,6 +1,7 @@
 #include "app/OversightModel.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "abilities/AbilityCardBank.h"
@@ -10,6 +11,7 @@
 #include "core/time/PreferencesUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "habitats/HabitatModel.h"
 #include "platform/PreferenceStores.h"
 #include "progression/chests/ChestBank.h"
@@ -52,10 +54,11 @@ void OversightModel::OnCreate() {
     chestBank = std::make_unique<ChestBank>();
     // Timed actions are skipped with the scene's gems; short of them, the gem offer for the price opens.
     engine::Ref<OversightModel> self(this);
-    GemPayment::Install([](int gems) { return SupplyContainer::GemSupply().UseSupply(gems); },
-                        [self](int gemCost) {
-                            if (OversightModel* hub = self.Get()) hub->ShowGemIAP(gemCost);
-                        });
+    engine::Service<GemPayment>::Register(std::make_shared<GemPayment>(
+        GemPayment{[](int gems) { return SupplyContainer::GemSupply().UseSupply(gems); },
+                   [self](int gemCost) {
+                       if (OversightModel* hub = self.Get()) hub->ShowGemIAP(gemCost);
+                   }}));
 }
 
 void OversightModel::OnBegin() {
@@ -81,7 +84,7 @@ void OversightModel::OnDestroy() {
     PayRemainingRewards();
     if (engine::Service<IOversightHub>::Is(this)) {
         engine::Service<IOversightHub>::Reset();
-        GemPayment::Install({}, {});
+        engine::Service<GemPayment>::Reset();
     }
 }
 

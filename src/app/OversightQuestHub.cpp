@@ -2,8 +2,17 @@
 
 #include "app/OversightModel.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 
 namespace Kestrune {
+
+void OversightQuestHub::OnCreate() {
+    engine::Service<IQuestHub>::Register(this);
+}
+
+void OversightQuestHub::OnDestroy() {
+    engine::Service<IQuestHub>::Unregister(this);
+}
 
 OversightModel* OversightQuestHub::Hub() {
     if (!oversightModel) oversightModel = Owner().GetComponent<OversightModel>();

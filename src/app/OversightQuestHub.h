@@ -15,6 +15,9 @@ public:
     // The hub; taken from this object when left unset.
     engine::Ref<OversightModel> oversightModel;
 
+    void OnCreate() override;
+    void OnDestroy() override;
+
     PlayerXpBank* GetPlayerXpBank() override;
     XPandLevelBank* GetXpAndLevelBank() override;
     void GrantLevelUpRewards(int newPlayerLevel) override;

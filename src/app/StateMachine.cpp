@@ -3,6 +3,15 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Service.h"
+
+void StateMachine::OnCreate() {
+    engine::Service<IGameStateMachine>::Register(this);
+}
+
+void StateMachine::OnDestroy() {
+    engine::Service<IGameStateMachine>::Unregister(this);
+}
 
 void StateMachine::StartMachine(StateNames startingState) {
     const int n = static_cast<int>(states.size());

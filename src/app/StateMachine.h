@@ -25,7 +25,9 @@ public:
     }
     engine::Component* StateComponent(StateNames state) const override;
 
+    void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     engine::Ref<State> activeState;
     StateMachineDictionary states;

@@ -9,9 +9,9 @@
 #include "battle/BattleElephantController.h"
 #include "battle/BattleEntitySpawner.h"
 #include "battle/BattleMovement.h"
+#include "battle/BattleRig.h"
 #include "battle/BattleTeamEntityData.h"
 #include "battle/BattleWolfController.h"
-#include "battle/EntitySpawnPoint.h"
 #include "battle/TurnBasedBattleController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -20,47 +20,24 @@
 
 namespace Kestrune {
 
-namespace {
-constexpr float SIDE_DISTANCE = 10;
-constexpr float MEMBER_SPACING = 4;
-}  // namespace
-
 HeadlessBattle::HeadlessBattle(engine::Engine& engine)
     : engine_(engine), previousSpawner_(IBattleBodySpawner::Get()) {
     IBattleBodySpawner::Set(this);
     engine_.BeginBatch();
     engine::GameObject* root = engine_.CreateObject("BattleArena");
     root_ = root;
-    auto* arena = root->AddComponent<BattleArenaResource>();
-    arena_ = arena;
-    for (int side = 0; side < 2; ++side) {
-        for (int i = 0; i < arena->maxEntitiesPerTeam; ++i) {
-            engine::GameObject* point =
-                engine_.CreateObject((side == 0 ? "Left" : "Right") + std::to_string(i + 1), root);
-            const float z = side == 0 ? -SIDE_DISTANCE / 2 : SIDE_DISTANCE / 2;
-            point->transform.SetPosition({(static_cast<float>(i) - 1) * MEMBER_SPACING, 0, z});
-            point->transform.LookAt({(static_cast<float>(i) - 1) * MEMBER_SPACING, 0, -z});
-            auto* spawnPoint = point->AddComponent<EntitySpawnPoint>();
-            (side == 0 ? arena->leftSpawnPoints : arena->rightSpawnPoints).emplace_back(spawnPoint);
-        }
-    }
-    auto* turns = root->AddComponent<TurnBasedBattleController>();
-    auto* queue = root->AddComponent<ActionExecutionHandler>();
-    auto* ai = root->AddComponent<BattleAI>();
+    const BattleRig rig = BuildBattleRig(root);
     auto* player = root->AddComponent<AutoPlayerSelection>();
     engine_.EndBatch();
-    turns_ = turns;
-    queue_ = queue;
-    ai_ = ai;
+    arena_ = rig.arena;
+    turns_ = rig.turns;
+    queue_ = rig.queue;
+    ai_ = rig.ai;
     player_ = player;
-    arena->turnBasedController = turns;
-    turns->battleArenaResource = arena;
-    turns->actionExecutionHandler = queue;
-    turns->battleAI = ai;
-    turns->playerAbilitySelectionHandler = player;
-    player->chooser = ai;
-    queue->quickTimeManager = &quickTime;
-    completed_ = turns->BattleCompleted.Subscribe([this](int winner) { winner_ = winner; });
+    rig.turns->playerAbilitySelectionHandler = player;
+    player->chooser = rig.ai;
+    rig.queue->quickTimeManager = &quickTime;
+    completed_ = rig.turns->BattleCompleted.Subscribe([this](int winner) { winner_ = winner; });
 }
 
 HeadlessBattle::~HeadlessBattle() {

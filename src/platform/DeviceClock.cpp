@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "engine/Service.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/SystemDeviceClock.h"
 
@@ -25,17 +26,7 @@ std::uint64_t& InstallCount() {
 
 const DeviceClock& DeviceClock::Instance() {
     static const SystemDeviceClock system;
-    const DeviceClock* installed = Installed();
-    return installed ? *installed : system;
-}
-
-void DeviceClock::Install(const DeviceClock* clock) {
-    Installed() = clock;
-    ++InstallCount();
-}
-
-std::uint64_t DeviceClock::Installs() {
-    return InstallCount();
+    return engine::Service<const DeviceClock>::FindOr(system);
 }
 
 std::int64_t SystemDeviceClock::UtcMicros() const {

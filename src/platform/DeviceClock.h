@@ -23,12 +23,9 @@ public:
     // The device's local time (notifications use it; the game clock does not).
     DateTime Now() const { return ToLocal(UtcMicros()); }
 
-    // The clock in use; until something is installed, the system's.
+    // The clock registered with engine::Service<const DeviceClock> (not owned), or by default the
+    // system's.
     static const DeviceClock& Instance();
-    // Not owned; nullptr goes back to the system clock.
-    static void Install(const DeviceClock* clock);
-    // Counts the installs, so whatever was built over the clock in use can tell it was swapped.
-    static std::uint64_t Installs();
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Service.h"
+
 namespace platform {
 
 namespace {
@@ -73,8 +75,6 @@ namespace {
 struct Installed {
     std::unique_ptr<InMemoryPlainStore> ownPlain = std::make_unique<InMemoryPlainStore>();
     std::unique_ptr<InMemorySecondStore> ownSecond = std::make_unique<InMemorySecondStore>();
-    PlainStore* plain = nullptr;
-    SecondStore* second = nullptr;
 };
 Installed& State() {
     static Installed state;
@@ -83,21 +83,15 @@ Installed& State() {
 }  // namespace
 
 PlainStore& Prefs::Plain() {
-    auto& s = State();
-    return s.plain ? *s.plain : *s.ownPlain;
+    return engine::Service<PlainStore>::FindOr(*State().ownPlain);
 }
 SecondStore& Prefs::Second() {
-    auto& s = State();
-    return s.second ? *s.second : *s.ownSecond;
-}
-void Prefs::Install(PlainStore* plain, SecondStore* second) {
-    State().plain = plain;
-    State().second = second;
+    return engine::Service<SecondStore>::FindOr(*State().ownSecond);
 }
 void Prefs::ResetInMemory() {
+    engine::Service<PlainStore>::Reset();
+    engine::Service<SecondStore>::Reset();
     auto& s = State();
-    s.plain = nullptr;
-    s.second = nullptr;
     s.ownPlain = std::make_unique<InMemoryPlainStore>();
     s.ownSecond = std::make_unique<InMemorySecondStore>();
 }

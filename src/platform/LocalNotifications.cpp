@@ -1,20 +1,13 @@
 #include "platform/LocalNotifications.h"
 
+#include "engine/Service.h"
 #include "platform/RecordingLocalNotifications.h"
 
 namespace platform {
 
-namespace {
-LocalNotifications* installed = nullptr;
-}
-
 LocalNotifications& LocalNotifications::Instance() {
-    static RecordingLocalNotifications fallback;
-    return installed ? *installed : fallback;
-}
-
-void LocalNotifications::Install(LocalNotifications* notifications) {
-    installed = notifications;
+    static RecordingLocalNotifications inMemory;
+    return engine::Service<LocalNotifications>::FindOr(inMemory);
 }
 
 }  // namespace platform

@@ -24,10 +24,9 @@ public:
     // Ordered by id.
     virtual std::vector<ScheduledNotification> Pending() const = 0;
 
-    // The service in use; until something is installed, one that keeps them in memory only.
+    // The service registered with engine::Service<LocalNotifications> (not owned), or by default one
+    // that keeps them in memory only.
     static LocalNotifications& Instance();
-    // Not owned; nullptr goes back to the in-memory one.
-    static void Install(LocalNotifications* notifications);
 };
 
 }  // namespace platform

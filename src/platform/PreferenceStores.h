@@ -37,15 +37,14 @@ public:
     virtual void DeleteAll() = 0;
 };
 
-// Service locator for the two stores the game reads and writes. Until something is installed
-// both are in-memory stores, so code and tests never meet a missing store.
+// The two stores the game reads and writes: the ones registered with engine::Service<PlainStore> and
+// engine::Service<SecondStore> (not owned), or by default in-memory stores, so code and tests never
+// meet a missing store.
 class Prefs {
 public:
     static PlainStore& Plain();
     static SecondStore& Second();
-    // Not owned; nullptr goes back to the built-in in-memory stores.
-    static void Install(PlainStore* plain, SecondStore* second);
-    // Fresh, empty in-memory stores (tests).
+    // Unregisters both and starts fresh, empty in-memory stores (tests).
     static void ResetInMemory();
 };
 

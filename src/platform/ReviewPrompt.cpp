@@ -1,23 +1,13 @@
 #include "platform/ReviewPrompt.h"
 
+#include "engine/Service.h"
 #include "platform/SandboxReviewPrompt.h"
 
 namespace platform {
 
-namespace {
-ReviewPrompt*& Installed() {
-    static ReviewPrompt* installed = nullptr;
-    return installed;
-}
-}  // namespace
-
 ReviewPrompt& ReviewPrompt::Get() {
     static SandboxReviewPrompt builtIn;
-    return Installed() ? *Installed() : builtIn;
-}
-
-void ReviewPrompt::Install(ReviewPrompt* prompt) {
-    Installed() = prompt;
+    return engine::Service<ReviewPrompt>::FindOr(builtIn);
 }
 
 }  // namespace platform

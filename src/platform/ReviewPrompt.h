@@ -24,10 +24,8 @@ public:
     virtual void RequestReviewFlow(RequestDone done) = 0;
     virtual void LaunchReviewFlow(const ReviewInfo& info, LaunchDone done) = 0;
 
-    // Service locator; until something is installed a sandbox prompt serves.
+    // The prompt registered with engine::Service<ReviewPrompt> (not owned), or by default a sandbox.
     static ReviewPrompt& Get();
-    // Not owned; nullptr goes back to the built-in sandbox.
-    static void Install(ReviewPrompt* prompt);
 };
 
 }  // namespace platform

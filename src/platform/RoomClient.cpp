@@ -1,18 +1,14 @@
 #include "platform/RoomClient.h"
 
 #include "engine/Engine.h"
+#include "engine/Service.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 
 namespace platform {
 
-namespace {
-RoomClient* installed = nullptr;
-}
-
 RoomClient& RoomClient::Instance() {
-    if (installed) return *installed;
-    // Nothing installed (a test that does not care): a private in-process service on the current engine.
+    if (RoomClient* registered = engine::Service<RoomClient>::Find()) return *registered;
     static InProcessRoomService service;
     static InProcessRoomClient fallback(service, [](std::function<void()> action) {
         if (auto* e = engine::Engine::Current()) e->MainThread().Post(std::move(action));
@@ -21,11 +17,7 @@ RoomClient& RoomClient::Instance() {
 }
 
 bool RoomClient::IsInstalled() {
-    return installed != nullptr;
-}
-
-void RoomClient::Install(RoomClient* client) {
-    installed = client;
+    return engine::Service<RoomClient>::Find() != nullptr;
 }
 
 }  // namespace platform

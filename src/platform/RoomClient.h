@@ -93,10 +93,10 @@ protected:
     }
 
 public:
-    // The client in use. Not owned; must be installed before the game asks for it.
+    // The client registered with engine::Service<RoomClient> (not owned). With none registered (a
+    // test that does not care), a private in-process service on the current engine serves.
     static RoomClient& Instance();
     static bool IsInstalled();
-    static void Install(RoomClient* client);
 };
 
 }  // namespace platform

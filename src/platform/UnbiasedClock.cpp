@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "platform/DeviceClock.h"
 
 namespace platform {
@@ -81,20 +82,17 @@ DateTime UnbiasedClock::Now() const {
 }
 
 const UnbiasedClock& UnbiasedClock::Instance() {
-    if (const UnbiasedClock* installed = Installed()) return *installed;
-    // Built over the device clock in use and made again when another one is installed, so it never
+    if (const UnbiasedClock* registered = engine::Service<const UnbiasedClock>::Find()) return *registered;
+    // Built over the device clock in use and made again when another one is registered, so it never
     // reads a device clock that is gone.
     static std::unique_ptr<UnbiasedClock> builtIn;
     static std::uint64_t builtOver = 0;
-    if (!builtIn || builtOver != DeviceClock::Installs()) {
+    const std::uint64_t deviceChanges = engine::Service<const DeviceClock>::Changes();
+    if (!builtIn || builtOver != deviceChanges) {
         builtIn = std::make_unique<UnbiasedClock>(DeviceClock::Instance());
-        builtOver = DeviceClock::Installs();
+        builtOver = deviceChanges;
     }
     return *builtIn;
-}
-
-void UnbiasedClock::Install(const UnbiasedClock* clock) {
-    Installed() = clock;
 }
 
 }  // namespace platform

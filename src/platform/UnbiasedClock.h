@@ -30,11 +30,10 @@ public:
     std::int64_t UtcMicros() const;
     DateTime Now() const;
 
-    // The clock the game uses; until something is installed, one over the installed device clock (made
-    // again when the device clock is swapped, so ask afresh rather than keep the reference).
+    // The clock the game uses: the one registered with engine::Service<const UnbiasedClock> (not
+    // owned), or by default one over the device clock in use (made again when the device clock is
+    // swapped, so ask afresh rather than keep the reference).
     static const UnbiasedClock& Instance();
-    // Not owned; nullptr goes back to the built-in one.
-    static void Install(const UnbiasedClock* clock);
 
 private:
     const DeviceClock& device_;

@@ -9,15 +9,14 @@
 #include "battle/AbilityButton.h"
 #include "battle/AbilitySelectionUI.h"
 #include "battle/ActionExecutionHandler.h"
-#include "battle/BattleAI.h"
 #include "battle/BattleArenaResource.h"
 #include "battle/BattleCamera.h"
 #include "battle/BattleController.h"
 #include "battle/BattleEntityOverlay.h"
 #include "battle/BattleOverlayManager.h"
+#include "battle/BattleRig.h"
 #include "battle/BattleTransitionUI.h"
 #include "battle/BattleUIManager.h"
-#include "battle/EntitySpawnPoint.h"
 #include "battle/PlayerAbilitySelectionHandler.h"
 #include "battle/PlayerActionSelectionHandler.h"
 #include "battle/TurnBasedBattleController.h"
@@ -59,8 +58,6 @@ namespace {
 using engine::GameObject;
 using engine::i18n::Term;
 
-constexpr float SIDE_DISTANCE = 10;
-constexpr float MEMBER_SPACING = 4;
 constexpr const char* ARROW_TEMPLATE = "BattleTargetArrow";
 constexpr const char* OVERLAY_TEMPLATE = "BattleEntityOverlay";
 constexpr const char* FLOATING_TEMPLATE = "BattleFloatingText";
@@ -151,29 +148,15 @@ AbilitySelectionUI* BuildAbilityBar(GameObject* battleUi) {
 BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts) {
     // The arena, moved to the area's battle placement when a battle opens.
     GameObject* root = engine::CreateObject("BattleArena");
-    auto* arena = root->AddComponent<BattleArenaResource>();
-    for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < arena->maxEntitiesPerTeam; ++i) {
-            GameObject* point =
-                engine::CreateObject((side == 0 ? "Left" : "Right") + std::to_string(i + 1), root);
-            const float z = side == 0 ? -SIDE_DISTANCE / 2 : SIDE_DISTANCE / 2;
-            point->transform.SetLocalPosition({(static_cast<float>(i) - 1) * MEMBER_SPACING, 0, z});
-            point->transform.LookAt(point->transform.Position() + engine::Vector3(0, 0, -z));
-            (side == 0 ? arena->leftSpawnPoints : arena->rightSpawnPoints)
-                .emplace_back(point->AddComponent<EntitySpawnPoint>());
-        }
+    const BattleRig rig = BuildBattleRig(root);
+    BattleArenaResource* arena = rig.arena;
+    TurnBasedBattleController* turns = rig.turns;
+    ActionExecutionHandler* queue = rig.queue;
     root->AddComponent<BattleController>();
     root->AddComponent<BattleEntityAreas>();
-    auto* turns = root->AddComponent<TurnBasedBattleController>();
-    auto* queue = root->AddComponent<ActionExecutionHandler>();
-    auto* ai = root->AddComponent<BattleAI>();
     auto* services = root->AddComponent<BattleSceneServices>();
     services->actionExecutionHandler = queue;
     if (parts.quickTime) services->quickTimeHandler = BuildBattleQuickTime(*parts.quickTime);
-    arena->turnBasedController = turns;
-    turns->battleArenaResource = arena;
-    turns->actionExecutionHandler = queue;
-    turns->battleAI = ai;
 
     // The battle camera looks over the arena; it is on only during a battle.
     GameObject* cameraObject = engine::CreateObject("BattleCamera", root);

@@ -14,7 +14,7 @@ void AreaBlockade::OnDisable() {
 }
 
 void AreaBlockade::SetClosed(bool closed) {
-    if (auto* navigation = engine::NavigationWorld::Instance())
+    if (auto* navigation = engine::NavigationWorld::Of(Owner().OwnerEngine()))
         navigation->SetBlockadeOpen(Owner().Name(), !closed);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UIInput.h"
@@ -24,8 +25,8 @@ engine::GameObject* PlayersWolf() {
 }
 
 MainViewNavigator* Navigator() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->FindObjectOfType<MainViewNavigator>() : nullptr;
+    MainViewNavigator* navigator = engine::Service<MainViewNavigator>::Find();
+    return navigator && navigator->Owner().ActiveInHierarchy() ? navigator : nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UIInput.h"
@@ -36,8 +37,8 @@ bool InBattle() {
 }  // namespace
 
 MainViewNavigator* FollowView::Navigator() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->FindObjectOfType<MainViewNavigator>() : nullptr;
+    MainViewNavigator* navigator = engine::Service<MainViewNavigator>::Find();
+    return navigator && navigator->Owner().ActiveInHierarchy() ? navigator : nullptr;
 }
 
 void FollowView::OnCreate() {

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/particles/ParticleEffectLibrary.h"
@@ -82,7 +83,7 @@ void HorseFreeLookCam::OnDisable() {
     // The overhead view takes the world's taps back; it stayed enabled under the follow view, so it
     // would not claim them again by itself.
     if (engine::ui::UIInput::FallThrough() == &Owner()) {
-        const MainViewNavigator* overhead = Owner().OwnerEngine().FindObjectOfType<MainViewNavigator>();
+        const MainViewNavigator* overhead = engine::Service<MainViewNavigator>::Find();
         engine::ui::UIInput::SetFallThrough(overhead && overhead->IsActiveAndEnabled() ? &overhead->Owner()
                                                                                        : nullptr);
     }

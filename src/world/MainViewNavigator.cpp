@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCamera.h"
@@ -48,6 +49,15 @@ void MainViewNavigator::SetPlayerHorse(AnimalMovement* horse) {
 
 bool MainViewNavigator::JoystickStyle() {
     return !SettingsController::StandardNavigationEnabled();
+}
+
+// The world screens' one rig: the views, the quests' "go" buttons and the taps reach it here.
+void MainViewNavigator::OnCreate() {
+    engine::Service<MainViewNavigator>::Register(this);
+}
+
+void MainViewNavigator::OnDestroy() {
+    engine::Service<MainViewNavigator>::Unregister(this);
 }
 
 void MainViewNavigator::OnBegin() {

@@ -70,9 +70,11 @@ public:
     void OnDrag(const engine::ui::PointerEvent& event) override;
     void OnDragEnd(const engine::ui::PointerEvent& event) override;
 
+    void OnCreate() override;
     void OnBegin() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnLateFrame() override;
 
 private:

@@ -10,6 +10,7 @@
 #include "app/TransDDOL.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/PreferencesUtility.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/i18n/Localization.h"
@@ -31,9 +32,9 @@ class BootFixture : public EngineFixture {
 protected:
     BootFixture() {
         platform::Prefs::ResetInMemory();
-        platform::DeviceClock::Install(&clock);
-        platform::LocalNotifications::Install(&notifications);
-        platform::RoomClient::Install(&client);
+        engine::Service<const platform::DeviceClock>::Register(&clock);
+        engine::Service<platform::LocalNotifications>::Register(&notifications);
+        engine::Service<platform::RoomClient>::Register(&client);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
         engine::AudioClipLibrary::Shared().LoadShippedClips();
         auto& localization = engine::i18n::Localization::Shared();
@@ -47,9 +48,9 @@ protected:
         // The scenes' registration installs the shipped body parts for reward lists.
         Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr);
-        platform::RoomClient::Install(nullptr);
-        platform::LocalNotifications::Install(nullptr);
-        platform::DeviceClock::Install(nullptr);
+        engine::Service<platform::RoomClient>::Reset();
+        engine::Service<platform::LocalNotifications>::Reset();
+        engine::Service<const platform::DeviceClock>::Reset();
         // The language and tables set above would carry into whatever test runs next.
         engine::i18n::Localization::Shared().Reset();
     }

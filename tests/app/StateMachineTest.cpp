@@ -5,6 +5,8 @@
 
 #include "EngineFixture.h"
 #include "app/StateMachine.h"
+#include "core/util/IGameStateMachine.h"
+#include "engine/Service.h"
 
 namespace {
 
@@ -40,6 +42,22 @@ protected:
     StateMachine* machine = nullptr;
     std::vector<std::string> calls;
 };
+
+// Code below the app reaches the machine through the locator, not by searching the scene, so a
+// stand-in that is no scene object serves it as well.
+TEST_F(StateMachineTest, CodeBelowTheAppReachesTheRegisteredMachine) {
+    class FixedMachine final : public IGameStateMachine {
+    public:
+        std::optional<StateNames> RunningState() const override { return StateNames::Battle; }
+        engine::Component* StateComponent(StateNames) const override { return nullptr; }
+    } fixed;
+
+    EXPECT_EQ(IGameStateMachine::Find(engine), machine);
+    engine::Service<IGameStateMachine>::Register(&fixed);
+    EXPECT_EQ(IGameStateMachine::Find(engine), &fixed);
+    engine::Service<IGameStateMachine>::Reset();
+    EXPECT_EQ(IGameStateMachine::Find(engine), nullptr);
+}
 
 TEST_F(StateMachineTest, FirstStartReceivesNormalAsThePreviousState) {
     machine->StartMachine(StateNames::Hunt);

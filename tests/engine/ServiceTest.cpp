@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -67,6 +69,24 @@ TEST_F(ServiceTest, AComponentServiceReadsNullOnceItsObjectIsDestroyed) {
     engine.Destroy(holder);
     engine.Step(0.02f);
     EXPECT_EQ(engine::Service<ITestClock>::Find(), nullptr);
+}
+
+TEST_F(ServiceTest, FindOrNamesTheDefaultAndASharedServiceLivesWhileRegistered) {
+    FixedTestClock fallback;
+    EXPECT_EQ(&engine::Service<ITestClock>::FindOr(fallback), &fallback);
+
+    std::weak_ptr<ITestClock> watched;
+    {
+        auto shared = std::make_shared<FixedTestClock>();
+        watched = shared;
+        engine::Service<ITestClock>::Register(shared);
+    }
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(&engine::Service<ITestClock>::FindOr(fallback), watched.lock().get());
+    engine::Service<ITestClock>::Reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(&engine::Service<ITestClock>::FindOr(fallback), &fallback);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "LookScreens.h"
 #include "ProcessRun.h"
+#include "engine/Service.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
@@ -43,9 +44,11 @@ Saved ReadSave(const test::TempDir& dir) {
     if (!db) return saved;
     saved.energy = db->Second().GetInt("EnergySupply", -1);
     saved.battlesTowardsChest = db->Second().GetInt("numBattlesCompletedForChest", -1);
-    platform::Prefs::Install(&db->Plain(), &db->Second());
+    engine::Service<platform::PlainStore>::Register(&db->Plain());
+    engine::Service<platform::SecondStore>::Register(&db->Second());
     saved.wolfXp = platform::ArrayPrefs::GetIntArray("WolfData_0_XP");
-    platform::Prefs::Install(nullptr, nullptr);
+    engine::Service<platform::PlainStore>::Reset();
+    engine::Service<platform::SecondStore>::Reset();
     db->Close();
     return saved;
 }

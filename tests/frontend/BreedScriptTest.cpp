@@ -5,6 +5,7 @@
 
 #include "LookScreens.h"
 #include "ProcessRun.h"
+#include "engine/Service.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
@@ -35,7 +36,8 @@ void MakeSaveWithTwoWolves(const test::TempDir& dir, int wolfXp) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
     ASSERT_TRUE(db);
-    platform::Prefs::Install(&db->Plain(), &db->Second());
+    engine::Service<platform::PlainStore>::Register(&db->Plain());
+    engine::Service<platform::SecondStore>::Register(&db->Second());
     for (const char* field : {"_CharacterID", "_Personality", "_Health", "_Attack", "_Speed", "_Hunting",
                               "_Evolution", "_Likes"}) {
         const std::string key = std::string("WolfData_0") + field;
@@ -50,7 +52,8 @@ void MakeSaveWithTwoWolves(const test::TempDir& dir, int wolfXp) {
     ASSERT_EQ(names.size(), 1u);
     names.push_back("Shadow");
     platform::ArrayPrefs::SetStringArray("WolfData_0_Name", names);
-    platform::Prefs::Install(nullptr, nullptr);
+    engine::Service<platform::PlainStore>::Reset();
+    engine::Service<platform::SecondStore>::Reset();
     db->Close();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ProcessRun.h"
+#include "engine/Service.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
@@ -50,12 +51,14 @@ Drawn Play(const test::TempDir& dir, const std::string& save, const std::string&
 
     auto db = platform::SqlitePrefsDatabase::Open(path);
     if (!db) return run;
-    platform::Prefs::Install(&db->Plain(), &db->Second());
+    engine::Service<platform::PlainStore>::Register(&db->Plain());
+    engine::Service<platform::SecondStore>::Register(&db->Second());
     run.dailyKinds = platform::ArrayPrefs::GetIntArray("DailyQuestTypes");
     run.dailyQuantities = platform::ArrayPrefs::GetIntArray("DailyQuestReqQuantity");
     for (const char* key : {"GoldSupply", "GemSupply", "MeatSupply", "BreedOrbSupply", "EvolveOrbSupply"})
         run.supplies.push_back(db->Second().GetInt(key, -1));
-    platform::Prefs::Install(nullptr, nullptr);
+    engine::Service<platform::PlainStore>::Reset();
+    engine::Service<platform::SecondStore>::Reset();
     db->Close();
     return run;
 }

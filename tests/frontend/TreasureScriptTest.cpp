@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ProcessRun.h"
+#include "engine/Service.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SqlitePrefsDatabase.h"
@@ -66,10 +67,12 @@ TEST(TreasureScriptTest, AWolfPicksUpATreasureByTouchAndARestartKeepsTheCreditAn
     ASSERT_TRUE(db);
     EXPECT_EQ(db->Second().GetInt("GoldSupply"), gold ? 10101 : 10100);
     EXPECT_EQ(db->Second().GetInt("GemSupply"), gold ? 21 : 22);
-    platform::Prefs::Install(&db->Plain(), &db->Second());
+    engine::Service<platform::PlainStore>::Register(&db->Plain());
+    engine::Service<platform::SecondStore>::Register(&db->Second());
     const std::size_t left = platform::ArrayPrefs::GetIntArray("currentlyUsedSpawnPointIndices").size();
     const std::size_t set = platform::ArrayPrefs::GetIntArray("previouslyUsedSpawnedPointIndices").size();
-    platform::Prefs::Install(nullptr, nullptr);
+    engine::Service<platform::PlainStore>::Reset();
+    engine::Service<platform::SecondStore>::Reset();
     EXPECT_EQ(left, 4u);
     EXPECT_EQ(set, 5u);
 }

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 #include "habitats/HabitatModel.h"
 #include "habitats/IHabitatHub.h"
 #include "habitats/IWolfBodySpawner.h"
@@ -103,7 +104,7 @@ public:
         platform::Prefs::ResetInMemory();
         engine::Random::Shared().Seed(3);
         clock = std::make_shared<HeldClock>();
-        TimeProvider::SetInstance(clock);
+        engine::Service<Kestrune::TimeProvider>::Register(clock);
     }
     ~HabitatStoreFixture() { TimeProvider::ResetToDefault(); }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/Service.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/UnbiasedClock.h"
@@ -89,18 +90,18 @@ TEST_F(UnbiasedClockTest, UnreadableSavedBaseStartsFromTheDeviceTime) {
 TEST_F(UnbiasedClockTest, TheBuiltInClockFollowsTheInstalledDeviceClock) {
     {
         FakeDeviceClock first;
-        platform::DeviceClock::Install(&first);
+        engine::Service<const platform::DeviceClock>::Register(&first);
         EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), first.utcMicros);
-        platform::DeviceClock::Install(nullptr);
+        engine::Service<const platform::DeviceClock>::Reset();
     }
     FakeDeviceClock second;
     second.utcMicros += 5 * HOUR;
-    platform::DeviceClock::Install(&second);
+    engine::Service<const platform::DeviceClock>::Register(&second);
     // Read over the first, now gone, it would be a dangling read.
     EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
     second.Advance(1000000);
     EXPECT_EQ(UnbiasedClock::Instance().UtcMicros(), second.utcMicros);
-    platform::DeviceClock::Install(nullptr);
+    engine::Service<const platform::DeviceClock>::Reset();
 }
 
 TEST_F(UnbiasedClockTest, StartingFromTheDeviceTimeIgnoresTheSavedBaseAndReplacesIt) {

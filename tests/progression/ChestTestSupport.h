@@ -8,6 +8,7 @@
 #include "core/time/GemPayment.h"
 #include "core/time/TimeDelaySpawner.h"
 #include "core/time/TimeProvider.h"
+#include "engine/Service.h"
 #include "platform/PreferenceStores.h"
 #include "progression/chests/IChestService.h"
 #include "support/UIFixture.h"
@@ -46,20 +47,20 @@ class ChestFixture : public UIFixture {
 protected:
     ChestFixture() {
         platform::Prefs::ResetInMemory();
-        Kestrune::TimeProvider::SetInstance(clock);
+        engine::Service<Kestrune::TimeProvider>::Register(clock);
         engine::Service<Kestrune::IChestService>::Register(&chests);
-        Kestrune::GemPayment::Install(
-            [this](int gems) {
-                if (gems > wallet) return false;
-                wallet -= gems;
-                return true;
-            },
-            [this](int cost) { offered.push_back(cost); });
+        engine::Service<Kestrune::GemPayment>::Register(std::make_shared<Kestrune::GemPayment>(
+            Kestrune::GemPayment{[this](int gems) {
+                                     if (gems > wallet) return false;
+                                     wallet -= gems;
+                                     return true;
+                                 },
+                                 [this](int cost) { offered.push_back(cost); }}));
         Kestrune::TimeDelaySpawner::RegisterTemplate();
         Build([&] { Create("TimeDelaySpawner")->AddComponent<Kestrune::TimeDelaySpawner>(); });
     }
     ~ChestFixture() override {
-        Kestrune::GemPayment::Install({}, {});
+        engine::Service<Kestrune::GemPayment>::Reset();
         engine::Service<Kestrune::IChestService>::Reset();
         Kestrune::TimeProvider::ResetToDefault();
         platform::Prefs::ResetInMemory();

@@ -8,6 +8,7 @@
 #include "core/time/TimeDelay.h"
 #include "core/time/TimeProvider.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -57,7 +58,7 @@ protected:
     HabitatScreenTest() {
         platform::Prefs::ResetInMemory();
         CharacterManager::Instance().ClearCachedCharacterData();
-        TimeProvider::SetInstance(clock);
+        engine::Service<Kestrune::TimeProvider>::Register(clock);
         RegisterSceneTemplates();
         auto& localization = engine::i18n::Localization::Shared();
         EXPECT_TRUE(localization.LoadTables(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n"));

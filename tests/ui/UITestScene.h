@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UICamera.h"
@@ -33,10 +35,11 @@ protected:
         platform::Prefs::ResetInMemory();
         framework = Create("UIFramework")->AddComponent<Kestrune::UIFramework>();
         framework->uiRoot = uiRoot;
-        Kestrune::UISounds::Install([this](std::string_view sound) { ++sounds[std::string(sound)]; });
+        engine::Service<Kestrune::UISounds::Player>::Register(std::make_shared<Kestrune::UISounds::Player>(
+            [this](std::string_view sound) { ++sounds[std::string(sound)]; }));
     }
     ~UITestScene() override {
-        Kestrune::UISounds::Install(nullptr);
+        engine::Service<Kestrune::UISounds::Player>::Reset();
         platform::Prefs::ResetInMemory();
     }
 

@@ -13,6 +13,7 @@
 #include "core/time/TimeProvider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/Label.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
@@ -109,17 +110,18 @@ public:
     ScopedBankWorld() : clock(std::make_shared<Kestrune::MockTimeProvider>()) {
         platform::Prefs::ResetInMemory();
         Kestrune::CharacterManager::Instance().ClearCachedCharacterData();
-        Kestrune::TimeProvider::SetInstance(clock);
-        platform::DeviceClock::Install(&deviceClock);
-        platform::LocalNotifications::Install(&notifications);
-        Kestrune::UISounds::Install([this](std::string_view sound) { sounds.Take(sound); });
+        engine::Service<Kestrune::TimeProvider>::Register(clock);
+        engine::Service<const platform::DeviceClock>::Register(&deviceClock);
+        engine::Service<platform::LocalNotifications>::Register(&notifications);
+        engine::Service<Kestrune::UISounds::Player>::Register(std::make_shared<Kestrune::UISounds::Player>(
+            [this](std::string_view sound) { sounds.Take(sound); }));
         Kestrune::StoreStandIns::Install(&store);
     }
     ~ScopedBankWorld() {
         Kestrune::StoreStandIns::Install(nullptr);
-        Kestrune::UISounds::Install(nullptr);
-        platform::LocalNotifications::Install(nullptr);
-        platform::DeviceClock::Install(nullptr);
+        engine::Service<Kestrune::UISounds::Player>::Reset();
+        engine::Service<platform::LocalNotifications>::Reset();
+        engine::Service<const platform::DeviceClock>::Reset();
         Kestrune::TimeProvider::ResetToDefault();
         Kestrune::CharacterManager::Instance().ClearCachedCharacterData();
         platform::Prefs::ResetInMemory();

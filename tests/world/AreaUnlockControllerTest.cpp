@@ -6,6 +6,7 @@
 #include "app/OversightModel.h"
 #include "core/util/DeveloperMode.h"
 #include "core/util/IntIdEventArgs.h"
+#include "engine/Service.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/ui/KeyInput.h"
@@ -46,7 +47,7 @@ protected:
     }
 
     static bool BlockadeOpen(const char* name) {
-        return engine::NavigationWorld::Instance()->Mesh()->IsBlockadeOpen(name).value_or(false);
+        return engine::Service<engine::NavigationWorld>::Find()->Mesh()->IsBlockadeOpen(name).value_or(false);
     }
 
     std::vector<EnvironmentArea> OpenTerritories() const {

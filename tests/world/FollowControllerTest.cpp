@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "game/MainSceneFixture.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/RoomView.h"
@@ -30,12 +31,12 @@ protected:
         followed.JoinRoom("Den");
         other.JoinRoom("Den");
         RunFrames(2);
-        platform::RoomClient::Install(&host);
+        engine::Service<platform::RoomClient>::Register(&host);
         // Re-subscribes to the installed client's messages.
         controller->OnDestroy();
         controller->OnBegin();
     }
-    ~FollowControllerTest() override { platform::RoomClient::Install(&client); }
+    ~FollowControllerTest() override { engine::Service<platform::RoomClient>::Register(&client); }
 
     std::function<void(std::function<void()>)> post = [this](std::function<void()> a) {
         engine.MainThread().Post(std::move(a));

@@ -9,6 +9,7 @@
 
 #include "app/OversightModel.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/camera/Camera.h"
 #include "locomotion/WalkingFixture.h"
 #include "platform/InProcessRoomClient.h"
@@ -42,13 +43,13 @@ class PlayerSpawnerTest : public test::WalkingFixture {
 protected:
     PlayerSpawnerTest() {
         Kestrune::RegisterWolfPrefabs();
-        platform::RoomClient::Install(&alpha);
+        engine::Service<platform::RoomClient>::Register(&alpha);
         for (auto* client : {&alpha, &beta}) client->ConnectUsingSettings("2.4");
         alpha.SetLocalPlayerName("Alpha");
         beta.SetLocalPlayerName("Beta");
         RunFrames(1);
     }
-    ~PlayerSpawnerTest() override { platform::RoomClient::Install(nullptr); }
+    ~PlayerSpawnerTest() override { engine::Service<platform::RoomClient>::Reset(); }
 
     // The main scene's parts the spawner meets: the hub, the camera navigator, the wolf body builder
     // and four spawn points.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BootFixture.h"
+#include "engine/Service.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshAreas.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(wolf && agent && agent->IsOnNavMesh());
     }
     NavMeshPathStatus PathTo(const Vector3& goal) const {
-        return engine::NavigationWorld::Instance()
+        return engine::Service<engine::NavigationWorld>::Find()
             ->CalculatePath(wolf->OwnerTransform().Position(), goal, agent->AreaMask())
             .status;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BootFixture.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -28,7 +29,7 @@ TEST_F(WorldSceneTest, TheMainSceneStartsWithItsMeshAndThePlayersWolfOnASpawnPoi
     Boot();
     ASSERT_TRUE(RunUntilNormal());
     RunFrames(2);
-    auto* navigation = engine::NavigationWorld::Instance();
+    auto* navigation = engine::Service<engine::NavigationWorld>::Find();
     ASSERT_TRUE(navigation && navigation->Mesh());
     auto* spawner = engine::Service<Kestrune::PlayerSpawner>::Find();
     ASSERT_TRUE(spawner);

@@ -3,39 +3,26 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Service.h"
 
 namespace Kestrune {
 
-namespace {
-std::function<bool(int)>& UseGemsHook() {
-    static std::function<bool(int)> hook;
-    return hook;
-}
-std::function<void(int)>& ShowGemOfferHook() {
-    static std::function<void(int)> hook;
-    return hook;
-}
-}  // namespace
-
-void GemPayment::Install(std::function<bool(int)> useGems, std::function<void(int)> showGemOffer) {
-    UseGemsHook() = std::move(useGems);
-    ShowGemOfferHook() = std::move(showGemOffer);
-}
-
 bool GemPayment::UseGems(int gems) {
-    if (!UseGemsHook()) {
+    const GemPayment* payment = engine::Service<GemPayment>::Find();
+    if (!payment || !payment->useGems) {
         engine::Log::Error("No gem supply to pay " + std::to_string(gems) + " gems from");
         return false;
     }
-    return UseGemsHook()(gems);
+    return payment->useGems(gems);
 }
 
 void GemPayment::ShowGemOffer(int gemCost) {
-    if (!ShowGemOfferHook()) {
+    const GemPayment* payment = engine::Service<GemPayment>::Find();
+    if (!payment || !payment->showGemOffer) {
         engine::Log::Error("No gem offer to show for " + std::to_string(gemCost) + " gems");
         return;
     }
-    ShowGemOfferHook()(gemCost);
+    payment->showGemOffer(gemCost);
 }
 
 }  // namespace Kestrune

@@ -1,39 +1,22 @@
 #include "core/time/TimeProvider.h"
 
 #include "core/time/UnbiasedTimeProvider.h"
-#include "engine/Log.h"
+#include "engine/Service.h"
 #include "platform/UnbiasedClock.h"
 
 namespace Kestrune {
 
-namespace {
-std::shared_ptr<TimeProvider>& Active() {
-    static std::shared_ptr<TimeProvider> instance;
-    return instance;
-}
-}  // namespace
-
-TimeProvider& TimeProvider::Instance() {
-    auto& active = Active();
-    if (!active) active = std::make_shared<UnbiasedTimeProvider>();
-    return *active;
-}
-
-void TimeProvider::SetInstance(std::shared_ptr<TimeProvider> value) {
-    if (!value) {
-        engine::Log::Error(
-            "Argument error: value must not be none (TimeProvider.Instance); the clock is unchanged");
-        return;
-    }
-    Active() = std::move(value);
+TimeProvider& TimeProvider::Active() {
+    static UnbiasedTimeProvider unbiased;
+    return engine::Service<TimeProvider>::FindOr(unbiased);
 }
 
 void TimeProvider::ResetToDefault() {
-    SetInstance(std::make_shared<UnbiasedTimeProvider>());
+    engine::Service<TimeProvider>::Reset();
 }
 
 platform::DateTime TimeProvider::Now() {
-    return Instance().NowImpl();
+    return Active().NowImpl();
 }
 
 bool TimeProvider::TimeHasPassed(const platform::DateTime& finishTime) {

@@ -12,10 +12,10 @@ public:
     virtual ~TimeProvider() = default;
     virtual platform::DateTime NowImpl() const = 0;
 
-    // The active clock; on first use, when none was set, an unbiased one.
-    static TimeProvider& Instance();
-    // Shared: whoever installs a clock (the console) may keep driving it. None is refused and logged.
-    static void SetInstance(std::shared_ptr<TimeProvider> value);
+    // The active clock is the one registered with engine::Service<TimeProvider> (shared: whoever
+    // registers one, the console, may keep driving it), or by default an unbiased one.
+    static TimeProvider& Active();
+    // Unregisters any clock, so the default serves again.
     static void ResetToDefault();
 
     // Asks the active clock afresh on every call.

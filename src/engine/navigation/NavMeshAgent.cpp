@@ -45,7 +45,7 @@ NavMeshAgent::NavMeshAgent() : nav_(std::make_unique<Detour>()) {
 NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::OnEnable() {
-    if (NavigationWorld* world = NavigationWorld::Instance()) world->Register(this);
+    if (NavigationWorld* world = NavigationWorld::Of(Owner().OwnerEngine())) world->Register(this);
 }
 
 void NavMeshAgent::OnDisable() {

@@ -9,14 +9,14 @@
 
 namespace engine {
 
-NavigationWorld* NavigationWorld::Instance() {
+NavigationWorld* NavigationWorld::Of(const Engine& engine) {
     NavigationWorld* world = Service<NavigationWorld>::Find();
-    if (!world || &world->Owner().OwnerEngine() != Engine::Current()) return nullptr;
+    if (!world || &world->Owner().OwnerEngine() != &engine) return nullptr;
     return world;
 }
 
 void NavigationWorld::OnCreate() {
-    if (NavigationWorld* other = Instance(); other && other != this) {
+    if (NavigationWorld* other = Of(Owner().OwnerEngine()); other && other != this) {
         Log::Warning("A second navigation world in '" + Owner().Name() + "' is ignored");
         return;
     }
@@ -42,7 +42,7 @@ void NavigationWorld::OnDestroy() {
 }
 
 void NavigationWorld::Register(NavMeshAgent* agent) {
-    if (Instance() != this) return;
+    if (Of(Owner().OwnerEngine()) != this) return;
     if (std::find(agents_.begin(), agents_.end(), agent) == agents_.end()) agents_.push_back(agent);
     agent->Attach(this);
 }

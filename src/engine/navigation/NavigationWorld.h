@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Engine;
 class NavMeshAgent;
 
 // The scene's navigation: one per scene. It holds the navigation mesh built from the world's
@@ -21,8 +22,9 @@ class NavMeshAgent;
 // input), by the frame's game time, so components see this frame's positions in OnFrame.
 class NavigationWorld : public Component {
 public:
-    // The world of the current engine's scene (registered as engine::Service<NavigationWorld>), or none.
-    static NavigationWorld* Instance();
+    // The world registered as engine::Service<NavigationWorld> when it belongs to `engine` (a world of
+    // another engine in the same process is not this one's), or none.
+    static NavigationWorld* Of(const Engine& engine);
 
     // Builds the mesh (replacing any earlier one) and puts every agent back on it.
     bool Build(const NavMeshSource& source, const NavMeshBuildSettings& settings = {});

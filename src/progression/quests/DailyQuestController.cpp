@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/ui/Button.h"
 #include "progression/quests/BattleDailyQuest.h"
 #include "progression/quests/DailyChestBank.h"
@@ -148,7 +149,7 @@ void DailyQuestController::BattleQuestGoAction(Quest& quest) {
     if (!battle) return;
     engine::GameObject* target =
         GetClosestHuntableAnimal(std::string(CreatureKinds::AnimalName(battle->AnimalToBattle)));
-    auto* navigator = Owner().OwnerEngine().FindObjectOfType<MainViewNavigator>(true);
+    auto* navigator = engine::Service<MainViewNavigator>::Find();
     if (target && navigator) navigator->MoveToLookAt(target->transform);
 }
 

@@ -31,7 +31,8 @@ public:
     // The body of the wolf the player plays in the world; none when it has none.
     virtual engine::GameObject* CurrentWolf() = 0;
 
-    // The scene's hub, inactive objects included; none when it has none.
+    // The hub registered with engine::Service<IQuestHub> (the scene's registers itself when created),
+    // unless it is a scene object of another engine; none when it has none.
     static IQuestHub* Find(engine::Engine& engine);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/ui/Grid.h"
 #include "habitats/BreedController.h"
 #include "habitats/EvolveController.h"
@@ -213,7 +214,7 @@ void QuestController::HuntQuestGoAction(Quest& quest) {
     if (!hunt) return;
     engine::GameObject* prey =
         GetClosestHuntableAnimal(std::string(CreatureKinds::PreyName(hunt->AnimalToHunt)));
-    auto* navigator = Owner().OwnerEngine().FindObjectOfType<MainViewNavigator>(true);
+    auto* navigator = engine::Service<MainViewNavigator>::Find();
     if (prey && navigator) navigator->MoveToLookAt(prey->transform);
 }
 

@@ -3,24 +3,14 @@
 #include <utility>
 
 #include "core/sound/SoundManager.h"
+#include "engine/Service.h"
 
 namespace Kestrune {
 
-namespace {
-UISounds::Player& InstalledPlayer() {
-    static UISounds::Player player;
-    return player;
-}
-}  // namespace
-
-void UISounds::Install(Player player) {
-    InstalledPlayer() = std::move(player);
-}
-
 bool UISounds::Play(std::string_view sound) {
-    auto& player = InstalledPlayer();
-    if (player) player(sound);
-    return !player;
+    const Player* player = engine::Service<Player>::Find();
+    if (player && *player) (*player)(sound);
+    return !player || !*player;
 }
 
 void UISounds::PlayForwardButton() {

@@ -6,7 +6,7 @@
 namespace Kestrune {
 
 // The sounds the UI plays (the bases, the counters of the currency bar, the popups), on the sound
-// service; a test installs a player that takes them instead.
+// service; a test registers a player (engine::Service<UISounds::Player>) that takes them instead.
 class UISounds {
 public:
     using Player = std::function<void(std::string_view sound)>;
@@ -21,8 +21,6 @@ public:
     static constexpr std::string_view COUNTER_INCREMENT_SHORT = "counterIncrementShort";
     static constexpr std::string_view LEVEL_UP = "levelUp";
 
-    static void Install(Player player);
-
     static void PlayForwardButton();
     static void PlayBackButton();
     static void PlayDialogOpen();
@@ -32,7 +30,7 @@ public:
     static void PlayLevelUp();
 
 private:
-    // Hands the sound to an installed player; true when none is installed.
+    // Hands the sound to a registered player; true when none is registered.
     static bool Play(std::string_view sound);
 };
 

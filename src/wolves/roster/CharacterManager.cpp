@@ -5,6 +5,7 @@
 #include "abilities/AbilityResource.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 #include "platform/PreferenceStores.h"
 #include "platform/Utf8.h"
 #include "wolves/currencies/StoreStandIns.h"
@@ -49,8 +50,9 @@ CharacterManager::CharacterManager() {
 }
 
 CharacterManager& CharacterManager::Instance() {
-    static CharacterManager instance;
-    return instance;
+    if (CharacterManager* registered = engine::Service<CharacterManager>::Find()) return *registered;
+    static CharacterManager processWide;
+    return processWide;
 }
 
 // ---- The habitat lists, in the order a keyed table with reused slots gives -------------------------

@@ -40,7 +40,8 @@ public:
     CharacterManager(const CharacterManager&) = delete;
     CharacterManager& operator=(const CharacterManager&) = delete;
 
-    // The game's store, created and loaded on first access.
+    // The owned wolves registered with engine::Service<CharacterManager>, or by default the
+    // process's own, created and loaded on first access.
     static CharacterManager& Instance();
 
     static int AdultLevel() { return ADULT_LEVEL; }

@@ -6,6 +6,7 @@
 #include "core/time/MockTimeProvider.h"
 #include "core/time/PreferencesUtility.h"
 #include "core/time/TimeProvider.h"
+#include "engine/Service.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/InMemoryStores.h"
 #include "platform/PreferenceStores.h"
@@ -22,9 +23,10 @@ namespace {
 class PreferencesUtilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Prefs::Install(&plain, &second);
+        engine::Service<platform::PlainStore>::Register(&plain);
+        engine::Service<platform::SecondStore>::Register(&second);
         mock = std::make_shared<MockTimeProvider>();
-        TimeProvider::SetInstance(mock);
+        engine::Service<Kestrune::TimeProvider>::Register(mock);
     }
     void TearDown() override {
         PreferencesUtility::SetResetSteps({}, {});
@@ -158,7 +160,8 @@ TEST(PreferencesUtilityResetTest, FullResetLandsWholeAndSyncedAtTheFrameEnd) {
     const fs::path dir = scratch.Path() / "save";
     auto db = platform::SqlitePrefsDatabase::Open(dir);
     ASSERT_TRUE(db);
-    Prefs::Install(&db->Plain(), &db->Second());
+    engine::Service<platform::PlainStore>::Register(&db->Plain());
+    engine::Service<platform::SecondStore>::Register(&db->Second());
     // Goes first, so no later test reaches the stores of this database.
     struct BackToMemory {
         ~BackToMemory() { Prefs::ResetInMemory(); }

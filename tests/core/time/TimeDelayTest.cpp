@@ -11,6 +11,7 @@
 #include "core/time/TimeProvider.h"
 #include "core/time/TimerEventArgs.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -33,20 +34,20 @@ public:
 class TimeDelayTest : public test::UIFixture {
 protected:
     TimeDelayTest() {
-        TimeProvider::SetInstance(clock);
-        GemPayment::Install(
-            [this](int gems) {
-                ++spendCalls;
-                if (gems > wallet) return false;
-                wallet -= gems;
-                return true;
-            },
-            [this](int cost) { offered.push_back(cost); });
+        engine::Service<Kestrune::TimeProvider>::Register(clock);
+        engine::Service<Kestrune::GemPayment>::Register(std::make_shared<Kestrune::GemPayment>(
+            Kestrune::GemPayment{[this](int gems) {
+                                     ++spendCalls;
+                                     if (gems > wallet) return false;
+                                     wallet -= gems;
+                                     return true;
+                                 },
+                                 [this](int cost) { offered.push_back(cost); }}));
         TimeDelaySpawner::RegisterTemplate();
         spawner = Create("TimeDelaySpawner")->AddComponent<TimeDelaySpawner>();
     }
     ~TimeDelayTest() override {
-        GemPayment::Install({}, {});
+        engine::Service<Kestrune::GemPayment>::Reset();
         TimeProvider::ResetToDefault();
     }
 

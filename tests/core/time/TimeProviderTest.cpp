@@ -4,6 +4,7 @@
 #include "core/time/TimeInterval.h"
 #include "core/time/TimeProvider.h"
 #include "core/time/UnbiasedTimeProvider.h"
+#include "engine/Service.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/UnbiasedClock.h"
@@ -16,12 +17,12 @@ namespace {
 class TimeProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::UnbiasedClock::Install(&unbiased);
+        engine::Service<const platform::UnbiasedClock>::Register(&unbiased);
         TimeProvider::ResetToDefault();
     }
     void TearDown() override {
         TimeProvider::ResetToDefault();
-        platform::UnbiasedClock::Install(nullptr);
+        engine::Service<const platform::UnbiasedClock>::Reset();
     }
     platform::FakeDeviceClock device;
     platform::UnbiasedClock unbiased{device};
@@ -29,7 +30,7 @@ protected:
 }  // namespace
 
 TEST_F(TimeProviderTest, DefaultClockIsTheUnbiasedDeviceTime) {
-    EXPECT_NE(dynamic_cast<UnbiasedTimeProvider*>(&TimeProvider::Instance()), nullptr);
+    EXPECT_NE(dynamic_cast<UnbiasedTimeProvider*>(&TimeProvider::Active()), nullptr);
     EXPECT_EQ(TimeProvider::Now(), device.Now());
     device.Advance(1000000);
     device.utcMicros += DateTime::MICROS_PER_DAY;
@@ -42,7 +43,7 @@ TEST_F(TimeProviderTest, MockClockAheadMakesTimesPassUntilReset) {
     auto mock = std::make_shared<MockTimeProvider>();
     EXPECT_EQ(mock->NowImpl(), TimeProvider::Now());
     mock->AddHours(2);
-    TimeProvider::SetInstance(mock);
+    engine::Service<Kestrune::TimeProvider>::Register(mock);
     EXPECT_TRUE(TimeProvider::TimeHasPassed(inOneHour));
     EXPECT_FALSE(TimeProvider::TimeIsInFuture(inOneHour));
     mock->AddMinutes(-90);  // a replacement clock is asked afresh each time
@@ -54,7 +55,7 @@ TEST_F(TimeProviderTest, MockClockAheadMakesTimesPassUntilReset) {
 
 TEST_F(TimeProviderTest, BothTestsAreStrictAtTheFinishInstant) {
     auto mock = std::make_shared<MockTimeProvider>();
-    TimeProvider::SetInstance(mock);
+    engine::Service<Kestrune::TimeProvider>::Register(mock);
     const DateTime now = TimeProvider::Now();
     EXPECT_FALSE(TimeProvider::TimeHasPassed(now));
     EXPECT_FALSE(TimeProvider::TimeIsInFuture(now));
@@ -74,15 +75,18 @@ TEST_F(TimeProviderTest, MockAddsEachUnit) {
     EXPECT_EQ(mock->NowImpl() - start, std::chrono::seconds(30 + 120 - 3600 + 86400));
 }
 
-TEST_F(TimeProviderTest, WritingNoneIsRefusedAndKeepsTheClock) {
-    auto mock = std::make_shared<MockTimeProvider>();
-    TimeProvider::SetInstance(mock);
-    test::LogCapture log;
-    TimeProvider::SetInstance(nullptr);
-    EXPECT_EQ(&TimeProvider::Instance(), mock.get());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find("value"), std::string::npos);
+TEST_F(TimeProviderTest, ARegisteredClockLivesUntilTheDefaultIsBack) {
+    std::weak_ptr<MockTimeProvider> watched;
+    {
+        auto mock = std::make_shared<MockTimeProvider>();
+        watched = mock;
+        engine::Service<Kestrune::TimeProvider>::Register(mock);
+    }
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(&TimeProvider::Active(), watched.lock().get());
+    TimeProvider::ResetToDefault();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_NE(dynamic_cast<UnbiasedTimeProvider*>(&TimeProvider::Active()), nullptr);
 }
 
 TEST(TimeIntervalTest, UnitNamesAndCheckedConversion) {

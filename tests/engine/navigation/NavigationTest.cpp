@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "engine/Service.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/navigation/WorldGeometry.h"
@@ -195,7 +196,7 @@ TEST_F(NavigationTest, AgentsWithPositionUpdatesOffOnlySimulateAndFollowTheWorld
     // Agents made before the world join it when it is made; agents outlive a destroyed world.
     engine.Destroy(&world->Owner());
     RunFrames(1);
-    EXPECT_EQ(engine::NavigationWorld::Instance(), nullptr);
+    EXPECT_EQ(engine::Service<engine::NavigationWorld>::Find(), nullptr);
     EXPECT_FALSE(agent->IsOnNavMesh());
     EXPECT_FALSE(agent->SetDestination({-10, 0, 5}));
     auto* early = Agent({5, 0, 5});

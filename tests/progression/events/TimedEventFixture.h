@@ -8,6 +8,7 @@
 #include "abilities/AbilityCardBank.h"
 #include "core/time/GemPayment.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "progression/events/LimitedTimeEvent.h"
 #include "progression/events/TimedEventContainer.h"
 #include "progression/events/TimedEventModel.h"
@@ -75,14 +76,14 @@ inline std::shared_ptr<Kestrune::LimitedTimeEvent> Event(int id, int required, i
 class TimedEventFixture : public EngineFixture {
 protected:
     TimedEventFixture() {
-        Kestrune::GemPayment::Install(
-            [this](int gems) {
-                gemsAsked.push_back(gems);
-                return gemsPaid;
-            },
-            [this](int gems) { gemOffers.push_back(gems); });
+        engine::Service<Kestrune::GemPayment>::Register(std::make_shared<Kestrune::GemPayment>(
+            Kestrune::GemPayment{[this](int gems) {
+                                     gemsAsked.push_back(gems);
+                                     return gemsPaid;
+                                 },
+                                 [this](int gems) { gemOffers.push_back(gems); }}));
     }
-    ~TimedEventFixture() override { Kestrune::GemPayment::Install(nullptr, nullptr); }
+    ~TimedEventFixture() override { engine::Service<Kestrune::GemPayment>::Reset(); }
 
     void SetChain(std::vector<std::shared_ptr<Kestrune::LimitedTimeEvent>> events) {
         if (!container) container = Create("Events")->AddComponent<Kestrune::TimedEventContainer>();

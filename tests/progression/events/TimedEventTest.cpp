@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "core/time/TimeProvider.h"
+#include "engine/Service.h"
 #include "platform/PreferenceStores.h"
 #include "progression/events/TimedEvent.h"
 #include "progression/quests/QuestTestSupport.h"
@@ -20,7 +21,7 @@ protected:
         platform::Prefs::ResetInMemory();
         clock =
             std::make_shared<test::ManualClock>(*platform::DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 500000));
-        TimeProvider::SetInstance(clock);
+        engine::Service<Kestrune::TimeProvider>::Register(clock);
     }
     ~TimedEventTest() override {
         TimeProvider::ResetToDefault();

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "QuestTestSupport.h"
 #include "core/time/TimeProvider.h"
+#include "engine/Service.h"
 #include "platform/ArrayPrefs.h"
 #include "progression/quests/BattleDailyQuest.h"
 #include "progression/quests/CharLevelQuest.h"
@@ -21,7 +22,7 @@ class DailyQuestBookTest : public ::testing::Test {
 protected:
     DailyQuestBookTest() {
         clock = std::make_shared<test::ManualClock>(*platform::DateTime::FromCivil(2026, 5, 4, 9, 30, 0));
-        TimeProvider::SetInstance(clock);
+        engine::Service<Kestrune::TimeProvider>::Register(clock);
     }
     ~DailyQuestBookTest() override { TimeProvider::ResetToDefault(); }
     static void SetLevel(int level) { platform::Prefs::Second().SetInt("PlayerLevel", level); }

@@ -6,6 +6,7 @@
 #include "core/time/MockTimeProvider.h"
 #include "core/time/TimeProvider.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "platform/PreferenceStores.h"
 #include "services/store/VIPStatusDisplayer.h"
 #include "services/store/VIPSubButton.h"
@@ -22,7 +23,7 @@ class VIPSubscriptionTest : public test::EngineFixture {
 protected:
     VIPSubscriptionTest() : clock_(std::make_shared<Kestrune::MockTimeProvider>()) {
         platform::Prefs::ResetInMemory();
-        Kestrune::TimeProvider::SetInstance(clock_);
+        engine::Service<Kestrune::TimeProvider>::Register(clock_);
         Kestrune::SupplyAssets::Gems().Initialize(500);
     }
     ~VIPSubscriptionTest() override {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Service.h"
 #include "engine/i18n/Localization.h"
 #include "support/UIFixture.h"
 #include "ui/framework/LanguageSwitcher.h"
@@ -19,14 +21,15 @@ protected:
         UseTerms(R"({"Hello": "Hello"})", R"({"Hello": "Hallo"})");
         Localization::Shared().SetLanguageRememberHook(
             [this](const engine::i18n::Language& language) { remembered.emplace_back(language.name); });
-        Kestrune::UISounds::Install([this](std::string_view sound) {
-            if (sound == Kestrune::UISounds::FORWARD_BUTTON) ++forwardSounds;
-        });
+        engine::Service<Kestrune::UISounds::Player>::Register(
+            std::make_shared<Kestrune::UISounds::Player>([this](std::string_view sound) {
+                if (sound == Kestrune::UISounds::FORWARD_BUTTON) ++forwardSounds;
+            }));
         switcher = Create("Languages")->AddComponent<LanguageSwitcher>();
         switcher->currentLanguageLabel = AddLabel("Current", "");
         RunFrames(1);
     }
-    ~LanguageSwitcherTest() override { Kestrune::UISounds::Install(nullptr); }
+    ~LanguageSwitcherTest() override { engine::Service<Kestrune::UISounds::Player>::Reset(); }
 
     static std::string Current() { return std::string(Localization::Shared().CurrentLanguageName()); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Service.h"
 #include "platform/SandboxReviewPrompt.h"
 #include "ui/UITestScene.h"
 #include "ui/framework/PopupWindow.h"
@@ -42,7 +43,7 @@ public:
 class MainSceneUIManagerTest : public test::UITestScene {
 protected:
     MainSceneUIManagerTest() {
-        platform::ReviewPrompt::Install(&review);
+        engine::Service<platform::ReviewPrompt>::Register(&review);
         Build([&] {
             taker = Create("Screenshot")->AddComponent<FakeScreenshotTaker>();
             share = Create("Social")->AddComponent<FakeShare>();
@@ -68,7 +69,7 @@ protected:
         manager->ChangeView(ViewNames::Main);
         RunFor(1.0);
     }
-    ~MainSceneUIManagerTest() override { platform::ReviewPrompt::Install(nullptr); }
+    ~MainSceneUIManagerTest() override { engine::Service<platform::ReviewPrompt>::Reset(); }
 
     bool NavigationOn() const { return navigator->Enabled(); }
     bool Shown(const char* containerPath) const {
@@ -249,7 +250,7 @@ TEST_F(StartCountTest, ReviewIsAskedFromTheThirdStartOn) {
     for (const Case& c : cases) {
         platform::Prefs::ResetInMemory();
         platform::SandboxReviewPrompt review;
-        platform::ReviewPrompt::Install(&review);
+        engine::Service<platform::ReviewPrompt>::Register(&review);
         if (c.saved) platform::Prefs::Plain().SetInt("start_count", *c.saved);
         auto* ui = Create("MainSceneUI")->AddComponent<MainSceneUIManager>();
         RunFor(0.1);
@@ -258,20 +259,20 @@ TEST_F(StartCountTest, ReviewIsAskedFromTheThirdStartOn) {
         EXPECT_EQ(platform::Prefs::Plain().GetInt("start_count"), c.written);
         engine.Destroy(&ui->Owner());
         RunFrames(1);
-        platform::ReviewPrompt::Install(nullptr);
+        engine::Service<platform::ReviewPrompt>::Reset();
     }
 }
 
 TEST_F(StartCountTest, AFailedReviewRequestLaunchesNothing) {
     platform::SandboxReviewPrompt review;
     review.requestError = "store not reachable";
-    platform::ReviewPrompt::Install(&review);
+    engine::Service<platform::ReviewPrompt>::Register(&review);
     platform::Prefs::Plain().SetInt("start_count", 4);
     Create("MainSceneUI")->AddComponent<MainSceneUIManager>();
     RunFor(0.1);
     EXPECT_EQ(review.RequestCount(), 1);
     EXPECT_EQ(review.LaunchCount(), 0);
-    platform::ReviewPrompt::Install(nullptr);
+    engine::Service<platform::ReviewPrompt>::Reset();
 }
 
 }  // namespace

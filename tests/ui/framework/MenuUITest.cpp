@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Service.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
 #include "platform/ArrayPrefs.h"
@@ -38,7 +39,7 @@ protected:
         RunFor(1);
     }
     ~MenuUITest() override {
-        platform::RoomClient::Install(nullptr);
+        engine::Service<platform::RoomClient>::Reset();
         platform::Prefs::ResetInMemory();
     }
 
@@ -179,7 +180,7 @@ TEST_F(MenuUITest, TheRoomLineNamesTheRoomAndCountsPlayersOnlyWhenOnline) {
     ASSERT_NE(label, nullptr);
 
     // Outside a room the line keeps its text.
-    platform::RoomClient::Install(&host);
+    engine::Service<platform::RoomClient>::Register(&host);
     label->SetText("before");
     menu->SetRoomInfo();
     EXPECT_EQ(label->UiLabel()->Text(), "before");
@@ -194,7 +195,7 @@ TEST_F(MenuUITest, TheRoomLineNamesTheRoomAndCountsPlayersOnlyWhenOnline) {
     platform::InProcessRoomClient solo(service, post);
     solo.SetOfflineMode(true);
     ASSERT_TRUE(solo.CreateRoom("Offline", platform::RoomOptions{1}));
-    platform::RoomClient::Install(&solo);
+    engine::Service<platform::RoomClient>::Register(&solo);
     menu->SetRoomInfo();
     EXPECT_EQ(label->UiLabel()->Text(), "Room: Offline\nYou are currently offline");
 }
@@ -213,7 +214,7 @@ TEST_F(MenuUITest, TheRoomLineTranslatesADisplayNameTheTermTableKnows) {
     platform::InProcessRoomClient solo(service, [](std::function<void()> action) { action(); });
     solo.SetOfflineMode(true);
     ASSERT_TRUE(solo.CreateRoom("Offline", platform::RoomOptions{1}));
-    platform::RoomClient::Install(&solo);
+    engine::Service<platform::RoomClient>::Register(&solo);
     menu->SetRoomInfo();
     EXPECT_EQ(menu->roomNameLabel->UiLabel()->Text(), "Room: Lone Den\nYou are currently offline");
     EXPECT_FALSE(log.Has("Offline"));  // an unknown name is not a missing term: nothing is logged

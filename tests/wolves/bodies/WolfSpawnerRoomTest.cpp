@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Service.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "locomotion/FlyingAnimalMovement.h"
 #include "platform/InProcessRoomClient.h"
@@ -23,7 +24,7 @@ constexpr int BLUE_FEATHER = 32;  // grows wings at level 11
 class WolfSpawnerRoomTest : public test::BodyFixture {
 protected:
     WolfSpawnerRoomTest() {
-        platform::RoomClient::Install(&alpha);
+        engine::Service<platform::RoomClient>::Register(&alpha);
         for (auto* client : {&alpha, &beta}) client->ConnectUsingSettings("2.4");
         RunFrames(1);
         alpha.CreateRoom("Den", {});
@@ -34,7 +35,7 @@ protected:
     }
     ~WolfSpawnerRoomTest() override {
         CharacterManager::Instance().ClearCachedCharacterData();
-        platform::RoomClient::Install(nullptr);
+        engine::Service<platform::RoomClient>::Reset();
     }
     engine::GameObject* BetaCopyOf(WolfBody* body) {
         auto* view = body->Owner().GetComponent<platform::RoomView>();

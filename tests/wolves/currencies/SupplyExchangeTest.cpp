@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/GemPayment.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/ProcessRun.h"
@@ -44,9 +46,10 @@ TEST(SupplyExchangeHandlerTest, MissingAmountsArePricedInWholeGemsRoundedUp) {
 class SupplyExchangeTest : public test::UIFixture {
 protected:
     SupplyExchangeTest() {
-        GemPayment::Install(nullptr, [this](int gems) { gemOffers.push_back(gems); });
+        engine::Service<Kestrune::GemPayment>::Register(std::make_shared<Kestrune::GemPayment>(
+            Kestrune::GemPayment{nullptr, [this](int gems) { gemOffers.push_back(gems); }}));
     }
-    ~SupplyExchangeTest() override { GemPayment::Install(nullptr, nullptr); }
+    ~SupplyExchangeTest() override { engine::Service<Kestrune::GemPayment>::Reset(); }
 
     void BuildScene(const SupplyExchangeData& offer) {
         Build([&] {
