@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 #include "tutorial/frames/ClaimQuestButtonFrame.h"
+#include "tutorial/frames/CleanupFrame.h"
 #include "tutorial/frames/ClickRabbitFrame.h"
 #include "tutorial/frames/ExplodingWaypoint.h"
 #include "tutorial/frames/GemPurchaseFrame.h"
@@ -198,6 +199,20 @@ TEST_F(FrameRulesTest, AnyChangeOfTheGemAmountEndsTheGemFrame) {
         EXPECT_EQ(ends, (std::vector<bool>{false})) << change;
         EXPECT_FALSE(arrow->Throbbing()) << change;
     }
+}
+
+TEST_F(FrameRulesTest, TheCleanupGivesBackNormalSpeedTheQuestButtonsAndTheHeldButtons) {
+    engine::ui::Button* chest = nullptr;
+    Build([&] { chest = Create("ChestButton")->AddComponent<engine::ui::Button>(); });
+    chest->SetEnabled(false);
+    auto* cleanup = MakeFrame<CleanupFrame>("Cleanup");
+    cleanup->buttonsToReEnable = {chest};
+    engine::Time::SetTimeScale(0);
+    cleanup->StartFrame();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_TRUE(chest->Enabled());
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"vip 1", "quest buttons 1", "notices off 0"}));
+    EXPECT_EQ(ends, (std::vector<bool>{false}));
 }
 
 }  // namespace
