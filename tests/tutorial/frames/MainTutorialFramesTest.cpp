@@ -5,11 +5,18 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/camera/TouchCamera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/RenderText.h"
+#include "habitats/Habitat.h"
+#include "habitats/HabitatCamera.h"
+#include "habitats/HabitatUI.h"
+#include "habitats/HabitatWolfButton.h"
 #include "support/game/MainSceneFixture.h"
+#include "tutorial/dialogue/TutorialDialogue.h"
 #include "tutorial/frames/ExplodingWaypoint.h"
 #include "tutorial/frames/ITutorialHub.h"
+#include "tutorial/frames/SelectAdultWolfFrame.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventHolder.h"
 #include "ui/framework/MainSceneUIManager.h"
@@ -99,6 +106,50 @@ TEST_F(MainTutorialFramesTest, ASkipWhileWalkingLeavesTheMarkerWhichStillTakesTh
     RunFrames(2);
     EXPECT_FALSE(kept.Get());
     EXPECT_FALSE(arrow->Active());
+}
+
+TEST_F(MainTutorialFramesTest, TheAdultWolfLessonAsksForATapNearTheFirstTwoHabitatsAndForADragFurtherOn) {
+    ASSERT_TRUE(StartMainScene());
+    auto* screen = engine.FindObjectOfType<HabitatUI>(true);
+    auto* camera = engine.FindObjectOfType<HabitatCamera>(true);
+    auto* pointer = engine.FindObjectOfType<PointingArrow>(true);
+    auto* speech = engine.FindObjectOfType<TutorialDialogue>(true);
+    ASSERT_TRUE(screen && camera && pointer && speech && camera->mtCamera.Get());
+    Habitat* near = nullptr;
+    Habitat* far = nullptr;
+    for (Habitat* habitat : engine.FindObjectsOfType<Habitat>(true)) {
+        const int id = habitat->SelectedWolfID().habitatID;
+        if (id < 2 && !near) near = habitat;
+        if (id >= 2 && !far) far = habitat;
+    }
+    ASSERT_TRUE(near && far);
+    for (Habitat* nearest : {near, far}) {
+        const bool tap = nearest == near;
+        camera->UpdateNearestHabitatProperty(nearest);
+        camera->ToggleDragMovement(false);
+        SelectAdultWolfFrame* frame = nullptr;
+        Build([&] {
+            frame = Create(tap ? "SelectByTap" : "SelectByDrag")->AddComponent<SelectAdultWolfFrame>();
+        });
+        frame->habitatUI = screen;
+        frame->habCamera = camera;
+        frame->arrow = pointer;
+        frame->tutorialDialogue = speech;
+        frame->arrowData = {&screen->Owner(), {0, -1, 0}, 40, 0};
+        frame->dragFrom = {0, 0, 0};
+        frame->dragTo = {10, 0, 0};
+        frame->StartFrame();
+        RunFor(0.1);
+        Tap();
+        RunFor(0.4);
+        EXPECT_EQ(camera->mtCamera->Enabled(), !tap) << tap;
+        EXPECT_EQ(pointer->Dragging(), !tap) << tap;
+        EXPECT_TRUE(pointer->Active()) << tap;
+        // A skip leaves the habitat camera dragging.
+        frame->ForceEnd();
+        EXPECT_TRUE(camera->mtCamera->Enabled());
+        EXPECT_FALSE(pointer->Active());
+    }
 }
 
 }  // namespace
