@@ -16,6 +16,8 @@
 #include "engine/ui/UIInput.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatUI.h"
+#include "habitats/HabitatView.h"
+#include "habitats/SkillTransformationView.h"
 #include "progression/quests/QuestType.h"
 #include "qte/QTEHandlerMain.h"
 #include "scenes/MainTutorialHub.h"
@@ -24,6 +26,8 @@
 #include "tutorial/frames/CleanupFrame.h"
 #include "tutorial/frames/ClickRabbitFrame.h"
 #include "tutorial/frames/ExplodingWaypoint.h"
+#include "tutorial/frames/FeedButtonFrame.h"
+#include "tutorial/frames/FeedWolfFrame.h"
 #include "tutorial/frames/HuntKillFrame.h"
 #include "tutorial/frames/InitializeTutFrame.h"
 #include "tutorial/frames/MoveToPointsFrame.h"
@@ -171,6 +175,32 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     auto* hunt = SceneObject<HuntState>();
     auto* kill = AddFrame<HuntKillFrame>(event, "HuntRabbit");
     kill->qteHandler = hunt ? hunt->quickTimeManager.Get() : nullptr;
+
+    engine::GameObject* habitatButton = UiObject("Screens/Main/BottomLeft/HabitatButton");
+    auto* habitatView = SceneObject<HabitatView>();
+    auto* toHabitats = AddFrame<FeedButtonFrame>(event, "OpenHabitats");
+    toHabitats->habitatView = habitatView;
+    toHabitats->feedButtonDialogueData = Message("Habitats");
+    toHabitats->feedButtonPointArrowData = {habitatButton, {0, -1, 0}, 40, 0};
+    toHabitats->tutorialDialogue = dialogue;
+    toHabitats->arrow = arrow;
+    toHabitats->habitatButton = habitatButton ? habitatButton->GetComponent<engine::ui::Button>() : nullptr;
+    toHabitats->habitatButtonParent =
+        habitatButton ? habitatButton->GetComponentInParent<UIParent>() : nullptr;
+
+    // The new player's first wolf is one level short of grown up.
+    engine::GameObject* feedButton = UiObject("Screens/Habitat/HabitatUI/Feed/FeedButton");
+    auto* feed = AddFrame<FeedWolfFrame>(event, "FeedWolf");
+    feed->tutorialDialogue = dialogue;
+    feed->dialogueData = Message("Feed");
+    feed->arrow = arrow;
+    feed->arrowData = {feedButton, {0, -1, 0}, 40, 0};
+    feed->charEntityID = CharEntityID(0, 0);
+    feed->feedButtonParent = feedButton ? feedButton->GetComponentInParent<UIParent>() : nullptr;
+    feed->habCamera = habitatCamera;
+    feed->skillTransView = SceneObject<SkillTransformationView>();
+    feed->currencyUIManager = SceneObject<CurrencyUIManager>();
+    feed->habUI = habitatUI;
 
     auto* cleanup = engine::CreateObject("Cleanup", eventObject)->AddComponent<CleanupFrame>();
     cleanup->battleOverlayManager = battleOverlays;

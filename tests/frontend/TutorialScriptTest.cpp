@@ -21,7 +21,7 @@ std::string LastLook(const std::string& output) {
 // the welcome waits for a touch anywhere, the walk for a touch on its marker's point, the quest log
 // is opened through the menu, the hunting quest's go turns the camera to a rabbit, whose overlay
 // starts the hunt; the chase's needle is on its target 4.1 s after that tap, the final blow's 1.3 s
-// after the chase's.
+// after the chase's; then the habitats, where five meals grow Midnight up.
 const std::vector<std::string> LESSONS = {
     "wait 3\ntutorial start\nwait 1\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
@@ -32,6 +32,12 @@ const std::vector<std::string> LESSONS = {
     "tap Overlays/Rabbit_1/Hunt\nwait 4.1\ntap QuickTime/Bar/Frame\nwait 1.3\ntap QuickTime/Bar/Frame\n"
     "wait 6\nlook\n",
     "tap RewardScreen/Parent/Collect\nwait 3\nlook\n",
+    "tap QuestAchieved/Later\nwait 2\nlook\ntap Screens/Main/BottomLeft/HabitatButton\nwait 3\nlook\n",
+    "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\ntap "
+    "Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\n"
+    "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\ntap "
+    "Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\n"
+    "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 7\nlook\n",
 };
 
 std::string Lessons(std::size_t count) {
@@ -56,6 +62,9 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
              "arrow: points at UI Root/Quests/Progress/List/Quest1/Go",
              "frame TapRabbit, step 9 of 11\narrow: over Rabbit_1",
              "[Collect]  (RewardScreen/Parent/Collect)",
+             "frame OpenHabitats, step 7 of 9\nspeech: Your habitats: Your wolves live in their habitats.",
+             "frame FeedWolf, step 9 of 13\nspeech: Feeding: Feed Midnight until it is grown up.\n"
+             "arrow: points at UI Root/Screens/Habitat/HabitatUI/Feed/FeedButton",
          }) {
         const std::size_t found = run.output.find(expected, at);
         ASSERT_NE(found, std::string::npos) << "after position " << at << ": " << expected << "\n"
@@ -67,6 +76,8 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_NE(end.find("scene: MainScene | state: Normal | view: Main"), std::string::npos) << end;
     EXPECT_EQ(end.find("tutorial:"), std::string::npos) << end;
     EXPECT_EQ(end.find("TutorialSkipButton"), std::string::npos) << end;
+    EXPECT_NE(end.find("wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6"), std::string::npos) << end;
+    EXPECT_NE(end.find("(Screens/Main/ChestSlots/ChestButton)"), std::string::npos) << end;
 
     auto again = test::RunProcess(Kestrune(dir, dir.Write("again.txt", "wait 3\nlook\n")));
     ASSERT_EQ(again.exitCode, 0) << again.output;
@@ -75,9 +86,9 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(restarted.find("tutorial:"), std::string::npos) << restarted;
 }
 
-TEST(TutorialScriptTest, SkippedAtAnyOfThreeLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
-    // After the welcome's message, while walking to the marker, and in the quest log.
-    for (std::size_t lessons : {1u, 3u, 4u}) {
+TEST(TutorialScriptTest, SkippedAtAnyOfFourLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
+    // After the welcome's message, while walking to the marker, in the quest log and while feeding.
+    for (std::size_t lessons : {1u, 3u, 4u, 8u}) {
         test::TempDir dir;
         const std::string script =
             Lessons(lessons) + "tap TutorialSkipButton\nwait 3\nlook\ntouch 693 261\nwait 1\nlook\n";
