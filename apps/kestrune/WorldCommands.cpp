@@ -7,6 +7,7 @@
 #include "FrontEnd.h"
 #include "ScreenPoint.h"
 #include "SteeringCommands.h"
+#include "TutorialCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -98,6 +99,10 @@ void InstallWorld(FrontEnd& frontEnd) {
                             const bool onWidget = engine::ui::UIInput::HitTest(point) != nullptr;
                             const std::string where = onWidget ? "a widget" : DescribeHit(point);
                             if (!engine::ui::UIInput::TapPoint(point)) {
+                                if (TutorialWaitsForTouch(frontEnd.Engine())) {
+                                    frontEnd.Out() << "touched the screen: the tutorial goes on\n";
+                                    return true;
+                                }
                                 error = "nothing took the touch at " + args[0] + " " + args[1];
                                 return false;
                             }

@@ -68,6 +68,8 @@ void RegisterCreaturePrefabs() {
         const std::string name(CreatureKinds::PreyName(kind));
         engine::Prefabs::Register(name, [kind, name](GameObject* parent) {
             AnimalPrey* prey = BuildCreature(parent, name, "Prey", AnimalPrey::PATROL_SPEED);
+            // Tagged by kind: a hunt quest's go and the tutorial look the nearest one up by its tag.
+            prey->Owner().SetTag(name);
             prey->preyType = kind;
             prey->QuickTimeEvent = QTE::QTEAssetLibrary::FindList(name);
             return &prey->Owner();

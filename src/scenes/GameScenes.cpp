@@ -419,13 +419,14 @@ void BuildMainScene() {
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
-    BuildMainTutorial(
-        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr,
-        world.mainCamera);
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
     BuildGameStates(world, mainUi.quickTime);
+    // Last: the tutorial's frames refer to the screens, the world and the game states.
+    BuildMainTutorial(
+        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr,
+        world.mainCamera);
 }
 
 // ---- Start ----------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/TreasureScene.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/WolfPrefabs.h"
 #include "world/TreasureAssets.h"
 
@@ -36,6 +37,7 @@ void RegisterSceneTemplates() {
     RegisterWolfPickerTemplate();
     RegisterGlossaryTemplates();
     RegisterShopTemplates();
+    RegisterTutorialTemplates();
 }
 
 }  // namespace Kestrune

@@ -1,18 +1,90 @@
 #include "scenes/TutorialScene.h"
 
+#include <string>
+#include <vector>
+
+#include "app/HuntState.h"
+#include "battle/BattleAI.h"
+#include "battle/BattleOverlayManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/TouchCamera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIInput.h"
+#include "habitats/HabitatCamera.h"
+#include "habitats/HabitatUI.h"
+#include "habitats/HabitatView.h"
+#include "habitats/SkillTransformationView.h"
+#include "progression/quests/QuestType.h"
+#include "qte/QTEHandlerMain.h"
+#include "scenes/MainTutorialHub.h"
 #include "scenes/UiBuilders.h"
 #include "tutorial/dialogue/TutorialDialogue.h"
+#include "tutorial/frames/CleanupFrame.h"
+#include "tutorial/frames/ClickRabbitFrame.h"
+#include "tutorial/frames/ExplodingWaypoint.h"
+#include "tutorial/frames/FeedButtonFrame.h"
+#include "tutorial/frames/FeedWolfFrame.h"
+#include "tutorial/frames/HuntKillFrame.h"
+#include "tutorial/frames/InitializeTutFrame.h"
+#include "tutorial/frames/MoveToPointsFrame.h"
+#include "tutorial/frames/QuestButtonFrame.h"
+#include "tutorial/frames/QuestFrame.h"
+#include "tutorial/frames/SimpleDialogueFrame.h"
+#include "tutorial/steps/ToggleTutorialFrame.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventFrame.h"
 #include "tutorial/steps/TutorialEventHolder.h"
+#include "ui/framework/CurrencyUIManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/PointingArrow.h"
+#include "ui/framework/UIOverlayDisplayer.h"
+#include "ui/framework/UIParent.h"
+#include "ui/framework/UIParentToggler.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "world/MainViewNavigator.h"
+#include "world/PreyMonitor.h"
 
 namespace Kestrune {
+
+namespace {
+
+constexpr const char* MARKER_TEMPLATE = "MoveToPointEffectTut";
+// Where the first walk leads: open ground a few wolf lengths from where a new player's wolf stands.
+constexpr engine::Vector3 FIRST_WALK_POINT{-6, 0, 6};
+
+template <class T>
+T* SceneObject() {
+    return engine::Engine::Current()->FindObjectOfType<T>(true);
+}
+
+engine::GameObject* UiObject(const char* path) {
+    return engine::ui::UIInput::Find(path);
+}
+
+TutorialDialogueData Message(const std::string& key, int anchor = 0) {
+    return {"Tutorial/" + key + "/Title", "Tutorial/" + key + "/Text", anchor};
+}
+
+template <class Frame>
+Frame* AddFrame(TutorialEvent* event, const char* name) {
+    auto* frame = engine::CreateObject(name, &event->Owner())->AddComponent<Frame>();
+    event->tutorialEventFrames.emplace_back(frame);
+    return frame;
+}
+
+}  // namespace
+
+void RegisterTutorialTemplates() {
+    engine::Prefabs::Register(MARKER_TEMPLATE, [](engine::GameObject* parent) {
+        engine::GameObject* marker = engine::CreateObject(MARKER_TEMPLATE, parent);
+        marker->AddComponent<ExplodingWaypoint>();
+        return marker;
+    });
+}
 
 TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camera* mainCamera) {
     engine::GameObject* speech = Node(uiRoot, "TutorialDialogue");
@@ -27,16 +99,119 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     arrow->gameCamera = mainCamera;
     arrowObject->SetActive(false);
 
-    FadedButton(uiRoot, "TutorialSkipButton", "Tutorial/Skip");
+    engine::ui::Button* skip = FadedButton(uiRoot, "TutorialSkipButton", "Tutorial/Skip");
 
     engine::GameObject* holderObject = engine::CreateObject("TutorialEventHolder");
+    holderObject->AddComponent<MainTutorialHub>();
     auto* holder = holderObject->AddComponent<TutorialEventHolder>();
     holder->dataKeyPrefix = "TutorialEventHolder_";
     engine::GameObject* eventObject = engine::CreateObject("TutorialMainScene", holderObject);
     auto* event = eventObject->AddComponent<TutorialEvent>();
     event->uniqueEventName = "tutorialmainscene";
-    // No lessons yet: the event completes as soon as it starts.
-    event->cleanupFrame = engine::CreateObject("Cleanup", eventObject)->AddComponent<TutorialEventFrame>();
+
+    auto* navigator = SceneObject<MainViewNavigator>();
+    auto* worldTouch = navigator ? navigator->Owner().GetComponent<engine::TouchCamera>() : nullptr;
+    auto* prey = SceneObject<PreyMonitor>();
+    auto* labels = SceneObject<UIOverlayDisplayer>();
+    auto* toggler = SceneObject<UIParentToggler>();
+    auto* battleOverlays = SceneObject<BattleOverlayManager>();
+    auto* habitatUI = SceneObject<HabitatUI>();
+    auto* habitatCamera = SceneObject<HabitatCamera>();
+
+    auto* init = AddFrame<InitializeTutFrame>(event, "InitializeTutorial");
+    init->uiParentToggler = toggler;
+    init->battleOverlayManager = battleOverlays;
+    init->nav = navigator;
+    init->uiOverlayDisplayer = labels;
+    init->touchCam = worldTouch;
+    init->preyMonitor = prey;
+
+    // Early, so a player who quits from here on carries on instead of seeing the lessons again.
+    auto* showSkip = AddFrame<ToggleTutorialFrame>(event, "ShowSkipButton");
+    showSkip->skipButton = skip;
+    showSkip->tutorial = event;
+
+    auto* welcome = AddFrame<SimpleDialogueFrame>(event, "Welcome");
+    welcome->dialogueData = Message("Welcome");
+    welcome->tutorialDialogue = dialogue;
+    welcome->habitatUI = habitatUI;
+    welcome->habitatCamera = habitatCamera;
+
+    auto* walk = AddFrame<MoveToPointsFrame>(event, "MoveToPoint");
+    walk->dialogueData = Message("Move");
+    walk->tutorialDialogue = dialogue;
+    walk->arrow = arrow;
+    engine::GameObject* walkPoint = engine::CreateObject("TutorialWalkPoint");
+    walkPoint->transform.SetPosition(FIRST_WALK_POINT);
+    walk->point1 = walkPoint;
+    walk->MoveToPointEffectTut = MARKER_TEMPLATE;
+    walk->mainViewNavigator = navigator;
+    walk->touchCam = worldTouch;
+
+    engine::GameObject* menuButton = UiObject("Screens/Main/Panels/MenuButton");
+    auto* questButton = AddFrame<QuestButtonFrame>(event, "OpenQuestLog");
+    questButton->tutorialDialogue = dialogue;
+    questButton->dialogueData = Message("QuestLog");
+    questButton->arrow = arrow;
+    questButton->arrowData = {menuButton, {0, -1, 0}, 40, 0};
+    questButton->QuestButtonParent = menuButton ? menuButton->GetComponentInParent<UIParent>() : nullptr;
+    questButton->mainViewNav = navigator;
+
+    auto* huntQuest = AddFrame<QuestFrame>(event, "GoToHuntQuest");
+    huntQuest->dialogueData = Message("HuntQuest");
+    huntQuest->tutorialDialogue = dialogue;
+    huntQuest->arrow = arrow;
+    huntQuest->arrowData = {nullptr, {0, -1, 0}, 40, 0};
+    huntQuest->questTypeToEnable = static_cast<int>(QuestType::HUNT);
+
+    auto* rabbit = AddFrame<ClickRabbitFrame>(event, "TapRabbit");
+    rabbit->mainViewNavigator = navigator;
+    rabbit->preyMonitor = prey;
+    rabbit->arrowData = {nullptr, {0, -1, 0}, 1.5f, 0};
+    rabbit->arrow = arrow;
+
+    // The rabbit's chase asks for one good tap: the lesson holds the world still for it and waits
+    // until the hunt is over, so the tutorial ends back in the Normal state.
+    auto* hunt = SceneObject<HuntState>();
+    auto* kill = AddFrame<HuntKillFrame>(event, "HuntRabbit");
+    kill->qteHandler = hunt ? hunt->quickTimeManager.Get() : nullptr;
+
+    engine::GameObject* habitatButton = UiObject("Screens/Main/BottomLeft/HabitatButton");
+    auto* habitatView = SceneObject<HabitatView>();
+    auto* toHabitats = AddFrame<FeedButtonFrame>(event, "OpenHabitats");
+    toHabitats->habitatView = habitatView;
+    toHabitats->feedButtonDialogueData = Message("Habitats");
+    toHabitats->feedButtonPointArrowData = {habitatButton, {0, -1, 0}, 40, 0};
+    toHabitats->tutorialDialogue = dialogue;
+    toHabitats->arrow = arrow;
+    toHabitats->habitatButton = habitatButton ? habitatButton->GetComponent<engine::ui::Button>() : nullptr;
+    toHabitats->habitatButtonParent =
+        habitatButton ? habitatButton->GetComponentInParent<UIParent>() : nullptr;
+
+    // The new player's first wolf is one level short of grown up.
+    engine::GameObject* feedButton = UiObject("Screens/Habitat/HabitatUI/Feed/FeedButton");
+    auto* feed = AddFrame<FeedWolfFrame>(event, "FeedWolf");
+    feed->tutorialDialogue = dialogue;
+    feed->dialogueData = Message("Feed");
+    feed->arrow = arrow;
+    feed->arrowData = {feedButton, {0, -1, 0}, 40, 0};
+    feed->charEntityID = CharEntityID(0, 0);
+    feed->feedButtonParent = feedButton ? feedButton->GetComponentInParent<UIParent>() : nullptr;
+    feed->habCamera = habitatCamera;
+    feed->skillTransView = SceneObject<SkillTransformationView>();
+    feed->currencyUIManager = SceneObject<CurrencyUIManager>();
+    feed->habUI = habitatUI;
+
+    auto* cleanup = engine::CreateObject("Cleanup", eventObject)->AddComponent<CleanupFrame>();
+    cleanup->battleOverlayManager = battleOverlays;
+    cleanup->mainSceneUIManager = SceneObject<MainSceneUIManager>();
+    cleanup->parentToggler = toggler;
+    cleanup->mainViewNav = navigator;
+    cleanup->skipButton = skip;
+    cleanup->battleAI = SceneObject<BattleAI>();
+    cleanup->preyMonitor = prey;
+    cleanup->currencyUIManager = SceneObject<CurrencyUIManager>();
+    event->cleanupFrame = cleanup;
     return holder;
 }
 

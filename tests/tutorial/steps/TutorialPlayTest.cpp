@@ -136,10 +136,18 @@ TEST_F(MainSceneTutorialTest, TheMainSceneHoldsItsTutorialWithTheSharedPanelArro
     EXPECT_EQ(arrow->gameCamera.Get(), camera);
     engine::GameObject* skip = engine::ui::UIInput::Find("TutorialSkipButton");
     EXPECT_TRUE(!skip || !skip->ActiveInHierarchy());
-    // No lessons yet: it completes as it starts.
+    // It locks the scene first; the skip button comes with the second lesson, which counts the
+    // tutorial as done for a player who quits from then on.
     ASSERT_EQ(holder->StartEvent("tutorialmainscene"), event);
-    EXPECT_FALSE(event->Running());
+    EXPECT_TRUE(event->Running());
+    EXPECT_EQ(event->activeFrameName(), "InitializeTutorial");
+    EXPECT_FALSE(holder->GetEventCompletionStatus("tutorialmainscene"));
+    RunFor(1);
+    EXPECT_EQ(event->activeFrameName(), "Welcome");
     EXPECT_TRUE(holder->GetEventCompletionStatus("tutorialmainscene"));
+    skip = engine::ui::UIInput::Find("TutorialSkipButton");
+    ASSERT_TRUE(skip);
+    EXPECT_TRUE(skip->ActiveInHierarchy());
 }
 
 }  // namespace
