@@ -49,7 +49,6 @@ void SandboxSocialNetwork::Api(const std::string& path, const std::string& metho
 
 void SandboxSocialNetwork::Answer(Call call, bool dialog, bool logsIn, Done done) {
     const Outcome outcome = nextOutcome;
-    nextOutcome = Outcome::Ok;
     engine::Log::Info("Social network: " + call.kind);
     const bool isApi = call.kind.rfind("api ", 0) == 0;
     calls_.push_back(std::move(call));
@@ -70,7 +69,8 @@ void SandboxSocialNetwork::Answer(Call call, bool dialog, bool logsIn, Done done
     }
     if (dialog && hideGame_) hideGame_(true);
     HideGame hideGame = dialog ? hideGame_ : HideGame();
-    PostToMainThread([done = std::move(done), result, hideGame] {
+    PostToMainThread([this, done = std::move(done), result, hideGame] {
+        nextOutcome = Outcome::Ok;
         if (hideGame) hideGame(false);
         if (done) done(result);
     });

@@ -8,9 +8,9 @@
 namespace platform {
 
 // The social network of this machine and of tests. Every operation is recorded and answered at the
-// next frame on the main thread with the scripted outcome, which applies to the next operation only
-// (then it goes back to Ok). A dialog operation (login, share) raises the hide-game notice before it
-// answers and the show notice with the answer.
+// next frame on the main thread with the scripted outcome. The outcome holds for the operations
+// started until the first of them is answered (a login asks twice at once), then goes back to Ok. A dialog
+// operation (login, share) raises the hide-game notice before it answers and the show notice with the answer.
 class SandboxSocialNetwork final : public SocialNetwork {
 public:
     enum class Outcome { Ok = 0, Cancel = 1, Fail = 2 };
@@ -44,7 +44,7 @@ public:
     void LogOut() { loggedIn_ = false; }
 
 private:
-    // Takes the scripted outcome (and resets it) and answers at the next frame.
+    // Answers at the next frame with the scripted outcome.
     void Answer(Call call, bool dialog, bool logsIn, Done done);
 
     bool initialised_ = false;

@@ -9,9 +9,8 @@
 #include <memory>
 
 // jpeglib.h wants the standard types declared first.
-#include <jpeglib.h>
-
 #include <ft2build.h>
+#include <jpeglib.h>
 #include FT_FREETYPE_H
 
 #include "engine/GameObject.h"
@@ -77,7 +76,8 @@ public:
         std::uint8_t* px = &p_.rgb[(static_cast<std::size_t>(row) * p_.width + x) * 3];
         const float a = std::min(alpha, 1.0f);
         const std::uint8_t rgb[3] = {Channel(c.r), Channel(c.g), Channel(c.b)};
-        for (int i = 0; i < 3; ++i) px[i] = static_cast<std::uint8_t>(std::lround(px[i] * (1 - a) + rgb[i] * a));
+        for (int i = 0; i < 3; ++i)
+            px[i] = static_cast<std::uint8_t>(std::lround(px[i] * (1 - a) + rgb[i] * a));
     }
 
     void Fill(const engine::ui::Rect& rect, const engine::Color& c, float alpha) {
@@ -110,8 +110,9 @@ public:
                 for (unsigned col = 0; col < g->bitmap.width; ++col) {
                     const std::uint8_t cover = g->bitmap.buffer[row * g->bitmap.pitch + col];
                     if (cover == 0) continue;
-                    Blend(penX + g->bitmap_left + static_cast<int>(col), baseline + g->bitmap_top - static_cast<int>(row),
-                          c, alpha * static_cast<float>(cover) / 255.0f);
+                    Blend(penX + g->bitmap_left + static_cast<int>(col),
+                          baseline + g->bitmap_top - static_cast<int>(row), c,
+                          alpha * static_cast<float>(cover) / 255.0f);
                 }
             penX += g->advance.x >> 6;
         }
@@ -208,7 +209,8 @@ std::string EncodeJpeg(const ScreenPicture& picture, int quality) {
     jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&picture.rgb[static_cast<std::size_t>(info.next_scanline) * picture.width * 3]);
+        JSAMPROW row = const_cast<JSAMPROW>(
+            &picture.rgb[static_cast<std::size_t>(info.next_scanline) * picture.width * 3]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);

@@ -66,7 +66,8 @@ public:
     virtual void ShareLink(const SocialLinkShare& share, Done done) = 0;
     virtual void FeedShare(const SocialFeedShare& share, Done done) = 0;
     // An api call on `path` ("me/photos") with the method ("POST") and a form.
-    virtual void Api(const std::string& path, const std::string& method, const SocialForm& form, Done done) = 0;
+    virtual void Api(const std::string& path, const std::string& method, const SocialForm& form,
+                     Done done) = 0;
 
     // Service locator; until something is installed a sandbox network serves.
     static SocialNetwork& Get();

@@ -49,6 +49,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/SocialObjects.h"
 #include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/TutorialScene.h"
@@ -425,6 +426,7 @@ void BuildMainScene() {
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
+    BuildSocialServices(engine::Engine::Get().FindWithTag("UI Root"));
     BuildGameStates(world, mainUi.quickTime);
 }
 

@@ -45,15 +45,18 @@ TEST_F(SandboxSocialNetworkTest, AnOutcomeAppliesToTheNextOperationOnlyAndAnswer
 }
 
 TEST_F(SandboxSocialNetworkTest, ALoginLogsInOnlyWhenItSucceedsAndADialogHidesAndShowsTheGame) {
+    // A cancel holds for both asks of one login, made in the same frame.
     network.nextOutcome = Outcome::Cancel;
     network.LogInWithReadPermissions({"public_profile"}, [](const platform::SocialResult&) {});
-    EXPECT_EQ(hides, std::vector<bool>{true});
+    network.LogInWithPublishPermissions({"publish_actions"}, [](const platform::SocialResult&) {});
+    EXPECT_EQ(hides, (std::vector<bool>{true, true}));
     RunFrames(1);
     EXPECT_FALSE(network.IsLoggedIn());
+    hides.clear();
     network.LogInWithReadPermissions({"public_profile"}, [](const platform::SocialResult&) {});
     RunFrames(1);
     EXPECT_TRUE(network.IsLoggedIn());
-    EXPECT_EQ(hides, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(hides, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SandboxSocialNetworkTest, APhotoUploadKeepsItsFormAndAnswersWithThePhotoId) {

@@ -52,7 +52,8 @@ TEST_F(ScreenPictureTest, APngOfAKnownScreenHasTheScreenSizeTheWidgetsColourAndT
     RunFrames(1);
 
     int width = 0, height = 0;
-    const std::vector<std::uint8_t> rgb = DecodePng(platform::EncodePng(platform::CaptureScreen()), width, height);
+    const std::vector<std::uint8_t> rgb =
+        DecodePng(platform::EncodePng(platform::CaptureScreen()), width, height);
     ASSERT_FALSE(rgb.empty());
     EXPECT_EQ(width, 320);
     EXPECT_EQ(height, 200);
@@ -65,7 +66,8 @@ TEST_F(ScreenPictureTest, APngOfAKnownScreenHasTheScreenSizeTheWidgetsColourAndT
     const int lit = Differing(rgb, width, height, labelRect, 32, 32, 32);
     EXPECT_GT(lit, 20);
     label->SetText("Pack of wolves");
-    const std::vector<std::uint8_t> other = DecodePng(platform::EncodePng(platform::CaptureScreen()), width, height);
+    const std::vector<std::uint8_t> other =
+        DecodePng(platform::EncodePng(platform::CaptureScreen()), width, height);
     EXPECT_NE(Differing(other, width, height, labelRect, 32, 32, 32), lit);
     engine::Screen::SetResolution(1280, 720);
 }
