@@ -115,11 +115,14 @@ void BuildSocialTab(TabUI& tabs, FacebookController* fb, SocialMediaAwardManager
     post->onClick.Add(CallWhileAlive(fb, &FacebookController::PostPromotionalLink));
     engine::ui::Button* screenshot = PanelButton(content, "ShareScreenshot", Term("Share Screenshot"));
     screenshot->onClick.Add(CallWhileAlive(fb, &FacebookController::ShareScreenshot));
-    awards->visitedFacebookPanel = VisitRow(content, "Facebook", awards, &SocialMediaAwardManager::FacebookLink);
-    awards->visitedInstagramPanel = VisitRow(content, "Instagram", awards, &SocialMediaAwardManager::InstagramLink);
+    awards->visitedFacebookPanel =
+        VisitRow(content, "Facebook", awards, &SocialMediaAwardManager::FacebookLink);
+    awards->visitedInstagramPanel =
+        VisitRow(content, "Instagram", awards, &SocialMediaAwardManager::InstagramLink);
     awards->visitedTwitterPanel = VisitRow(content, "Twitter", awards, &SocialMediaAwardManager::TwitterLink);
     awards->visitedYoutubePanel = VisitRow(content, "YouTube", awards, &SocialMediaAwardManager::YoutubeLink);
-    for (engine::Transform* child : content->transform.Children()) panel->olderPlayersOnly.emplace_back(&child->Owner());
+    for (engine::Transform* child : content->transform.Children())
+        panel->olderPlayersOnly.emplace_back(&child->Owner());
     // Like the links: nothing of it for players under 13.
     panel->under13Notice = &TermLabel(content, "Under13", MenuUI::NOT_AVAILABLE_UNDER_13)->Owner();
 }
@@ -131,11 +134,11 @@ void WireLinksPopup(GameObject* uiRoot, SocialMediaAwardManager* awards) {
         engine::Log::Error("The social links popup has no links; its buttons are not built");
         return;
     }
-    FadedButton(&links->Owner(), "Instagram", "Instagram")
+    PanelButton(&links->Owner(), "Instagram", "Instagram")
         ->onClick.Add(CallWhileAlive(awards, &SocialMediaAwardManager::InstagramChestLink));
-    FadedButton(&links->Owner(), "Twitter", "Twitter")
+    PanelButton(&links->Owner(), "Twitter", "Twitter")
         ->onClick.Add(CallWhileAlive(awards, &SocialMediaAwardManager::TwitterChestLink));
-    FadedButton(&links->Owner(), "YouTube", "YouTube")
+    PanelButton(&links->Owner(), "YouTube", "YouTube")
         ->onClick.Add(CallWhileAlive(awards, &SocialMediaAwardManager::YoutubeChestLink));
 }
 
@@ -178,13 +181,15 @@ void BuildSocialServices(GameObject* uiRoot) {
     auto* manager = uiRoot->GetComponentInChildren<MainSceneUIManager>(true);
     UIView* main = manager ? manager->views.Find(ViewNames::Main) : nullptr;
     if (main && !main->uiParents.empty() && main->uiParents.front()) {
-        engine::ui::Button* more = FadedButton(&main->uiParents.front()->Owner(), "MoreGamesButton", Term("More Games"));
+        engine::ui::Button* more =
+            FadedButton(&main->uiParents.front()->Owner(), "MoreGamesButton", Term("More Games"));
         auto* opener = more->Owner().AddComponent<MoreGamesButton>();
         opener->menuTabs = tabs;
         opener->tabNum = MORE_GAMES_TAB;
     }
     if (engine::Transform* levelUp = uiRoot->transform.Find("PlayerLevelUp"))
-        FadedButton(&levelUp->Owner(), "Share", Term("Share"))->onClick.Add(CallWhileAlive(fb, &FacebookController::ShareLevelUp));
+        FadedButton(&levelUp->Owner(), "Share", Term("Share"))
+            ->onClick.Add(CallWhileAlive(fb, &FacebookController::ShareLevelUp));
 }
 
 }  // namespace Kestrune

@@ -61,9 +61,10 @@ bool EarlyFeedbackAsker::DisplayFeedbackDialog() {
 
 void EarlyFeedbackAsker::AskForFeedback() {
     UIFramework* framework = engine::Service<UIFramework>::Get();
-    DialogPanel* dialog = framework ? framework->SpawnDialog(framework->dialog1, "DialogueHeader_Hi",
-                                                             "DialogueBody_EnjoyingGame", "heart1", "No", "Yes")
-                                    : nullptr;
+    DialogPanel* dialog = framework
+                              ? framework->SpawnDialog(framework->dialog1, "DialogueHeader_Hi",
+                                                       "DialogueBody_EnjoyingGame", "heart1", "No", "Yes")
+                              : nullptr;
     if (!dialog) {
         engine::Log::Error("EarlyFeedbackAsker: the feedback question could not be made");
         FeedbackFinished.Raise();
@@ -110,7 +111,8 @@ void EarlyFeedbackAsker::ShowRateUsPanel(DialogPanel* dialog) {
     UISounds::PlayForwardButton();
     if (!wonParticles.empty()) {
         engine::GameObject* effect = engine::Prefabs::Instantiate(wonParticles);
-        if (effect && wonParticlesSpawn) effect->transform.SetPosition(wonParticlesSpawn->transform.Position());
+        if (effect && wonParticlesSpawn)
+            effect->transform.SetPosition(wonParticlesSpawn->transform.Position());
         currentParticles = effect;
     }
     UISounds::PlayLevelUp();
@@ -121,10 +123,12 @@ engine::Routine EarlyFeedbackAsker::ShowRateUsAfterDelay() {
     co_await engine::WaitSeconds(RATE_US_DELAY);
     UIFramework* framework = engine::Service<UIFramework>::Get();
     engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
-    engine::GameObject* popupObject = root ? engine::Prefabs::Instantiate(rateUsPanelTemplate, root) : nullptr;
+    engine::GameObject* popupObject =
+        root ? engine::Prefabs::Instantiate(rateUsPanelTemplate, root) : nullptr;
     RateUsPanel* popup = popupObject ? popupObject->GetComponent<RateUsPanel>() : nullptr;
     if (!popup) {
-        engine::Log::Error("EarlyFeedbackAsker: the rating popup \"" + rateUsPanelTemplate + "\" could not be made");
+        engine::Log::Error("EarlyFeedbackAsker: the rating popup \"" + rateUsPanelTemplate +
+                           "\" could not be made");
         RateUsHidden();
         co_return;
     }

@@ -12,9 +12,10 @@ namespace Kestrune {
 void MoreGamesButton::OnBegin() {
     button = Owner().GetComponent<engine::ui::Button>();
     menuUI = Owner().OwnerEngine().FindObjectOfType<MenuUI>(true);
-    if (button) button->onClick.Add([self = engine::Ref<MoreGamesButton>(this)] {
-        if (self) self->OpenMoreGamesTab();
-    });
+    if (button)
+        button->onClick.Add([self = engine::Ref<MoreGamesButton>(this)] {
+            if (self) self->OpenMoreGamesTab();
+        });
 }
 
 void MoreGamesButton::OpenMoreGamesTab() {

@@ -36,6 +36,8 @@ void MoreGamesTab::SpawnGamePromoPanel(const GamePromoInfo& game) {
         engine::Log::Error("MoreGamesTab: the promo panel \"" + gamePromoTemplate + "\" could not be made");
         return;
     }
+    // Named after its game, so each panel has a path of its own.
+    panel->SetName(game.IconName);
     display->SetGameDetails(game);
 }
 

@@ -15,8 +15,9 @@ engine::Random& EnergySource() {
 }
 
 template <std::size_t N>
-PushNotificationTextGenerator::TextPair Pick(const std::array<PushNotificationTextGenerator::TextPair, N>& list,
-                                             engine::Random& random = engine::Random::Shared()) {
+PushNotificationTextGenerator::TextPair Pick(
+    const std::array<PushNotificationTextGenerator::TextPair, N>& list,
+    engine::Random& random = engine::Random::Shared()) {
     return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(N)))];
 }
 

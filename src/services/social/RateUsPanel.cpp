@@ -17,8 +17,8 @@ void RateUsPanel::Show() {
     if (!HasManager()) ConnectToManager();
     if (DynamicLocalizedUILabel* heading = wonHeadingLabel.Get()) {
         const std::string food = DynamicLocalizedUILabel::GetTermTranslation("Food").value_or("Food");
-        heading->SetTextFromTerm(engine::i18n::NamedParameter{"ITEMNAME", std::to_string(REWARD_FOOD) + " " + food},
-                                 "YouWonX");
+        heading->SetTextFromTerm(
+            engine::i18n::NamedParameter{"ITEMNAME", std::to_string(REWARD_FOOD) + " " + food}, "YouWonX");
     }
     PopupWindow::Show();
 }

@@ -1,9 +1,9 @@
 #include "services/social/ScreenshotTaker.h"
 
 #include "engine/Engine.h"
-#include "engine/Time.h"
 #include "engine/Log.h"
 #include "engine/Service.h"
+#include "engine/Time.h"
 
 void ScreenshotTaker::OnCreate() {
     engine::Service<ScreenshotTaker>::Register(this);
@@ -27,7 +27,8 @@ engine::Routine ScreenshotTaker::Capture() {
     const double heldSince = engine::Time::RealTime();
     while (!canTakeScreenshot) {
         if (engine::Time::RealTime() - heldSince > MAX_HOLD_SECONDS) {
-            engine::Log::Warning("ScreenshotTaker: the capture was held back for more than 10 s; taken anyway");
+            engine::Log::Warning(
+                "ScreenshotTaker: the capture was held back for more than 10 s; taken anyway");
             break;
         }
         co_await engine::NextFrame();

@@ -105,7 +105,8 @@ void SocialMediaAwardManager::YoutubeChestLink() {
 }
 
 void SocialMediaAwardManager::SetVisitRewards() {
-    for (auto* row : {&visitedFacebookPanel, &visitedInstagramPanel, &visitedTwitterPanel, &visitedYoutubePanel})
+    for (auto* row :
+         {&visitedFacebookPanel, &visitedInstagramPanel, &visitedTwitterPanel, &visitedYoutubePanel})
         if (SocialMediaVisitPanel* panel = row->Get()) panel->SetVisitReward(VISIT_REWARD);
 }
 
@@ -130,7 +131,9 @@ std::string SocialMediaAwardManager::RewardsToEarn() const {
                                                   {"Twitter", HasVisitedTwitter},
                                                   {"YouTube", HasVisitedYoutube}};
     for (const auto& [name, visited] : pages)
-        if (!visited) out += std::string("  first visit of the ") + name + " page: " + std::to_string(VISIT_REWARD) + " meat\n";
+        if (!visited)
+            out += std::string("  first visit of the ") + name + " page: " + std::to_string(VISIT_REWARD) +
+                   " meat\n";
     if (!HasPostedPromotionLinkBefore)
         out += "  promotional post or a links-popup visit: " + std::to_string(PROMOTIONAL_PRIZE) + " food\n";
     return out;

@@ -10,7 +10,8 @@ namespace {
 class NullFeedbackAsker final : public IFeedbackAsker {
 public:
     bool DisplayFeedbackDialog() override {
-        if (!told_) engine::Log::Warning("No feedback asker is installed; the feedback question is not asked");
+        if (!told_)
+            engine::Log::Warning("No feedback asker is installed; the feedback question is not asked");
         told_ = true;
         return false;
     }

@@ -93,7 +93,7 @@ TEST_F(EarlyFeedbackAskerTest, NoSavesTheFlagBeforeTheSorryNoticeAndItsOkFinishe
     BuildScene();
     Ask();
     ASSERT_TRUE(TapPath("UI Root/Dialog/Button1")) << ScreenWithPaths();  // No
-    RunFor(1.5);  // the question's dialog is gone
+    RunFor(1.5);                                                          // the question's dialog is gone
     EXPECT_TRUE(platform::ArrayPrefs::GetBool("FeedbackGiven", false));
     EXPECT_NE(Screen().find("Sorry!"), std::string::npos);
     EXPECT_EQ(finishedCount, 0);

@@ -190,7 +190,8 @@ TEST_F(FacebookControllerTest, ASecondPageVisitPaysNothingAndKeepsItsCheckMark) 
     EXPECT_EQ(hub.MeatGranted(), 50);
     EXPECT_TRUE(awards->HasVisitedFacebook);
     EXPECT_TRUE(Second().GetBool("VisitedFacebook", false));
-    EXPECT_EQ(platform::WebBrowser::Opened(), (std::vector<std::string>{"https://fb/page", "https://fb/page"}));
+    EXPECT_EQ(platform::WebBrowser::Opened(),
+              (std::vector<std::string>{"https://fb/page", "https://fb/page"}));
 }
 
 TEST_F(FacebookControllerTest, ThePromotionalPrizeIsPaidOnceInAllByThePostOrAnyPopupButton) {

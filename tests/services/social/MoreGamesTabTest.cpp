@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "platform/AppInstaller.h"
 #include "platform/WebBrowser.h"
 #include "scenes/SocialObjects.h"
@@ -14,7 +15,6 @@
 #include "services/social/MoreGamesData.h"
 #include "services/social/MoreGamesTab.h"
 #include "support/UIFixture.h"
-#include "engine/ui/Label.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
@@ -58,7 +58,7 @@ TEST_F(MoreGamesTabTest, ShowsExactlyOnePanelPerGameInTableOrderWhateverTheGridH
     const std::vector<GamePromoDisplay*> panels = BuildTab();
     ASSERT_EQ(panels.size(), MoreGamesData::GAMES.size());
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        EXPECT_EQ(panels[i]->Owner().Name(), "GamePromo");
+        EXPECT_EQ(panels[i]->Owner().Name(), std::string("icon_") + MoreGamesData::GAMES[i].shortName);
         EXPECT_NE(panels[i]->title->UiLabel()->Text().find(MoreGamesData::GAMES[i].title), std::string::npos);
     }
 }
@@ -68,9 +68,9 @@ TEST_F(MoreGamesTabTest, TheDownloadLinkFollowsTheInstaller) {
         platform::AppInstaller::SetPackageName(installer);
         platform::WebBrowser::ClearOpened();
         for (GamePromoDisplay* panel : BuildTab()) panel->downloadButton->onClick.Invoke();
-        const std::vector<std::string> expected =
-            std::string(installer).empty() ? std::vector<std::string>{"m1", "m2", "m3"}
-                                           : std::vector<std::string>{"s1", "s2", "s3"};
+        const std::vector<std::string> expected = std::string(installer).empty()
+                                                      ? std::vector<std::string>{"m1", "m2", "m3"}
+                                                      : std::vector<std::string>{"s1", "s2", "s3"};
         EXPECT_EQ(platform::WebBrowser::Opened(), expected) << installer;
     }
 }

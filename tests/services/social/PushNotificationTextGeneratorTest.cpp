@@ -22,17 +22,15 @@ TEST(PushNotificationTextGeneratorTest, EachListIsExactWithItsId) {
                                  {"Midnight is Lonely...", "Come Back and Hunt Together!"},
                                  {"Boomer is Leading the Pack!", "Come Back and Restore Order!"},
                                  {"Silverglade Needs You!", "Lead your Pack to Victory!"}}));
-    const std::vector<std::string_view> nextDay = {"See what Silverglade needs today!",
-                                                   "Which Wolf will you get today?", "Earn food for Midnight!",
-                                                   "Help Obsidian run the Pack...",
-                                                   "The Cubs need your protection!"};
+    const std::vector<std::string_view> nextDay = {
+        "See what Silverglade needs today!", "Which Wolf will you get today?", "Earn food for Midnight!",
+        "Help Obsidian run the Pack...", "The Cubs need your protection!"};
     ASSERT_EQ(G::NextDayNotifications.size(), nextDay.size());
     for (std::size_t i = 0; i < nextDay.size(); ++i)
         EXPECT_EQ(G::NextDayNotifications[i], Pair("New Daily Quests!", nextDay[i]));
-    const std::vector<std::string_view> energy = {"Lead Silverglade's next hunt!",
-                                                  "Your Pack is Ready to Battle again!",
-                                                  "You are Ready to Protect the Cubs!",
-                                                  "Fight alongside Midnight and Obsidian"};
+    const std::vector<std::string_view> energy = {
+        "Lead Silverglade's next hunt!", "Your Pack is Ready to Battle again!",
+        "You are Ready to Protect the Cubs!", "Fight alongside Midnight and Obsidian"};
     ASSERT_EQ(G::EnergyFullNotifications.size(), energy.size());
     for (std::size_t i = 0; i < energy.size(); ++i)
         EXPECT_EQ(G::EnergyFullNotifications[i], Pair("Your Energy is Refilled!", energy[i]));

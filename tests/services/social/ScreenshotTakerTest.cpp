@@ -65,7 +65,8 @@ TEST(LevelUpImageURLDatabaseTest, FortyEightEntriesOverTheSevenPicturesInTheirOr
 
 class ScreenshotInMainSceneTest : public test::MainSceneFixture {};
 
-TEST_F(ScreenshotInMainSceneTest, TheScreenshotHoldsTheLogoAndNoneOfTheScreensAboutTwoSecondsAfterTheRequest) {
+TEST_F(ScreenshotInMainSceneTest,
+       TheScreenshotHoldsTheLogoAndNoneOfTheScreensAboutTwoSecondsAfterTheRequest) {
     ASSERT_TRUE(StartMainScene());
     auto* taker = engine.FindObjectOfType<ScreenshotTaker>();
     ASSERT_NE(taker, nullptr);
