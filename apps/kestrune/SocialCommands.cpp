@@ -71,7 +71,8 @@ void InstallSocial(FrontEnd& frontEnd) {
                             for (int i = 0; i < 3; ++i)
                                 if (args.size() == 1 && args[0] == WORDS[i]) {
                                     network->nextOutcome = static_cast<Outcome>(i);
-                                    frontEnd.Out() << "The social network's next answer: " << WORDS[i] << '\n';
+                                    frontEnd.Out()
+                                        << "The social network's next answer: " << WORDS[i] << '\n';
                                     return true;
                                 }
                             error = "usage: social ok|cancel|fail";

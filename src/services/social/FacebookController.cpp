@@ -43,13 +43,15 @@ void FacebookController::OnCreate() {
         Network().ActivateApp();
     } else {
         engine::Log::Info("Facebook init");
-        engine::Ref<FacebookController> self(this);
+        // The network keeps these past this scene: they reach whichever controller is there then.
         Network().Init(
-            [self](bool ok) {
-                if (self) self->InitCallback(ok);
+            [](bool ok) {
+                if (auto* controller = engine::Service<FacebookController>::Find())
+                    controller->InitCallback(ok);
             },
-            [self](bool hidden) {
-                if (self) self->OnHideGame(hidden);
+            [](bool hidden) {
+                if (auto* controller = engine::Service<FacebookController>::Find())
+                    controller->OnHideGame(hidden);
             });
     }
     screenshotTaker = Owner().GetComponent<ScreenshotTaker>();

@@ -144,13 +144,19 @@ TEST_F(FacebookControllerTest, DidFbIsWrittenOnlyWhenTheLevelUpPostSucceeded) {
     EXPECT_EQ(Network().Calls().back().feed.pictureUrl, "https://img/2");  // level 3 shows picture 2
 }
 
-TEST_F(FacebookControllerTest, TheTimeScaleFoundWhenADialogHidesTheGameComesBack) {
-    BuildScene();
-    engine::Time::SetTimeScale(0.5f);
-    fb->FBLogin();
-    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-    RunFrames(2);
-    EXPECT_EQ(engine::Time::TimeScale(), 0.5f);
+TEST_F(FacebookControllerTest, TheTimeScaleFoundWhenADialogHidesTheGameComesBackAlsoInALaterScene) {
+    for (int scene = 0; scene < 2; ++scene) {
+        // The second controller finds the network initialised by the first.
+        if (fb) engine.Destroy(&fb->Owner());
+        RunFrames(1);
+        BuildScene();
+        engine::Time::SetTimeScale(0.5f);
+        fb->FBLogin();
+        EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << scene;
+        RunFrames(2);
+        EXPECT_EQ(engine::Time::TimeScale(), 0.5f) << scene;
+        Network().LogOut();
+    }
     engine::Time::SetTimeScale(1);
 }
 
