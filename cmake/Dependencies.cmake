@@ -5,6 +5,10 @@ find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
+# The screen pictures: PNG and JPEG files, label text drawn with FreeType.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(Freetype REQUIRED)
 
 # Recast/Detour ship no CMake package on Debian.
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)

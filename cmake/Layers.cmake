@@ -20,7 +20,7 @@ endfunction()
 kestrune_layer(kestrune_engine DIRS src/engine
                DEPS glm::glm nlohmann_json::nlohmann_json ICU::uc ICU::i18n recast Threads::Threads)
 kestrune_layer(kestrune_platform DIRS src/platform
-               DEPS kestrune_engine SQLite::SQLite3 OpenSSL::Crypto)
+               DEPS kestrune_engine SQLite::SQLite3 OpenSSL::Crypto PNG::PNG JPEG::JPEG Freetype::Freetype)
 if(NOT KESTRUNE_FUZZ)
     kestrune_layer(kestrune_game
                    # The game's folders, lowest layer first (scripts/check-layers keeps the order).

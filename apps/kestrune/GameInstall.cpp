@@ -18,6 +18,7 @@
 #include "QteCommands.h"
 #include "QuestCommands.h"
 #include "RewardCommands.h"
+#include "SocialCommands.h"
 #include "SteeringCommands.h"
 #include "StoreCommands.h"
 #include "TreasureCommands.h"
@@ -92,6 +93,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
     InstallStore(frontEnd);
+    InstallSocial(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
     InstallChests(frontEnd);

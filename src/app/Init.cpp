@@ -1,7 +1,6 @@
 #include "app/Init.h"
 
 #include "app/TransDDOL.h"
-#include "app/neighbours/PushNotificationTextGenerator.h"
 #include "core/time/PreferencesUtility.h"
 #include "core/util/FixedPlayerNames.h"
 #include "engine/Engine.h"
@@ -13,6 +12,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
+#include "services/social/PushNotificationTextGenerator.h"
 
 namespace Kestrune {
 
@@ -24,19 +24,16 @@ void Init::SetNextDayNotification() {
     auto [title, text] = PushNotificationTextGenerator::GetNextDayNotificationPair();
     // The device's own local time: a reminder is about the player's day, not the game clock.
     const platform::DateTime due = platform::DeviceClock::Instance().Now().AddHours(24);
-    const auto& terms = engine::i18n::Localization::Shared();
     platform::LocalNotifications::Instance().ScheduleOneShot(
-        due, terms.Render(title), terms.Render(text),
-        PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
+        due, std::string(title), std::string(text), PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
 }
 
 void Init::SetRepeatingNotification() {
     auto [title, text] = PushNotificationTextGenerator::GetRepeatingNotificationPair();
     const platform::DateTime due =
         platform::DeviceClock::Instance().Now().AddDays(DAYS_UNTIL_REPEATING_NOTIFICATION);
-    const auto& terms = engine::i18n::Localization::Shared();
     platform::LocalNotifications::Instance().ScheduleRepeating(
-        due, REPEATING_NOTIFICATION_INTERVAL_SECONDS, terms.Render(title), terms.Render(text),
+        due, REPEATING_NOTIFICATION_INTERVAL_SECONDS, std::string(title), std::string(text),
         PushNotificationTextGenerator::REPEATING_NOTIFICATION_ID);
 }
 

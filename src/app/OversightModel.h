@@ -97,7 +97,7 @@ public:
     // A level outside the reward tables reads their nearest end (logged).
     void GrantLevelUpRewards(int newPlayerLevel);
     // Both pay at once (saved); the collect controller, when the scene has one, then flies the icons.
-    void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood);
+    void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood) override;
     void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
                                      const engine::Vector3& worldPos) override;
 

@@ -49,6 +49,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/SocialObjects.h"
 #include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/TutorialScene.h"
@@ -422,6 +423,7 @@ void BuildMainScene() {
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
+    BuildSocialServices(engine::Engine::Get().FindWithTag("UI Root"));
     BuildGameStates(world, mainUi.quickTime);
     // Last: the tutorial's frames refer to the screens, the world and the game states.
     BuildMainTutorial(

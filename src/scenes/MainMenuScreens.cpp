@@ -19,6 +19,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/SteeringScreens.h"
 #include "scenes/UiBuilders.h"
+#include "services/social/SocialMediaLinksPopup.h"
 #include "ui/framework/LanguageSwitcher.h"
 #include "ui/framework/MainToggleView.h"
 #include "ui/framework/MainView.h"
@@ -125,9 +126,13 @@ void BuildShortcutsTab(GameObject* tab, MenuUI* menu) {
 }
 
 PopupWindow* BuildSocialMediaLinks(GameObject* uiRoot, MenuUI* menu) {
-    PopupWindow* popup = BuildEmptyPopup(uiRoot, "SocialMediaLinks", Term("Free Prize"));
+    GameObject* root = Node(uiRoot, "SocialMediaLinks");
+    auto* popup = root->AddComponent<SocialMediaLinksPopup>();
+    TermLabel(Faded(root, "Header"), "Text", Term("Free Prize"));
+    engine::ui::Button* closeButton = FadedButton(root, "Close", Term("Close"));
+    MarkBackButton(closeButton, true);
     GameObject* links = Faded(&popup->Owner(), "Links");
-    TermLabel(links, "Text", Term("Follow us for a free prize!"));
+    popup->bodyLabel = TermLabel(links, "Text", Term("Follow us for a free prize!"));
     popup->Owner().AddComponent<Under13ContentHider>()->objectsToDeactivate.emplace_back(links);
     // The popup's own close goes through the menu's handler.
     auto* close = popup->Owner().transform.Find("Close")->Owner().GetComponent<engine::ui::Button>();

@@ -8,6 +8,7 @@
 #include "scenes/HabitatScreen.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/SocialObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/WolfPrefabs.h"
@@ -38,6 +39,7 @@ void RegisterSceneTemplates() {
     RegisterGlossaryTemplates();
     RegisterShopTemplates();
     RegisterTutorialTemplates();
+    RegisterSocialTemplates();
 }
 
 }  // namespace Kestrune

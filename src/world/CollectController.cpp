@@ -61,14 +61,23 @@ void CollectController::AddResourcesToBank(int numHorseshoes, int numGems, int n
     grant->pending = {numHorseshoes, numGems, numGlobalXP, numFood};
     grant->cap = maxSprites;
     if (isWorldSpaceObject) {
-        // A pick-up's gold flies as one icon with the whole amount.
-        if (numHorseshoes > 0 && popup)
-            ReleaseIcon(popup->collectHorseshoe, GOLD, startPos, true, numHorseshoes, grant);
+        if (numHorseshoes > 0) WorldCollectResource(grant, startPos, numHorseshoes);
         grant->pending[GOLD] = 0;
     }
     for (Resource resource : {GOLD, GEMS, XP, MEAT})
         if (grant->pending[resource] > 0)
-            StartRoutine(CollectResource(grant, resource, startPos, isWorldSpaceObject));
+            StartCollectCoroutine(grant, resource, startPos, isWorldSpaceObject);
+}
+
+void CollectController::StartCollectCoroutine(std::shared_ptr<Grant> grant, Resource resource,
+                                              engine::Vector3 startPos, bool isWorldSpaceObject) {
+    StartRoutine(CollectResource(std::move(grant), resource, startPos, isWorldSpaceObject));
+}
+
+void CollectController::WorldCollectResource(std::shared_ptr<Grant> grant, engine::Vector3 worldPos,
+                                             int numHorseshoes) {
+    if (const RewardPopupUI* popup = rewardPopupUI.Get())
+        ReleaseIcon(popup->collectHorseshoe, GOLD, worldPos, true, numHorseshoes, std::move(grant));
 }
 
 int CollectController::GetPointsPerCollectSprite(int& pending, int cap) {
@@ -114,8 +123,7 @@ void CollectController::ReleaseIcon(const std::string& iconTemplate, Resource re
         CollectController* controller = self.Get();
         if (!controller) return;
         --controller->inFlight_;
-        controller->Land(resource,
-                         value > 0 ? value : GetPointsPerCollectSprite(grant->pending[resource], grant->cap));
+        controller->Landed(resource, *grant, value);
     };
     ++inFlight_;
     if (!carrier || !tween) {
@@ -129,6 +137,40 @@ void CollectController::ReleaseIcon(const std::string& iconTemplate, Resource re
         if (DestroyUIObject* arrived = ref.Get()) arrived->Destroy();
     });
     tween->PlayForward();
+}
+
+void CollectController::Landed(Resource resource, Grant& grant, int value) {
+    if (value > 0 && resource == GOLD) return AddWorldHorseshoes(value);
+    switch (resource) {
+        case GOLD:
+            return AddPendingHorseshoesToBank(grant);
+        case GEMS:
+            return AddPendingGemsToBank(grant);
+        case XP:
+            return AddPendingGlobalXPToBank(grant);
+        case MEAT:
+            return AddPendingFoodToBank(grant);
+    }
+}
+
+void CollectController::AddWorldHorseshoes(int value) {
+    Land(GOLD, value);
+}
+
+void CollectController::AddPendingHorseshoesToBank(Grant& grant) {
+    Land(GOLD, GetPointsPerCollectSprite(grant.pending[GOLD], grant.cap));
+}
+
+void CollectController::AddPendingGemsToBank(Grant& grant) {
+    Land(GEMS, GetPointsPerCollectSprite(grant.pending[GEMS], grant.cap));
+}
+
+void CollectController::AddPendingGlobalXPToBank(Grant& grant) {
+    Land(XP, GetPointsPerCollectSprite(grant.pending[XP], grant.cap));
+}
+
+void CollectController::AddPendingFoodToBank(Grant& grant) {
+    Land(MEAT, GetPointsPerCollectSprite(grant.pending[MEAT], grant.cap));
 }
 
 void CollectController::Land(Resource resource, int value) {

@@ -42,19 +42,36 @@ public:
     // Icons released and not yet landed.
     int IconsInFlight() const { return inFlight_; }
 
-private:
     // One grant's amounts still to be carried; each grant keeps its own, so overlapping grants add up.
     struct Grant {
         std::array<int, 4> pending{};
         int cap = 1;
     };
 
+    // The share of one landing icon: 1 while the pending amount is within the cap, else
+    // ceil(pending / cap), lowering the pending amount by one.
     static int GetPointsPerCollectSprite(int& pending, int cap);
+
+    // The landing handlers: each counts what its icon carried (the amounts were credited and saved
+    // with the grant).
+    void AddWorldHorseshoes(int value);
+    void AddPendingHorseshoesToBank(Grant& grant);
+    void AddPendingGemsToBank(Grant& grant);
+    void AddPendingGlobalXPToBank(Grant& grant);
+    void AddPendingFoodToBank(Grant& grant);
+
+private:
+    // Starts the icon routine of one resource.
+    void StartCollectCoroutine(std::shared_ptr<Grant> grant, Resource resource, engine::Vector3 startPos,
+                               bool isWorldSpaceObject);
     engine::Routine CollectResource(std::shared_ptr<Grant> grant, Resource resource, engine::Vector3 startPos,
                                     bool isWorldSpaceObject);
+    // The single gold icon of a world pick-up, carrying the whole gold amount.
+    void WorldCollectResource(std::shared_ptr<Grant> grant, engine::Vector3 worldPos, int numHorseshoes);
     engine::Routine CloseRewardLater();
     void ReleaseIcon(const std::string& iconTemplate, Resource resource, engine::Vector3 startPos,
                      bool isWorldSpaceObject, int value, std::shared_ptr<Grant> grant);
+    void Landed(Resource resource, Grant& grant, int value);
     void Land(Resource resource, int value);
 
     std::array<int, 4> landed_{};

@@ -6,13 +6,11 @@
 #include <string>
 
 #include "BootFixture.h"
-#include "app/neighbours/PushNotificationTextGenerator.h"
 #include "core/util/FixedPlayerNames.h"
 #include "platform/ArrayPrefs.h"
+#include "services/social/PushNotificationTextGenerator.h"
 
 namespace {
-
-using Kestrune::PushNotificationTextGenerator;
 
 bool IsFixedName(const std::string& name) {
     const auto blank = name.find(' ');
@@ -165,9 +163,14 @@ TEST_F(InitTest, EveryBootSchedulesBothRemindersFromTheDeviceClock) {
     EXPECT_EQ(pending[1].id, PushNotificationTextGenerator::NEXT_DAY_NOTIFICATION_ID);
     EXPECT_EQ(pending[1].due, firstBoot.AddHours(24));
     EXPECT_EQ(pending[1].repeatSeconds, 0);
-    // In the player's language (the fixture boots in German).
-    EXPECT_EQ(pending[1].title, "Dein Rudel vermisst dich!");
-    EXPECT_EQ(pending[0].text, "Deine Wölfe sind bereit für eine neue Jagd.");
+    // The texts are plain English whatever the language (the fixture boots in German), from each kind's list.
+    EXPECT_EQ(pending[1].title, "New Daily Quests!");
+    const auto& repeating = PushNotificationTextGenerator::RepeatingNotifications;
+    EXPECT_NE(std::find_if(repeating.begin(), repeating.end(),
+                           [&](const auto& pair) {
+                               return pair.first == pending[0].title && pair.second == pending[0].text;
+                           }),
+              repeating.end());
 
     // A second boot an hour later schedules both again, replacing the first two.
     clock.Advance(3600LL * 1000000);

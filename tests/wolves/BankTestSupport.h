@@ -65,8 +65,6 @@ public:
         adReward = std::move(reward);
     }
     void OpenShopTab(int tabIndex) override { shopTabs.push_back(tabIndex); }
-    bool FeedbackDue() override { return feedbackDue; }
-    void AskForFeedback(std::function<void()> finished) override { feedbackFinished = std::move(finished); }
 
     struct NeedMore {
         std::function<void()> action;

@@ -104,4 +104,29 @@ TEST_F(CollectControllerTest, NothingToGrantReleasesNoIconButStillShowsThePopupF
     EXPECT_EQ(collect->Landed(CollectController::GEMS), 0);
 }
 
+// Each landing handler counts its icon's share into its own resource only.
+TEST_F(CollectControllerTest, EachLandingHandlerCountsItsSharesIntoItsOwnResource) {
+    using R = CollectController;
+    struct Case {
+        void (CollectController::*handler)(CollectController::Grant&);
+        CollectController::Resource resource;
+    };
+    for (const Case& c :
+         {Case{&R::AddPendingHorseshoesToBank, R::GOLD}, Case{&R::AddPendingGemsToBank, R::GEMS},
+          Case{&R::AddPendingGlobalXPToBank, R::XP}, Case{&R::AddPendingFoodToBank, R::MEAT}}) {
+        CollectController::Grant grant;
+        grant.cap = 20;
+        grant.pending[c.resource] = 21;  // cap + 1: the first icon carries 2, the other nineteen 1
+        const int before = collect->Landed(c.resource);
+        (collect->*c.handler)(grant);
+        EXPECT_EQ(collect->Landed(c.resource), before + 2);
+        for (int i = 0; i < 19; ++i) (collect->*c.handler)(grant);
+        EXPECT_EQ(collect->Landed(c.resource), before + 21) << c.resource;
+    }
+    const int gold = collect->Landed(R::GOLD);
+    collect->AddWorldHorseshoes(7);
+    EXPECT_EQ(collect->Landed(R::GOLD), gold + 7);
+    EXPECT_EQ(collect->Landed(R::GEMS), 21);
+}
+
 }  // namespace

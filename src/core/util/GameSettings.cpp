@@ -1,5 +1,7 @@
 #include "core/util/GameSettings.h"
 
+#include <algorithm>
+
 #include "engine/AssetFiles.h"
 #include "engine/Log.h"
 
@@ -49,6 +51,32 @@ bool GameSettings::Load(const std::filesystem::path& file) {
     readText("storeUrl", storeUrl);
     readText("forumUrl", forumUrl);
     readText("storeReceiptKey", storeReceiptKey);
+    const auto readTexts = [&](const char* key, std::vector<std::string>& into) {
+        const auto it = json->find(key);
+        if (it == json->end()) return;
+        const bool texts = it->is_array() &&
+                           std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
+        if (!texts) {
+            engine::Log::Error(source + ": \"" + key + "\" must be a list of texts; it is left as it was");
+            ok = false;
+            return;
+        }
+        into = it->template get<std::vector<std::string>>();
+    };
+    readText("installerName", installerName);
+    readText("secondStoreInstaller", secondStoreInstaller);
+    readText("gameStorePage", gameStorePage);
+    readText("gameSecondStorePage", gameSecondStorePage);
+    readTexts("moreGamesLinks", moreGamesLinks);
+    readText("facebookPage", facebookPage);
+    readText("instagramPage", instagramPage);
+    readText("twitterPage", twitterPage);
+    readText("youtubePage", youtubePage);
+    readText("promotionalImageUrl", promotionalImageUrl);
+    readText("socialWebHost", socialWebHost);
+    readText("screenshotTitle", screenshotTitle);
+    readText("screenshotSlogan", screenshotSlogan);
+    readTexts("levelUpImageUrls", levelUpImageUrls);
     return ok;
 }
 

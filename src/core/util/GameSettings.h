@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Kestrune {
 
@@ -19,6 +20,30 @@ public:
     // The public key file the store's receipts are checked against; a relative name is in the save
     // directory (where the sandbox store makes its key pair).
     std::string storeReceiptKey;
+
+    // The store that installed the app as this machine reports it, and the name by which the second
+    // store is known: installs from it link to its pages instead of the platform store's.
+    std::string installerName;
+    std::string secondStoreInstaller;
+    // This game's page in the platform store (a market link) and in the second store.
+    std::string gameStorePage;
+    std::string gameSecondStorePage;
+    // Per advertised game of ours, in the promotion tab's order: its platform store page, then its
+    // second store page.
+    std::vector<std::string> moreGamesLinks;
+    // The maker's pages on the four social networks.
+    std::string facebookPage;
+    std::string instagramPage;
+    std::string twitterPage;
+    std::string youtubePage;
+    // The shares: the promotional post's picture, the social network's web host (its photo pages)
+    // and the product title and slogan of a screenshot post.
+    std::string promotionalImageUrl;
+    std::string socialWebHost;
+    std::string screenshotTitle;
+    std::string screenshotSlogan;
+    // The seven level-up pictures, in order.
+    std::vector<std::string> levelUpImageUrls;
 
     // The settings in use; the defaults above until Load.
     static GameSettings& Shared();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/RateUsPanel.h"
 #include "app/neighbours/RoomNameUtility.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/ComponentExtensions.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/TabUI.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
+#include "ui/ports/IRateLink.h"
 #include "ui/ports/ISceneLoader.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/widgets/LabelSwitcher.h"
@@ -169,7 +169,7 @@ void MenuUI::ShowCutsceneList() {
 }
 
 void MenuUI::RateUs() {
-    RateUsPanel::OpenRateLink();
+    IRateLink::Open();
 }
 
 void MenuUI::FreePrize() {

@@ -18,6 +18,7 @@
 #include "ui/framework/UIParent.h"
 #include "ui/widgets/BarDisplay.h"
 #include "wolves/currencies/EnergyRefillPopup.h"
+#include "wolves/currencies/IEnergyNotificationTexts.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/SupplyAssets.h"
 #include "wolves/currencies/SupplyContainer.h"
@@ -121,7 +122,7 @@ engine::Routine EnergyContainer::ShowPopupAfterRealDelay(double seconds) {
 }
 
 void EnergyContainer::ScheduleEnergyRefilledNotification() {
-    const auto [title, text] = StoreStandIns::Instance().GetEnergyFullNotificationPair();
+    const auto [title, text] = IEnergyNotificationTexts::Current().GetEnergyFullNotificationPair();
     const platform::DateTime fireTime =
         platform::DeviceClock::Instance().Now().AddMinutes(NumMinutesToRefillEnergy());
     platform::LocalNotifications::Instance().ScheduleOneShot(fireTime, title, text,

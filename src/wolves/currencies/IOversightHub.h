@@ -41,6 +41,9 @@ public:
     // scene's reward collection then flies the icons from there. A hub without banks pays nothing.
     virtual void AddResourcesToBankFromWorld(int numHorseshoes, int numGems, int numGlobalXP, int numFood,
                                              const engine::Vector3& worldPos) {}
+    // Credits the four amounts of a reward (saved at once) and shows them in the reward popup, whose
+    // icons then fly to the counters. A hub without banks pays nothing.
+    virtual void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood) {}
     // Raised with the body of the wolf the player plays each time it changes.
     virtual engine::Sink<engine::Transform&>& CurrentWolfChanged() = 0;
 

@@ -46,11 +46,6 @@ engine::Event<>& StoreStandIns::VipStarted() {
     return started;
 }
 
-std::pair<std::string, std::string> StoreStandIns::GetEnergyFullNotificationPair() {
-    const auto& terms = engine::i18n::Localization::Shared();
-    return {terms.Render("Notification_EnergyFullTitle"), terms.Render("Notification_EnergyFullText")};
-}
-
 void StoreStandIns::ShowPackToBuy(int gemCost) {
     // Until the store sells packs, the offer only tells how many gems are missing.
     const Supply& gems = SupplyContainer::GemSupply();
@@ -92,10 +87,6 @@ void StoreStandIns::HideAdButton(engine::GameObject& button) {
 
 void StoreStandIns::OpenShopTab(int tabIndex) {
     engine::Log::Warning("The shop screen is not available (tab " + std::to_string(tabIndex) + ")");
-}
-
-void StoreStandIns::AskForFeedback(std::function<void()> finished) {
-    if (finished) finished();
 }
 
 }  // namespace Kestrune

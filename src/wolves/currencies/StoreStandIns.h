@@ -14,7 +14,7 @@ class GameObject;
 
 namespace Kestrune {
 
-// What the banks and their popups use of the store, VIP, ads, feedback and notification texts. The
+// What the banks and their popups use of the store, VIP and ads. The
 // store services implement it and install themselves; until then the defaults stand in: no VIP, no
 // ads, no currency window, and popups of the store only log that they are not there. Every VIP
 // question of the game is asked here.
@@ -29,9 +29,6 @@ public:
     // Raised by the store when a VIP subscription starts, whichever store is installed.
     static engine::Event<>& VipStarted();
     virtual bool AdsEnabled() const { return false; }
-
-    // One (title, text) pair for the energy-full notification.
-    virtual std::pair<std::string, std::string> GetEnergyFullNotificationPair();
 
     static constexpr const char* PACK_OFFER_HEADER = "DialogueHeader_NeedMoreGems";
     static constexpr const char* PACK_OFFER_BODY = "NeedMoreGemsBody";
@@ -53,10 +50,6 @@ public:
 
     // The shop screen on its main tab of that index (2 is the VIP offer).
     virtual void OpenShopTab(int tabIndex);
-
-    // Whether the feedback question is due, and asking it (finished runs when its dialog is hidden).
-    virtual bool FeedbackDue() { return false; }
-    virtual void AskForFeedback(std::function<void()> finished);
 
     static StoreStandIns& Instance();
     // Not owned; nullptr goes back to the defaults.

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/UISounds.h"
-#include "wolves/currencies/StoreStandIns.h"
+#include "wolves/levels/IFeedbackAsker.h"
 #include "wolves/levels/PlayerXpBank.h"
 #include "wolves/roster/DifficultyCurves.h"
 
@@ -84,7 +84,7 @@ void PlayerLevelUpPanel::OpenProgressChest() {
 
 void PlayerLevelUpPanel::HideChildren() {
     DestroyEffects();
-    if (StoreStandIns::Instance().FeedbackDue()) {
+    if (IFeedbackAsker::Current().DisplayFeedbackDialog()) {
         if (openingProgressChest && chestOpeningFinished) {
             chestOpened_ = chestOpeningFinished->Subscribe([this] { AskForFeedback(); });
         } else {
@@ -101,10 +101,12 @@ void PlayerLevelUpPanel::AskForFeedback() {
 
 engine::Routine PlayerLevelUpPanel::AskForFeedbackCoroutine() {
     co_await engine::WaitSeconds(FEEDBACK_DELAY);
-    engine::Ref<PlayerLevelUpPanel> self(this);
-    StoreStandIns::Instance().AskForFeedback([self] {
-        if (PlayerLevelUpPanel* panel = self.Get()) panel->MoveInMainUI();
+    IFeedbackAsker& asker = IFeedbackAsker::Current();
+    feedbackFinished_ = asker.FeedbackFinishedSink().Subscribe([this] {
+        feedbackFinished_.Disconnect();
+        MoveInMainUI();
     });
+    asker.AskForFeedback();
 }
 
 void PlayerLevelUpPanel::MoveInMainUI() {

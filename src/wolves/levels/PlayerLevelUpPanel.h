@@ -75,6 +75,7 @@ private:
     engine::Connection levelChanged_;
     engine::Connection cutsceneEnded_;
     engine::Connection chestOpened_;
+    engine::Connection feedbackFinished_;
     engine::RoutineHandle show_;
 };
 

@@ -8,10 +8,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
+#include "services/social/PushNotificationTextGenerator.h"
 #include "support/UIFixture.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/currencies/EnergyContainer.h"
@@ -132,8 +134,11 @@ TEST_F(EnergyContainerTest, PaidSpendSchedulesTheFullNotificationAtDeviceTime) {
         int spend;
         std::chrono::seconds ahead;
     };
+    // The texts are the notification texts' plain English, whatever the language.
     UseShippedTerms();
     ASSERT_TRUE(engine::i18n::Localization::Shared().SetLanguage("German"));
+    EnergyNotificationTexts texts;
+    engine::Service<IEnergyNotificationTexts>::Register(&texts);
     BuildContainer();
     for (const Case& c : {Case{100, std::chrono::seconds(1000)}, Case{20, std::chrono::seconds(200)}}) {
         Energy().AddSupplyWithMaxLimit(100, 100);
@@ -143,9 +148,10 @@ TEST_F(EnergyContainerTest, PaidSpendSchedulesTheFullNotificationAtDeviceTime) {
         const platform::ScheduledNotification& n = world.notifications.scheduleCalls[0];
         EXPECT_EQ(n.id, 2);
         EXPECT_EQ(n.repeatSeconds, 0);
-        EXPECT_EQ(n.title, "Deine Energie ist wieder voll!");
+        EXPECT_EQ(n.title, "Your Energy is Refilled!");
         EXPECT_EQ(n.due - platform::DeviceClock::Instance().Now(), c.ahead) << c.spend;
     }
+    engine::Service<IEnergyNotificationTexts>::Unregister(&texts);
     EXPECT_EQ(Popup(), nullptr);
 }
 

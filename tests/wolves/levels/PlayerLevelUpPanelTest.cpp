@@ -3,18 +3,35 @@
 #include "app/OversightModel.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/UIFixture.h"
 #include "wolves/BankTestSupport.h"
+#include "wolves/levels/IFeedbackAsker.h"
 #include "wolves/levels/PlayerLevelUpPanel.h"
 #include "wolves/levels/PlayerXpBank.h"
 
 namespace Kestrune {
 namespace {
 
+// Due when told; records the asks and finishes when the test says.
+class RecordingFeedbackAsker final : public IFeedbackAsker {
+public:
+    bool DisplayFeedbackDialog() override { return due; }
+    void AskForFeedback() override { ++asked; }
+    engine::Sink<>& FeedbackFinishedSink() override { return finished; }
+
+    bool due = false;
+    int asked = 0;
+    engine::Event<> finished;
+};
+
 class PlayerLevelUpPanelTest : public test::UIFixture {
 protected:
+    PlayerLevelUpPanelTest() { engine::Service<IFeedbackAsker>::Register(&asker); }
+    ~PlayerLevelUpPanelTest() override { engine::Service<IFeedbackAsker>::Unregister(&asker); }
+
     void BuildScene(bool withCutscenes) {
         Build([&] {
             test::BuildMainUI(uiRoot);
@@ -40,6 +57,7 @@ protected:
     }
     std::string Text(const engine::Ref<engine::ui::Label>& label) const { return label->Text(); }
 
+    RecordingFeedbackAsker asker;
     test::ScopedBankWorld world;
     engine::Event<> cutsceneEnded;
     OversightModel* hub = nullptr;
@@ -97,7 +115,7 @@ TEST_F(PlayerLevelUpPanelTest, OkButtonTellsItsListeners) {
 
 TEST_F(PlayerLevelUpPanelTest, OpeningTheChestAsksForFeedbackOnlyAfterTheChestOpened) {
     engine::Event<> chestOpeningFinished;
-    world.store.feedbackDue = true;
+    asker.due = true;
     BuildScene(false);
     panel->chestOpeningFinished = &chestOpeningFinished;
     int chestOpened = 0;
@@ -111,15 +129,17 @@ TEST_F(PlayerLevelUpPanelTest, OpeningTheChestAsksForFeedbackOnlyAfterTheChestOp
     EXPECT_EQ(chestOpened, 1);
     EXPECT_FALSE(panel->Showing());
     RunFor(1);
-    EXPECT_FALSE(world.store.feedbackFinished);
+    EXPECT_EQ(asker.asked, 0);
 
     chestOpeningFinished.Raise();
     RunFor(0.45);
-    EXPECT_FALSE(world.store.feedbackFinished);
+    EXPECT_EQ(asker.asked, 0);
     RunFor(0.1);
-    ASSERT_TRUE(world.store.feedbackFinished);
-    world.store.feedbackFinished();
+    ASSERT_EQ(asker.asked, 1);
+    asker.finished.Raise();
     EXPECT_EQ(hidden, 2);  // the hide, then the notice after the feedback dialog
+    asker.finished.Raise();
+    EXPECT_EQ(hidden, 2);  // a later end of another flow is not this panel's
 }
 
 }  // namespace
