@@ -8,11 +8,18 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TypewriterEffect.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
 #include "tutorial/cutscenes/CutsceneController.h"
+#include "tutorial/cutscenes/CutsceneTracks.h"
 #include "tutorial/cutscenes/StoryBoardUIManager.h"
+#include "tutorial/dialogue/DialogueDisplayer.h"
+#include "tutorial/dialogue/DialogueUI.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/levels/PlayerXpBank.h"
 
@@ -57,7 +64,10 @@ class CutsceneFixture : public EngineFixture {
 protected:
     static constexpr double kLength = 2.0;
 
-    CutsceneFixture() { platform::Prefs::ResetInMemory(); }
+    CutsceneFixture() {
+        platform::Prefs::ResetInMemory();
+        Kestrune::RegisterCutsceneTrackKinds();
+    }
     ~CutsceneFixture() override { platform::Prefs::ResetInMemory(); }
 
     void BuildPlayer(int playerLevel = 1) {
@@ -72,6 +82,10 @@ protected:
             storyboard->gameLogo = Create("GameLogo", ui)->AddComponent<engine::ui::Sprite>();
             storyboard->plindorLogo = Create("MakerLogo", ui)->AddComponent<engine::ui::Sprite>();
             fade = Create("Fade")->AddComponent<engine::ui::Sprite>();
+            auto* speech = Create("StoryDialogue");
+            dialogue = speech->AddComponent<Kestrune::DialogueUI>();
+            dialogue->leftDialogue = SpeechBox("Left", speech);
+            dialogue->rightDialogue = SpeechBox("Right", speech);
             auto* root = Create("Cutscenes");
             root->AddComponent<engine::PlayableDirector>();
             controller = root->AddComponent<Kestrune::CutsceneController>();
@@ -85,6 +99,21 @@ protected:
         });
         ended = controller->CutsceneEnded.Subscribe([this] { ++endedCount; });
         RunFrames(1);
+    }
+    Kestrune::DialogueDisplayer* SpeechBox(const char* name, engine::GameObject* parent) {
+        auto* box = Create(name, parent);
+        auto* text = Create("Text", box);
+        auto* displayer = box->AddComponent<Kestrune::DialogueDisplayer>();
+        text->AddComponent<engine::ui::Label>();
+        text->SetActive(false);
+        displayer->nameLabel = Create("Name", box)->AddComponent<engine::ui::Label>();
+        displayer->dialogueLabel = text->AddComponent<Kestrune::DynamicLocalizedUILabel>();
+        text->AddComponent<engine::ui::TypewriterEffect>()->charsPerSecond = 1000;
+        return displayer;
+    }
+    void Tap() {
+        engine::ui::PointerInput::RecordTap({0, 0});
+        RunFrames(2);
     }
     // Steps `seconds`, noting each cutscene as it begins to play.
     void Watch(double seconds) {
@@ -105,6 +134,7 @@ protected:
     Kestrune::StoryBoardUIManager* storyboard = nullptr;
     engine::ui::Sprite* fade = nullptr;
     Kestrune::CutsceneController* controller = nullptr;
+    Kestrune::DialogueUI* dialogue = nullptr;
     engine::Connection ended;
     int endedCount = 0;
     std::vector<std::string> started;
