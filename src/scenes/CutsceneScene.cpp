@@ -11,6 +11,7 @@
 #include "engine/ui/TypewriterEffect.h"
 #include "progression/quests/QuestsUI.h"
 #include "scenes/UiBuilders.h"
+#include "tutorial/cutscenes/CutsceneAssets.h"
 #include "tutorial/cutscenes/CutsceneController.h"
 #include "tutorial/cutscenes/StoryBoardUIManager.h"
 #include "tutorial/dialogue/DialogueDisplayer.h"
@@ -82,6 +83,7 @@ CutsceneController* BuildCutscenes(GameObject* uiRoot) {
     controller->particleParent = engine::CreateObject("Particles", root);
     controller->AudioSourcesParent = engine::CreateObject("Sounds", root);
     controller->audioSourceTemplate = "CutsceneAudioSource";
+    CutsceneAssets::InstallInto(*controller);
     if (auto* panel = engine::Engine::Get().FindObjectOfType<PlayerLevelUpPanel>(true))
         panel->cutsceneEnded = &controller->CutsceneEnded;
     if (auto* quests = engine::Engine::Get().FindObjectOfType<QuestsUI>(true))

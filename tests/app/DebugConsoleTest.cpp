@@ -171,7 +171,11 @@ TEST_F(DebugConsoleTest, TheCutsceneWordsReachTheScenesCutscenePlayer) {
     int ended = 0;
     engine::Connection connection = cutscenes->CutsceneEnded.Subscribe([&] { ++ended; });
     Type("zukwatchpostcutscene1");
-    EXPECT_TRUE(RunUntil([&] { return ended == 1; }, 30));
+    RunFor(1);
+    ASSERT_NE(cutscenes->CurrentCutscene(), nullptr);
+    EXPECT_EQ(cutscenes->CurrentCutscene()->DialogueTerm, "Post1");
+    cutscenes->SkipCutscene();
+    EXPECT_TRUE(RunUntil([&] { return ended == 1; }, 5));
     Type("zuknostory");
     OversightModel::Instance()->PlayerXpBank->AnnouncePlayerLevel(3);
     RunFor(1);

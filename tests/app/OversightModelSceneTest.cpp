@@ -112,7 +112,10 @@ TEST_F(OversightModelSceneTest, LevelUpPopupGoesOnTheStackAndComesInByTheWalk) {
     ASSERT_NE(cutscenes, nullptr);
     bool ended = false;
     engine::Connection connection = cutscenes->CutsceneEnded.Subscribe([&] { ended = true; });
-    ASSERT_TRUE(RunUntil([&] { return ended; }, 30));
+    RunFor(1);
+    ASSERT_NE(cutscenes->CurrentCutscene(), nullptr) << "reaching level 2 plays its cutscene";
+    cutscenes->SkipCutscene();
+    ASSERT_TRUE(RunUntil([&] { return ended; }, 5));
     RunFor(0.95);
     EXPECT_FALSE(panel->Showing());
     RunFor(0.1);

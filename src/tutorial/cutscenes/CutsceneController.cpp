@@ -431,6 +431,7 @@ engine::GameObject* CutsceneController::CreateCutsceneCharacter(int charIndexInS
                                  ? prey->SpawnAnimal(row->animalType, engine::Vector3(0), rotation)
                                  : prey->SpawnPrey(row->preyType, engine::Vector3(0), rotation);
         if (!animal) return nullptr;
+        if (row->charType == CharacterType::ANIMAL) animal->animalType = row->animalType;
         if (parent) animal->OwnerTransform().SetParent(&parent->transform);
         return &animal->Owner();
     }
