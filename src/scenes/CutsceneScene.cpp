@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -92,6 +93,11 @@ CutsceneController* BuildCutscenes(GameObject* uiRoot) {
     auto* fadeSprite = fade->AddComponent<engine::ui::Sprite>();
     fadeSprite->spriteName = "black";
     fadeSprite->color = engine::Color{0, 0, 0, 0};
+    // While a cutscene plays the fade covers the screen and takes every touch, so a touch anywhere
+    // reaches the conversation and none reaches the world; it is off otherwise.
+    fadeSprite->size = {4000, 4000};
+    fade->AddComponent<engine::ui::BoxCollider>()->size = fadeSprite->size;
+    fade->SetActive(false);
 
     GameObject* root = engine::CreateObject("CutscenePlayer");
     root->AddComponent<engine::PlayableDirector>();

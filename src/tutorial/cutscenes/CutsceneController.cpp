@@ -506,6 +506,7 @@ engine::Routine CutsceneController::EndCutscene() {
     if (navigationEnabled)
         if (MainSceneUIManager* ui = mainUIManager.Get()) ui->EnableViewNavigationAndOverlayUI();
     co_await Fade(true);
+    if (engine::ui::Sprite* fade = fadeSprite.Get()) fade->Owner().SetActive(false);
     ending_ = false;
     PlayNextRequest();
 }
