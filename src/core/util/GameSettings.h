@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace Kestrune {
@@ -19,6 +20,8 @@ public:
     // The public key file the store's receipts are checked against; a relative name is in the save
     // directory (where the sandbox store makes its key pair).
     std::string storeReceiptKey;
+    // The ad network's unit id of each rewarded-ad placement, by placement name.
+    std::map<std::string, std::string> adUnitIds;
 
     // The settings in use; the defaults above until Load.
     static GameSettings& Shared();
