@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "AdsCommands.h"
 #include "BackKeyCommand.h"
 #include "BattleCommands.h"
 #include "ChestCommands.h"
@@ -89,6 +90,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallDeviceServices(frontEnd);
     InstallContent(frontEnd);
     InstallStore(frontEnd);
+    InstallOutsideServices(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
     InstallChests(frontEnd);

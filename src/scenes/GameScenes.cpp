@@ -55,6 +55,11 @@
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
+#include "services/ads/AdMobButton.h"
+#include "services/ads/AdMobManager.h"
+#include "services/config/FirebaseInitialize.h"
+#include "services/config/FirebaseRemoteConfig.h"
+#include "services/config/SegmentationController.h"
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
@@ -140,9 +145,18 @@ void BuildBoot() {
     engine::CreateObject("Init")->AddComponent<Init>();
 }
 
+// The outside services' start-up and remote switches, and the rewarded ads, which persist.
+void BuildOutsideServices() {
+    GameObject* firebase = engine::CreateObject("Firebase");
+    firebase->AddComponent<FirebaseInitialize>();
+    firebase->AddComponent<FirebaseRemoteConfig>();
+    engine::CreateObject("AdMobManager")->AddComponent<Ads::AdMobManager>();
+}
+
 void BuildInitScene() {
     BuildUiRoot();
     BuildScriptsDDOL();
+    BuildOutsideServices();
     BuildBoot();
 }
 
@@ -217,6 +231,7 @@ PlayerModels BuildPlayerModels() {
     GameObject* models = engine::CreateObject("PlayerModels");
     GameObject* oversight = Child(models, "Oversight");
     oversight->AddComponent<OversightModel>();
+    oversight->AddComponent<SegmentationController>();
     BuildQuestControllers(oversight);
     return {Child(models, "Supplies")->AddComponent<SupplyContainer>(),
             oversight->GetComponent<ProgressQuestController>()};
@@ -242,7 +257,12 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     countdownUI->timerDisplay = countdown->AddComponent<DynamicLocalizedUILabel>();
     popup->countdownTimerUI = countdownUI;
     popup->spendButton = AddButton(root, "Spend", "Refill");
-    popup->adMobButton = &AddButton(root, "WatchAd", "Watch")->Owner();
+    engine::ui::Button* watch = AddButton(root, "WatchAd", "Watch");
+    popup->adMobButton = &watch->Owner();
+    auto* ad = watch->Owner().AddComponent<Ads::AdMobButton>();
+    ad->adName = "EnergyRefill";
+    ad->beginAdButton = watch;
+    ad->buttonContainer = &watch->Owner();
     GameObject* vip = Child(root, "BecomeVIP");
     popup->becomeVIPPanel = vip;
     popup->goToVIPShopButton = AddButton(vip, "GoToVIPShop", "VIP");
