@@ -41,6 +41,7 @@
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/rewards/RewardScreenController.h"
 #include "qte/QTEHandlerMain.h"
+#include "scenes/AnalyticsLoggers.h"
 #include "scenes/AreaScene.h"
 #include "scenes/BattleScene.h"
 #include "scenes/ChestScreens.h"
@@ -439,13 +440,14 @@ void BuildMainScene() {
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
-    BuildMainTutorial(
+    const TutorialEventHolder* tutorials = BuildMainTutorial(
         ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr,
         world.mainCamera);
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
     BuildGameStates(world, mainUi.quickTime);
+    BuildAnalyticsLoggers(tutorials);
 }
 
 // ---- Start ----------------------------------------------------------------------------------------
