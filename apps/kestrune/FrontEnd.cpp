@@ -161,7 +161,7 @@ std::optional<float> ParseNumber(const std::string& word) {
 
 std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
-           "                [--developer] [--settings FILE] [--help]\n"
+           "                [--developer] [--settings FILE] [--remote-config FILE] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -178,6 +178,9 @@ std::string Usage() {
            "  --developer     developer mode for this run (the console and key cheats; never saved)\n"
            "  --settings FILE a settings file whose keys replace those of the shipped one\n"
            "                  (assets/settings.json: the console prefix word, the web addresses)\n"
+           "  --remote-config FILE\n"
+           "                  the remote configuration published for this run, a JSON object of keys\n"
+           "                  (e.g. {\"AdMobEnabled_bool\": true}); without it every switch is off\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -241,6 +244,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             auto v = value("--settings");
             if (!v) return std::nullopt;
             options.settingsFile = *v;
+        } else if (arg == "--remote-config") {
+            auto v = value("--remote-config");
+            if (!v) return std::nullopt;
+            options.remoteConfigFile = *v;
         } else if (arg == "--seed") {
             auto v = value("--seed");
             if (!v) return std::nullopt;

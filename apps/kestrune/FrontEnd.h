@@ -27,6 +27,9 @@ struct Options {
     bool developer = false;
     // --settings: a developer's settings file, whose keys go on top of the shipped assets/settings.json.
     std::optional<std::string> settingsFile;
+    // --remote-config: the JSON file whose fields are the published remote configuration (none: nothing
+    // is published, every switch reads its default).
+    std::optional<std::string> remoteConfigFile;
 };
 
 // Parses the command line. Returns none and fills `message` on --help or a bad argument

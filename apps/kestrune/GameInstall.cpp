@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "AdsCommands.h"
 #include "BackKeyCommand.h"
 #include "BattleCommands.h"
 #include "ChestCommands.h"
@@ -95,6 +96,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallContent(frontEnd);
     InstallStore(frontEnd);
     InstallSocial(frontEnd);
+    InstallOutsideServices(frontEnd);
     if (saveNotice) TellSaveNotice(frontEnd, *saveNotice);
     InstallRewards(frontEnd);
     InstallChests(frontEnd);

@@ -40,6 +40,7 @@
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/rewards/RewardScreenController.h"
 #include "qte/QTEHandlerMain.h"
+#include "scenes/AnalyticsLoggers.h"
 #include "scenes/AreaScene.h"
 #include "scenes/BattleScene.h"
 #include "scenes/ChestScreens.h"
@@ -56,6 +57,11 @@
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
+#include "services/ads/AdMobButton.h"
+#include "services/ads/AdMobManager.h"
+#include "services/config/FirebaseInitialize.h"
+#include "services/config/FirebaseRemoteConfig.h"
+#include "services/config/SegmentationController.h"
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
@@ -141,9 +147,18 @@ void BuildBoot() {
     engine::CreateObject("Init")->AddComponent<Init>();
 }
 
+// The outside services' start-up and remote switches, and the rewarded ads, which persist.
+void BuildOutsideServices() {
+    GameObject* firebase = engine::CreateObject("Firebase");
+    firebase->AddComponent<FirebaseInitialize>();
+    firebase->AddComponent<FirebaseRemoteConfig>();
+    engine::CreateObject("AdMobManager")->AddComponent<Ads::AdMobManager>();
+}
+
 void BuildInitScene() {
     BuildUiRoot();
     BuildScriptsDDOL();
+    BuildOutsideServices();
     BuildBoot();
 }
 
@@ -218,6 +233,7 @@ PlayerModels BuildPlayerModels() {
     GameObject* models = engine::CreateObject("PlayerModels");
     GameObject* oversight = Child(models, "Oversight");
     oversight->AddComponent<OversightModel>();
+    oversight->AddComponent<SegmentationController>();
     BuildQuestControllers(oversight);
     return {Child(models, "Supplies")->AddComponent<SupplyContainer>(),
             oversight->GetComponent<ProgressQuestController>()};
@@ -243,7 +259,12 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
     countdownUI->timerDisplay = countdown->AddComponent<DynamicLocalizedUILabel>();
     popup->countdownTimerUI = countdownUI;
     popup->spendButton = AddButton(root, "Spend", "Refill");
-    popup->adMobButton = &AddButton(root, "WatchAd", "Watch")->Owner();
+    engine::ui::Button* watch = AddButton(root, "WatchAd", "Watch");
+    popup->adMobButton = &watch->Owner();
+    auto* ad = watch->Owner().AddComponent<Ads::AdMobButton>();
+    ad->adName = "EnergyRefill";
+    ad->beginAdButton = watch;
+    ad->buttonContainer = &watch->Owner();
     GameObject* vip = Child(root, "BecomeVIP");
     popup->becomeVIPPanel = vip;
     popup->goToVIPShopButton = AddButton(vip, "GoToVIPShop", "VIP");
@@ -425,9 +446,10 @@ void BuildMainScene() {
     BuildSocialServices(engine::Engine::Get().FindWithTag("UI Root"));
     BuildGameStates(world, mainUi.quickTime);
     // Last: the tutorial's frames refer to the screens, the world and the game states.
-    BuildMainTutorial(
+    const TutorialEventHolder* tutorials = BuildMainTutorial(
         ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr,
         world.mainCamera);
+    BuildAnalyticsLoggers(tutorials);
 }
 
 // ---- Start ----------------------------------------------------------------------------------------

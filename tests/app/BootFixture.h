@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/i18n/Localization.h"
+#include "game/OutsideServices.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/InProcessRoomClient.h"
@@ -27,7 +28,8 @@
 namespace test {
 
 // The game's scenes on a fresh engine with in-memory stores, a fake device clock, recorded notifications
-// and an in-process room client whose callbacks go through the engine's main-thread queue.
+// and an in-process room client whose callbacks go through the engine's main-thread queue; the outside
+// services (remote configuration, ads, analytics) in memory.
 class BootFixture : public EngineFixture {
 protected:
     BootFixture() {
@@ -56,6 +58,8 @@ protected:
     }
 
     void Boot() { engine.LoadScene("Init"); }
+
+    OutsideServices outside;
 
     static std::string Language() {
         return std::string(engine::i18n::Localization::Shared().CurrentLanguageName());

@@ -24,6 +24,7 @@
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/currencies/IRewardedAds.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/CharacterManager.h"
 
@@ -50,7 +51,6 @@ public:
 class RecordingStore final : public Kestrune::StoreStandIns {
 public:
     bool IsVip() const override { return vip; }
-    bool AdsEnabled() const override { return ads; }
     void ShowPackToBuy(int gemCost) override { packsShown.push_back(gemCost); }
     bool ShowCurrencyWindow(Kestrune::CurrencyName tab) override {
         windowTabs.push_back(tab);
@@ -60,9 +60,6 @@ public:
                               const std::string& bodyTerm,
                               std::function<void(const Kestrune::GemSpendEventArgs&)> gemsSpent) override {
         needMore.push_back({std::move(action), resource, cost, bodyTerm, std::move(gemsSpent)});
-    }
-    void ArmAdButton(engine::GameObject& button, std::function<void()> reward) override {
-        adReward = std::move(reward);
     }
     void OpenShopTab(int tabIndex) override { shopTabs.push_back(tabIndex); }
 
@@ -75,15 +72,30 @@ public:
     };
 
     bool vip = false;
-    bool ads = false;
     bool hasWindow = true;
     bool feedbackDue = false;
     std::vector<int> packsShown;
     std::vector<Kestrune::CurrencyName> windowTabs;
     std::vector<NeedMore> needMore;
-    std::function<void()> adReward;
     std::vector<int> shopTabs;
     std::function<void()> feedbackFinished;
+};
+
+// The rewarded ads as the energy popup sees them: on or off, and the reward of the armed button.
+class RecordingAds final : public Kestrune::IRewardedAds {
+public:
+    bool AdsEnabled() const override { return enabled; }
+    bool RemoteSwitch(std::string_view) const override { return enabled; }
+    std::optional<int> RemoteNumber(std::string_view) const override { return std::nullopt; }
+    void ArmAdButton(engine::GameObject&, std::function<void()> armed) override { reward = std::move(armed); }
+    void AddAdButton(engine::GameObject&, engine::ui::Button&, std::string_view,
+                     std::function<void()> armed) override {
+        reward = std::move(armed);
+    }
+    void HideAdButton(engine::GameObject& button) override { button.SetActive(false); }
+
+    bool enabled = false;
+    std::function<void()> reward;
 };
 
 // The main scene's UI framework (with its toast, "Info/InfoPanel/InfoLabel") and UI manager under a
@@ -114,8 +126,10 @@ public:
         engine::Service<Kestrune::UISounds::Player>::Register(std::make_shared<Kestrune::UISounds::Player>(
             [this](std::string_view sound) { sounds.Take(sound); }));
         Kestrune::StoreStandIns::Install(&store);
+        engine::Service<Kestrune::IRewardedAds>::Register(&ads);
     }
     ~ScopedBankWorld() {
+        engine::Service<Kestrune::IRewardedAds>::Reset();
         Kestrune::StoreStandIns::Install(nullptr);
         engine::Service<Kestrune::UISounds::Player>::Reset();
         engine::Service<platform::LocalNotifications>::Reset();
@@ -132,6 +146,7 @@ public:
     platform::RecordingLocalNotifications notifications;
     RecordingSounds sounds;
     RecordingStore store;
+    RecordingAds ads;
 };
 
 }  // namespace test

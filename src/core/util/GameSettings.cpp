@@ -77,6 +77,21 @@ bool GameSettings::Load(const std::filesystem::path& file) {
     readText("screenshotTitle", screenshotTitle);
     readText("screenshotSlogan", screenshotSlogan);
     readTexts("levelUpImageUrls", levelUpImageUrls);
+    if (const auto ids = json->find("adUnitIds"); ids != json->end()) {
+        if (!ids->is_object()) {
+            engine::Log::Error(source + ": \"adUnitIds\" must be an object of placement names to texts");
+            ok = false;
+        } else {
+            for (const auto& [placement, id] : ids->items()) {
+                if (id.is_string()) {
+                    adUnitIds[placement] = id.get<std::string>();
+                } else {
+                    engine::Log::Error(source + ": \"adUnitIds." + placement + "\" must be a text");
+                    ok = false;
+                }
+            }
+        }
+    }
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // The public key file the store's receipts are checked against; a relative name is in the save
     // directory (where the sandbox store makes its key pair).
     std::string storeReceiptKey;
+    // The ad network's unit id of each rewarded-ad placement, by placement name.
+    std::map<std::string, std::string> adUnitIds;
 
     // The store that installed the app as this machine reports it, and the name by which the second
     // store is known: installs from it link to its pages instead of the platform store's.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/AdMobButton.h"
 #include "core/effects/ParticleEffects.h"
 #include "core/effects/ParticleManager.h"
 #include "core/time/GemPayment.h"
@@ -26,6 +25,7 @@
 #include "wolves/bodies/HorseStationaryAnimator.h"
 #include "wolves/bodies/WolfBody.h"
 #include "wolves/bodies/WolfSpawner.h"
+#include "wolves/currencies/IRewardedAds.h"
 
 namespace Kestrune {
 
@@ -41,6 +41,10 @@ bool ChestPanelSpawner::BonusChestOffered() const {
 }
 
 void ChestPanelSpawner::OnBegin() {
+    const IRewardedAds& ads = IRewardedAds::Get();
+    adsEnabled = ads.AdsEnabled();
+    gachaChestAd = ads.RemoteSwitch("GachaChestAd_bool");
+    adsRequiredForGachaChest = ads.RemoteNumber("AdsRequiredForGachaChest");
     if (BonusChestOffered())
         chestByPanelOrder.insert(chestByPanelOrder.begin(), ChestType::REWARDEDVIDEOS_CHEST);
     for (int i = 0; i < static_cast<int>(chestByPanelOrder.size()); ++i)
@@ -49,9 +53,12 @@ void ChestPanelSpawner::OnBegin() {
         if (auto* layout = grid->GetComponent<engine::ui::Grid>()) layout->Reposition();
     // Remember the chest centred last, so the contents of the chest in view open without a wait.
     if (engine::ui::ScrollView* view = childCenterer.Get())
-        centredChest_ = view->Centered.Subscribe([this](engine::GameObject& panel) {
-            if (const auto chest = ChestTypeFromName(panel.Name())) currentlyCenteredOnChest = *chest;
-        });
+        centredChest_ =
+            view->Centered.Subscribe([this](engine::GameObject& panel) { StoreCenteredOnChest(panel); });
+}
+
+void ChestPanelSpawner::StoreCenteredOnChest(engine::GameObject& centred) {
+    if (const auto chest = ChestTypeFromName(centred.Name())) currentlyCenteredOnChest = *chest;
 }
 
 void ChestPanelSpawner::BuildPanel(ChestType chest, int position) {
@@ -80,20 +87,16 @@ void ChestPanelSpawner::BuildPanel(ChestType chest, int position) {
         panel->SetChestName("Bonus Chest");
         panel->SetupRewardedAdPanel(adsRequiredForGachaChest.value_or(0),
                                     platform::Prefs::Second().GetInt(AD_COUNTER_KEY, 0));
-        if (engine::ui::Button* buy = panel->buyChestButton.Get()) {
-            auto* adButton = buy->Owner().AddComponent<AdMobButton>();
-            adButton->Initialise([this, position] { AdCompleted(position); }, std::string(AD_PLACEMENT), buy,
-                                 &buy->Owner());
-        }
+        if (engine::ui::Button* buy = panel->buyChestButton.Get())
+            IRewardedAds::Get().AddAdButton(buy->Owner(), *buy, AD_PLACEMENT,
+                                            [this, position] { AdCompleted(position); });
     } else if (engine::ui::Button* buy = panel->buyChestButton.Get()) {
         buy->onClick.Add({this, "Purchase"}, [this, position] { PurchaseChestAtPanel(position); });
     }
     if (engine::ui::Button* contents = panel->viewContentsButton.Get()) {
         contents->onClick.Add({this, "Contents"}, [this, chest, ref = engine::Ref<ChestPanel>(panel)] {
-            ViewChestContentButtonPressed.Raise(chest);
-            if (ChestPanel* alive = ref.Get(); alive && alive->buyChestButton)
-                if (UIFramework* framework = engine::Service<UIFramework>::Find())
-                    framework->DisableButtonForSeconds(alive->buyChestButton.Get(), 2.0f);
+            RaiseViewChestContentButtonPressed(chest);
+            if (ChestPanel* alive = ref.Get()) MomentarilyDisableButton(alive->buyChestButton.Get());
         });
     }
 }
@@ -144,39 +147,75 @@ void ChestPanelSpawner::GoToChestPanel(ChestType chestType) {
         if (chestByPanelOrder[static_cast<std::size_t>(i)] == chestType) GoToChestPanel(i);
 }
 
+void ChestPanelSpawner::RaiseViewChestContentButtonPressed(ChestType chestType) {
+    ViewChestContentButtonPressed.Raise(chestType);
+}
+
+void ChestPanelSpawner::MomentarilyDisableButton(engine::ui::Button* button) {
+    if (!button) return;
+    if (UIFramework* framework = engine::Service<UIFramework>::Find())
+        framework->DisableButtonForSeconds(button, 2.0f);
+}
+
+bool ChestPanelSpawner::Select(Purchase purchase, int panelIndex) {
+    // Each purchase carries its own chest; a second one waits for none and is refused.
+    if (pending_) {
+        engine::Log::Info("A chest purchase is under way; wait for its chest");
+        return false;
+    }
+    pending_ = purchase;
+    selectedPanel = panelIndex;
+    return true;
+}
+
 void ChestPanelSpawner::PurchaseChestAtPanel(int panelIndex) {
     if (panelIndex < 0 || panelIndex >= static_cast<int>(chestByPanelOrder.size())) return;
-    Begin({chestByPanelOrder[static_cast<std::size_t>(panelIndex)], false}, panelIndex);
+    if (!Select({chestByPanelOrder[static_cast<std::size_t>(panelIndex)], false}, panelIndex)) return;
+    engine::ui::ScrollView* view = childCenterer.Get();
+    if (!view) {
+        StartRoutine(PurchaseChestWithDelay());
+        return;
+    }
+    centred_ = view->Centered.Subscribe(
+        [this](engine::GameObject& centred) { PurchaseChestOnSelectedPanel(centred); });
+    GoToChestPanel(panelIndex);
+}
+
+void ChestPanelSpawner::PurchaseChestOnSelectedPanel(engine::GameObject&) {
+    centred_.Disconnect();
+    StartRoutine(PurchaseChestWithDelay());
+}
+
+engine::Routine ChestPanelSpawner::PurchaseChestWithDelay() {
+    co_await engine::WaitSeconds(PURCHASE_DELAY);
+    if (pending_) Complete(*pending_);
+    pending_.reset();
+    centred_.Disconnect();
 }
 
 void ChestPanelSpawner::GiveChestAtPanel(int panelIndex) {
     if (panelIndex < 0 || panelIndex >= static_cast<int>(chestByPanelOrder.size())) return;
-    Begin({chestByPanelOrder[static_cast<std::size_t>(panelIndex)], true}, panelIndex);
-}
-
-void ChestPanelSpawner::Begin(Purchase purchase, int panelIndex) {
-    // Each purchase carries its own chest; a second one waits for none and is refused.
-    if (pending_) {
-        engine::Log::Info("A chest purchase is under way; wait for its chest");
-        return;
-    }
-    pending_ = purchase;
+    if (!Select({chestByPanelOrder[static_cast<std::size_t>(panelIndex)], true}, panelIndex)) return;
     engine::ui::ScrollView* view = childCenterer.Get();
     if (!view) {
-        StartRoutine(PurchaseWithDelay(purchase));
+        StartRoutine(PurchaseChestWithDelayFree());
         return;
     }
-    centred_ = view->Centered.Subscribe([this, purchase](engine::GameObject&) {
-        centred_.Disconnect();
-        StartRoutine(PurchaseWithDelay(purchase));
-    });
+    centred_ =
+        view->Centered.Subscribe([this](engine::GameObject& centred) { GiveChestOnSelectedPanel(centred); });
     GoToChestPanel(panelIndex);
 }
 
-engine::Routine ChestPanelSpawner::PurchaseWithDelay(Purchase purchase) {
+void ChestPanelSpawner::GiveChestOnSelectedPanel(engine::GameObject&) {
+    centred_.Disconnect();
+    StartRoutine(PurchaseChestWithDelayFree());
+}
+
+engine::Routine ChestPanelSpawner::PurchaseChestWithDelayFree() {
     co_await engine::WaitSeconds(PURCHASE_DELAY);
-    Complete(purchase);
+    if (pending_) Complete(*pending_);
     pending_.reset();
+    centred_.Disconnect();
 }
 
 void ChestPanelSpawner::Complete(const Purchase& purchase) {

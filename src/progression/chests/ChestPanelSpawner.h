@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@
 namespace engine {
 class GameObject;
 namespace ui {
+class Button;
 class ScrollView;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace Kestrune {
@@ -44,12 +46,16 @@ public:
     engine::Ref<engine::ui::ScrollView> childCenterer;
     std::vector<ChestType> chestByPanelOrder{ChestType::HERO, ChestType::RARE, ChestType::MIGHTY,
                                              ChestType::ENDANGERED, ChestType::COMMON};
-    // Rewarded ads (not connected yet: off) and the remote values "GachaChestAd_bool" and
+    // Read from the rewarded ads before the first frame, with the remote values "GachaChestAd_bool" and
     // "AdsRequiredForGachaChest"; an absent count leaves the bonus chest off.
     bool adsEnabled = false;
     bool gachaChestAd = false;
     std::optional<int> adsRequiredForGachaChest;
     ChestType currentlyCenteredOnChest = ChestType::COMMON;
+    // The panel of the purchase under way.
+    int selectedPanel = 0;
+    // Editor data the shop does not use.
+    std::function<void()> CenterOnChestHandler;
 
     engine::Event<ChestPanelSpawner, ChestType> ViewChestContentButtonPressed;
     engine::Event<ChestPanelSpawner, ChestPanelSpawner&, const GemSpendEventArgs&> ChestBought;
@@ -62,9 +68,16 @@ public:
     void GoToChestPanel(ChestType chestType);
     // Refused while another purchase is under way.
     void PurchaseChestAtPanel(int panelIndex);
+    void PurchaseChestOnSelectedPanel(engine::GameObject& centred);
     // A completed ad of the bonus chest's panel.
     void AdCompleted(int panelIndex);
     void GiveChestAtPanel(int panelIndex);
+    void GiveChestOnSelectedPanel(engine::GameObject& centred);
+    void RaiseViewChestContentButtonPressed(ChestType chestType);
+    // Blocks the button for a moment (a contents press blocks its panel's buy button).
+    void MomentarilyDisableButton(engine::ui::Button* button);
+    // Remembers the chest of the panel the scroll view centred.
+    void StoreCenteredOnChest(engine::GameObject& centred);
     // The chest's display wolf on the panel, in flight when its kind has wings.
     void SpawnWolfModelToPanel(const CharModelDataKey& key, ChestPanel& panel);
     bool PurchasePending() const { return pending_.has_value(); }
@@ -77,8 +90,10 @@ private:
 
     void BuildPanel(ChestType chest, int position);
     void PlaceChestModel(ChestModelKind kind, ChestPanel& panel);
-    void Begin(Purchase purchase, int panelIndex);
-    engine::Routine PurchaseWithDelay(Purchase purchase);
+    // False (and logged) while another purchase is under way.
+    bool Select(Purchase purchase, int panelIndex);
+    engine::Routine PurchaseChestWithDelay();
+    engine::Routine PurchaseChestWithDelayFree();
     void Complete(const Purchase& purchase);
 
     std::vector<engine::Ref<ChestPanel>> panels_;

@@ -14,6 +14,7 @@
 #include "ui/widgets/CountdownTimerUI.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/IOversightHub.h"
+#include "wolves/currencies/IRewardedAds.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyAssets.h"
@@ -40,13 +41,14 @@ void EnergyRefillPopup::Initialise() {
         button->onClick.Add({this, "CloseDialog"}, [this] { CloseDialog(); });
 
     if (engine::GameObject* adButton = adMobButton.Get()) {
-        if (store.AdsEnabled()) {
+        IRewardedAds& ads = IRewardedAds::Get();
+        if (ads.AdsEnabled()) {
             engine::Ref<EnergyRefillPopup> self(this);
-            store.ArmAdButton(*adButton, [self] {
+            ads.ArmAdButton(*adButton, [self] {
                 if (EnergyRefillPopup* popup = self.Get()) popup->RefillEnergyFree();
             });
         } else {
-            store.HideAdButton(*adButton);
+            ads.HideAdButton(*adButton);
         }
     }
 }

@@ -78,13 +78,6 @@ void StoreStandIns::ShowNeedMoreCurrency(std::function<void()>, CurrencyName, in
                          std::to_string(cost) + ")");
 }
 
-void StoreStandIns::ArmAdButton(engine::GameObject& button, std::function<void()>) {
-    button.SetActive(false);
-}
-void StoreStandIns::HideAdButton(engine::GameObject& button) {
-    button.SetActive(false);
-}
-
 void StoreStandIns::OpenShopTab(int tabIndex) {
     engine::Log::Warning("The shop screen is not available (tab " + std::to_string(tabIndex) + ")");
 }

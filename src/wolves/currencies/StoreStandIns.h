@@ -14,9 +14,9 @@ class GameObject;
 
 namespace Kestrune {
 
-// What the banks and their popups use of the store, VIP and ads. The
+// What the banks and their popups use of the store and VIP. The
 // store services implement it and install themselves; until then the defaults stand in: no VIP, no
-// ads, no currency window, and popups of the store only log that they are not there. Every VIP
+// currency window, and popups of the store only log that they are not there. Every VIP
 // question of the game is asked here.
 class StoreStandIns {
 public:
@@ -28,7 +28,6 @@ public:
     static void SetVipSource(std::function<bool()> source);
     // Raised by the store when a VIP subscription starts, whichever store is installed.
     static engine::Event<>& VipStarted();
-    virtual bool AdsEnabled() const { return false; }
 
     static constexpr const char* PACK_OFFER_HEADER = "DialogueHeader_NeedMoreGems";
     static constexpr const char* PACK_OFFER_BODY = "NeedMoreGemsBody";
@@ -43,10 +42,6 @@ public:
     virtual void ShowNeedMoreCurrency(std::function<void()> actionToPerform, CurrencyName resource, int cost,
                                       const std::string& bodyTerm,
                                       std::function<void(const GemSpendEventArgs&)> gemsSpent);
-
-    // The watch-ad button: armed with the action a watched ad pays, or hidden.
-    virtual void ArmAdButton(engine::GameObject& button, std::function<void()> reward);
-    virtual void HideAdButton(engine::GameObject& button);
 
     // The shop screen on its main tab of that index (2 is the VIP offer).
     virtual void OpenShopTab(int tabIndex);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/neighbours/AdMobButton.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -26,6 +26,8 @@
 #include "progression/chests/PrizeResource.h"
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "progression/shop/ShopView.h"
+#include "services/ads/AdMobButton.h"
+#include "services/ads/AdMobManager.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/ViewNames.h"
@@ -57,13 +59,16 @@ protected:
         connections.push_back(engine::Service<ChestController>::Find()->OpeningChest.Subscribe(
             [this] { events.push_back("opening"); }));
     }
-    ~ChestShopSceneTest() override {
-        CharacterManager::Instance().ClearCachedCharacterData();
-        AdMobButton::placementSwitches.clear();
-    }
+    ~ChestShopSceneTest() override { CharacterManager::Instance().ClearCachedCharacterData(); }
 
-    // A second chest tab built with the ads on, as the shop would be with the ad network running.
-    ChestPanelSpawner* ShopWithAds(int adsRequired) {
+    // A second chest tab built with the ads on and the bonus chest's switch as given, as the shop
+    // would be with the ad network running; no ad is loaded for it.
+    ChestPanelSpawner* ShopWithAds(std::optional<int> adsRequired, bool switchedOn = true) {
+        outside.config.Publish("GachaChestAd_bool", switchedOn ? "true" : "false");
+        if (adsRequired) outside.config.Publish("AdsRequiredForGachaChest", std::to_string(*adsRequired));
+        outside.config.Fetch(nullptr);
+        outside.config.Activate();
+        Ads::AdMobManager::adsEnabled = true;
         ChestPanelSpawner* withAds = nullptr;
         Build([&] {
             engine::GameObject* root = Create("AdShop");
@@ -71,9 +76,6 @@ protected:
             withAds = root->AddComponent<ChestPanelSpawner>();
             withAds->chestPanelTemplate = "ChestPanel";
             withAds->chestGrid = grid;
-            withAds->adsEnabled = true;
-            withAds->gachaChestAd = true;
-            withAds->adsRequiredForGachaChest = adsRequired;
         });
         RunFrames(1);
         connections.push_back(
@@ -225,20 +227,24 @@ TEST_F(ChestShopSceneTest, WithAdsOnTheBonusChestComesFirstAndTheThirdAdGivesIt)
 
 TEST_F(ChestShopSceneTest, TheBonusChestsWatchAdButtonWaitsForAnAdOrHidesWhenItsPlacementIsOff) {
     for (const bool switchedOn : {true, false}) {
-        AdMobButton::placementSwitches["GachaChestAd"] = switchedOn;
-        ChestPanelSpawner* withAds = ShopWithAds(3);
+        ChestPanelSpawner* withAds = ShopWithAds(3, switchedOn);
+        if (!switchedOn) {
+            // Off, the bonus chest is not offered at all.
+            EXPECT_EQ(Names(*withAds), "HERO RARE MIGHTY ENDANGERED COMMON");
+            continue;
+        }
         const ChestPanel& bonus = *withAds->Panels().front().Get();
         EXPECT_EQ(bonus.wolfModelPos->GetComponentInChildren<WolfBody>(true), nullptr);
-        const auto* ad = bonus.buyChestButton->Owner().GetComponent<AdMobButton>();
+        const auto* ad = bonus.buyChestButton->Owner().GetComponent<Ads::AdMobButton>();
         ASSERT_NE(ad, nullptr);
         EXPECT_EQ(ad->adName, "GachaChestAd");
-        EXPECT_EQ(bonus.buyChestButton->Owner().ActiveSelf(), switchedOn);
-        // Ads are not connected: no ad ever loads, so the button never starts one.
-        if (switchedOn) EXPECT_FALSE(bonus.buyChestButton->IsEnabled());
+        EXPECT_TRUE(bonus.buyChestButton->Owner().ActiveSelf());
+        // No ad is loaded for it, so the button waits.
+        EXPECT_FALSE(bonus.buyChestButton->IsEnabled());
+        EXPECT_EQ(ad->StateName(), "loading");
         EXPECT_TRUE(bonus.videoSprite->ActiveSelf());
         EXPECT_FALSE(bonus.gemSprite->ActiveSelf());
     }
-    AdMobButton::placementSwitches.clear();
     EXPECT_TRUE(events.empty());
 }
 
@@ -250,6 +256,15 @@ TEST_F(ChestShopSceneTest, WithNoAdsRequiredEveryAdGivesABonusChest) {
     }
     EXPECT_EQ(std::count(events.begin(), events.end(), "ChestBought:REWARDEDVIDEOS_CHEST 0"), 2);
     EXPECT_EQ(withAds->Panels().front()->gemCostLabel->Text(), "0/0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChestShopSceneTest, AnAbsentAdCountKeepsTheBonusChestOffAZeroOneDoesNot) {
+    EXPECT_EQ(Names(*ShopWithAds(std::nullopt)), "HERO RARE MIGHTY ENDANGERED COMMON");
+    EXPECT_EQ(Names(*ShopWithAds(0)), "REWARDEDVIDEOS_CHEST HERO RARE MIGHTY ENDANGERED COMMON");
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(EnergyContainerTest, RefillWithTooFewGemsOnlyOpensTheGemPack) {
 
 TEST_F(EnergyContainerTest, GemRefillReportsOneSpendAndAdRefillNone) {
     Second().SetInt(EC::CURRENT_ENERGY_KEY, 25);
-    world.store.ads = true;
+    world.ads.enabled = true;
     BuildContainer();
     Gems().Initialize(12);
     std::vector<std::string> spends;
@@ -208,8 +208,8 @@ TEST_F(EnergyContainerTest, GemRefillReportsOneSpendAndAdRefillNone) {
 
     ASSERT_TRUE(Energy().UseSupply(60));
     container->ShowEnergyRefillPopup();
-    ASSERT_TRUE(world.store.adReward);
-    world.store.adReward();
+    ASSERT_TRUE(world.ads.reward);
+    world.ads.reward();
     EXPECT_EQ(Energy().Amount(), 100);
     EXPECT_EQ(spends.size(), 1u);
 }
