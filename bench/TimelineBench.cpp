@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/i18n/Localization.h"
 #include "platform/DeviceClock.h"
@@ -40,9 +41,9 @@ struct MainScene {
     MainScene() {
         engine::Random::Shared().Seed(40);
         platform::Prefs::ResetInMemory();
-        platform::DeviceClock::Install(&clock);
-        platform::LocalNotifications::Install(&notifications);
-        platform::RoomClient::Install(&client);
+        engine::Service<platform::DeviceClock>::Register(&clock);
+        engine::Service<platform::LocalNotifications>::Register(&notifications);
+        engine::Service<platform::RoomClient>::Register(&client);
         engine::AudioClipLibrary::Shared().LoadShippedClips();
         engine::i18n::Localization::Shared().LoadTables(KESTRUNE_SOURCE_ASSETS_DIR "/i18n");
         Kestrune::RegisterScenes(engine);
@@ -51,9 +52,9 @@ struct MainScene {
         cutscenes = engine.FindObjectOfType<Kestrune::CutsceneController>();
     }
     ~MainScene() {
-        platform::RoomClient::Install(nullptr);
-        platform::LocalNotifications::Install(nullptr);
-        platform::DeviceClock::Install(nullptr);
+        engine::Service<platform::RoomClient>::Reset();
+        engine::Service<platform::LocalNotifications>::Reset();
+        engine::Service<platform::DeviceClock>::Reset();
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) engine.Step(kFrame);

@@ -42,7 +42,7 @@ TEST(SocialScriptTest, ADayLaterAYesAndARatingPayThreeHundredFoodOnceAndOpenTheS
     test::TempDir dir;
     const std::string script =
         "wait 3\nlook\naway 86400\nwait 3\n"
-        "console zukaddplayerxp100\nwait 3\n"
+        "console zukaddplayerxp100\nwait 1\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\n"
         "tap PlayerLevelUp/Ok\nwait 1\n"
         "look\n"
         "tap Dialog/Button2\nwait 2\n"

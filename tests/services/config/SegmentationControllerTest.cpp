@@ -15,7 +15,9 @@ namespace {
 class SegmentationControllerTest : public test::MainSceneFixture {
 protected:
     SegmentationControllerTest() { Kestrune::CharacterManager::Instance().ClearCachedCharacterData(); }
-    ~SegmentationControllerTest() override { Kestrune::CharacterManager::Instance().ClearCachedCharacterData(); }
+    ~SegmentationControllerTest() override {
+        Kestrune::CharacterManager::Instance().ClearCachedCharacterData();
+    }
 };
 
 TEST_F(SegmentationControllerTest,

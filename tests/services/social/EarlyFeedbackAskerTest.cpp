@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/time/TimeProvider.h"
 #include "core/util/GameSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
@@ -34,7 +35,7 @@ public:
 class EarlyFeedbackAskerTest : public test::UIFixture {
 protected:
     EarlyFeedbackAskerTest() {
-        TimeProvider::SetInstance(clock);
+        engine::Service<TimeProvider>::Register(clock);
         SupplyAssets::Meat().SetAmount(0);
         UseShippedTerms();
         RegisterDialogTemplates();
@@ -46,6 +47,7 @@ protected:
         GameSettings::Shared().secondStoreInstaller = "second.store";
     }
     ~EarlyFeedbackAskerTest() override {
+        TimeProvider::ResetToDefault();
         GameSettings::Shared() = GameSettings();
         platform::AppInstaller::SetPackageName("");
         platform::WebBrowser::ClearOpened();
