@@ -32,6 +32,7 @@ DailyQuestModel* DailyQuestController::Book() const {
 
 void DailyQuestController::OnCreate() {
     QuestController::OnCreate();
+    engine::Service<DailyQuestController>::Register(this);
     if (questsModel_) {
         connections_.push_back(questsModel_->OnNewQuests.Subscribe([this](QuestModel&) {
             InitialiseQuestChest();
@@ -42,6 +43,11 @@ void DailyQuestController::OnCreate() {
         questsGrid = log->dailyQuestsGrid;
         connections_.push_back(log->OpenDailyChestEvent.Subscribe([this] { OpenChest(); }));
     }
+}
+
+void DailyQuestController::OnDestroy() {
+    engine::Service<DailyQuestController>::Unregister(this);
+    QuestController::OnDestroy();
 }
 
 void DailyQuestController::OnEnable() {

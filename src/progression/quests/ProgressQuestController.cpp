@@ -47,12 +47,13 @@ ProgressQuestModel* ProgressQuestController::Book() const {
 }
 
 QuestModel* ProgressQuestController::DailyBook() const {
-    auto* daily = Owner().OwnerEngine().FindObjectOfType<DailyQuestController>(true);
+    auto* daily = engine::Service<DailyQuestController>::Find();
     return daily ? daily->QuestsModel() : nullptr;
 }
 
 void ProgressQuestController::OnCreate() {
     QuestController::OnCreate();
+    engine::Service<ProgressQuestController>::Register(this);
     engine::Service<IQuestWolfUse>::Register(this);
     if (QuestsUI* log = Log()) {
         questsGrid = log->questsGrid;
@@ -64,6 +65,7 @@ void ProgressQuestController::OnCreate() {
 
 void ProgressQuestController::OnDestroy() {
     engine::Service<IQuestWolfUse>::Unregister(this);
+    engine::Service<ProgressQuestController>::Unregister(this);
     QuestController::OnDestroy();
 }
 
