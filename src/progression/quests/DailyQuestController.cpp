@@ -122,7 +122,7 @@ void DailyQuestController::ClaimQuest(int questIndex) {
 void DailyQuestController::OpenChest() {
     DailyQuestModel* book = Book();
     if (!book || !book->CurrentQuestChest || !book->CurrentQuestChest->CanOpen()) return;
-    auto* opener = Owner().OwnerEngine().FindObjectOfType<IQuestChestOpener>(true);
+    auto* opener = engine::Service<IQuestChestOpener>::Find();
     if (!opener) {
         engine::Log::Warning("No chest controller in the scene; the daily chest keeps waiting");
         return;

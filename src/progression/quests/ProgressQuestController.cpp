@@ -103,7 +103,7 @@ void ProgressQuestController::IncreaseChestProgress() {
 
 void ProgressQuestController::OpenChest() {
     if (!currentQuestChest || !currentQuestChest->CanOpen()) return;
-    auto* opener = Owner().OwnerEngine().FindObjectOfType<IQuestChestOpener>(true);
+    auto* opener = engine::Service<IQuestChestOpener>::Find();
     if (!opener) {
         engine::Log::Warning("No chest controller in the scene; the progress chest keeps waiting");
         return;
