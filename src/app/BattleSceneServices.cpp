@@ -12,6 +12,7 @@
 #include "battle/QTEHandlerQuickTime.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "qte/QTEHandlerMain.h"
@@ -34,9 +35,9 @@ BattleSceneServices::BattleSceneServices() = default;
 BattleSceneServices::~BattleSceneServices() = default;
 
 void BattleSceneServices::OnCreate() {
-    IBattleBodySpawner::Set(this);
+    engine::Service<IBattleBodySpawner>::Register(this);
     effects_ = std::make_unique<BattleParticleEffects>();
-    BattleAbility::SetEffects(effects_.get());
+    engine::Service<IAbilityEffects>::Register(effects_.get());
 }
 
 void BattleSceneServices::OnBegin() {
@@ -51,8 +52,8 @@ void BattleSceneServices::OnBegin() {
 
 void BattleSceneServices::OnDestroy() {
     if (ActionExecutionHandler* queue = actionExecutionHandler.Get()) queue->quickTimeManager = nullptr;
-    if (IBattleBodySpawner::Get() == this) IBattleBodySpawner::Set(nullptr);
-    if (effects_ && &BattleAbility::Effects() == effects_.get()) BattleAbility::SetEffects(nullptr);
+    engine::Service<IBattleBodySpawner>::Unregister(this);
+    if (effects_) engine::Service<IAbilityEffects>::Unregister(effects_.get());
 }
 
 BattleEntityController* BattleSceneServices::SpawnBody(const std::string& name, const char* animator,

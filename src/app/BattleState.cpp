@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/Time.h"
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/HabitatController.h"
@@ -50,14 +51,22 @@ namespace Kestrune {
 
 namespace {
 
-void ShowWorldWidgets(engine::Engine& engine, bool show) {
-    if (auto* labels = engine.FindObjectOfType<IFollowTextDisplayer>()) {
+// The registered one while its object is active: a switched-off displayer is left as it is.
+template <class T>
+T* ActiveService() {
+    T* service = engine::Service<T>::Find();
+    auto* component = dynamic_cast<engine::Component*>(service);
+    return component && component->Owner().ActiveInHierarchy() ? service : nullptr;
+}
+
+void ShowWorldWidgets(bool show) {
+    if (auto* labels = ActiveService<IFollowTextDisplayer>()) {
         if (show)
             labels->ShowTextDisplays();
         else
             labels->HideTextDisplays();
     }
-    if (auto* overlays = engine.FindObjectOfType<IUIOverlayDisplayer>()) {
+    if (auto* overlays = ActiveService<IUIOverlayDisplayer>()) {
         if (show)
             overlays->ShowUIOverlays();
         else
@@ -90,7 +99,7 @@ void BattleState::StartState(StateNames previousState) {
     if (MainSceneUIManager* ui = engine::Service<MainSceneUIManager>::Find()) ui->HideCurrentView(false);
     if (AreaPreyActivityController* activity = areaPreyActivityController.Get())
         activity->TogglePreyActivity(false);
-    ShowWorldWidgets(Owner().OwnerEngine(), false);
+    ShowWorldWidgets(false);
 
     if (SoundManager* sound = engine::Service<SoundManager>::Find())
         sound->PlayMusic(sound->preBattleMusic, true, 1);
@@ -464,7 +473,7 @@ void BattleState::OnEnd() {
         arena->Team(1).ClearTeam();
         arena->Cleanup();
     }
-    ShowWorldWidgets(Owner().OwnerEngine(), true);
+    ShowWorldWidgets(true);
 }
 
 void BattleState::OnDestroy() {

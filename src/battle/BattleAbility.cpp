@@ -8,6 +8,7 @@
 #include "battle/IBattleEntityData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 
 namespace Kestrune {
 
@@ -26,21 +27,15 @@ public:
     }
 };
 
-IAbilityEffects* effectsService = nullptr;
-
 }  // namespace
 
-void BattleAbility::SetEffects(IAbilityEffects* effects) {
-    effectsService = effects;
-}
-
 bool BattleAbility::EffectsInstalled() {
-    return effectsService != nullptr;
+    return engine::Service<IAbilityEffects>::Find() != nullptr;
 }
 
 IAbilityEffects& BattleAbility::Effects() {
     static InstantEffects instant;
-    return effectsService ? *effectsService : instant;
+    return engine::Service<IAbilityEffects>::FindOr(instant);
 }
 
 engine::Vector3 BattleAbility::HitPoint(const IBattleCombatant& combatant) {

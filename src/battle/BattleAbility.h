@@ -34,8 +34,8 @@ public:
     void RaiseAbilityComplete();
     bool IsComplete() const { return abilityComplete_; }
 
-    // The effects service every ability plays through; none set: effects land at once, unseen.
-    static void SetEffects(IAbilityEffects* effects);
+    // The effects service every ability plays through, registered with engine::Service<IAbilityEffects>;
+    // none registered: effects land at once, unseen.
     static IAbilityEffects& Effects();
     static bool EffectsInstalled();
 

@@ -6,6 +6,7 @@
 #include "abilities/AbilityResource.h"
 #include "battle/IBattleBodySpawner.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "wolves/roster/DifficultyCurves.h"
 
 namespace Kestrune {
@@ -37,7 +38,7 @@ Kestrune::AbilitySet BattleAnimalData::SetAbilities(Kestrune::AnimalType animalT
 
 BattleEntityController* BattleAnimalData::SpawnBattleEntity(const engine::Vector3& position,
                                                             const engine::Quaternion& rotation) {
-    IBattleBodySpawner* spawner = IBattleBodySpawner::Get();
+    IBattleBodySpawner* spawner = engine::Service<IBattleBodySpawner>::Find();
     if (!spawner) {
         engine::Log::Error("No battle body spawner to make an animal");
         return nullptr;

@@ -18,7 +18,7 @@ class RayParticle;
 // The abilities' effects on the scene's `ParticleManager`: hit effects at a point, effects pinned to a
 // combatant that land when a third of their duration has run, rays that land when they reach their
 // target. With no manager, or an effect without a template, the effect lands at once, so the action
-// still ends. The battle scene's services install it with `BattleAbility::SetEffects`.
+// still ends. The battle scene's services register it as engine::Service<IAbilityEffects>.
 class BattleParticleEffects : public IAbilityEffects {
 public:
     void SpawnHitEffect(const engine::Vector3& point) override;

@@ -2,6 +2,7 @@
 
 #include "battle/IBattleBodySpawner.h"
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
@@ -28,7 +29,7 @@ Kestrune::Attributes& BattleWolfData::Attributes() {
 
 BattleEntityController* BattleWolfData::SpawnBattleEntity(const engine::Vector3& position,
                                                           const engine::Quaternion& rotation) {
-    IBattleBodySpawner* spawner = IBattleBodySpawner::Get();
+    IBattleBodySpawner* spawner = engine::Service<IBattleBodySpawner>::Find();
     if (!spawner) {
         engine::Log::Error("No battle body spawner to make a wolf");
         return nullptr;

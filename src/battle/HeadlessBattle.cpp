@@ -15,14 +15,15 @@
 #include "battle/TurnBasedBattleController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 
 namespace Kestrune {
 
 HeadlessBattle::HeadlessBattle(engine::Engine& engine)
-    : engine_(engine), previousSpawner_(IBattleBodySpawner::Get()) {
-    IBattleBodySpawner::Set(this);
+    : engine_(engine), previousSpawner_(engine::Service<IBattleBodySpawner>::Find()) {
+    engine::Service<IBattleBodySpawner>::Register(this);
     engine_.BeginBatch();
     engine::GameObject* root = engine_.CreateObject("BattleArena");
     root_ = root;
@@ -49,7 +50,8 @@ HeadlessBattle::~HeadlessBattle() {
     }
     if (ActionExecutionHandler* queue = queue_.Get()) queue->quickTimeManager = nullptr;
     if (engine::GameObject* root = root_.Get()) engine::Destroy(root);
-    if (IBattleBodySpawner::Get() == this) IBattleBodySpawner::Set(previousSpawner_);
+    if (engine::Service<IBattleBodySpawner>::Is(this))
+        engine::Service<IBattleBodySpawner>::Register(previousSpawner_);
 }
 
 BattleArenaResource& HeadlessBattle::Arena() const {

@@ -27,7 +27,7 @@ class TurnBasedBattleController;
 // rules (the player's side through `AutoPlayerSelection`, its blows playing scripted quick-time
 // results), and bare bodies (an animator, a movement and a wolf's or an elephant's controller; no
 // collider, since nothing taps them).
-// While it lives it is the installed body spawner; the one before comes back when it goes.
+// While it lives it is the registered body spawner; the one before comes back when it goes.
 class HeadlessBattle : public IBattleBodySpawner {
 public:
     explicit HeadlessBattle(engine::Engine& engine);

@@ -9,7 +9,8 @@ class BattleEntityController;
 class CharacterEntity;
 
 // Makes combatant bodies for the arena. The world's creature templates and the wolf bodies live in
-// layers the battle does not reach, so the scene installs a spawner that does (Service Locator).
+// layers the battle does not reach, so the scene registers a spawner that does with
+// engine::Service<IBattleBodySpawner>; with none, spawning logs an error and makes nothing.
 // Each call returns the new body's controller, or null when no body could be made.
 class IBattleBodySpawner {
 public:
@@ -20,10 +21,6 @@ public:
                                                 const engine::Quaternion& rotation) = 0;
     virtual BattleEntityController* SpawnWolf(const CharacterEntity& wolf, const engine::Vector3& position,
                                               const engine::Quaternion& rotation) = 0;
-
-    // None installed: spawning logs an error and makes nothing.
-    static void Set(IBattleBodySpawner* spawner);
-    static IBattleBodySpawner* Get();
 };
 
 }  // namespace Kestrune

@@ -5,6 +5,7 @@
 #include "app/neighbours/PlayerPhotonProperties.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/camera/Camera.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomView.h"
@@ -22,10 +23,15 @@
 namespace Kestrune {
 
 void FollowTextDisplayer::OnCreate() {
+    engine::Service<IFollowTextDisplayer>::Register(this);
     generator = Owner().GetComponent<FollowTextGenerator>();
     mainSceneUI = Owner().GetComponent<MainSceneUIManager>();
     currentGameCamera = engine::Camera::Main();
     currentYOffset = mainViewLabelOffset;
+}
+
+void FollowTextDisplayer::OnDestroy() {
+    engine::Service<IFollowTextDisplayer>::Unregister(this);
 }
 
 void FollowTextDisplayer::OnBegin() {

@@ -34,6 +34,7 @@ public:
 
     void OnCreate() override;
     void OnBegin() override;
+    void OnDestroy() override;
 
     // A wolf in the room: its owner's name as plain text, its personality's colours and its evolution
     // stars. Nothing for a body without an owner the room can name.

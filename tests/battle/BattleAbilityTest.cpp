@@ -16,6 +16,7 @@
 #include "battle/RayAbility.h"
 #include "battle/ShieldAbility.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "qte/AbilityList.h"
 #include "qte/QTEAssetLibrary.h"
@@ -30,9 +31,9 @@ using test::FakeTeam;
 
 class BattleAbilityTest : public ::testing::Test {
 protected:
-    void SetUp() override { BattleAbility::SetEffects(&effects); }
+    void SetUp() override { engine::Service<IAbilityEffects>::Register(&effects); }
     void TearDown() override {
-        BattleAbility::SetEffects(nullptr);
+        engine::Service<IAbilityEffects>::Reset();
         engine::Random::Shared().Script({});
     }
 
@@ -339,7 +340,7 @@ TEST_F(BattleAbilityTest, TwoInstancesOfOneKeyAreIndependent) {
 }
 
 TEST_F(BattleAbilityTest, WithoutAnEffectsServiceEffectsLandAtOnce) {
-    BattleAbility::SetEffects(nullptr);
+    engine::Service<IAbilityEffects>::Reset();
     FakeCombatant caster;
     FakeCombatant target;
     for (Abilities key : {Abilities::FrostBreath, Abilities::FireRay, Abilities::BlueFire}) {

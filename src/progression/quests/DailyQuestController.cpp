@@ -32,6 +32,7 @@ DailyQuestModel* DailyQuestController::Book() const {
 
 void DailyQuestController::OnCreate() {
     QuestController::OnCreate();
+    engine::Service<DailyQuestController>::Register(this);
     if (questsModel_) {
         connections_.push_back(questsModel_->OnNewQuests.Subscribe([this](QuestModel&) {
             InitialiseQuestChest();
@@ -42,6 +43,11 @@ void DailyQuestController::OnCreate() {
         questsGrid = log->dailyQuestsGrid;
         connections_.push_back(log->OpenDailyChestEvent.Subscribe([this] { OpenChest(); }));
     }
+}
+
+void DailyQuestController::OnDestroy() {
+    engine::Service<DailyQuestController>::Unregister(this);
+    QuestController::OnDestroy();
 }
 
 void DailyQuestController::OnEnable() {
@@ -116,7 +122,7 @@ void DailyQuestController::ClaimQuest(int questIndex) {
 void DailyQuestController::OpenChest() {
     DailyQuestModel* book = Book();
     if (!book || !book->CurrentQuestChest || !book->CurrentQuestChest->CanOpen()) return;
-    auto* opener = Owner().OwnerEngine().FindObjectOfType<IQuestChestOpener>(true);
+    auto* opener = engine::Service<IQuestChestOpener>::Find();
     if (!opener) {
         engine::Log::Warning("No chest controller in the scene; the daily chest keeps waiting");
         return;

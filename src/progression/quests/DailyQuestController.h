@@ -20,6 +20,7 @@ public:
     std::shared_ptr<CountdownTimer> dailyTimer;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
 
     DailyQuestModel* Book() const;

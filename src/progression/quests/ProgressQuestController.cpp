@@ -47,12 +47,13 @@ ProgressQuestModel* ProgressQuestController::Book() const {
 }
 
 QuestModel* ProgressQuestController::DailyBook() const {
-    auto* daily = Owner().OwnerEngine().FindObjectOfType<DailyQuestController>(true);
+    auto* daily = engine::Service<DailyQuestController>::Find();
     return daily ? daily->QuestsModel() : nullptr;
 }
 
 void ProgressQuestController::OnCreate() {
     QuestController::OnCreate();
+    engine::Service<ProgressQuestController>::Register(this);
     engine::Service<IQuestWolfUse>::Register(this);
     if (QuestsUI* log = Log()) {
         questsGrid = log->questsGrid;
@@ -64,6 +65,7 @@ void ProgressQuestController::OnCreate() {
 
 void ProgressQuestController::OnDestroy() {
     engine::Service<IQuestWolfUse>::Unregister(this);
+    engine::Service<ProgressQuestController>::Unregister(this);
     QuestController::OnDestroy();
 }
 
@@ -101,7 +103,7 @@ void ProgressQuestController::IncreaseChestProgress() {
 
 void ProgressQuestController::OpenChest() {
     if (!currentQuestChest || !currentQuestChest->CanOpen()) return;
-    auto* opener = Owner().OwnerEngine().FindObjectOfType<IQuestChestOpener>(true);
+    auto* opener = engine::Service<IQuestChestOpener>::Find();
     if (!opener) {
         engine::Log::Warning("No chest controller in the scene; the progress chest keeps waiting");
         return;

@@ -1,9 +1,18 @@
 #include "progression/quests/QuestChestOpener.h"
 
 #include "engine/Log.h"
+#include "engine/Service.h"
 #include "progression/chests/ChestController.h"
 
 namespace Kestrune {
+
+void QuestChestOpener::OnCreate() {
+    engine::Service<IQuestChestOpener>::Register(this);
+}
+
+void QuestChestOpener::OnDestroy() {
+    engine::Service<IQuestChestOpener>::Unregister(this);
+}
 
 bool QuestChestOpener::OpenChest(ChestType type) {
     ChestController* chests = engine::Service<ChestController>::Find();

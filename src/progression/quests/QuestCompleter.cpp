@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Service.h"
 #include "habitats/HabitatController.h"
 #include "progression/quests/BattleProgressQuest.h"
 #include "progression/quests/BreedQuest.h"
@@ -38,7 +39,7 @@ QuestCompleter::QuestCompleter(IQuestHub& hub, ProgressQuestController& progress
 
 // Looked up when used: the daily controller may be created after the progress one.
 QuestModel* QuestCompleter::DailyBook() const {
-    auto* daily = progressQuestController.Owner().OwnerEngine().FindObjectOfType<DailyQuestController>(true);
+    auto* daily = engine::Service<DailyQuestController>::Find();
     return daily ? daily->QuestsModel() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/camera/Camera.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIView.h"
@@ -16,11 +17,16 @@
 namespace Kestrune {
 
 void UIOverlayDisplayer::OnCreate() {
+    engine::Service<IUIOverlayDisplayer>::Register(this);
     mainSceneUI = Owner().GetComponent<MainSceneUIManager>();
     followTargetGenerator = Owner().GetComponent<FollowTargetGenerator>();
     uiOverlays.clear();
     currentGameCamera = engine::Camera::Main();
     currentYOffset = mainViewOffset;
+}
+
+void UIOverlayDisplayer::OnDestroy() {
+    engine::Service<IUIOverlayDisplayer>::Unregister(this);
 }
 
 void UIOverlayDisplayer::OnBegin() {

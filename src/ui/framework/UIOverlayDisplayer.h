@@ -49,6 +49,7 @@ public:
 
     void OnCreate() override;
     void OnBegin() override;
+    void OnDestroy() override;
 
 private:
     void Apply(UIFollowTarget& overlay);
