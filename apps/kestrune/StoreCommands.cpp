@@ -9,6 +9,7 @@
 #include "core/util/GameSettings.h"
 #include "engine/Log.h"
 #include "platform/SandboxStore.h"
+#include "services/store/CurrencyPackPopup.h"
 #include "services/store/IAPController.h"
 #include "services/store/IAPMessageController.h"
 #include "services/store/IAPProduct.h"
@@ -123,6 +124,15 @@ void InstallStore(FrontEnd& frontEnd) {
                             product->PurchaseProduct();
                             return true;
                         });
+    frontEnd.AddLookField("gem pack offer", []() -> std::optional<std::string> {
+        Kestrune::CurrencyPackPopup* popup = engine::Service<Kestrune::CurrencyPackPopup>::Find();
+        Kestrune::IAPProduct* pack = popup && popup->Showing() ? popup->CurrentProduct() : nullptr;
+        if (!pack) return std::nullopt;
+        const auto metadata = pack->GetProductMetadata();
+        return pack->productID + ", " + std::to_string(pack->currencyValue()) + " gems for " +
+               (metadata ? metadata->localizedPriceString : std::string("(no price)")) + " (" +
+               std::to_string(popup->GemsNeeded()) + " missing)";
+    });
     frontEnd.AddLookField("VIP subscription", []() -> std::optional<std::string> {
         Kestrune::VIPSubscriptionController* vip = Kestrune::VIPSubscriptionController::Instance();
         if (!vip || vip->vipSubType() == 0 || !vip->SubEndDate()) return std::nullopt;

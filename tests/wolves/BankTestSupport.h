@@ -50,16 +50,6 @@ class RecordingStore final : public Kestrune::StoreStandIns {
 public:
     bool IsVip() const override { return vip; }
     bool AdsEnabled() const override { return ads; }
-    void ShowPackToBuy(int gemCost) override { packsShown.push_back(gemCost); }
-    bool ShowCurrencyWindow(Kestrune::CurrencyName tab) override {
-        windowTabs.push_back(tab);
-        return hasWindow;
-    }
-    void ShowNeedMoreCurrency(std::function<void()> action, Kestrune::CurrencyName resource, int cost,
-                              const std::string& bodyTerm,
-                              std::function<void(const Kestrune::GemSpendEventArgs&)> gemsSpent) override {
-        needMore.push_back({std::move(action), resource, cost, bodyTerm, std::move(gemsSpent)});
-    }
     void ArmAdButton(engine::GameObject& button, std::function<void()> reward) override {
         adReward = std::move(reward);
     }
@@ -67,21 +57,9 @@ public:
     bool FeedbackDue() override { return feedbackDue; }
     void AskForFeedback(std::function<void()> finished) override { feedbackFinished = std::move(finished); }
 
-    struct NeedMore {
-        std::function<void()> action;
-        Kestrune::CurrencyName resource;
-        int cost;
-        std::string bodyTerm;
-        std::function<void(const Kestrune::GemSpendEventArgs&)> gemsSpent;
-    };
-
     bool vip = false;
     bool ads = false;
-    bool hasWindow = true;
     bool feedbackDue = false;
-    std::vector<int> packsShown;
-    std::vector<Kestrune::CurrencyName> windowTabs;
-    std::vector<NeedMore> needMore;
     std::function<void()> adReward;
     std::vector<int> shopTabs;
     std::function<void()> feedbackFinished;

@@ -79,10 +79,7 @@ std::optional<platform::DateTime> EnergyRefillPopup::CountdownEndTime() const {
 void EnergyRefillPopup::RefillEnergyBar() {
     if (closing_ || !gems || !energy) return;
     if (!gems->UseSupply(REFILL_GEM_COST)) {
-        if (IOversightHub* hub = IOversightHub::Find(Owner().OwnerEngine()))
-            hub->ShowGemIAP(REFILL_GEM_COST);
-        else
-            StoreStandIns::Instance().ShowPackToBuy(REFILL_GEM_COST);
+        if (IOversightHub* hub = engine::Service<IOversightHub>::Get()) hub->ShowGemIAP(REFILL_GEM_COST);
         return;
     }
     energy->AddSupplyWithMaxLimit(EnergyContainer::MAX_ENERGY, EnergyContainer::MAX_ENERGY);

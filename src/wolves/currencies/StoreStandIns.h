@@ -2,10 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "core/time/GemSpendEventArgs.h"
-#include "core/util/CurrencyName.h"
 #include "engine/Event.h"
 
 namespace engine {
@@ -15,9 +14,9 @@ class GameObject;
 namespace Kestrune {
 
 // What the banks and their popups use of the store, VIP, ads, feedback and notification texts. The
-// store services implement it and install themselves; until then the defaults stand in: no VIP, no
-// ads, no currency window, and popups of the store only log that they are not there. Every VIP
-// question of the game is asked here.
+// services implement it and install themselves; until then the defaults stand in: no VIP, no ads,
+// no remote switches, and popups not built yet only log that they are not there. Every VIP question
+// of the game is asked here.
 class StoreStandIns {
 public:
     virtual ~StoreStandIns() = default;
@@ -29,23 +28,12 @@ public:
     // Raised by the store when a VIP subscription starts, whichever store is installed.
     static engine::Event<>& VipStarted();
     virtual bool AdsEnabled() const { return false; }
+    // Remote configuration values; until it is connected every switch is off and every number 0.
+    virtual bool RemoteBool(std::string_view) const { return false; }
+    virtual int RemoteInt(std::string_view) const { return 0; }
 
     // One (title, text) pair for the energy-full notification.
     virtual std::pair<std::string, std::string> GetEnergyFullNotificationPair();
-
-    static constexpr const char* PACK_OFFER_HEADER = "DialogueHeader_NeedMoreGems";
-    static constexpr const char* PACK_OFFER_BODY = "NeedMoreGemsBody";
-
-    // The gem-pack offer for the gems missing to reach gemCost.
-    virtual void ShowPackToBuy(int gemCost);
-    // Opens the currency window on the tab of that currency (gold, gems or meat); false when the
-    // scene has no window.
-    virtual bool ShowCurrencyWindow(CurrencyName tab);
-    // The pay-gems-for-what-is-missing popup. `gemsSpent` is run with the popup's gem spend once it
-    // is paid, after actionToPerform.
-    virtual void ShowNeedMoreCurrency(std::function<void()> actionToPerform, CurrencyName resource, int cost,
-                                      const std::string& bodyTerm,
-                                      std::function<void(const GemSpendEventArgs&)> gemsSpent);
 
     // The watch-ad button: armed with the action a watched ad pays, or hidden.
     virtual void ArmAdButton(engine::GameObject& button, std::function<void()> reward);
