@@ -20,6 +20,8 @@
 #include "progression/chests/ChestContentView.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestChestSlider.h"
+#include "progression/shop/ShopEntryUIParent.h"
+#include "progression/shop/ShopEntryView.h"
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "scenes/BreedScreen.h"
 #include "scenes/ChestShop.h"
@@ -194,7 +196,11 @@ UIView* BuildFollowToggleView(GameObject* screens) {
 }
 // The shop's entry; its buttons to the shop's tabs come with the chest shop.
 UIView* BuildShopEntryView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ShopEntry);
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ShopEntry)));
+    auto* view = screen->AddComponent<ShopEntryView>();
+    view->uiParents.emplace_back(Node(screen, "Panels")->AddComponent<ShopEntryUIParent>());
+    AddReturnToMainButton(view);
+    return view;
 }
 UIView* BuildChestContentView(GameObject* screens) {
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ChestContentView)));

@@ -23,6 +23,7 @@
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/CharacterManager.h"
 
@@ -46,14 +47,17 @@ public:
     std::map<std::string, int> byName;
 };
 
-class RecordingStore final : public Kestrune::StoreStandIns {
+// The store's stand-ins as recorded, and a VIP subscription answering `vip`.
+class RecordingStore final : public Kestrune::StoreStandIns, public Kestrune::IVipSubscription {
 public:
-    bool IsVip() const override { return vip; }
+    int VipTier() const override { return vip ? 1 : 0; }
+    std::optional<platform::DateTime> SubscriptionEnd() const override { return std::nullopt; }
+    engine::Sink<>& SubscriptionStarted() override { return started_; }
+    engine::Sink<>& SubscriptionEnded() override { return ended_; }
     bool AdsEnabled() const override { return ads; }
     void ArmAdButton(engine::GameObject& button, std::function<void()> reward) override {
         adReward = std::move(reward);
     }
-    void OpenShopTab(int tabIndex) override { shopTabs.push_back(tabIndex); }
     bool FeedbackDue() override { return feedbackDue; }
     void AskForFeedback(std::function<void()> finished) override { feedbackFinished = std::move(finished); }
 
@@ -61,8 +65,11 @@ public:
     bool ads = false;
     bool feedbackDue = false;
     std::function<void()> adReward;
-    std::vector<int> shopTabs;
     std::function<void()> feedbackFinished;
+
+private:
+    engine::Event<RecordingStore> started_;
+    engine::Event<RecordingStore> ended_;
 };
 
 // The main scene's UI framework (with its toast, "Info/InfoPanel/InfoLabel") and UI manager under a
@@ -92,8 +99,10 @@ public:
         platform::LocalNotifications::Install(&notifications);
         Kestrune::UISounds::Install([this](std::string_view sound) { sounds.Take(sound); });
         Kestrune::StoreStandIns::Install(&store);
+        engine::Service<Kestrune::IVipSubscription>::Register(&store);
     }
     ~ScopedBankWorld() {
+        engine::Service<Kestrune::IVipSubscription>::Unregister(&store);
         Kestrune::StoreStandIns::Install(nullptr);
         Kestrune::UISounds::Install(nullptr);
         platform::LocalNotifications::Install(nullptr);

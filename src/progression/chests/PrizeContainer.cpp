@@ -1,12 +1,13 @@
 #include "progression/chests/PrizeContainer.h"
 
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/StoreStandIns.h"
 
 namespace Kestrune {
 
 namespace {
 bool PlayerIsVip() {
-    return StoreStandIns::Instance().IsVip();
+    return IVipSubscription::PlayerIsVip();
 }
 
 void Append(PrizeList& to, const PrizeList& won) {

@@ -14,6 +14,8 @@
 #include "ui/widgets/CountdownTimerUI.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/IOversightHub.h"
+#include "wolves/currencies/IShopTabs.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyAssets.h"
@@ -30,8 +32,9 @@ void EnergyRefillPopup::Initialise() {
     if (engine::ui::Label* cost = refillCostLabel.Get()) cost->SetText(std::to_string(REFILL_GEM_COST));
     SetCountdownTimer();
 
-    if (engine::GameObject* panel = becomeVIPPanel.Get()) panel->SetActive(!store.IsVip());
-    if (!store.IsVip())
+    const bool vip = IVipSubscription::PlayerIsVip();
+    if (engine::GameObject* panel = becomeVIPPanel.Get()) panel->SetActive(!vip);
+    if (!vip)
         if (engine::ui::Button* button = goToVIPShopButton.Get())
             button->onClick.Add({this, "GoToVIPShop"}, [this] { GoToVIPShop(); });
     if (engine::ui::Button* button = spendButton.Get())
@@ -106,8 +109,10 @@ void EnergyRefillPopup::GoToVIPShop() {
     closing_ = true;
     Hide();
     UISounds::PlayForwardButton();
-    StoreStandIns::Instance().OpenShopTab(VIP_SHOP_TAB);
-    if (MainSceneUIManager* ui = mainUI.Get()) ui->ChangeView(ViewNames::Shop);
+    if (IShopTabs* shop = engine::Service<IShopTabs>::Get())
+        shop->OpenShopAtTab(IShopTabs::VIP_TAB);
+    else if (MainSceneUIManager* ui = mainUI.Get())
+        ui->ChangeView(ViewNames::Shop);
     DestroyLater();
 }
 

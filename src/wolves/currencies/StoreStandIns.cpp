@@ -22,21 +22,6 @@ void StoreStandIns::Install(StoreStandIns* services) {
     installedStore = services;
 }
 
-namespace {
-std::function<bool()>& VipSource() {
-    static std::function<bool()> source;
-    return source;
-}
-}  // namespace
-
-bool StoreStandIns::IsVip() const {
-    return VipSource() && VipSource()();
-}
-
-void StoreStandIns::SetVipSource(std::function<bool()> source) {
-    VipSource() = std::move(source);
-}
-
 engine::Event<>& StoreStandIns::VipStarted() {
     static engine::Event<> started;
     return started;
@@ -52,10 +37,6 @@ void StoreStandIns::ArmAdButton(engine::GameObject& button, std::function<void()
 }
 void StoreStandIns::HideAdButton(engine::GameObject& button) {
     button.SetActive(false);
-}
-
-void StoreStandIns::OpenShopTab(int tabIndex) {
-    engine::Log::Warning("The shop screen is not available (tab " + std::to_string(tabIndex) + ")");
 }
 
 void StoreStandIns::AskForFeedback(std::function<void()> finished) {

@@ -13,18 +13,14 @@ class GameObject;
 
 namespace Kestrune {
 
-// What the banks and their popups use of the store, VIP, ads, feedback and notification texts. The
-// services implement it and install themselves; until then the defaults stand in: no VIP, no ads,
-// no remote switches, and popups not built yet only log that they are not there. Every VIP question
-// of the game is asked here.
+// What the banks and their popups use of the ads, remote switches, feedback and notification texts,
+// and the start of a VIP subscription. The services implement it and install themselves; until then
+// the defaults stand in: no ads, no remote switches, no feedback question. Whether the player is VIP
+// is IVipSubscription's.
 class StoreStandIns {
 public:
     virtual ~StoreStandIns() = default;
 
-    // Asked afresh at every use.
-    virtual bool IsVip() const;
-    // Where IsVip reads the subscription (the VIP controller sits above this layer); none: not VIP.
-    static void SetVipSource(std::function<bool()> source);
     // Raised by the store when a VIP subscription starts, whichever store is installed.
     static engine::Event<>& VipStarted();
     virtual bool AdsEnabled() const { return false; }
@@ -38,9 +34,6 @@ public:
     // The watch-ad button: armed with the action a watched ad pays, or hidden.
     virtual void ArmAdButton(engine::GameObject& button, std::function<void()> reward);
     virtual void HideAdButton(engine::GameObject& button);
-
-    // The shop screen on its main tab of that index (2 is the VIP offer).
-    virtual void OpenShopTab(int tabIndex);
 
     // Whether the feedback question is due, and asking it (finished runs when its dialog is hidden).
     virtual bool FeedbackDue() { return false; }

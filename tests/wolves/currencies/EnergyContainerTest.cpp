@@ -17,6 +17,7 @@
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/EnergyRefillPopup.h"
 #include "wolves/currencies/IOversightHub.h"
+#include "wolves/currencies/IShopTabs.h"
 #include "wolves/currencies/SupplyAssets.h"
 
 namespace Kestrune {
@@ -227,7 +228,17 @@ TEST_F(EnergyContainerTest, GemRefillReportsOneSpendAndAdRefillNone) {
     EXPECT_EQ(spends.size(), 1u);
 }
 
+// Records the shop tabs the popups open.
+class RecordingShop final : public IShopTabs {
+public:
+    RecordingShop() { engine::Service<IShopTabs>::Register(this); }
+    ~RecordingShop() override { engine::Service<IShopTabs>::Unregister(this); }
+    void OpenShopAtTab(int tabIndex) override { tabs.push_back(tabIndex); }
+    std::vector<int> tabs;
+};
+
 TEST_F(EnergyContainerTest, VipPlayerSeesNoVipOfferOthersReachTheShopTab) {
+    RecordingShop shop;
     BuildContainer();
     world.store.vip = true;
     container->ShowEnergyRefillPopup();
@@ -240,7 +251,7 @@ TEST_F(EnergyContainerTest, VipPlayerSeesNoVipOfferOthersReachTheShopTab) {
     EXPECT_TRUE(Popup()->becomeVIPPanel->ActiveSelf());
     EXPECT_FALSE(Popup()->adMobButton->ActiveSelf());  // ads are off
     ASSERT_TRUE(TapPath("UI Root/EnergyRefill/VIP"));
-    EXPECT_EQ(world.store.shopTabs, (std::vector<int>{2}));
+    EXPECT_EQ(shop.tabs, (std::vector<int>{IShopTabs::VIP_TAB}));
     EXPECT_FALSE(Popup()->Showing());
 }
 
