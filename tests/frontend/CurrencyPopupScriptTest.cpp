@@ -57,4 +57,31 @@ TEST(CurrencyPopupScriptTest, TheGoldButtonOpensTheCurrencyWindowWhereGoldIsBoug
         << result.output;
 }
 
+// Gold short for a third wolf: the popup asks the gems for the gold missing; short of those too, the
+// buy-gems popup comes over it; with the pack bought the player pays and the wolf is bought.
+TEST(CurrencyPopupScriptTest, AWolfShortOfGoldIsPaidWithGemsBoughtOnTheWay) {
+    test::TempDir dir;
+    const std::string buy =
+        "tap Screens/Main/BottomLeft/ShopButton\nwait 2\ntap Screens/ShopEntry/Panels/Wolves\nwait 3\n"
+        "tap Screens/Shop/Tabs/Wolves/Common/Grid/WolfPanel 0/Buy\nwait 2\n";
+    const std::string back = "tap Screens/Habitat/Panels/ReturnToMain\nwait 2\n";
+    // The daily reward leaves 100 gold and 21 gems; two wolves of 5000 take the rest of the gold.
+    const std::string script =
+        "wait 3\ntap DailyReward/Claim\nwait 1\n" + buy + back + buy + back + buy +
+        "look\ntap NeedMoreCurrency/Spend\nwait 1\nlook\ntap GemPackPopup/Buy\nwait 2\n"
+        "tap NeedMoreCurrency/Spend\nwait 3\nlook\n";
+    const auto result = test::RunProcess(Kestrune(dir, "--seed 2 --script " + dir.Write("s.txt", script)));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::size_t asked = result.output.find("Header: More gold needed");
+    ASSERT_NE(asked, std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Gems: 41", asked), std::string::npos)
+        << result.output;  // 4900 gold missing
+    EXPECT_NE(result.output.find("gem pack offer: plindor.qy.gems_1, ", asked), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("(20 missing)", asked), std::string::npos) << result.output;
+    const bool secondGroup = Saved(dir, "isBSample", 0) == 1;
+    EXPECT_EQ(Saved(dir, "GoldSupply", -1), 0) << result.output;
+    EXPECT_EQ(Saved(dir, "GemSupply", -1), 21 + (secondGroup ? 200 : 100) - 41) << result.output;
+}
+
 }  // namespace

@@ -26,6 +26,8 @@ bool IsMeat(const Supply* supply) {
 
 void NeedMoreCurrencyPopup::Initialise(std::function<void()> action, CurrencyName resource, int cost,
                                        std::string bodyTerm) {
+    // Made and shown in the same frame, before its begin step: it joins the popup stack now.
+    if (!HasManager()) ConnectToManager();
     actionToPerformWhenSpent_ = std::move(action);
     supplyToUse_ = resource == CurrencyName::Meat ? &SupplyAssets::Meat() : &SupplyAssets::Gold();
     cost_ = cost;

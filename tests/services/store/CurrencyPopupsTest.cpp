@@ -256,7 +256,10 @@ TEST_F(CurrencyPopupsTest, TooFewGemsOpenTheBuyGemsPopupAndSpendNothing) {
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(popup_->Showing());
     EXPECT_EQ(popup_->GemsNeeded(), 1);
+    EXPECT_FALSE(popup->Showing());
     popup_->Close();
+    // The shortage's popup was on the stack under the offer, so it comes back.
+    EXPECT_TRUE(popup->Showing());
     // Meat bought meanwhile: the price is worked out again at the payment.
     SupplyAssets::Meat().Initialize(80);
     SupplyAssets::Gems().Initialize(2);
