@@ -141,7 +141,7 @@ UIParent* BuildCurrency(GameObject* bar, CurrencyUIManager* manager, CurrencyNam
     info.currencyButton = buttonObject->AddComponent<engine::ui::Button>();
     GameObject* counter = Faded(group, std::string(name) + "Amount");
     info.currencyLabel = Plain(counter, "Number")->AddComponent<NumberDisplayLabel>();
-    manager->currencyButtons.emplace_back(currency, info);
+    manager->currencyButtons.Add(currency, info);
     return parent;
 }
 
