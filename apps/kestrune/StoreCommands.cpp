@@ -79,13 +79,20 @@ void InstallStore(FrontEnd& frontEnd) {
     });
 
     frontEnd.AddCommand(
-        "store", "store [fail REASON | forge]",
+        "store", "store [fail REASON | forge | lose]",
         "list the store's products with their prices; 'fail REASON' makes the next purchase fail (a number "
         "or "
         "unavailable, pending, product, signature, cancelled, declined, duplicate, unknown); 'forge' makes "
-        "the next receipt fail its check",
+        "the next receipt fail its check; 'lose' keeps the store from hearing of granted purchases (as a "
+        "kill "
+        "between the grant and the confirmation would), so they come again at the next start",
         [&frontEnd, store](const FrontEnd::Args& args, std::string& error) {
             if (args.empty()) return ListStore(frontEnd, error);
+            if (args.size() == 1 && args[0] == "lose") {
+                store->loseAnswers = true;
+                frontEnd.Out() << "The store will not hear that a purchase was granted, as after a kill\n";
+                return true;
+            }
             if (args.size() == 1 && args[0] == "forge") {
                 store->forgeNextReceipt = true;
                 frontEnd.Out() << "The next receipt will not verify\n";
@@ -102,7 +109,7 @@ void InstallStore(FrontEnd& frontEnd) {
                                << Kestrune::IAPMessageController::FailureTerm(*reason) << '\n';
                 return true;
             }
-            error = "usage: store [fail REASON | forge]";
+            error = "usage: store [fail REASON | forge | lose]";
             return false;
         });
     frontEnd.AddCommand("buy", "buy ID", "buy a product of the store (see 'store')",
