@@ -45,13 +45,19 @@ TEST(CurrencyPopupScriptTest, TheGoldButtonOpensTheCurrencyWindowWhereGoldIsBoug
     test::TempDir dir;
     const std::string script =
         "wait 3\ntap Screens/Main/CurrencyBar/GoldParent/Gold\nwait 2\nlook\n"
-        "tap CurrencyWindow/Tabs/Gold/Pack1/Buy\nwait 2\ntap CurrencyWindow/Tabs/Buttons/MeatTab\nwait "
+        "tap CurrencyWindow/Tabs/Gold/Pack1/Buy\nwait 2\ntap CurrencyWindow/Tabs/Buttons/GemsTab\nwait "
         "2\nlook\n"
         "tap CurrencyWindow/Close\nwait 2\nlook\n";
     constexpr int STARTING_GOLD = 10000;
     const auto result = test::RunProcess(Kestrune(dir, "--seed 2 --script " + dir.Write("s.txt", script)));
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("[Buy]"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("[Buy]  (CurrencyWindow/Tabs/Gold/Pack1/Buy)"), std::string::npos)
+        << result.output;
+    // The gem tab's packs show the loyalty points they bring.
+    EXPECT_NE(result.output.find("Points: +10 loyalty points"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("[Buy]  (CurrencyWindow/Tabs/Gems/Pack1/Buy)"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(Saved(dir, "IAPPurchased", 0), 1);
     const bool secondGroup = Saved(dir, "isBSample", 0) == 1;
     EXPECT_EQ(Saved(dir, "GoldSupply", STARTING_GOLD), STARTING_GOLD + (secondGroup ? 2000 : 1000))
         << result.output;
