@@ -21,7 +21,6 @@
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UISounds.h"
-#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
 #include "wolves/levels/PlayerXpBank.h"

@@ -31,7 +31,6 @@
 #include "ui/widgets/LevelStars.h"
 #include "ui/widgets/TimeDelayUI.h"
 #include "wolves/currencies/IVipSubscription.h"
-#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {

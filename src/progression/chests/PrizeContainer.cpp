@@ -1,7 +1,6 @@
 #include "progression/chests/PrizeContainer.h"
 
 #include "wolves/currencies/IVipSubscription.h"
-#include "wolves/currencies/StoreStandIns.h"
 
 namespace Kestrune {
 

@@ -17,7 +17,6 @@
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/currencies/IVipSubscription.h"
-#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/SupplyContainer.h"
 #include "wolves/levels/PlayerXpBank.h"
 #include "wolves/roster/DifficultyCurves.h"

@@ -8,7 +8,6 @@
 #include "platform/PreferenceStores.h"
 #include "platform/Utf8.h"
 #include "wolves/currencies/IVipSubscription.h"
-#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/DifficultyCurves.h"
 #include "wolves/roster/WolfSaveCodec.h"
