@@ -55,6 +55,14 @@ public:
     engine::Sink<>& SubscriptionStarted() override { return started_; }
     engine::Sink<>& SubscriptionEnded() override { return ended_; }
     bool AdsEnabled() const override { return ads; }
+    bool RemoteBool(std::string_view key) const override {
+        const auto it = remoteBools.find(std::string(key));
+        return it != remoteBools.end() && it->second;
+    }
+    int RemoteInt(std::string_view key) const override {
+        const auto it = remoteInts.find(std::string(key));
+        return it == remoteInts.end() ? 0 : it->second;
+    }
     void ArmAdButton(engine::GameObject& button, std::function<void()> reward) override {
         adReward = std::move(reward);
     }
@@ -63,6 +71,8 @@ public:
 
     bool vip = false;
     bool ads = false;
+    std::map<std::string, bool> remoteBools;
+    std::map<std::string, int> remoteInts;
     bool feedbackDue = false;
     std::function<void()> adReward;
     std::function<void()> feedbackFinished;

@@ -18,6 +18,7 @@
 #include "services/store/IAPController.h"
 #include "services/store/IAPProduct.h"
 #include "services/store/IAPProductDatabase.h"
+#include "services/store/MoreGemsAdPopup.h"
 #include "services/store/NeedMoreCurrencyPopup.h"
 #include "services/store/PurchaseABTestValueSetter.h"
 #include "support/TempDir.h"
@@ -186,10 +187,48 @@ TEST_F(CurrencyPopupsTest, TheWindowOpensOnTheTabOfEachShortageAndOtherPacksLead
     EXPECT_TRUE(window_->Showing());
 }
 
-TEST_F(CurrencyPopupsTest, TheAdOfferStaysShutWhileAdsAreOff) {
-    hub_->ShowGemIAP(60);
-    popup_->Close();
-    EXPECT_EQ(ui_->PopupStackSize(), 0u);
+TEST_F(CurrencyPopupsTest, TheAdOfferFollowsAClosedPopupOnlyWhenAdsAndBothRemoteValuesAllowIt) {
+    MoreGemsAdPopup* ad = nullptr;
+    Build([&] {
+        ad = Create("MoreGemsAd", uiRoot)->AddComponent<MoreGemsAdPopup>();
+        ad->GemQuantity = AddLabel("Gems", "", &ad->Owner());
+        ad->StartAdButton = Create("WatchAd", &ad->Owner());
+    });
+    popup_->adPopup = ad;
+    RunFrames(1);
+    struct Case {
+        bool ads;
+        bool adSwitch;
+        std::optional<int> maxValue;  // none: not set remotely
+        bool battle;
+        bool offered;
+    };
+    // 55 gems are missing.
+    for (const Case& c : {Case{true, true, 55, false, true}, Case{false, true, 55, false, false},
+                          Case{true, false, 55, false, false}, Case{true, true, 54, false, false},
+                          Case{true, true, std::nullopt, false, false}, Case{true, true, 100, true, false}}) {
+        world_.store.ads = c.ads;
+        world_.store.remoteBools = {{CurrencyPackPopup::AD_SWITCH_KEY, c.adSwitch}};
+        world_.store.remoteInts.clear();
+        if (c.maxValue) world_.store.remoteInts[CurrencyPackPopup::AD_MAX_VALUE_KEY] = *c.maxValue;
+        world_.store.adReward = nullptr;
+        if (c.battle)
+            popup_->ShowPackBattleView(60);
+        else
+            hub_->ShowGemIAP(60);
+        popup_->Close();
+        EXPECT_EQ(ad->Showing(), c.offered) << c.ads << c.adSwitch << c.maxValue.value_or(-1) << c.battle;
+        EXPECT_EQ(static_cast<bool>(world_.store.adReward), c.offered);
+        if (c.offered) {
+            EXPECT_EQ(ad->GemQuantity->Text(), "55");
+            world_.store.adReward();  // the ad was watched
+            EXPECT_EQ(Gems(), 60);
+            EXPECT_FALSE(ad->Showing());
+            SupplyAssets::Gems().Initialize(5);
+        }
+        ad->Hide();
+        RunFrames(1);
+    }
 }
 
 TEST_F(CurrencyPopupsTest, CurrencySymbolsByCode) {
