@@ -18,7 +18,6 @@
 #include "engine/Service.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/i18n/Localization.h"
-#include "habitats/IShopNavigator.h"
 #include "platform/FileLocalNotifications.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
@@ -26,7 +25,6 @@
 #include "platform/RoomClient.h"
 #include "progression/quests/ProgressQuestAssets.h"
 #include "scenes/GameScenes.h"
-#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/CharacterManager.h"
 
 namespace kestrune_app {
@@ -71,30 +69,11 @@ void InstallRoomService(FrontEnd& frontEnd) {
     });
 }
 
-// The store stand-ins as this game has them: no VIP, no ads, and the way into the shop through the
-// scene's shop screen, so a popup's VIP button lands on the VIP tab.
-class ShopTabStandIns final : public Kestrune::StoreStandIns {
-public:
-    void OpenShopTab(int tabIndex) override {
-        if (Kestrune::IShopNavigator* shop = engine::Service<Kestrune::IShopNavigator>::Find())
-            shop->OpenShopAtTab(tabIndex);
-        else
-            StoreStandIns::OpenShopTab(tabIndex);
-    }
-};
-
-void InstallStoreStandIns(FrontEnd& frontEnd) {
-    auto store = std::make_shared<ShopTabStandIns>();
-    Kestrune::StoreStandIns::Install(store.get());
-    frontEnd.AddShutdownStep([store] { Kestrune::StoreStandIns::Install(nullptr); });
-}
-
 }  // namespace
 
 void InstallDeviceServices(FrontEnd& frontEnd) {
     InstallNotifications(frontEnd);
     InstallRoomService(frontEnd);
-    InstallStoreStandIns(frontEnd);
     if (!Kestrune::ProfanityCheck::UseWordListFilter(KESTRUNE_ASSETS_DIR))
         engine::Log::Warning("Some bad-word lists could not be loaded; the name checks use what did load");
 }

@@ -9,6 +9,7 @@
 #include "core/util/GameSettings.h"
 #include "engine/Log.h"
 #include "platform/SandboxStore.h"
+#include "services/store/CurrencyPackPopup.h"
 #include "services/store/IAPController.h"
 #include "services/store/IAPMessageController.h"
 #include "services/store/IAPProduct.h"
@@ -78,13 +79,20 @@ void InstallStore(FrontEnd& frontEnd) {
     });
 
     frontEnd.AddCommand(
-        "store", "store [fail REASON | forge]",
+        "store", "store [fail REASON | forge | lose]",
         "list the store's products with their prices; 'fail REASON' makes the next purchase fail (a number "
         "or "
         "unavailable, pending, product, signature, cancelled, declined, duplicate, unknown); 'forge' makes "
-        "the next receipt fail its check",
+        "the next receipt fail its check; 'lose' keeps the store from hearing of granted purchases (as a "
+        "kill "
+        "between the grant and the confirmation would), so they come again at the next start",
         [&frontEnd, store](const FrontEnd::Args& args, std::string& error) {
             if (args.empty()) return ListStore(frontEnd, error);
+            if (args.size() == 1 && args[0] == "lose") {
+                store->loseAnswers = true;
+                frontEnd.Out() << "The store will not hear that a purchase was granted, as after a kill\n";
+                return true;
+            }
             if (args.size() == 1 && args[0] == "forge") {
                 store->forgeNextReceipt = true;
                 frontEnd.Out() << "The next receipt will not verify\n";
@@ -101,7 +109,7 @@ void InstallStore(FrontEnd& frontEnd) {
                                << Kestrune::IAPMessageController::FailureTerm(*reason) << '\n';
                 return true;
             }
-            error = "usage: store [fail REASON | forge]";
+            error = "usage: store [fail REASON | forge | lose]";
             return false;
         });
     frontEnd.AddCommand("buy", "buy ID", "buy a product of the store (see 'store')",
@@ -123,6 +131,15 @@ void InstallStore(FrontEnd& frontEnd) {
                             product->PurchaseProduct();
                             return true;
                         });
+    frontEnd.AddLookField("gem pack offer", []() -> std::optional<std::string> {
+        Kestrune::CurrencyPackPopup* popup = engine::Service<Kestrune::CurrencyPackPopup>::Find();
+        Kestrune::IAPProduct* pack = popup && popup->Showing() ? popup->CurrentProduct() : nullptr;
+        if (!pack) return std::nullopt;
+        const auto metadata = pack->GetProductMetadata();
+        return pack->productID + ", " + std::to_string(pack->currencyValue()) + " gems for " +
+               (metadata ? metadata->localizedPriceString : std::string("(no price)")) + " (" +
+               std::to_string(popup->GemsNeeded()) + " missing)";
+    });
     frontEnd.AddLookField("VIP subscription", []() -> std::optional<std::string> {
         Kestrune::VIPSubscriptionController* vip = Kestrune::VIPSubscriptionController::Instance();
         if (!vip || vip->vipSubType() == 0 || !vip->SubEndDate()) return std::nullopt;

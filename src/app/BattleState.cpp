@@ -4,7 +4,6 @@
 
 #include "app/BattleSelectionHandler.h"
 #include "app/StateMachine.h"
-#include "app/neighbours/CurrencyPackPopup.h"
 #include "battle/AbilitySelectionUI.h"
 #include "battle/ActionExecutionHandler.h"
 #include "battle/BattleArenaResource.h"
@@ -32,6 +31,7 @@
 #include "habitats/PanelSelectedEventArgs.h"
 #include "progression/quests/QuestReports.h"
 #include "progression/rewards/RewardScreenController.h"
+#include "services/store/CurrencyPackPopup.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIView.h"
 #include "ui/ports/IFollowTextDisplayer.h"

@@ -9,15 +9,20 @@
 #include "app/OversightHabitatHub.h"
 #include "core/time/GemPayment.h"
 #include "core/time/PreferencesUtility.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefabs.h"
 #include "engine/Service.h"
 #include "habitats/HabitatModel.h"
 #include "platform/PreferenceStores.h"
 #include "progression/chests/ChestBank.h"
+#include "services/store/CurrencyIapWindow.h"
+#include "services/store/CurrencyPackPopup.h"
+#include "services/store/NeedMoreCurrencyPopup.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/framework/UIParent.h"
 #include "ui/framework/UISounds.h"
-#include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
 #include "wolves/levels/PlayerXpBank.h"
@@ -175,33 +180,48 @@ void OversightModel::ShowVipLevelInfo() {
 // ---- Currency shortage -----------------------------------------------------------------------------
 
 void OversightModel::ShowMeatIAP() {
-    StoreStandIns::Instance().ShowCurrencyWindow(CurrencyName::Meat);
+    if (CurrencyIapWindow* window = engine::Service<CurrencyIapWindow>::Get()) window->ShowMeatIAP();
     ShowInfo("InfoLabel_NotEnoughFood");
 }
 
 void OversightModel::ShowGoldIAP() {
-    StoreStandIns::Instance().ShowCurrencyWindow(CurrencyName::Gold);
+    if (CurrencyIapWindow* window = engine::Service<CurrencyIapWindow>::Get()) window->ShowGoldIAP();
     ShowInfo("InfoLabel_NotEnoughGold");
 }
 
 void OversightModel::ShowGemIAP() {
-    StoreStandIns::Instance().ShowCurrencyWindow(CurrencyName::Gems);
+    if (CurrencyIapWindow* window = engine::Service<CurrencyIapWindow>::Get()) window->ShowGemIAP();
     ShowInfo("InfoLabel_NotEnoughGems");
 }
 
 void OversightModel::ShowGemIAP(int gemCost) {
-    StoreStandIns::Instance().ShowPackToBuy(gemCost);
+    if (CurrencyPackPopup* popup = engine::Service<CurrencyPackPopup>::Get()) popup->ShowPackToBuy(gemCost);
 }
 
 void OversightModel::ShowNeedMoreCurrencyDialog(std::function<void()> actionToPerform, CurrencyName resource,
                                                 int cost, const std::string& bodyTerm) {
-    const CurrencyName shortOf = resource == CurrencyName::Meat ? CurrencyName::Meat : CurrencyName::Gold;
+    UIFramework* framework = engine::Service<UIFramework>::Find();
+    engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
+    engine::GameObject* object =
+        root ? engine::Prefabs::Instantiate(needMoreCurrencyPopupTemplate, root) : nullptr;
+    NeedMoreCurrencyPopup* popup =
+        object ? object->GetComponentInChildren<NeedMoreCurrencyPopup>(true) : nullptr;
+    if (!popup) {
+        engine::Log::Error("The need-more-currency popup '" + needMoreCurrencyPopupTemplate +
+                           "' could not be shown (" + bodyTerm + ", " + std::to_string(cost) + ")");
+        if (object) object->OwnerEngine().Destroy(object);
+        return;
+    }
+    popup->Initialise(std::move(actionToPerform), resource, cost, bodyTerm);
+    for (const engine::Ref<engine::GameObject>& bar : {foodParent, goldParent, gemsParent})
+        if (bar)
+            if (auto* group = bar->GetComponent<UIParent>()) popup->AddUIParentToShow(group);
+    popup->Show();
     engine::Ref<OversightModel> self(this);
-    StoreStandIns::Instance().ShowNeedMoreCurrency(std::move(actionToPerform), shortOf, cost, bodyTerm,
-                                                   [self](const GemSpendEventArgs& args) {
-                                                       if (OversightModel* hub = self.Get())
-                                                           hub->RaiseCurrencyBoughtViaPopupEvent(args);
-                                                   });
+    needMoreConnections_.push_back(
+        popup->GemsSpentForCurrency.Subscribe([self](NeedMoreCurrencyPopup&, const GemSpendEventArgs& args) {
+            if (OversightModel* hub = self.Get()) hub->RaiseCurrencyBoughtViaPopupEvent(args);
+        }));
 }
 
 void OversightModel::RaiseCurrencyBoughtViaPopupEvent(const GemSpendEventArgs& args) {

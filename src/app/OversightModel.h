@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::GameObject> goldParent;
     engine::Ref<engine::GameObject> gemsParent;
     float rewardIntervalTime = 0.04f;
+    // The template each shortage's pay-gems popup is made from.
+    std::string needMoreCurrencyPopupTemplate = "NeedMoreCurrencyPopup";
 
     engine::Event<OversightModel, engine::Transform&> CurrentCharacterChanged;
     engine::Event<OversightModel, OversightModel&, const GemSpendEventArgs&> CurrencyBoughtViaPopup;
@@ -134,6 +136,7 @@ private:
     engine::Event<OversightModel, CharacterEntity&> wolfXPValueChanged_;
     engine::Event<OversightModel, CharacterEntity&, int> wolfLevelChanged_;
     std::vector<engine::Connection> connections_;
+    std::vector<engine::Connection> needMoreConnections_;
 };
 
 }  // namespace Kestrune

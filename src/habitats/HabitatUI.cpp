@@ -30,7 +30,7 @@
 #include "ui/widgets/LabelSwitcher.h"
 #include "ui/widgets/LevelStars.h"
 #include "ui/widgets/TimeDelayUI.h"
-#include "wolves/currencies/StoreStandIns.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/roster/CharacterEntity.h"
 
 namespace Kestrune {
@@ -424,7 +424,7 @@ void HabitatUI::SelectWolf() {
     Habitat* h = Nearest();
     if (h && h->SelectedWolf) {
         const std::shared_ptr<CharacterEntity> w = h->SelectedWolf;
-        if (!StoreStandIns::Instance().IsVip() && w->Level() < CUB_LEVEL_LIMIT) {
+        if (!IVipSubscription::PlayerIsVip() && w->Level() < CUB_LEVEL_LIMIT) {
             UIFramework* framework = engine::Service<UIFramework>::Find();
             engine::GameObject* root = framework ? framework->uiRoot.Get() : nullptr;
             engine::GameObject* object = engine::Prefabs::Instantiate(wolfCubPopupPrefab, root);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Service.h"
+#include "wolves/currencies/IShopTabs.h"
 #include "wolves/roster/ChestType.h"
 #include "wolves/roster/Rarity.h"
 
@@ -10,21 +11,14 @@ namespace Kestrune {
 
 // The way into the shop screen for screens below it: open a tab, or the chest tab at the chest in
 // which wolves of a rarity are found. The shop screen's main menu implements it.
-class IShopNavigator {
+class IShopNavigator : public IShopTabs {
 public:
-    static constexpr int WOLF_TAB = 0;
-    static constexpr int CHEST_TAB = 1;
-    static constexpr int VIP_TAB = 2;
-
-    virtual ~IShopNavigator() = default;
-    // Chooses the tab and changes to the shop screen.
-    virtual void OpenShopAtTab(int tabIndex) = 0;
     // The chest tab, scrolled to the chest of the rarity (just the tab when no chest holds it).
     virtual void OpenChestShopForRarity(Rarity rarity) = 0;
     // The chest in which wolves of the rarity are found, if any.
     virtual std::optional<ChestType> ChestForRarity(Rarity rarity) const = 0;
 };
-// The scene's shop is engine::Service<IShopNavigator>: it registers itself on creation and clears
-// itself on destruction; none when the scene has none.
+// The scene's shop is engine::Service<IShopNavigator> and <IShopTabs>: it registers itself on creation and
+// clears itself on destruction; none when the scene has none.
 
 }  // namespace Kestrune

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "habitats/IShopNavigator.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/ViewNames.h"
@@ -31,7 +32,9 @@ void PlayAsWolfCubPopup::ShowChildren() {
 
 void PlayAsWolfCubPopup::GoToVIPScreen() {
     CloseDialog(true);
-    if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
+    if (IShopNavigator* shop = engine::Service<IShopNavigator>::Get())
+        shop->OpenShopAtTab(IShopNavigator::VIP_TAB);
+    else if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
         manager->ChangeView(ViewNames::Shop);
 }
 

@@ -5,7 +5,6 @@
 #include "app/BattleSceneServices.h"
 #include "app/BattleSelectionHandler.h"
 #include "app/BattleState.h"
-#include "app/neighbours/CurrencyPackPopup.h"
 #include "battle/AbilityButton.h"
 #include "battle/AbilitySelectionUI.h"
 #include "battle/ActionExecutionHandler.h"
@@ -41,6 +40,7 @@
 #include "scenes/QuickTimeUI.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/UiBuilders.h"
+#include "services/store/CurrencyPackPopup.h"
 #include "ui/framework/PointingArrow.h"
 #include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/framework/UIParent.h"
@@ -226,7 +226,10 @@ BattleState* BuildBattle(GameObject* stateObject, const BattleSceneParts& parts)
     state->battleUIManager = buttons;
     state->battleOverlayManager = overlays;
     state->battleCamera = camera;
-    state->currencyPackPopup = neighbours->AddComponent<CurrencyPackPopup>();
+    // The main scene's buy-gems popup in its battle form; a rig built without one gets a bare popup,
+    // which closes at once for want of packs.
+    auto* packPopup = root->OwnerEngine().FindObjectOfType<CurrencyPackPopup>(true);
+    state->currencyPackPopup = packPopup ? packPopup : neighbours->AddComponent<CurrencyPackPopup>();
     state->progressQuestController = parts.progressQuests;
     state->areaData = parts.areaData;
     state->areaPreyActivityController = parts.preyActivity;

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "progression/chests/ChestPanel.h"
 #include "progression/chests/ChestPanelSpawner.h"
+#include "progression/shop/ShopEntryUIParent.h"
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/SceneTemplates.h"
@@ -83,12 +84,20 @@ ChestShopParts BuildChestShop(ShopMainMenuUIParent& shop, GameObject& entryPanel
     constexpr std::pair<const char*, int> ENTRY_BUTTONS[] = {{"Wolves", IShopNavigator::WOLF_TAB},
                                                              {"Chests", IShopNavigator::CHEST_TAB},
                                                              {"VIP", IShopNavigator::VIP_TAB}};
-    for (const auto& [name, index] : ENTRY_BUTTONS) {
-        engine::ui::Button* button = FadedButton(&entryPanels, name, engine::i18n::Term(name));
-        button->onClick.Add({button, "OpenShopAtTab"}, [index] {
-            if (IShopNavigator* shop = engine::Service<IShopNavigator>::Find()) shop->OpenShopAtTab(index);
-        });
-        parts.entryButtons.push_back(button);
+    for (const auto& [name, index] : ENTRY_BUTTONS)
+        parts.entryButtons.push_back(FadedButton(&entryPanels, name, engine::i18n::Term(name)));
+    if (auto* entry = entryPanels.GetComponent<ShopEntryUIParent>()) {
+        entry->wolfShopButton = parts.entryButtons[IShopNavigator::WOLF_TAB];
+        entry->chestShopButton = parts.entryButtons[IShopNavigator::CHEST_TAB];
+        entry->vipShopButton = parts.entryButtons[IShopNavigator::VIP_TAB];
+    } else {
+        // An entry without its menu: the buttons lead through the shop's navigator.
+        for (const auto& [name, index] : ENTRY_BUTTONS)
+            parts.entryButtons[static_cast<std::size_t>(index)]->onClick.Add(
+                {&entryPanels, name}, [index = index] {
+                    if (IShopNavigator* shop = engine::Service<IShopNavigator>::Find())
+                        shop->OpenShopAtTab(index);
+                });
     }
     return parts;
 }

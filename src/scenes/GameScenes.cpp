@@ -314,6 +314,12 @@ MainUi BuildMainUi(GameObject* chests) {
 
 void WireCurrencies(SupplyContainer* supplies, const MainSceneUI& ui) {
     supplies->currencyUIManager = ui.currencyBar;
+    // The shortage popups show the currency bar beside them.
+    if (auto* hub = supplies->Owner().OwnerEngine().FindObjectOfType<OversightModel>(true)) {
+        if (ui.foodParent) hub->foodParent = &ui.foodParent->Owner();
+        if (ui.goldParent) hub->goldParent = &ui.goldParent->Owner();
+        if (ui.gemsParent) hub->gemsParent = &ui.gemsParent->Owner();
+    }
 }
 
 void WireEnergy(EnergyContainer* energy, const MainSceneUI& ui) {
@@ -441,8 +447,13 @@ void BuildMainScene() {
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
     UIView* main = ui.manager->views.Find(ViewNames::Main);
-    BuildStoreServices(main ? &main->Owner() : nullptr,
-                       engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
+    StoreScreens store;
+    store.uiRoot =
+        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr;
+    store.mainScreen = main ? &main->Owner() : nullptr;
+    store.currencyBarButtons = ui.currencyBar;
+    store.currencyBar = {ui.goldParent, ui.gemsParent, ui.foodParent};
+    BuildStoreServices(store, engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
     BuildSocialServices(engine::Engine::Get().FindWithTag("UI Root"));
     BuildGameStates(world, mainUi.quickTime);
     // Last: the tutorial's frames refer to the screens, the world and the game states.

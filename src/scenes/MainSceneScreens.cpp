@@ -20,6 +20,8 @@
 #include "progression/chests/ChestContentView.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestChestSlider.h"
+#include "progression/shop/ShopEntryUIParent.h"
+#include "progression/shop/ShopEntryView.h"
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "scenes/BreedScreen.h"
 #include "scenes/ChestShop.h"
@@ -139,7 +141,7 @@ UIParent* BuildCurrency(GameObject* bar, CurrencyUIManager* manager, CurrencyNam
     info.currencyButton = buttonObject->AddComponent<engine::ui::Button>();
     GameObject* counter = Faded(group, std::string(name) + "Amount");
     info.currencyLabel = Plain(counter, "Number")->AddComponent<NumberDisplayLabel>();
-    manager->currencyButtons.emplace_back(currency, info);
+    manager->currencyButtons.Add(currency, info);
     return parent;
 }
 
@@ -194,7 +196,11 @@ UIView* BuildFollowToggleView(GameObject* screens) {
 }
 // The shop's entry; its buttons to the shop's tabs come with the chest shop.
 UIView* BuildShopEntryView(GameObject* screens) {
-    return BuildScreen(screens, ViewNames::ShopEntry);
+    GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ShopEntry)));
+    auto* view = screen->AddComponent<ShopEntryView>();
+    view->uiParents.emplace_back(Node(screen, "Panels")->AddComponent<ShopEntryUIParent>());
+    AddReturnToMainButton(view);
+    return view;
 }
 UIView* BuildChestContentView(GameObject* screens) {
     GameObject* screen = Node(screens, std::string(ViewNamesText(ViewNames::ChestContentView)));

@@ -9,6 +9,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/SocialObjects.h"
+#include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/WolfPrefabs.h"
@@ -40,6 +41,7 @@ void RegisterSceneTemplates() {
     RegisterShopTemplates();
     RegisterTutorialTemplates();
     RegisterSocialTemplates();
+    RegisterStoreTemplates();
 }
 
 }  // namespace Kestrune

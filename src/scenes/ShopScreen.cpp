@@ -105,13 +105,19 @@ UIView* BuildShopScreen(GameObject* screens) {
     GameObject* chests = Node(tabsObject, "Chests");
     GameObject* vip = Node(tabsObject, "VIP");
     TermLabel(Faded(vip, "Title"), "Text", Term("VIPShopTitle"));
+    std::vector<engine::Ref<GameObject>> vipButtons;
     for (int n = 0; n < 3; ++n) {
         engine::ui::Button* buy = FadedButton(vip, "Tier" + std::to_string(n + 1), Term("VIP"));
         auto* sub = buy->Owner().AddComponent<VIPSubButton>();
         sub->priceLabel = PlainLabel(&buy->Owner(), "Price");
         sub->subLengthLabel = TermLabel(&buy->Owner(), "Length", "VIP Subscription Time");
         sub->buttonNum = n;
+        vipButtons.emplace_back(&buy->Owner());
     }
+    GameObject* vipEnds = Faded(vip, "VIPEnds");
+    DynamicLocalizedUILabel* vipEndsLabel = TermLabel(vipEnds, "Text", {});
+    GameObject* vipChest = Faded(vip, "VIPChestOffer");
+    TermLabel(vipChest, "Text", Term("VIPChestOffer"));
     auto* tabs = tabsObject->AddComponent<TabSwitcher>();
     tabs->tabs = {{wolvesTab, wolves}, {chestsTab, chests}, {vipTab, vip}};
     tabs->buttonParent = buttons;
@@ -129,6 +135,11 @@ UIView* BuildShopScreen(GameObject* screens) {
     auto* menu = screen->AddComponent<ShopMainMenuUIParent>();
     menu->tabShopUI = tabs;
     menu->wolfPanelSpawner = shop;
+    menu->vipSubButtons = std::move(vipButtons);
+    menu->alreadyAVIPLabel = vipEndsLabel;
+    menu->vipEndsObject = vipEnds;
+    menu->vipChestOffer = vipChest;
+    view->shopUI = menu;
     return view;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/ui/KeyInput.h"
 #include "wolves/currencies/IOversightHub.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/levels/PlayerXpBank.h"
 #include "world/Area.h"
@@ -61,7 +62,7 @@ void AreaUnlockController::Initialize() {
 }
 
 bool AreaUnlockController::IsVip() {
-    return StoreStandIns::Instance().IsVip();
+    return IVipSubscription::PlayerIsVip();
 }
 
 void AreaUnlockController::RefreshTrueAreaStates() {

@@ -9,7 +9,6 @@
 #include "app/BattleState.h"
 #include "app/HuntState.h"
 #include "app/StateMachine.h"
-#include "app/neighbours/CurrencyPackPopup.h"
 #include "battle/ActionExecutionHandler.h"
 #include "battle/ActionParams.h"
 #include "battle/BattleAI.h"
@@ -37,6 +36,7 @@
 #include "engine/ui/UIInput.h"
 #include "game/MainSceneFixture.h"
 #include "platform/ArrayPrefs.h"
+#include "platform/PlatformStore.h"
 #include "platform/PreferenceStores.h"
 #include "progression/chests/ChestBank.h"
 #include "progression/events/TimedEventModel.h"
@@ -48,7 +48,9 @@
 #include "progression/rewards/RewardScreenController.h"
 #include "qte/QTEAssetLibrary.h"
 #include "qte/QTEHandlerMain.h"
+#include "services/store/CurrencyPackPopup.h"
 #include "ui/framework/DialogPanel.h"
+#include "ui/framework/MainSceneUIManager.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/currencies/Supply.h"
@@ -206,13 +208,23 @@ TEST_F(BattleStateTest, AQuestBattleIsFreeAndAWinBoughtAfterAPurchaseComesASecon
     quests->PendingQuestBattle = QuestBattleRequest{};
     Supply& gems = SupplyContainer::GemSupply();
     gems.SetAmount(0);
-    state->currencyPackPopup->closeAtOnce = false;
+    auto* ui = engine::Service<MainSceneUIManager>::Find();
+    ASSERT_NE(ui, nullptr);
+    const std::size_t stacked = ui->PopupStackSize();
     state->AutoWinBattle();  // level 1: 2 gems it does not have
     EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Paused);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
+    // The battle form of the buy-gems popup shows beside the popup stack, never on it.
+    CurrencyPackPopup* popup = state->currencyPackPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->Showing());
+    EXPECT_TRUE(popup->ShowingInBattle());
+    EXPECT_EQ(ui->PopupStackSize(), stacked);
+    EXPECT_FALSE(popup->otherPacksButton->Owner().ActiveSelf());
     gems.SetAmount(5);
-    state->currencyPackPopup->Purchase();
-    state->currencyPackPopup->Close();
+    popup->PackPurchased(platform::StoreProduct{});
+    EXPECT_FALSE(popup->Showing());
+    EXPECT_EQ(ui->PopupStackSize(), stacked);
     RunFor(0.9);
     EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Paused);
     RunFor(0.2);
@@ -312,10 +324,9 @@ TEST_F(BattleStateTest, TheBattleStaysPausedWhileTheGemOfferShows) {
     Start();
     SupplyContainer::GemSupply().SetAmount(0);
     state->AutoWinBattle();
-    DialogPanel* offer = nullptr;
-    for (DialogPanel* dialog : engine.FindObjectsOfType<DialogPanel>())
-        if (dialog->Showing()) offer = dialog;
+    CurrencyPackPopup* offer = state->currencyPackPopup.Get();
     ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->Showing());
     RunFor(3);
     EXPECT_EQ(state->CurrentStage(), BattleState::Stage::Paused);
     EXPECT_EQ(engine::Time::TimeScale(), 0);

@@ -230,7 +230,7 @@ TEST_F(OversightModelTest, WolfLevelUpIsAppliedToTheRecordAndRelayedToBars) {
     EXPECT_FLOAT_EQ(hub->GetLevelUpperXpBound(*hub->SelectedWolf), 1050);
 }
 
-TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
+TEST_F(OversightModelTest, ShortageShowsTheToastAlsoWithoutACurrencyWindow) {
     Build([&] {
         engine::GameObject* root = Create("UI Root");
         root->SetTag("UI Root");
@@ -249,37 +249,14 @@ TEST_F(OversightModelTest, ShortageOpensTheWindowAndAlwaysShowsTheToast) {
         infos.push_back(term.empty() ? label->UiLabel()->Text() : term);
         RunFor(UIFramework::INFO_SHOW_SECONDS + 0.5);
     };
-    world.store.hasWindow = false;
     hub->ShowGoldIAP();
     toastTerm();
     hub->ShowMeatIAP();
     toastTerm();
     hub->ShowGemIAP();
     toastTerm();
-    EXPECT_EQ(world.store.windowTabs,
-              (std::vector<CurrencyName>{CurrencyName::Gold, CurrencyName::Meat, CurrencyName::Gems}));
     EXPECT_EQ(infos, (std::vector<std::string>{"InfoLabel_NotEnoughGold", "InfoLabel_NotEnoughFood",
                                                "InfoLabel_NotEnoughGems"}));
-    hub->ShowGemIAP(7);
-    EXPECT_EQ(world.store.packsShown, (std::vector<int>{7}));
-}
-
-TEST_F(OversightModelTest, NeedMoreCurrencyPopupSpendIsReRaisedByTheHub) {
-    BuildHub();
-    std::vector<std::string> bought;
-    auto c =
-        hub->CurrencyBoughtViaPopup.Subscribe([&](OversightModel& sender, const GemSpendEventArgs& args) {
-            EXPECT_EQ(&sender, hub);
-            bought.push_back(args.Source + ":" + std::to_string(args.Amount));
-        });
-    hub->ShowNeedMoreCurrencyDialog([] {}, CurrencyName::Gems, 900, "DialogueBody_NeedMoreGoldWolf");
-    hub->ShowNeedMoreCurrencyDialog([] {}, CurrencyName::Meat, 120, "DialogueBody_NeedMoreFood");
-    ASSERT_EQ(world.store.needMore.size(), 2u);
-    EXPECT_EQ(world.store.needMore[0].resource, CurrencyName::Gold);
-    EXPECT_EQ(world.store.needMore[1].resource, CurrencyName::Meat);
-    EXPECT_EQ(world.store.needMore[1].cost, 120);
-    world.store.needMore[1].gemsSpent(GemSpendEventArgs("NeedMeatPopup", 3));
-    EXPECT_EQ(bought, (std::vector<std::string>{"NeedMeatPopup:3"}));
 }
 
 TEST_F(OversightModelTest, SameTransformIsAnnouncedAgain) {

@@ -40,6 +40,29 @@ TEST(StoreScriptTest, ABoughtGemPackIsInTheSave) {
     EXPECT_EQ(saved.gems, 20 + (saved.secondGroup ? 200 : 100)) << result.output;
 }
 
+// The game is stopped after the grant is saved and before the store hears of it: at the next start
+// the store delivers the purchase again, and it is confirmed without a second grant.
+TEST(StoreScriptTest, APurchaseTheStoreNeverHeardOfIsGrantedOnceAcrossARestart) {
+    test::TempDir dir;
+    const auto first = test::RunProcess(Kestrune(
+        dir,
+        "--seed 2 --script " + dir.Write("a.txt", "wait 3\nstore lose\nbuy plindor.qy.gems_1\nwait 1\n")));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const SavedGems granted = ReadGems(dir);
+    const int pack = granted.secondGroup ? 200 : 100;
+    EXPECT_EQ(granted.gems, 20 + pack) << first.output;
+    const auto again =
+        test::RunProcess(Kestrune(dir, "--seed 2 --script " + dir.Write("b.txt", "wait 3\nlog\n")));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("was granted before; confirmed only"), std::string::npos) << again.output;
+    EXPECT_EQ(ReadGems(dir).gems, 20 + pack) << again.output;
+    const auto third =
+        test::RunProcess(Kestrune(dir, "--seed 2 --script " + dir.Write("c.txt", "wait 3\nlog\n")));
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_EQ(third.output.find("was granted before"), std::string::npos) << third.output;
+    EXPECT_EQ(ReadGems(dir).gems, 20 + pack);
+}
+
 TEST(StoreScriptTest, AForgedReceiptGrantsNothingAndThePlayerIsTold) {
     test::TempDir dir;
     const std::string script = "wait 3\nstore forge\nbuy plindor.qy.gems_1\nwait 1\nlook\n";

@@ -27,7 +27,9 @@
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/StoreObjects.h"
 #include "scenes/WolfPrefabs.h"
+#include "services/store/CurrencyPackPopup.h"
 #include "support/EngineFixture.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIParent.h"
@@ -85,7 +87,13 @@ protected:
             BuildWolfServices();
             engine::GameObject* root = Create("UI Root");
             root->SetTag("UI Root");
-            manager = BuildMainSceneScreens(root).manager;
+            const MainSceneUI mainUi = BuildMainSceneScreens(root);
+            manager = mainUi.manager;
+            // The store's popups, for the gem offer of a skip short of gems.
+            StoreScreens store;
+            store.uiRoot = root;
+            store.currencyBar = {mainUi.goldParent, mainUi.gemsParent, mainUi.foodParent};
+            BuildStoreServices(store, nullptr);
             // Until the scene builds this screen itself, it replaces the empty stock one.
             if (dynamic_cast<HabitatView*>(manager->views.Find(ViewNames::Habitat))) return;
             engine::GameObject* screens = engine.Find("UI Root/Screens");
@@ -324,13 +332,16 @@ TEST_F(HabitatScreenTest, SkippingShortOfGemsOpensTheGemOfferAndTheUpgradeRunsOn
     ASSERT_TRUE(Tap("TimeDelay/Skip"));
     RunFor(1);
     EXPECT_EQ(gems.Amount(), upgrade->SkipCost() - 3);
-    EXPECT_NE(engine.Find("UI Root/Dialog"), nullptr);
+    auto* offer = engine.FindObjectOfType<CurrencyPackPopup>(true);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->Showing());
     EXPECT_NE(Screen().find("You need 3 more gems."), std::string::npos) << Screen();
     EXPECT_EQ(controller->Model()->GetHabitatLevel(0), 1);
     EXPECT_EQ(controller->UpgradeTimeDelay(0), upgrade);
-    ASSERT_TRUE(TapShown("UI Root/Dialog/Button1"));
+    ASSERT_TRUE(TapShown("UI Root/GemPackPopup/Close"));
     RunFor(3);
-    EXPECT_EQ(engine.Find("UI Root/Dialog"), nullptr);
+    EXPECT_FALSE(offer->Showing());
+    EXPECT_EQ(controller->UpgradeTimeDelay(0), upgrade);
 }
 
 TEST_F(HabitatScreenTest, TheWolfInfoListsTheComingRewardsWithBodyPreviews) {

@@ -25,6 +25,7 @@
 #include "ui/framework/UISounds.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/IRewardedAds.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/roster/CharacterManager.h"
 
@@ -48,45 +49,34 @@ public:
     std::map<std::string, int> byName;
 };
 
-class RecordingStore final : public Kestrune::StoreStandIns {
+// The store's stand-ins as recorded, and a VIP subscription answering `vip`.
+class RecordingStore final : public Kestrune::StoreStandIns, public Kestrune::IVipSubscription {
 public:
-    bool IsVip() const override { return vip; }
-    void ShowPackToBuy(int gemCost) override { packsShown.push_back(gemCost); }
-    bool ShowCurrencyWindow(Kestrune::CurrencyName tab) override {
-        windowTabs.push_back(tab);
-        return hasWindow;
-    }
-    void ShowNeedMoreCurrency(std::function<void()> action, Kestrune::CurrencyName resource, int cost,
-                              const std::string& bodyTerm,
-                              std::function<void(const Kestrune::GemSpendEventArgs&)> gemsSpent) override {
-        needMore.push_back({std::move(action), resource, cost, bodyTerm, std::move(gemsSpent)});
-    }
-    void OpenShopTab(int tabIndex) override { shopTabs.push_back(tabIndex); }
-
-    struct NeedMore {
-        std::function<void()> action;
-        Kestrune::CurrencyName resource;
-        int cost;
-        std::string bodyTerm;
-        std::function<void(const Kestrune::GemSpendEventArgs&)> gemsSpent;
-    };
+    int VipTier() const override { return vip ? 1 : 0; }
+    std::optional<platform::DateTime> SubscriptionEnd() const override { return std::nullopt; }
+    engine::Sink<>& SubscriptionStarted() override { return started_; }
+    engine::Sink<>& SubscriptionEnded() override { return ended_; }
 
     bool vip = false;
-    bool hasWindow = true;
-    bool feedbackDue = false;
-    std::vector<int> packsShown;
-    std::vector<Kestrune::CurrencyName> windowTabs;
-    std::vector<NeedMore> needMore;
-    std::vector<int> shopTabs;
-    std::function<void()> feedbackFinished;
+
+private:
+    engine::Event<RecordingStore> started_;
+    engine::Event<RecordingStore> ended_;
 };
 
 // The rewarded ads as the energy popup sees them: on or off, and the reward of the armed button.
 class RecordingAds final : public Kestrune::IRewardedAds {
 public:
     bool AdsEnabled() const override { return enabled; }
-    bool RemoteSwitch(std::string_view) const override { return enabled; }
-    std::optional<int> RemoteNumber(std::string_view) const override { return std::nullopt; }
+    // A switch not listed in `switches` reads as `enabled`; a number not in `numbers` is not set.
+    bool RemoteSwitch(std::string_view key) const override {
+        const auto it = switches.find(std::string(key));
+        return it == switches.end() ? enabled : it->second;
+    }
+    std::optional<int> RemoteNumber(std::string_view key) const override {
+        const auto it = numbers.find(std::string(key));
+        return it == numbers.end() ? std::nullopt : std::optional<int>(it->second);
+    }
     void ArmAdButton(engine::GameObject&, std::function<void()> armed) override { reward = std::move(armed); }
     void AddAdButton(engine::GameObject&, engine::ui::Button&, std::string_view,
                      std::function<void()> armed) override {
@@ -95,6 +85,8 @@ public:
     void HideAdButton(engine::GameObject& button) override { button.SetActive(false); }
 
     bool enabled = false;
+    std::map<std::string, bool> switches;
+    std::map<std::string, int> numbers;
     std::function<void()> reward;
 };
 
@@ -127,8 +119,10 @@ public:
             [this](std::string_view sound) { sounds.Take(sound); }));
         Kestrune::StoreStandIns::Install(&store);
         engine::Service<Kestrune::IRewardedAds>::Register(&ads);
+        engine::Service<Kestrune::IVipSubscription>::Register(&store);
     }
     ~ScopedBankWorld() {
+        engine::Service<Kestrune::IVipSubscription>::Unregister(&store);
         engine::Service<Kestrune::IRewardedAds>::Reset();
         Kestrune::StoreStandIns::Install(nullptr);
         engine::Service<Kestrune::UISounds::Player>::Reset();

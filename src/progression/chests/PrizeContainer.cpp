@@ -1,12 +1,12 @@
 #include "progression/chests/PrizeContainer.h"
 
-#include "wolves/currencies/StoreStandIns.h"
+#include "wolves/currencies/IVipSubscription.h"
 
 namespace Kestrune {
 
 namespace {
 bool PlayerIsVip() {
-    return StoreStandIns::Instance().IsVip();
+    return IVipSubscription::PlayerIsVip();
 }
 
 void Append(PrizeList& to, const PrizeList& won) {

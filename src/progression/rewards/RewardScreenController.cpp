@@ -16,7 +16,7 @@
 #include "ui/framework/ViewNames.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/IOversightHub.h"
-#include "wolves/currencies/StoreStandIns.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/SupplyContainer.h"
 #include "wolves/levels/PlayerXpBank.h"
 #include "wolves/roster/DifficultyCurves.h"
@@ -57,7 +57,7 @@ void RewardScreenController::UpdateBattlesReqForChest(int playerLevel) {
 }
 
 bool RewardScreenController::PlayerIsVip() {
-    return StoreStandIns::Instance().IsVip();
+    return IVipSubscription::PlayerIsVip();
 }
 
 bool RewardScreenController::BeginSequence() {

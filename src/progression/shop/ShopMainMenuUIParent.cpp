@@ -3,22 +3,41 @@
 #include "core/util/ComponentExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/i18n/NamedParameter.h"
 #include "habitats/WolfPanelSpawner.h"
+#include "platform/DateTime.h"
+#include "platform/PreferenceStores.h"
 #include "progression/chests/ChestContentSpawner.h"
 #include "progression/chests/ChestPanelSpawner.h"
 #include "progression/chests/PrizeResource.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/ViewNames.h"
+#include "ui/widgets/ButtonChecks.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/currencies/IVipSubscription.h"
 
 namespace Kestrune {
 
+namespace {
+// The end date as a player reads it ("March 8, 2026").
+std::string LongDate(const platform::DateTime& date) {
+    static constexpr const char* MONTHS[] = {"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
+    return std::string(MONTHS[(date.Month() - 1) % 12]) + " " + std::to_string(date.Day()) + ", " +
+           std::to_string(date.Year());
+}
+}  // namespace
+
 void ShopMainMenuUIParent::OnCreate() {
     engine::Service<IShopNavigator>::Register(this);
+    engine::Service<IShopTabs>::Register(this);
 }
 
 void ShopMainMenuUIParent::OnDestroy() {
     engine::Service<IShopNavigator>::Unregister(this);
+    engine::Service<IShopTabs>::Unregister(this);
 }
 
 void ShopMainMenuUIParent::OnBegin() {
@@ -31,6 +50,46 @@ void ShopMainMenuUIParent::OnBegin() {
         contentsButton_ = chests->ViewChestContentButtonPressed.Subscribe([self](ChestType chest) {
             if (self) self->DisplayChestContents(chest);
         });
+    if (IVipSubscription* vip = engine::Service<IVipSubscription>::Find()) {
+        vipStarted_ = vip->SubscriptionStarted().Subscribe([self] {
+            if (self) self->UpdateVIPScreen();
+        });
+        vipEnded_ = vip->SubscriptionEnded().Subscribe([self] {
+            if (self) self->UpdateVIPScreen();
+        });
+    }
+    UpdateVIPScreen();
+}
+
+void ShopMainMenuUIParent::UpdateVIPScreen() {
+    const IVipSubscription* vip = engine::Service<IVipSubscription>::Find();
+    const bool running = vip && vip->VipTier() != 0;
+    // The tab's show brings up only what is not held back; a change while it shows applies at once.
+    const TabSwitcher* tabs = tabShopUI.Get();
+    const bool tabShowing = tabs && tabs->Owner().ActiveInHierarchy() && tabs->CurrentTabIndex() == VIP_TAB;
+    const auto setShown = [tabShowing](engine::GameObject* object, bool shown) {
+        if (!object) return;
+        ButtonChecks* checks = object->GetComponent<ButtonChecks>();
+        if (!checks) checks = object->AddComponent<ButtonChecks>();
+        checks->disableButton = !shown;
+        object->SetActive(shown && tabShowing);
+    };
+    if (DynamicLocalizedUILabel* label = alreadyAVIPLabel.Get()) {
+        if (running) {
+            const std::optional<platform::DateTime> end = vip->SubscriptionEnd();
+            label->SetTextFromTerm(engine::i18n::NamedParameter{"DATE", end ? LongDate(*end) : std::string()},
+                                   VIP_ENDS_TERM);
+        }
+        setShown(vipEndsObject.Get() ? vipEndsObject.Get() : &label->Owner(), running);
+    }
+    for (const engine::Ref<engine::GameObject>& button : vipSubButtons) setShown(button.Get(), !running);
+    setShown(vipChestOffer.Get(),
+             !running && platform::Prefs::Second().GetInt(VIP_CHEST_RECEIVED_KEY, 0) == 0);
+}
+
+void ShopMainMenuUIParent::HideTabs() {
+    for (TabSwitcher* tabs : {tabShopUI.Get(), wolfGroupTabUI.Get()})
+        if (tabs && tabs->Owner().ActiveSelf()) tabs->HideChildren();
 }
 
 void ShopMainMenuUIParent::OpenShopAtTab(int tabIndex) {

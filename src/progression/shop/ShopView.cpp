@@ -1,6 +1,7 @@
 #include "progression/shop/ShopView.h"
 
 #include "engine/GameObject.h"
+#include "progression/shop/ShopMainMenuUIParent.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/TabSwitcher.h"
 #include "ui/framework/UISounds.h"
@@ -23,7 +24,10 @@ void ShopView::Show() {
 
 void ShopView::Hide(const Parents& parentsToIgnore, const Objects& objectsToHideToIgnore,
                     const Objects& objectsToShowToIgnore) {
-    if (TabSwitcher* tabs = tabShopUI.Get(); tabs && tabs->Owner().ActiveSelf()) tabs->HideChildren();
+    if (ShopMainMenuUIParent* menu = shopUI.Get())
+        menu->HideTabs();
+    else if (TabSwitcher* tabs = tabShopUI.Get(); tabs && tabs->Owner().ActiveSelf())
+        tabs->HideChildren();
     UISounds::PlayBackButton();
     if (MainSceneUIManager* manager = engine::Service<MainSceneUIManager>::Find())
         manager->EnableNavigation();

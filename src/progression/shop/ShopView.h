@@ -5,6 +5,7 @@
 
 namespace Kestrune {
 
+class ShopMainMenuUIParent;
 class TabSwitcher;
 
 // The shop screen: besides its panel groups it shows its tab row and the current tab, and folds
@@ -12,6 +13,8 @@ class TabSwitcher;
 class ShopView : public UIView {
 public:
     engine::Ref<TabSwitcher> tabShopUI;
+    // Its menu, which folds the tab rows when the screen hides (none: only tabShopUI folds).
+    engine::Ref<ShopMainMenuUIParent> shopUI;
 
     void Show() override;
     void Hide(const Parents& parentsToIgnore = {}, const Objects& objectsToHideToIgnore = {},

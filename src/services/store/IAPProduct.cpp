@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/PreferenceStores.h"
+#include "services/store/CurrencyTools.h"
 #include "services/store/IAPController.h"
 #include "services/store/IAPProductDatabase.h"
 #include "services/store/PurchaseABTestValueSetter.h"
+#include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace Kestrune {
 
@@ -57,6 +59,13 @@ void IAPProduct::SetCurrencyValue(int value) {
     if (engine::ui::Label* label = currencyValueLabel.Get()) label->SetText(std::to_string(value));
 }
 
+void IAPProduct::SetLoyaltyPoints(int points) {
+    loyaltyPoints_ = points;
+    if (DynamicLocalizedUILabel* label = vipPointsLabel.Get())
+        label->SetTextFromTerm(engine::i18n::NamedParameter{"POINTS", std::to_string(points)},
+                               LOYALTY_POINTS_TERM);
+}
+
 void IAPProduct::ScaleConsumableValue(int scaleFactor) {
     currencyValue_ *= scaleFactor;
     for (engine::ui::Label* label : {currencyValueLabel.Get(), previousValueLabel.Get()})
@@ -79,7 +88,7 @@ void IAPProduct::SetStorePrices() {
     if (!label || !metadata) return;
     std::ostringstream price;
     price << metadata->localizedPrice;
-    label->SetText(CurrencySymbol(metadata->isoCurrencyCode) + price.str());
+    label->SetText(CurrencyTools::GetCurrencySymbol(metadata->isoCurrencyCode) + price.str());
 }
 
 void IAPProduct::SetStorePrice(engine::ui::Label& label) {
@@ -89,14 +98,6 @@ void IAPProduct::SetStorePrice(engine::ui::Label& label) {
 
 void IAPProduct::RaisePurchaseSuccessful(const platform::StoreProduct& product) {
     if (PurchaseSuccessful.HasSubscribers() && product.id == productID) PurchaseSuccessful.Raise(product);
-}
-
-std::string IAPProduct::CurrencySymbol(const std::string& isoCode) {
-    if (isoCode == "USD") return "$";
-    if (isoCode == "EUR") return "€";
-    if (isoCode == "GBP") return "£";
-    if (isoCode == "JPY") return "¥";
-    return isoCode;
 }
 
 }  // namespace Kestrune

@@ -16,6 +16,7 @@ class Button;
 
 namespace Kestrune {
 
+class DynamicLocalizedUILabel;
 class IAPController;
 
 // One purchasable product on a screen: its store id, its type, its grant and its labels. It
@@ -24,6 +25,7 @@ class IAPController;
 class IAPProduct : public engine::Component {
 public:
     static constexpr const char* CLICKED_BUY_CONSUMABLE = "ClickedBuyConsumable";
+    static constexpr const char* LOYALTY_POINTS_TERM = "SetLoyaltyPoints";
 
     engine::Ref<engine::ui::Label> priceLabel;
     std::string productID;
@@ -33,6 +35,7 @@ public:
     std::string successfulPurchaseTerm = "Purchase Successful";
     engine::Ref<engine::ui::Label> currencyValueLabel;
     engine::Ref<engine::ui::Label> previousValueLabel;
+    engine::Ref<DynamicLocalizedUILabel> vipPointsLabel;
     engine::Ref<engine::ui::Button> purchaseButton;
 
     engine::Event<IAPProduct, const platform::StoreProduct&> PurchaseSuccessful;
@@ -42,15 +45,13 @@ public:
 
     void PurchaseProduct();
     void SetCurrencyValue(int value);
-    void SetLoyaltyPoints(int points) { loyaltyPoints_ = points; }
+    // Also shows the points on vipPointsLabel.
+    void SetLoyaltyPoints(int points);
     void ScaleConsumableValue(int scaleFactor);
     void SetStorePrices();
     void SetStorePrice(engine::ui::Label& label);
     std::optional<platform::StoreProductMetadata> GetProductMetadata() const;
     void RaisePurchaseSuccessful(const platform::StoreProduct& product);
-
-    // The symbol shown before a price of that currency; the code itself for one without a symbol.
-    static std::string CurrencySymbol(const std::string& isoCode);
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "services/store/VIPSubscriptionController.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
-#include "wolves/currencies/StoreStandIns.h"
+#include "wolves/currencies/IOversightHub.h"
 #include "wolves/currencies/SupplyAssets.h"
 
 namespace Kestrune {
@@ -41,8 +41,8 @@ void VIPSubButton::PurchaseVIPSubscription(int tier) {
     const int price = VIPSubscriptionController::subscriptionCosts[static_cast<std::size_t>(tier - 1)];
     if (SupplyAssets::Gems().UseSupply(price))
         controller->PurchaseVIPSubscription(tier);
-    else
-        StoreStandIns::Instance().ShowPackToBuy(price);
+    else if (IOversightHub* hub = engine::Service<IOversightHub>::Get())
+        hub->ShowGemIAP(price);
 }
 
 }  // namespace Kestrune

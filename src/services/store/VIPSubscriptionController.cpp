@@ -27,7 +27,7 @@ VIPSubscriptionController* VIPSubscriptionController::Instance() {
 
 void VIPSubscriptionController::OnCreate() {
     Current() = this;
-    StoreStandIns::SetVipSource([] { return Current() && Current()->vipSubType() != 0; });
+    engine::Service<IVipSubscription>::Register(this);
 }
 
 void VIPSubscriptionController::OnBegin() {
@@ -35,10 +35,8 @@ void VIPSubscriptionController::OnBegin() {
 }
 
 void VIPSubscriptionController::OnDestroy() {
-    if (Current() == this) {
-        Current() = nullptr;
-        StoreStandIns::SetVipSource(nullptr);
-    }
+    if (Current() == this) Current() = nullptr;
+    engine::Service<IVipSubscription>::Unregister(this);
 }
 
 void VIPSubscriptionController::Load() {

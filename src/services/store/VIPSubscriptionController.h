@@ -8,13 +8,14 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "platform/DateTime.h"
+#include "wolves/currencies/IVipSubscription.h"
 
 namespace Kestrune {
 
 // The VIP subscription of the main scene: a tier bought with gems that ends by itself at its end
 // date, also across restarts, since tier and end date are saved. A saved tier without a readable
 // end date counts as ended. The first tier 1 or 2 also opens one Endangered chest per install.
-class VIPSubscriptionController : public engine::Component {
+class VIPSubscriptionController : public engine::Component, public IVipSubscription {
 public:
     static constexpr std::array<int, 3> subscriptionCosts{70, 200, 1000};
     static constexpr std::array<int, 3> subscriptionLengths{7, 30, 365};  // days
@@ -34,6 +35,12 @@ public:
     static bool IsValidTier(int tier) { return tier >= 1 && tier <= 3; }
 
     int vipSubType() const { return vipSubType_; }
+    int VipTier() const override { return vipSubType_; }
+    std::optional<platform::DateTime> SubscriptionEnd() const override {
+        return vipSubType_ != 0 ? subEndDate_ : std::nullopt;
+    }
+    engine::Sink<>& SubscriptionStarted() override { return VIPSubscriptionStarted; }
+    engine::Sink<>& SubscriptionEnded() override { return VIPSubscriptionEnded; }
     const std::optional<platform::DateTime>& SubEndDate() const { return subEndDate_; }
 
     // Starts a tier that has been paid for; nothing while a tier runs or for a tier outside 1 to 3.

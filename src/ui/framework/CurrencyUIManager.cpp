@@ -10,8 +10,7 @@
 namespace Kestrune {
 
 std::optional<CurrencyButtonInfo> CurrencyUIManager::GetButtonInfo(CurrencyName name) const {
-    for (const auto& [currency, info] : currencyButtons)
-        if (currency == name) return info;
+    if (std::optional<CurrencyButtonInfo> info = currencyButtons.Find(name)) return info;
     engine::Log::Error("The currency bar has no entry for currency " +
                        std::to_string(static_cast<int>(name)));
     return std::nullopt;
@@ -28,7 +27,7 @@ NumberDisplayLabel* CurrencyUIManager::GetCurrencyLabel(CurrencyName name) const
 }
 
 void CurrencyUIManager::ActivateButtonsClickability(bool activate) {
-    for (const auto& [currency, info] : currencyButtons)
+    for (const CurrencyButtonInfo& info : currencyButtons.values)
         UIButtonExtention::ToggleClickability(info.currencyButton.Get(), activate);
 }
 

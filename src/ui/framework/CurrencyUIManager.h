@@ -6,6 +6,7 @@
 
 #include "core/util/CurrencyName.h"
 #include "engine/Component.h"
+#include "ui/framework/CurrencyButtonDictionary.h"
 #include "ui/framework/CurrencyButtonInfo.h"
 
 namespace Kestrune {
@@ -13,8 +14,7 @@ namespace Kestrune {
 // The currency bar at the top of the main screen: one button and one counter per currency.
 class CurrencyUIManager : public engine::Component {
 public:
-    // Authored as two parallel lists; a currency listed twice keeps its first entry.
-    std::vector<std::pair<CurrencyName, CurrencyButtonInfo>> currencyButtons;
+    CurrencyButtonDictionary currencyButtons;
 
     std::optional<CurrencyButtonInfo> GetButtonInfo(CurrencyName name) const;
     // None for a currency the bar does not hold (logged).

@@ -45,6 +45,9 @@ protected:
     // Takes the manager and listens to other popups; a dialog does this before its begin step.
     void ConnectToManager();
     bool HasManager() const { return mainUI.IsSet(); }
+    // For popups that show or fold beside the stack.
+    void RaisePopUpShow() { OnPopUpShow.Raise(); }
+    void RaisePopUpHide() { OnPopUpHide.Raise(); }
 
     engine::RoutineHandle movingChildrenRoutine;
     engine::Ref<MainSceneUIManager> mainUI;

@@ -19,6 +19,7 @@
 #include "ui/widgets/BarDisplay.h"
 #include "wolves/currencies/EnergyRefillPopup.h"
 #include "wolves/currencies/IEnergyNotificationTexts.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/SupplyAssets.h"
 #include "wolves/currencies/SupplyContainer.h"
@@ -26,7 +27,7 @@
 namespace Kestrune {
 
 int EnergyContainer::EnergyRate() {
-    return StoreStandIns::Instance().IsVip() ? ENERGY_PER_MIN_FOR_VIP : ENERGY_PER_MIN;
+    return IVipSubscription::PlayerIsVip() ? ENERGY_PER_MIN_FOR_VIP : ENERGY_PER_MIN;
 }
 
 void EnergyContainer::OnEnable() {

@@ -15,6 +15,8 @@
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/currencies/IRewardedAds.h"
+#include "wolves/currencies/IShopTabs.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/StoreStandIns.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyAssets.h"
@@ -24,15 +26,15 @@ namespace Kestrune {
 void EnergyRefillPopup::Initialise() {
     if (!energy) energy = &SupplyAssets::Energy();
     if (!gems) gems = &SupplyAssets::Gems();
-    StoreStandIns& store = StoreStandIns::Instance();
     // Made and shown in the same frame, before its begin step.
     if (!HasManager()) ConnectToManager();
 
     if (engine::ui::Label* cost = refillCostLabel.Get()) cost->SetText(std::to_string(REFILL_GEM_COST));
     SetCountdownTimer();
 
-    if (engine::GameObject* panel = becomeVIPPanel.Get()) panel->SetActive(!store.IsVip());
-    if (!store.IsVip())
+    const bool vip = IVipSubscription::PlayerIsVip();
+    if (engine::GameObject* panel = becomeVIPPanel.Get()) panel->SetActive(!vip);
+    if (!vip)
         if (engine::ui::Button* button = goToVIPShopButton.Get())
             button->onClick.Add({this, "GoToVIPShop"}, [this] { GoToVIPShop(); });
     if (engine::ui::Button* button = spendButton.Get())
@@ -81,10 +83,7 @@ std::optional<platform::DateTime> EnergyRefillPopup::CountdownEndTime() const {
 void EnergyRefillPopup::RefillEnergyBar() {
     if (closing_ || !gems || !energy) return;
     if (!gems->UseSupply(REFILL_GEM_COST)) {
-        if (IOversightHub* hub = IOversightHub::Find(Owner().OwnerEngine()))
-            hub->ShowGemIAP(REFILL_GEM_COST);
-        else
-            StoreStandIns::Instance().ShowPackToBuy(REFILL_GEM_COST);
+        if (IOversightHub* hub = engine::Service<IOversightHub>::Get()) hub->ShowGemIAP(REFILL_GEM_COST);
         return;
     }
     energy->AddSupplyWithMaxLimit(EnergyContainer::MAX_ENERGY, EnergyContainer::MAX_ENERGY);
@@ -111,8 +110,10 @@ void EnergyRefillPopup::GoToVIPShop() {
     closing_ = true;
     Hide();
     UISounds::PlayForwardButton();
-    StoreStandIns::Instance().OpenShopTab(VIP_SHOP_TAB);
-    if (MainSceneUIManager* ui = mainUI.Get()) ui->ChangeView(ViewNames::Shop);
+    if (IShopTabs* shop = engine::Service<IShopTabs>::Get())
+        shop->OpenShopAtTab(IShopTabs::VIP_TAB);
+    else if (MainSceneUIManager* ui = mainUI.Get())
+        ui->ChangeView(ViewNames::Shop);
     DestroyLater();
 }
 

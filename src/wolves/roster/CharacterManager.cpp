@@ -8,7 +8,7 @@
 #include "engine/Service.h"
 #include "platform/PreferenceStores.h"
 #include "platform/Utf8.h"
-#include "wolves/currencies/StoreStandIns.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/DifficultyCurves.h"
 #include "wolves/roster/WolfSaveCodec.h"
@@ -18,7 +18,7 @@ namespace Kestrune {
 namespace {
 
 bool PlayerIsVip() {
-    return StoreStandIns::Instance().IsVip();
+    return IVipSubscription::PlayerIsVip();
 }
 
 using platform::utf8::Utf16Length;

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SandboxStore.h"
+#include "services/store/CurrencyTools.h"
 #include "services/store/IAPController.h"
 #include "services/store/IAPMessageController.h"
 #include "services/store/IAPProduct.h"
@@ -239,7 +240,7 @@ TEST_F(StoreServiceTest, PricesShowTheCurrencySymbolAndTheLocalizedPrice) {
     ASSERT_TRUE(store_->SetCurrency("EUR"));
     const auto metadata = gems_->GetProductMetadata();
     ASSERT_TRUE(metadata);
-    EXPECT_EQ(Kestrune::IAPProduct::CurrencySymbol(metadata->isoCurrencyCode), "€");
+    EXPECT_EQ(Kestrune::CurrencyTools::GetCurrencySymbol(metadata->isoCurrencyCode), "€");
     EXPECT_EQ(metadata->localizedPriceString, "4,59 €");
 }
 

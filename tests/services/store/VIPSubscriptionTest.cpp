@@ -12,7 +12,7 @@
 #include "services/store/VIPSubButton.h"
 #include "services/store/VIPSubscriptionController.h"
 #include "support/EngineFixture.h"
-#include "wolves/currencies/StoreStandIns.h"
+#include "wolves/currencies/IVipSubscription.h"
 #include "wolves/currencies/SupplyAssets.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST_F(VIPSubscriptionTest, AFirstTierOnePurchaseTakesItsGemsOpensTheChestAndEnd
     button_->PurchaseVIPSubscription(1);
     EXPECT_EQ(Gems(), 430);
     EXPECT_EQ(controller_->vipSubType(), 1);
-    EXPECT_TRUE(Kestrune::StoreStandIns::Instance().IsVip());
+    EXPECT_TRUE(Kestrune::IVipSubscription::PlayerIsVip());
     EXPECT_EQ(chests_, 1);
     EXPECT_EQ(starts_, 1);
     EXPECT_EQ(platform::Prefs::Second().GetInt(VIPSubscriptionController::VIP_CHEST_RECEIVED), 1);
@@ -87,7 +87,7 @@ TEST_F(VIPSubscriptionTest, AFirstTierOnePurchaseTakesItsGemsOpensTheChestAndEnd
     RunFor(0.6);
     EXPECT_EQ(ends_, 1);
     EXPECT_EQ(controller_->vipSubType(), 0);
-    EXPECT_FALSE(Kestrune::StoreStandIns::Instance().IsVip());
+    EXPECT_FALSE(Kestrune::IVipSubscription::PlayerIsVip());
     EXPECT_EQ(platform::Prefs::Second().GetInt(VIPSubscriptionController::VIP_SUBTYPE_KEY), 0);
     EXPECT_TRUE(log.Has("VIP: InfoLabel_SubscriptionExpired"));
     EXPECT_FALSE(icon_->ActiveSelf());
@@ -117,7 +117,7 @@ TEST_F(VIPSubscriptionTest, ASavedTierWithoutAReadableEndCountsAsEnded) {
         platform::Prefs::Second().SetString(VIPSubscriptionController::VIP_END_DATE_KEY, end);
         StartScene();
         EXPECT_EQ(controller_->vipSubType(), 0) << end;
-        EXPECT_FALSE(Kestrune::StoreStandIns::Instance().IsVip());
+        EXPECT_FALSE(Kestrune::IVipSubscription::PlayerIsVip());
         EXPECT_EQ(platform::Prefs::Second().GetInt(VIPSubscriptionController::VIP_SUBTYPE_KEY), 0);
     }
 }

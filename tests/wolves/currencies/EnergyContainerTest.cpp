@@ -18,6 +18,8 @@
 #include "wolves/BankTestSupport.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/EnergyRefillPopup.h"
+#include "wolves/currencies/IOversightHub.h"
+#include "wolves/currencies/IShopTabs.h"
 #include "wolves/currencies/SupplyAssets.h"
 
 namespace Kestrune {
@@ -174,13 +176,31 @@ TEST_F(EnergyContainerTest, UnpaidHuntShowsThePopupAtOnceAndBattleHalfASecondLat
     EXPECT_EQ(Energy().Amount(), 25);
 }
 
+// Records the gem offers the refill opens through the hub.
+class GemOfferHub final : public IOversightHub {
+public:
+    GemOfferHub() { engine::Service<IOversightHub>::Register(this); }
+    ~GemOfferHub() override { engine::Service<IOversightHub>::Unregister(this); }
+    PlayerXpBank* GetPlayerXpBank() override { return nullptr; }
+    XPandLevelBank* GetXpAndLevelBank() override { return nullptr; }
+    std::shared_ptr<CharacterEntity> GetSelectedCharacter() override { return nullptr; }
+    void SetCurrentWolfTransform(engine::GameObject*) override {}
+    void ShowGemIAP(int gemCost) override { packsShown.push_back(gemCost); }
+    engine::Sink<engine::Transform&>& CurrentWolfChanged() override { return changed_; }
+    std::vector<int> packsShown;
+
+private:
+    engine::Event<GemOfferHub, engine::Transform&> changed_;
+};
+
 TEST_F(EnergyContainerTest, RefillWithTooFewGemsOnlyOpensTheGemPack) {
     Second().SetInt(EC::CURRENT_ENERGY_KEY, 25);
+    GemOfferHub hub;
     BuildContainer();
     Gems().Initialize(3);
     container->ShowEnergyRefillPopup();
     ASSERT_TRUE(TapPath("UI Root/EnergyRefill/Spend"));
-    EXPECT_EQ(world.store.packsShown, (std::vector<int>{5}));
+    EXPECT_EQ(hub.packsShown, (std::vector<int>{5}));
     EXPECT_EQ(Energy().Amount(), 25);
     EXPECT_EQ(Gems().Amount(), 3);
     ASSERT_NE(Popup(), nullptr);
@@ -214,7 +234,17 @@ TEST_F(EnergyContainerTest, GemRefillReportsOneSpendAndAdRefillNone) {
     EXPECT_EQ(spends.size(), 1u);
 }
 
+// Records the shop tabs the popups open.
+class RecordingShop final : public IShopTabs {
+public:
+    RecordingShop() { engine::Service<IShopTabs>::Register(this); }
+    ~RecordingShop() override { engine::Service<IShopTabs>::Unregister(this); }
+    void OpenShopAtTab(int tabIndex) override { tabs.push_back(tabIndex); }
+    std::vector<int> tabs;
+};
+
 TEST_F(EnergyContainerTest, VipPlayerSeesNoVipOfferOthersReachTheShopTab) {
+    RecordingShop shop;
     BuildContainer();
     world.store.vip = true;
     container->ShowEnergyRefillPopup();
@@ -227,7 +257,7 @@ TEST_F(EnergyContainerTest, VipPlayerSeesNoVipOfferOthersReachTheShopTab) {
     EXPECT_TRUE(Popup()->becomeVIPPanel->ActiveSelf());
     EXPECT_FALSE(Popup()->adMobButton->ActiveSelf());  // ads are off
     ASSERT_TRUE(TapPath("UI Root/EnergyRefill/VIP"));
-    EXPECT_EQ(world.store.shopTabs, (std::vector<int>{2}));
+    EXPECT_EQ(shop.tabs, (std::vector<int>{IShopTabs::VIP_TAB}));
     EXPECT_FALSE(Popup()->Showing());
 }
 

@@ -29,7 +29,7 @@ protected:
             for (int i = 0; i < 5; ++i) {
                 engine::ui::Label* label = AddLabel("Counter" + std::to_string(i), "", barObject);
                 auto* counter = label->Owner().AddComponent<NumberDisplayLabel>();
-                bar->currencyButtons.push_back({*ToCurrencyName(i), CurrencyButtonInfo{nullptr, counter}});
+                bar->currencyButtons.Add(*ToCurrencyName(i), CurrencyButtonInfo{nullptr, counter});
                 counters.push_back(counter);
             }
             container = Create("Supplies")->AddComponent<SupplyContainer>();
@@ -110,7 +110,7 @@ TEST_F(SupplyContainerTest, CountingTurnsTheCounterLoopOnAndOff) {
 TEST_F(SupplyContainerTest, ClickabilitySwitchesEveryButton) {
     engine::ui::Button* gold = AddButton("GoldButton", "+");
     CurrencyUIManager* manager = Create("Bar")->AddComponent<CurrencyUIManager>();
-    manager->currencyButtons.push_back({CurrencyName::Gold, CurrencyButtonInfo{gold, nullptr}});
+    manager->currencyButtons.Add(CurrencyName::Gold, CurrencyButtonInfo{gold, nullptr});
     manager->ActivateButtonsClickability(false);
     EXPECT_FALSE(TapPath("UI Root/GoldButton"));
     manager->ActivateButtonsClickability(true);
