@@ -20,6 +20,7 @@
 #include "RewardCommands.h"
 #include "SteeringCommands.h"
 #include "StoreCommands.h"
+#include "StoryCommands.h"
 #include "TreasureCommands.h"
 #include "TutorialCommands.h"
 #include "UICommands.h"
@@ -106,6 +107,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallBattle(frontEnd);
     InstallFollow(frontEnd);
     InstallTutorial(frontEnd);
+    InstallStory(frontEnd);
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
     InstallQuests(frontEnd);

@@ -1,8 +1,8 @@
 #include "app/Init.h"
 
+#include "app/MainTutorialStage.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/PushNotificationTextGenerator.h"
-#include "core/time/PreferencesUtility.h"
 #include "core/util/FixedPlayerNames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -71,11 +71,10 @@ void Init::OnBegin() {
 
     scriptsDDOL = FindScriptsDDOL();
 
-    if (platform::ArrayPrefs::GetBool("storyboard_isDirty") &&
-        !platform::ArrayPrefs::GetBool("storyboard_isComplete")) {
-        PreferencesUtility::ClearPreferences();
+    if (platform::ArrayPrefs::GetBool(MainTutorialStage::STORY_DIRTY_KEY) &&
+        !platform::ArrayPrefs::GetBool(MainTutorialStage::STORY_COMPLETE_KEY) &&
+        MainTutorialStage::WipeUnlessPurchased("the intro story was left unfinished"))
         return;
-    }
 
     TransDDOL* loader = scriptsDDOL ? scriptsDDOL->GetComponent<TransDDOL>() : nullptr;
     if (!loader) {

@@ -11,12 +11,12 @@
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
+#include "app/StoryBoardState.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
-#include "app/neighbours/StoryBoardState.h"
 #include "core/camera/StationaryLookAtCamera.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeSpeedup.h"
@@ -49,12 +49,14 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/SceneTemplates.h"
+#include "scenes/StartScene.h"
 #include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
 #include "scenes/WorldScene.h"
+#include "tutorial/steps/TutorialEventHolder.h"
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
@@ -366,7 +368,8 @@ BattleSceneParts BattlePartsOf(const MainWorld& world, QTE::QTEHandlerMain* quic
 }
 
 // The game manager and its machine, with the five states on child objects.
-void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
+void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime, TutorialEventHolder* tutorial,
+                     GameObject* introUi) {
     GameObject* manager = engine::CreateObject("GameManager");
     auto* machine = manager->AddComponent<StateMachine>();
     auto* game = manager->AddComponent<MainSceneGameManager>();
@@ -396,12 +399,15 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     hunt->followCam = FollowCamera(world);
 
     GameObject* storyboard = Child(states, "StoryBoard");
+    auto* story = storyboard->AddComponent<StoryBoardState>();
+    story->tutorialHolder = tutorial;
+    story->storyBoardUIObject = introUi;
     machine->states = {
         {StateNames::Normal, normal},
         {StateNames::PreHunt, preHunt},
         {StateNames::Hunt, hunt},
         {StateNames::Battle, BuildBattle(Child(states, "Battle"), BattlePartsOf(world, quickTime))},
-        {StateNames::StoryBoard, storyboard->AddComponent<StoryBoardState>()},
+        {StateNames::StoryBoard, story},
     };
     game->storyboard = storyboard;
 }
@@ -419,19 +425,15 @@ void BuildMainScene() {
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
-    BuildMainTutorial(
-        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr,
-        world.mainCamera);
+    GameObject* uiRoot =
+        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr;
+    TutorialEventHolder* tutorial = BuildMainTutorial(uiRoot, world.mainCamera);
+    BuildMainTutorialHandOff(tutorial, uiRoot, ui.manager);
+    GameObject* introUi = BuildIntroStory(uiRoot);
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
-    BuildGameStates(world, mainUi.quickTime);
-}
-
-// ---- Start ----------------------------------------------------------------------------------------
-
-void BuildStartScene() {
-    BuildUiRoot();
+    BuildGameStates(world, mainUi.quickTime, tutorial, introUi);
 }
 
 }  // namespace

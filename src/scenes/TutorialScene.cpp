@@ -1,16 +1,23 @@
 #include "scenes/TutorialScene.h"
 
+#include "app/MainSceneEventController.h"
+#include "app/OversightModel.h"
+#include "app/neighbours/IntroCutscene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/i18n/Term.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "scenes/UiBuilders.h"
 #include "tutorial/dialogue/TutorialDialogue.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventFrame.h"
 #include "tutorial/steps/TutorialEventHolder.h"
+#include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/PointingArrow.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/daily/DailyRewardTimer.h"
 
 namespace Kestrune {
 
@@ -38,6 +45,38 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     // No lessons yet: the event completes as soon as it starts.
     event->cleanupFrame = engine::CreateObject("Cleanup", eventObject)->AddComponent<TutorialEventFrame>();
     return holder;
+}
+
+void BuildMainTutorialHandOff(TutorialEventHolder* holder, engine::GameObject* uiRoot,
+                              MainSceneUIManager* mainUI) {
+    if (!holder || !uiRoot) return;
+    engine::Engine& engine = engine::Engine::Get();
+    auto* controller =
+        engine::CreateObject("MainSceneEventController")->AddComponent<MainSceneEventController>();
+    controller->eventHolder = holder;
+    controller->mainUI = mainUI;
+    controller->oversightModel = engine.FindObjectOfType<OversightModel>(true);
+    controller->dailyRewardTimer = engine.FindObjectOfType<DailyRewardTimer>(true);
+    if (engine::Transform* skip = uiRoot->transform.Find("TutorialSkipButton")) {
+        controller->tutorialSkipButton = &skip->Owner();
+        if (auto* button = skip->Owner().GetComponent<engine::ui::Button>())
+            button->onClick.Add(CallWhileAlive(controller, &MainSceneEventController::SkipTutorial));
+    }
+}
+
+}  // namespace Kestrune
+
+namespace Kestrune {
+
+engine::GameObject* BuildIntroStory(engine::GameObject* uiRoot) {
+    if (!uiRoot) return nullptr;
+    engine::GameObject* intro = Node(uiRoot, "StoryBoardUI");
+    auto* player = intro->AddComponent<IntroCutscene>();
+    engine::ui::Button* skip = ButtonOn(Node(intro, "Skip"), engine::i18n::Term("Skip"));
+    skip->onClick.Add(CallWhileAlive(player, &IntroCutscene::SkipCutscene));
+    skip->Owner().SetActive(false);
+    player->skipButton = skip;
+    return intro;
 }
 
 }  // namespace Kestrune

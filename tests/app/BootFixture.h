@@ -31,6 +31,7 @@ class BootFixture : public EngineFixture {
 protected:
     BootFixture() {
         platform::Prefs::ResetInMemory();
+        KnownPlayer();
         platform::DeviceClock::Install(&clock);
         platform::LocalNotifications::Install(&notifications);
         platform::RoomClient::Install(&client);
@@ -55,6 +56,12 @@ protected:
     }
 
     void Boot() { engine.LoadScene("Init"); }
+
+    // The stores start as a player's past the intro story and the main tutorial, whose saves predate
+    // the stage key: the boot goes on offline into the main scene's Normal state. NewInstall empties
+    // them for the new player's road (the intro story, the wizard, the tutorial).
+    static void KnownPlayer() { platform::Prefs::Plain().SetInt("storyboard_isComplete", 1); }
+    static void NewInstall() { platform::Prefs::ResetInMemory(); }
 
     static std::string Language() {
         return std::string(engine::i18n::Localization::Shared().CurrentLanguageName());
