@@ -8,6 +8,7 @@
 #include "ChestShopCommands.h"
 #include "ChestSlotCommands.h"
 #include "CreatureCommands.h"
+#include "CutsceneCommands.h"
 #include "DeveloperCommands.h"
 #include "EventCommands.h"
 #include "FollowCommands.h"
@@ -108,6 +109,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallFollow(frontEnd);
     InstallTutorial(frontEnd);
     InstallStory(frontEnd);
+    InstallCutscenes(frontEnd);
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
     InstallQuests(frontEnd);

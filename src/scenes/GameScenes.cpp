@@ -15,7 +15,6 @@
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/ChooseRoomPanel.h"
-#include "app/neighbours/CutsceneController.h"
 #include "app/neighbours/PhotonConnector.h"
 #include "core/camera/StationaryLookAtCamera.h"
 #include "core/sound/SoundManager.h"
@@ -45,6 +44,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/ChestScreens.h"
 #include "scenes/CreaturePrefabs.h"
+#include "scenes/CutsceneScene.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
@@ -255,14 +255,12 @@ GameObject* BuildEnergyRefillPopup(GameObject* parent) {
 
 // The developer console and the debug aids (frame rate, F for five times speed), only in developer
 // mode: three quick presses on the console button show its input.
-// The story stand-in it drives sits beside it until that subsystem exists.
 void BuildDebugConsole(GameObject* uiRoot) {
     GameObject* root = Child(uiRoot, "DevConsole");
     auto* console = root->AddComponent<DebugConsole>();
     auto* detector = root->AddComponent<MultipleButtonPressDetector>();
     detector->uiButton = AddButton(root, "ConsoleButton", "...");
     console->clickDetector = detector;
-    root->AddComponent<CutsceneController>();
     GameObject* window = Child(root, "Window");
     GameObject* input = Child(window, "Input");
     input->AddComponent<engine::ui::Sprite>();
@@ -288,6 +286,7 @@ MainUi BuildMainUi(GameObject* chests) {
     GameObject* root = BuildUiRoot();
     const MainSceneUI ui = BuildMainSceneScreens(root);
     QTE::QTEHandlerMain* quickTime = BuildQuickTimeUI(root);
+    BuildCutscenes(root);
     BuildChestServices(chests, root, ui);
     if (DeveloperMode::IsOn()) BuildDebugConsole(root);
     return {ui, quickTime};

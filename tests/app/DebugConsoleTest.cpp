@@ -19,6 +19,7 @@
 #include "platform/ArrayPrefs.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestModel.h"
+#include "tutorial/cutscenes/CutsceneController.h"
 #include "ui/widgets/MultipleButtonPressDetector.h"
 #include "wolves/currencies/SupplyAssets.h"
 #include "wolves/currencies/SupplyContainer.h"
@@ -164,9 +165,21 @@ TEST_F(DebugConsoleTest, WolfWordsLevelAndEvolveTheSelectedWolf) {
     EXPECT_EQ(wolf->evolution(), 3);
 }
 
-TEST_F(DebugConsoleTest, WordsOfUnbuiltSubsystemsSaySoInTheLog) {
-    Type("zuktheatermode");
-    EXPECT_TRUE(log.HasSubstring("WatchAllCutscenes from level 1"));
+TEST_F(DebugConsoleTest, TheCutsceneWordsReachTheScenesCutscenePlayer) {
+    auto* cutscenes = engine.FindObjectOfType<CutsceneController>();
+    ASSERT_NE(cutscenes, nullptr);
+    int ended = 0;
+    engine::Connection connection = cutscenes->CutsceneEnded.Subscribe([&] { ++ended; });
+    Type("zukwatchpostcutscene1");
+    RunFor(1);
+    ASSERT_NE(cutscenes->CurrentCutscene(), nullptr);
+    EXPECT_EQ(cutscenes->CurrentCutscene()->DialogueTerm, "Post1");
+    cutscenes->SkipCutscene();
+    EXPECT_TRUE(RunUntil([&] { return ended == 1; }, 5));
+    Type("zuknostory");
+    OversightModel::Instance()->PlayerXpBank->AnnouncePlayerLevel(3);
+    RunFor(1);
+    EXPECT_EQ(ended, 1) << "a level-up after nostory plays nothing";
 }
 
 TEST_F(DebugConsoleTest, TheQuestWordsClaimEveryProgressQuestForItsExperience) {

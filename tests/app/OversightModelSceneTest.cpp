@@ -4,6 +4,7 @@
 #include "app/OversightModel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RenderText.h"
+#include "tutorial/cutscenes/CutsceneController.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIParent.h"
 #include "wolves/currencies/EnergyContainer.h"
@@ -106,7 +107,18 @@ TEST_F(OversightModelSceneTest, LevelUpPopupGoesOnTheStackAndComesInByTheWalk) {
     PlayerXpBank& bank = *OversightModel::Instance()->PlayerXpBank;
     bank.InitialiseXP(0, 1);
     bank.AddPlayerXP(bank.TotalXpForLevel);
-    RunFor(1.05);  // no cutscene player in the scene yet: it shows 1 s after the level-up
+    // It shows 1 s after the cutscene that greets the new level has ended.
+    auto* cutscenes = engine.FindObjectOfType<CutsceneController>();
+    ASSERT_NE(cutscenes, nullptr);
+    bool ended = false;
+    engine::Connection connection = cutscenes->CutsceneEnded.Subscribe([&] { ended = true; });
+    RunFor(1);
+    ASSERT_NE(cutscenes->CurrentCutscene(), nullptr) << "reaching level 2 plays its cutscene";
+    cutscenes->SkipCutscene();
+    ASSERT_TRUE(RunUntil([&] { return ended; }, 5));
+    RunFor(0.95);
+    EXPECT_FALSE(panel->Showing());
+    RunFor(0.1);
     EXPECT_TRUE(panel->Showing());
     EXPECT_EQ(engine::Service<MainSceneUIManager>::Find()->CurrentPopup(), panel);
     RunFor(1);
