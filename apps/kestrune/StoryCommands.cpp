@@ -3,10 +3,8 @@
 #include <string>
 
 #include "FrontEnd.h"
-#include "app/IIntroCutscene.h"
 #include "app/StartGUICallerScript.h"
 #include "engine/Engine.h"
-#include "engine/Service.h"
 
 namespace kestrune_app {
 
@@ -35,20 +33,14 @@ const char* PageName(Page page) {
 std::string DescribeWizard(engine::Engine& engine) {
     auto* wizard = engine.FindObjectOfType<Kestrune::StartGUICallerScript>();
     if (!wizard) return {};
-    return "wizard: page " + std::string(PageName(wizard->CurrentPage())) + " | name: " +
-           wizard->playerNameTemp + "\n";
-}
-
-std::string DescribeIntro() {
-    const auto* intro = engine::Service<Kestrune::IIntroCutscene>::Find();
-    if (!intro || intro->CurrentLine().empty()) return {};
-    return "intro: " + intro->CurrentSpeaker() + ": " + intro->CurrentLine() + "\n";
+    return "wizard: page " + std::string(PageName(wizard->CurrentPage())) +
+           " | name: " + wizard->playerNameTemp + "\n";
 }
 
 }  // namespace
 
 void InstallStory(FrontEnd& frontEnd) {
-    frontEnd.AddLookSection([&frontEnd] { return DescribeIntro() + DescribeWizard(frontEnd.Engine()); });
+    frontEnd.AddLookSection([&frontEnd] { return DescribeWizard(frontEnd.Engine()); });
 }
 
 }  // namespace kestrune_app

@@ -19,7 +19,8 @@ using Stage = MainTutorialStage;
 void MainSceneEventController::OnBegin() {
     if (engine::GameObject* skip = tutorialSkipButton.Get()) skip->SetActive(false);
     auto& plain = platform::Prefs::Plain();
-    if (plain.HasKey(Stage::MODE_KEY)) canStartTutorialOnLoad = plain.GetString(Stage::MODE_KEY) == Stage::TUTORIAL;
+    if (plain.HasKey(Stage::MODE_KEY))
+        canStartTutorialOnLoad = plain.GetString(Stage::MODE_KEY) == Stage::TUTORIAL;
     if (!canStartTutorialOnLoad) {
         RemoveSelf();
         return;
@@ -47,12 +48,14 @@ void MainSceneEventController::OnBegin() {
             CompleteAtOnce(*tutorial);
         return;
     }
-    completed_ = tutorial->EventCompleted.Subscribe([this](TutorialEvent& sender) { ChangeToGameMode(sender); });
+    completed_ =
+        tutorial->EventCompleted.Subscribe([this](TutorialEvent& sender) { ChangeToGameMode(sender); });
     second.SetBool(Stage::TUTORIAL_DIRTY_KEY, true);
 }
 
 void MainSceneEventController::CompleteAtOnce(TutorialEvent& tutorial) {
-    completed_ = tutorial.EventCompleted.Subscribe([this](TutorialEvent& sender) { ChangeToGameMode(sender); });
+    completed_ =
+        tutorial.EventCompleted.Subscribe([this](TutorialEvent& sender) { ChangeToGameMode(sender); });
     tutorial.ForceComplete();
     completed_.Disconnect();
     Stage::AddBaseAbilityCards(oversightModel.Get());

@@ -1,6 +1,5 @@
 #include "app/StoryBoardState.h"
 
-#include "app/IIntroCutscene.h"
 #include "app/MainTutorialStage.h"
 #include "app/OversightModel.h"
 #include "app/StateMachine.h"
@@ -12,6 +11,7 @@
 #include "engine/Service.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
+#include "tutorial/cutscenes/CutsceneController.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventHolder.h"
 
@@ -57,13 +57,13 @@ void StoryBoardState::CheckStoryBoard() {
         sound->PlayStoryMusic();
     else
         engine::Log::Warning("No sound service: the intro story plays without its music");
-    IIntroCutscene* intro = engine::Service<IIntroCutscene>::Find();
+    CutsceneController* intro = engine::Service<CutsceneController>::Find();
     if (!intro) {
         engine::Log::Error("No cutscene player for the intro story; it is taken as seen");
         FinishStoryBoard();
         return;
     }
-    introEnded_ = intro->CutsceneEnded().Subscribe([this] { FinishStoryBoard(); });
+    introEnded_ = intro->CutsceneEnded.Subscribe([this] { FinishStoryBoard(); });
     intro->StartStoryboard();
     StoryboardStarted.Raise();
 }
@@ -88,7 +88,8 @@ void StoryBoardState::PassToNormal() {
 void StoryBoardState::PromoteKnownPlayer() {
     Stage::MarkKnownPlayer();
     storyboardCompleted = true;
-    if (TutorialEvent* tutorial = MainTutorial(); tutorial && !tutorial->IsComplete()) tutorial->SetIsComplete(true);
+    if (TutorialEvent* tutorial = MainTutorial(); tutorial && !tutorial->IsComplete())
+        tutorial->SetIsComplete(true);
     Stage::AddBaseAbilityCards(OversightModel::Instance());
 }
 

@@ -1,6 +1,5 @@
 #include "app/Storyboard.h"
 
-#include "app/IIntroCutscene.h"
 #include "app/MainTutorialStage.h"
 #include "app/TransDDOL.h"
 #include "core/sound/SoundManager.h"
@@ -12,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
+#include "tutorial/cutscenes/CutsceneController.h"
 
 namespace Kestrune {
 
@@ -43,7 +43,7 @@ void Storyboard::OnBegin() {
         plain.SetString(Stage::MODE_KEY, Stage::STORY);
     }
     if (plain.GetString(Stage::MODE_KEY) != Stage::STORY) return;
-    IIntroCutscene* intro = engine::Service<IIntroCutscene>::Find();
+    CutsceneController* intro = engine::Service<CutsceneController>::Find();
     if (!intro) {
         engine::Log::Error("No cutscene player for the intro story");
         return;
@@ -51,7 +51,7 @@ void Storyboard::OnBegin() {
     // Marked only once the intro really starts, so a save past the story is never wiped for it.
     platform::ArrayPrefs::SetBool(Stage::STORY_DIRTY_KEY, true);
     if (auto* sound = engine::Service<SoundManager>::Find()) sound->StopMusic();
-    introEnded_ = intro->CutsceneEnded().Subscribe([this] { EndStory(); });
+    introEnded_ = intro->CutsceneEnded.Subscribe([this] { EndStory(); });
     intro->StartStoryboard();
     StoryboardStarted.Raise();
 }

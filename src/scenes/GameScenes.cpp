@@ -367,8 +367,7 @@ BattleSceneParts BattlePartsOf(const MainWorld& world, QTE::QTEHandlerMain* quic
 }
 
 // The game manager and its machine, with the five states on child objects.
-void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime, TutorialEventHolder* tutorial,
-                     GameObject* introUi) {
+void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime, TutorialEventHolder* tutorial) {
     GameObject* manager = engine::CreateObject("GameManager");
     auto* machine = manager->AddComponent<StateMachine>();
     auto* game = manager->AddComponent<MainSceneGameManager>();
@@ -400,7 +399,6 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime, Tut
     GameObject* storyboard = Child(states, "StoryBoard");
     auto* story = storyboard->AddComponent<StoryBoardState>();
     story->tutorialHolder = tutorial;
-    story->storyBoardUIObject = introUi;
     machine->states = {
         {StateNames::Normal, normal},
         {StateNames::PreHunt, preHunt},
@@ -428,11 +426,10 @@ void BuildMainScene() {
         ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr;
     TutorialEventHolder* tutorial = BuildMainTutorial(uiRoot, world.mainCamera);
     BuildMainTutorialHandOff(tutorial, uiRoot, ui.manager);
-    GameObject* introUi = BuildIntroStory(uiRoot);
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
-    BuildGameStates(world, mainUi.quickTime, tutorial, introUi);
+    BuildGameStates(world, mainUi.quickTime, tutorial);
 }
 
 }  // namespace

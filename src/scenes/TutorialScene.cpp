@@ -2,7 +2,6 @@
 
 #include "app/MainSceneEventController.h"
 #include "app/OversightModel.h"
-#include "app/neighbours/IntroCutscene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -62,21 +61,6 @@ void BuildMainTutorialHandOff(TutorialEventHolder* holder, engine::GameObject* u
         if (auto* button = skip->Owner().GetComponent<engine::ui::Button>())
             button->onClick.Add(CallWhileAlive(controller, &MainSceneEventController::SkipTutorial));
     }
-}
-
-}  // namespace Kestrune
-
-namespace Kestrune {
-
-engine::GameObject* BuildIntroStory(engine::GameObject* uiRoot) {
-    if (!uiRoot) return nullptr;
-    engine::GameObject* intro = Node(uiRoot, "StoryBoardUI");
-    auto* player = intro->AddComponent<IntroCutscene>();
-    engine::ui::Button* skip = ButtonOn(Node(intro, "Skip"), engine::i18n::Term("Skip"));
-    skip->onClick.Add(CallWhileAlive(player, &IntroCutscene::SkipCutscene));
-    skip->Owner().SetActive(false);
-    player->skipButton = skip;
-    return intro;
 }
 
 }  // namespace Kestrune

@@ -5,15 +5,15 @@
 
 #include "BootFixture.h"
 #include "app/MainSceneEventController.h"
+#include "core/time/PreferencesUtility.h"
+#include "core/time/TimeProvider.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIInput.h"
 #include "platform/ArrayPrefs.h"
 #include "tutorial/steps/IProcess.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventFrame.h"
 #include "tutorial/steps/TutorialEventHolder.h"
-#include "core/time/PreferencesUtility.h"
-#include "core/time/TimeProvider.h"
-#include "engine/ui/UIInput.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ protected:
     }
     static bool Kept() { return Second().GetInt(MARKER, 0) == 7; }
     static bool HasBaseCards() { return Second().GetInt("ThunderRay", 0) == 2; }
-    MainSceneEventController* Controller() const { return engine.FindObjectOfType<MainSceneEventController>(); }
+    MainSceneEventController* Controller() const {
+        return engine.FindObjectOfType<MainSceneEventController>();
+    }
 };
 
 TEST_F(MainSceneEventControllerTest, TheSavedFlagsDecideBeforeTheTutorialStarts) {
@@ -68,7 +70,8 @@ TEST_F(MainSceneEventControllerTest, TheSavedFlagsDecideBeforeTheTutorialStarts)
         loadedScenes.clear();
         Boot();
         ASSERT_TRUE(RunUntil([this] {
-            return !loadedScenes.empty() && loadedScenes.back() == "MainScene" && InMainSceneState(StateNames::Normal);
+            return !loadedScenes.empty() && loadedScenes.back() == "MainScene" &&
+                   InMainSceneState(StateNames::Normal);
         }));
         RunFrames(2);
         EXPECT_TRUE(Kept());

@@ -7,8 +7,8 @@
 #include "core/util/FixedPlayerNames.h"
 #include "core/util/PlayerAge.h"
 #include "engine/GameObject.h"
-#include "engine/ui/TextInput.h"
 #include "engine/Service.h"
+#include "engine/ui/TextInput.h"
 #include "platform/ArrayPrefs.h"
 #include "ui/ports/ISceneLoader.h"
 

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "BootFixture.h"
-#include "app/IIntroCutscene.h"
 #include "app/MainTutorialStage.h"
 #include "engine/Service.h"
+#include "engine/ui/PointerInput.h"
 #include "platform/ArrayPrefs.h"
+#include "tutorial/cutscenes/CutsceneController.h"
 
 namespace {
 
@@ -29,18 +30,30 @@ protected:
     // Something the player owns, to tell a kept save from a wiped one.
     static void Own() { Second().SetInt(MARKER, 7); }
     static bool Kept() { return Second().GetInt(MARKER, 0) == 7; }
-    static bool HasBaseCards() { return Second().GetInt("ThunderRay", 0) == 2 && Second().GetInt("EarthBlast", 0) == 2; }
-    static Kestrune::IIntroCutscene* Intro() { return engine::Service<Kestrune::IIntroCutscene>::Find(); }
+    static bool HasBaseCards() {
+        return Second().GetInt("ThunderRay", 0) == 2 && Second().GetInt("EarthBlast", 0) == 2;
+    }
+    static Kestrune::CutsceneController* Intro() {
+        return engine::Service<Kestrune::CutsceneController>::Find();
+    }
     static bool StoryMusicPlaying() {
         const Kestrune::SoundManager* sound = engine::Service<Kestrune::SoundManager>::Find();
         const engine::AudioSource* music = sound ? sound->MusicSource() : nullptr;
         return music && music->IsPlaying() && music->clip == sound->story;
     }
     bool RunUntilIntro() {
-        return RunUntil([this] { return InMainSceneState(StateNames::StoryBoard) && Intro() && !Intro()->CurrentLine().empty(); });
+        return RunUntil(
+            [this] { return InMainSceneState(StateNames::StoryBoard) && Intro() && Intro()->IsPlaying(); });
     }
+    // Reads each of the intro's lines with a tap, as a player does.
     bool RunUntilStart() {
-        return RunUntil([this] { return engine.ActiveSceneName() == "Start"; }, 30);
+        int frames = 0;
+        return RunUntil(
+            [&] {
+                if (++frames % 50 == 0) engine::ui::PointerInput::RecordTap({0, 0});
+                return engine.ActiveSceneName() == "Start";
+            },
+            60);
     }
     // The known player of a current build who reached the tutorial stage through the wizard.
     static void PastTheWizard() {

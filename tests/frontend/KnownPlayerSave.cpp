@@ -72,8 +72,9 @@ void SeedKnownPlayer(const std::filesystem::path& saveDirectory) {
         if (!plain.HasKey("PlayerNameSet")) plain.SetInt("PlayerNameSet", 1);
         if (!second.HasKey("GameVersion")) second.SetInt("GameVersion", 2);
         if (!second.HasKey("PlayerName")) second.SetString("PlayerName", KNOWN_PLAYER_NAME);
-        for (const char* key : {"TutorialIsComplete", "MainScene_tutorialmainscene_tutorial_isComplete",
-                                "tutorialmainscene_event_isComplete", "TutorialEventHolder_tutorialmainscene"})
+        for (const char* key :
+             {"TutorialIsComplete", "MainScene_tutorialmainscene_tutorial_isComplete",
+              "tutorialmainscene_event_isComplete", "TutorialEventHolder_tutorialmainscene"})
             if (!second.HasKey(key)) second.SetBool(key, true);
     }
     db->Close();

@@ -18,7 +18,7 @@ TEST(NewPlayerScriptTest, AnEmptySavePlaysTheIntroTheWizardAndTheTutorialIntoThe
     const std::string script = dir.Write("s.txt",
                                          "wait 3\n"
                                          "look\n"
-                                         "tap StoryBoardUI/Skip\n"
+                                         "tap StoryBoardUI/SkipGroup/Skip\n"
                                          "wait 4\n"
                                          "look\n"
                                          "tap Pages/Language/Go\n"
@@ -36,7 +36,7 @@ TEST(NewPlayerScriptTest, AnEmptySavePlaysTheIntroTheWizardAndTheTutorialIntoThe
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
     const auto intro = out.find("scene: MainScene | state: StoryBoard");
-    const auto line = out.find("intro: Elder: ", intro);
+    const auto line = out.find("cutscene: ", intro);
     const auto wizard = out.find("wizard: page language", line);
     const auto typed = out.find("wizard: page typed name | name: Grey Wind", wizard);
     const auto game = out.find("scene: MainScene | state: Normal", typed);
