@@ -9,7 +9,6 @@
 #include "app/SceneNames.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/OfferController.h"
-#include "app/neighbours/WatchCutscenesMenu.h"
 #include "core/time/MockTimeProvider.h"
 #include "core/time/TimeProvider.h"
 #include "core/util/DeveloperMode.h"
@@ -29,6 +28,7 @@
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestCompleter.h"
 #include "tutorial/cutscenes/CutsceneController.h"
+#include "tutorial/cutscenes/WatchCutscenesMenu.h"
 #include "ui/widgets/MultipleButtonPressDetector.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/Supply.h"
@@ -438,7 +438,8 @@ void DebugConsole::NoStory(int) {
 }
 
 void DebugConsole::Spoilers(int) {
-    WatchCutscenesMenu::UpdateCutsceneList(SPOILER_LEVEL);
+    if (auto* menu = engine::Engine::Get().FindObjectOfType<WatchCutscenesMenu>(true))
+        menu->UpdateCutsceneList(IntIdEventArgs(SPOILER_LEVEL));
 }
 
 void DebugConsole::ResetOffers(int) {

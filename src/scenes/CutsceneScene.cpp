@@ -1,10 +1,13 @@
 #include "scenes/CutsceneScene.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -14,6 +17,8 @@
 #include "tutorial/cutscenes/CutsceneAssets.h"
 #include "tutorial/cutscenes/CutsceneController.h"
 #include "tutorial/cutscenes/StoryBoardUIManager.h"
+#include "tutorial/cutscenes/WatchCutscenePanel.h"
+#include "tutorial/cutscenes/WatchCutscenesMenu.h"
 #include "tutorial/dialogue/DialogueDisplayer.h"
 #include "tutorial/dialogue/DialogueUI.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
@@ -45,7 +50,8 @@ StoryBoardUIManager* BuildStoryboardUI(GameObject* uiRoot) {
     auto* manager = root->AddComponent<StoryBoardUIManager>();
     GameObject* group = Node(root, "SkipGroup");
     manager->skipGroupTransform = group;
-    manager->skipButton = FadedButton(group, "Skip", "Skip");
+    manager->skipButton = ButtonOn(Node(group, "Skip"), "Skip");
+    manager->skipButton->Owner().SetActive(false);
     GameObject* maker = Faded(root, "MakerLogo");
     manager->plindorLogo = maker->AddComponent<engine::ui::Sprite>();
     manager->plindorLogo->spriteName = "logo_maker";
@@ -55,6 +61,27 @@ StoryBoardUIManager* BuildStoryboardUI(GameObject* uiRoot) {
     return manager;
 }
 }  // namespace
+
+PopupWindow* BuildWatchCutscenesMenu(GameObject* uiRoot) {
+    GameObject* root = Node(uiRoot, "Cutscenes");
+    auto* menu = root->AddComponent<WatchCutscenesMenu>();
+    TermLabel(Faded(root, "Header"), "Text", "Cutscenes");
+    // The entries and page buttons sit in holders, so the popup's show leaves the unused ones hidden.
+    GameObject* list = Faded(root, "List");
+    for (int k = 0; k < WatchCutscenesMenu::MAX_CUTSCENES_PER_PAGE; ++k) {
+        GameObject* entry = Node(list, "Entry" + std::to_string(k));
+        auto* panel = entry->AddComponent<WatchCutscenePanel>();
+        panel->nameLabel = TermLabel(entry, "Name", {});
+        panel->watchButton = ButtonOn(Node(entry, "Watch"), "Watch");
+        menu->watchCutscenePanels[k] = panel;
+    }
+    GameObject* pages = Faded(root, "Pages");
+    menu->prevButton = ButtonOn(Node(pages, "Prev"), "<");
+    menu->nextButton = ButtonOn(Node(pages, "Next"), ">");
+    menu->closeButton = FadedButton(root, "Close", "Close");
+    MarkBackButton(menu->closeButton.Get(), true);
+    return menu;
+}
 
 CutsceneController* BuildCutscenes(GameObject* uiRoot) {
     GameObject* speech = Node(uiRoot, "StoryDialogue");
@@ -66,8 +93,13 @@ CutsceneController* BuildCutscenes(GameObject* uiRoot) {
     auto* fadeSprite = fade->AddComponent<engine::ui::Sprite>();
     fadeSprite->spriteName = "black";
     fadeSprite->color = engine::Color{0, 0, 0, 0};
+    // While a cutscene plays the fade covers the screen and takes every touch, so a touch anywhere
+    // reaches the conversation and none reaches the world; it is off otherwise.
+    fadeSprite->size = {4000, 4000};
+    fade->AddComponent<engine::ui::BoxCollider>()->size = fadeSprite->size;
+    fade->SetActive(false);
 
-    GameObject* root = engine::CreateObject("Cutscenes");
+    GameObject* root = engine::CreateObject("CutscenePlayer");
     root->AddComponent<engine::PlayableDirector>();
     GameObject* camera = engine::CreateObject("CutsceneCamera", root);
     camera->AddComponent<engine::Camera>();

@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "progression/quests/NewQuestsIcon.h"
 #include "progression/quests/QuestsUI.h"
+#include "scenes/CutsceneScene.h"
 #include "scenes/GlossaryPopup.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/SteeringScreens.h"
@@ -225,7 +226,7 @@ MenuUI* BuildMainMenu(GameObject* uiRoot) {
         menu->questsUI->Owner().AddComponent<NewQuestsIcon>()->badge = &badge->Owner();
     BuildQuestNotifier(uiRoot);
     menu->gameInfoPopup = BuildGlossaryPopup(uiRoot);
-    menu->watchCutscenesMenu = BuildEmptyPopup(uiRoot, "Cutscenes", Term("Cutscenes"));
+    menu->watchCutscenesMenu = BuildWatchCutscenesMenu(uiRoot);
     menu->socialMediaLinksPopup = BuildSocialMediaLinks(uiRoot, menu);
     return menu;
 }

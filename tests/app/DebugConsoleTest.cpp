@@ -178,8 +178,9 @@ TEST_F(DebugConsoleTest, TheCutsceneWordsReachTheScenesCutscenePlayer) {
     EXPECT_TRUE(RunUntil([&] { return ended == 1; }, 5));
     Type("zuknostory");
     OversightModel::Instance()->PlayerXpBank->AnnouncePlayerLevel(3);
-    RunFor(1);
-    EXPECT_EQ(ended, 1) << "a level-up after nostory plays nothing";
+    RunFor(0.6);
+    EXPECT_EQ(cutscenes->CurrentCutscene(), nullptr) << "a level-up after nostory plays nothing";
+    EXPECT_EQ(ended, 2) << "but its end still comes";
 }
 
 TEST_F(DebugConsoleTest, TheQuestWordsClaimEveryProgressQuestForItsExperience) {

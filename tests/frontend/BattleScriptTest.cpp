@@ -56,7 +56,8 @@ constexpr const char* SET_UP =
     "tap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\n"
     "console zukaddplayerxp100\n"
     "console zukevolvewolf\nconsole zukevolvewolf\nconsole zukevolvewolf\nconsole zukaddwolfxp900000\n"
-    "wait 3\ntap PlayerLevelUp/Ok\nwait 1\n";
+    // The level's cutscene is skipped; the level-up panel follows it.
+    "wait 1\ntap StoryBoardUI/SkipGroup/Skip\nwait 2\nwait 1\ntap PlayerLevelUp/Ok\nwait 1\n";
 
 // The seed under which the bulls, the blows' events and their dots come as the fight below plays them.
 constexpr int BATTLE_SEED = 13;

@@ -34,6 +34,8 @@ TEST(ConsoleScriptTest, DeveloperTypesLinesIntoTheConsoleAndTheGrantsAreSaved) {
                                          "console zukresettime\n"
                                          "console zukisoffline\n"
                                          "console zukclaimquests\n"
+                                         "wait 1\n"
+                                         "tap StoryBoardUI/SkipGroup/Skip\n"
                                          "wait 8\n"
                                          "log 30\n"
                                          "look\n"

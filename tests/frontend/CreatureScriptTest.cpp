@@ -79,7 +79,8 @@ TEST(CreatureScriptTest, ABullOffScreenIsReachedByTouchingThePointLookGives) {
     const std::string setUp =
         "wait 3\ntap DailyReward/Claim\nwait 1\n"
         "tap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\ntap DevConsole/ConsoleButton\n"
-        "console zukaddplayerxp100\nwait 3\ntap PlayerLevelUp/Ok\nwait 1\n";
+        "console zukaddplayerxp100\nwait 1\ntap StoryBoardUI/SkipGroup/Skip\nwait 2\nwait 1\ntap "
+        "PlayerLevelUp/Ok\nwait 1\n";
     ASSERT_EQ(test::RunProcess(std::string(KESTRUNE_EXE) + " --developer --seed 4 --save " + save +
                                " --script " + dir.Write("setup.txt", setUp))
                   .exitCode,

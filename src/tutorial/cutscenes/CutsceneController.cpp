@@ -140,17 +140,20 @@ int CutsceneController::PlayerLevel() const {
 }
 
 void CutsceneController::LevelIncreased(const IntIdEventArgs& args) {
-    if (playCutsceneOnLevelUp) InitialiseCutscene(args.ID - 1, false, true, false);
+    if (playCutsceneOnLevelUp && storyTriggers_)
+        InitialiseCutscene(args.ID - 1, false, true, false);
+    else
+        // Nothing plays, but what waits for a level's cutscene (the level-up panel) still hears its end.
+        Request([this] { end_ = StartRoutine(EndCutsceneAfterDelay()); });
 }
 
 void CutsceneController::QuestsOpened() {
-    if (platform::Prefs::Plain().GetInt(IS_PRE_LEVEL_CUTSCENE_KEY, 0) == 1)
+    if (storyTriggers_ && platform::Prefs::Plain().GetInt(IS_PRE_LEVEL_CUTSCENE_KEY, 0) == 1)
         InitialiseCutscene(PlayerLevel(), true, true, false);
 }
 
 void CutsceneController::UnsubscribeStoryTriggers() {
-    levelChanged_.Disconnect();
-    questLogShown_.Disconnect();
+    storyTriggers_ = false;
 }
 
 void CutsceneController::Request(std::function<void()> play) {
@@ -503,6 +506,7 @@ engine::Routine CutsceneController::EndCutscene() {
     if (navigationEnabled)
         if (MainSceneUIManager* ui = mainUIManager.Get()) ui->EnableViewNavigationAndOverlayUI();
     co_await Fade(true);
+    if (engine::ui::Sprite* fade = fadeSprite.Get()) fade->Owner().SetActive(false);
     ending_ = false;
     PlayNextRequest();
 }

@@ -75,7 +75,8 @@ public:
 
     // At the end of every played cutscene, and 0.1 s after a request that plays nothing.
     engine::Event<CutsceneController> CutsceneEnded;
-    // False: level-ups start no cutscene (the console turns it off while it completes quests).
+    // False: level-ups start no cutscene (the console turns it off while it completes quests); their
+    // CutsceneEnded still follows 0.1 s later.
     bool playCutsceneOnLevelUp = true;
 
     void InitialiseCutscene(int playerLevel, bool preLevelDialogue, bool updatePrefs, bool watchAllCutscenes);
@@ -160,6 +161,7 @@ private:
     bool started_ = false;  // the timeline has begun to play
     bool ending_ = false;
     bool skipRequested_ = false;
+    bool storyTriggers_ = true;  // off: level-ups and the quest log play no cutscene
     std::deque<std::function<void()>> waiting_;
     // Run once just before CutsceneEnded of the cutscene they were added for.
     std::vector<std::function<void()>> endActions_;
