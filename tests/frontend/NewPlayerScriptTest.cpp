@@ -15,32 +15,33 @@ std::string Kestrune(const test::TempDir& dir, const std::string& args) {
 
 TEST(NewPlayerScriptTest, AnEmptySavePlaysTheIntroTheWizardAndTheTutorialIntoTheGame) {
     test::TempDir dir;
-    const std::string script = dir.Write("s.txt",
-                                         "wait 3\n"
-                                         "look\n"
-                                         "tap StoryBoardUI/SkipGroup/Skip\n"
-                                         "wait 4\n"
-                                         "look\n"
-                                         "tap Pages/Language/Go\n"
-                                         "wait 1\n"
-                                         "tap Pages/Age/Go\n"
-                                         "wait 1\n"
-                                         "tap Pages/FixedName/TypeName\n"
-                                         "wait 1\n"
-                                         "type Pages/CustomName/CustomNamePanel/Input  Grey   Wind \n"
-                                         "look\n"
-                                         "tap Pages/CustomName/CustomNameGOPanel/Go\n"
-                                         "wait 6\n"
-                                         "look\n");
+    // The intro is read line by line with touches, as a player reads it.
+    std::string intro = "wait 3\nlook\n";
+    for (int line = 0; line < 6; ++line) intro += "wait 1\ntouch 640 360\nlook\n";
+    const std::string script =
+        dir.Write("s.txt", intro +
+                               "wait 6\n"
+                               "look\n"
+                               "tap Pages/Language/Go\n"
+                               "wait 1\n"
+                               "tap Pages/Age/Go\n"
+                               "wait 1\n"
+                               "tap Pages/FixedName/TypeName\n"
+                               "wait 1\n"
+                               "type Pages/CustomName/CustomNamePanel/Input  Grey   Wind \n"
+                               "look\n"
+                               "tap Pages/CustomName/CustomNameGOPanel/Go\n"
+                               "wait 6\n"
+                               "look\n");
     auto run = test::RunProcessFromEmptySave(Kestrune(dir, "--script " + script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string& out = run.output;
-    const auto intro = out.find("scene: MainScene | state: StoryBoard");
-    const auto line = out.find("cutscene: ", intro);
+    const auto story = out.find("scene: MainScene | state: StoryBoard");
+    const auto line = out.find("speaker: Midnight: The valley is quiet tonight.", story);
     const auto wizard = out.find("wizard: page language", line);
     const auto typed = out.find("wizard: page typed name | name: Grey Wind", wizard);
     const auto game = out.find("scene: MainScene | state: Normal", typed);
-    EXPECT_NE(intro, std::string::npos) << out;
+    EXPECT_NE(story, std::string::npos) << out;
     EXPECT_NE(line, std::string::npos) << out;
     EXPECT_NE(wizard, std::string::npos) << out;
     EXPECT_NE(typed, std::string::npos) << out;
