@@ -8,12 +8,15 @@
 #include "core/time/PreferencesUtility.h"
 #include "core/time/TimeProvider.h"
 #include "engine/GameObject.h"
+#include "engine/camera/TouchCamera.h"
 #include "engine/ui/UIInput.h"
 #include "platform/ArrayPrefs.h"
 #include "tutorial/steps/IProcess.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventFrame.h"
 #include "tutorial/steps/TutorialEventHolder.h"
+#include "ui/framework/MainSceneUIManager.h"
+#include "world/MainViewNavigator.h"
 
 namespace {
 
@@ -146,6 +149,25 @@ TEST_F(MainSceneEventControllerTest, TheSkipButtonCompletesARunningTutorialAndMo
     EXPECT_EQ(skipped, 1);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(engine.Find("Skip"), nullptr);
+}
+
+TEST_F(MainSceneEventControllerTest, RepairSwitchesTheMainSceneControlsBackOn) {
+    Plain().SetString("Mode", "Game");
+    platform::ArrayPrefs::SetBool("storyboard_isComplete", true);
+    Boot();
+    ASSERT_TRUE(RunUntilNormal());
+    auto* mainUI = engine.FindObjectOfType<Kestrune::MainSceneUIManager>();
+    auto* navigator = mainUI ? dynamic_cast<engine::Component*>(mainUI->MainViewNavigator()) : nullptr;
+    ASSERT_TRUE(navigator);
+    auto* touch = navigator->Owner().GetComponentInChildren<engine::TouchCamera>(true);
+    mainUI->DisableNavigation();
+    ASSERT_FALSE(navigator->Enabled());
+    auto* controller = Create("Repair")->AddComponent<MainSceneEventController>();
+    controller->mainUI = mainUI;
+    controller->RepairScene();
+    EXPECT_TRUE(navigator->Enabled());
+    ASSERT_TRUE(touch);
+    EXPECT_TRUE(touch->Enabled());
 }
 
 }  // namespace
