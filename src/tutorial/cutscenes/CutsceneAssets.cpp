@@ -186,6 +186,8 @@ const CutsceneAssets* CutsceneAssets::Main() {
 }
 
 void CutsceneAssets::InstallInto(CutsceneController& controller) {
+    // The director looks the kinds up each time it builds a graph, not only when the assets are read.
+    RegisterCutsceneTrackKinds();
     const CutsceneAssets* assets = Main();
     if (!assets) {
         engine::Log::Error(
