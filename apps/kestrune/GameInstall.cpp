@@ -23,6 +23,7 @@
 #include "SocialCommands.h"
 #include "SteeringCommands.h"
 #include "StoreCommands.h"
+#include "StoryCommands.h"
 #include "TreasureCommands.h"
 #include "TutorialCommands.h"
 #include "UICommands.h"
@@ -114,6 +115,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallBattle(frontEnd);
     InstallFollow(frontEnd);
     InstallTutorial(frontEnd);
+    InstallStory(frontEnd);
     InstallCutscenes(frontEnd);
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);

@@ -1,5 +1,6 @@
 #include "app/Init.h"
 
+#include "app/MainTutorialStage.h"
 #include "app/TransDDOL.h"
 #include "core/time/PreferencesUtility.h"
 #include "core/util/FixedPlayerNames.h"
@@ -68,11 +69,10 @@ void Init::OnBegin() {
 
     scriptsDDOL = FindScriptsDDOL();
 
-    if (platform::ArrayPrefs::GetBool("storyboard_isDirty") &&
-        !platform::ArrayPrefs::GetBool("storyboard_isComplete")) {
-        PreferencesUtility::ClearPreferences();
+    if (platform::ArrayPrefs::GetBool(MainTutorialStage::STORY_DIRTY_KEY) &&
+        !platform::ArrayPrefs::GetBool(MainTutorialStage::STORY_COMPLETE_KEY) &&
+        MainTutorialStage::WipeUnlessPurchased("the intro story was left unfinished"))
         return;
-    }
 
     TransDDOL* loader = scriptsDDOL ? scriptsDDOL->GetComponent<TransDDOL>() : nullptr;
     if (!loader) {

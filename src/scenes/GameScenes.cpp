@@ -11,11 +11,11 @@
 #include "app/RandomFacts.h"
 #include "app/SceneNames.h"
 #include "app/StateMachine.h"
+#include "app/StoryBoardState.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/PhotonConnector.h"
-#include "app/neighbours/StoryBoardState.h"
 #include "core/camera/StationaryLookAtCamera.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeSpeedup.h"
@@ -51,6 +51,7 @@
 #include "scenes/QuickTimeUI.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/SocialObjects.h"
+#include "scenes/StartScene.h"
 #include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/TutorialScene.h"
@@ -62,6 +63,7 @@
 #include "services/config/FirebaseInitialize.h"
 #include "services/config/FirebaseRemoteConfig.h"
 #include "services/config/SegmentationController.h"
+#include "tutorial/steps/TutorialEventHolder.h"
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
@@ -393,7 +395,7 @@ BattleSceneParts BattlePartsOf(const MainWorld& world, QTE::QTEHandlerMain* quic
 }
 
 // The game manager and its machine, with the five states on child objects.
-void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
+StoryBoardState* BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     GameObject* manager = engine::CreateObject("GameManager");
     auto* machine = manager->AddComponent<StateMachine>();
     auto* game = manager->AddComponent<MainSceneGameManager>();
@@ -423,14 +425,16 @@ void BuildGameStates(const MainWorld& world, QTE::QTEHandlerMain* quickTime) {
     hunt->followCam = FollowCamera(world);
 
     GameObject* storyboard = Child(states, "StoryBoard");
+    auto* story = storyboard->AddComponent<StoryBoardState>();
     machine->states = {
         {StateNames::Normal, normal},
         {StateNames::PreHunt, preHunt},
         {StateNames::Hunt, hunt},
         {StateNames::Battle, BuildBattle(Child(states, "Battle"), BattlePartsOf(world, quickTime))},
-        {StateNames::StoryBoard, storyboard->AddComponent<StoryBoardState>()},
+        {StateNames::StoryBoard, story},
     };
     game->storyboard = storyboard;
+    return story;
 }
 
 void BuildMainScene() {
@@ -446,27 +450,23 @@ void BuildMainScene() {
     WireEnergy(world.energy, ui);
     // The Main screen shows the world through the overhead camera; the overlays take it when Main shows.
     if (UIView* main = ui.manager->views.Find(ViewNames::Main)) main->viewCamera = world.mainCamera;
+    GameObject* uiRoot =
+        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr;
+    MainSceneEventController* handOff = CreateMainTutorialHandOff();
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     StoreScreens store;
-    store.uiRoot =
-        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr;
+    store.uiRoot = uiRoot;
     store.mainScreen = main ? &main->Owner() : nullptr;
     store.currencyBarButtons = ui.currencyBar;
     store.currencyBar = {ui.goldParent, ui.gemsParent, ui.foodParent};
     BuildStoreServices(store, engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
     BuildSocialServices(engine::Engine::Get().FindWithTag("UI Root"));
-    BuildGameStates(world, mainUi.quickTime);
+    StoryBoardState* story = BuildGameStates(world, mainUi.quickTime);
     // Last: the tutorial's frames refer to the screens, the world and the game states.
-    const TutorialEventHolder* tutorials = BuildMainTutorial(
-        ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr,
-        world.mainCamera);
-    BuildAnalyticsLoggers(tutorials);
-}
-
-// ---- Start ----------------------------------------------------------------------------------------
-
-void BuildStartScene() {
-    BuildUiRoot();
+    TutorialEventHolder* tutorial = BuildMainTutorial(uiRoot, world.mainCamera);
+    story->tutorialHolder = tutorial;
+    WireMainTutorialHandOff(handOff, tutorial, uiRoot, ui.manager);
+    BuildAnalyticsLoggers(tutorial);
 }
 
 }  // namespace

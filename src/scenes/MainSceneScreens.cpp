@@ -90,6 +90,8 @@ void RegisterDialogTemplate(const char* name, bool twoAnswers) {
     });
 }
 
+}  // namespace
+
 UIFramework* BuildFramework(GameObject* uiRoot) {
     auto* framework = engine::CreateObject("UIFramework", uiRoot)->AddComponent<UIFramework>();
     framework->uiRoot = uiRoot;
@@ -99,6 +101,8 @@ UIFramework* BuildFramework(GameObject* uiRoot) {
     framework->dialog3 = DIALOG_NOTICE;
     return framework;
 }
+
+namespace {
 
 // ---- Screens --------------------------------------------------------------------------------------
 

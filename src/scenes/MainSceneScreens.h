@@ -9,6 +9,7 @@ namespace Kestrune {
 class BarDisplay;
 class CurrencyUIManager;
 class MainSceneUIManager;
+class UIFramework;
 class UIParent;
 
 // What the rest of the scene is wired to.
@@ -25,5 +26,7 @@ struct MainSceneUI {
 // manager with all thirteen screens registered (the Main screen with its currency bar, energy bar
 // and player level), the level-up popup and the screenshot panels.
 MainSceneUI BuildMainSceneScreens(engine::GameObject* uiRoot);
+// The UI framework with its toast and dialog templates, under `uiRoot`.
+UIFramework* BuildFramework(engine::GameObject* uiRoot);
 
 }  // namespace Kestrune

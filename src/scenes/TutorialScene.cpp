@@ -6,11 +6,14 @@
 #include "app/HuntState.h"
 #include "battle/BattleAI.h"
 #include "battle/BattleOverlayManager.h"
+#include "app/MainSceneEventController.h"
+#include "app/OversightModel.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TouchCamera.h"
+#include "engine/i18n/Term.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
@@ -47,6 +50,7 @@
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
+#include "wolves/daily/DailyRewardTimer.h"
 
 namespace Kestrune {
 
@@ -213,6 +217,25 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     cleanup->currencyUIManager = SceneObject<CurrencyUIManager>();
     event->cleanupFrame = cleanup;
     return holder;
+}
+
+MainSceneEventController* CreateMainTutorialHandOff() {
+    return engine::CreateObject("MainSceneEventController")->AddComponent<MainSceneEventController>();
+}
+
+void WireMainTutorialHandOff(MainSceneEventController* controller, TutorialEventHolder* holder,
+                             engine::GameObject* uiRoot, MainSceneUIManager* mainUI) {
+    if (!controller || !holder || !uiRoot) return;
+    engine::Engine& engine = engine::Engine::Get();
+    controller->eventHolder = holder;
+    controller->mainUI = mainUI;
+    controller->oversightModel = engine.FindObjectOfType<OversightModel>(true);
+    controller->dailyRewardTimer = engine.FindObjectOfType<DailyRewardTimer>(true);
+    if (engine::Transform* skip = uiRoot->transform.Find("TutorialSkipButton")) {
+        controller->tutorialSkipButton = &skip->Owner();
+        if (auto* button = skip->Owner().GetComponent<engine::ui::Button>())
+            button->onClick.Add(CallWhileAlive(controller, &MainSceneEventController::SkipTutorial));
+    }
 }
 
 }  // namespace Kestrune

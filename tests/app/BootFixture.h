@@ -37,6 +37,7 @@ protected:
         engine::Service<const platform::DeviceClock>::Register(&clock);
         engine::Service<platform::LocalNotifications>::Register(&notifications);
         engine::Service<platform::RoomClient>::Register(&client);
+        KnownPlayer();
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
         engine::AudioClipLibrary::Shared().LoadShippedClips();
         auto& localization = engine::i18n::Localization::Shared();
@@ -60,6 +61,11 @@ protected:
     void Boot() { engine.LoadScene("Init"); }
 
     OutsideServices outside;
+    // The stores start as a player's past the intro story and the main tutorial, whose saves predate
+    // the stage key: the boot goes on offline into the main scene's Normal state. NewInstall empties
+    // them for the new player's road (the intro story, the wizard, the tutorial).
+    static void KnownPlayer() { platform::Prefs::Plain().SetInt("storyboard_isComplete", 1); }
+    static void NewInstall() { platform::Prefs::ResetInMemory(); }
 
     static std::string Language() {
         return std::string(engine::i18n::Localization::Shared().CurrentLanguageName());

@@ -27,9 +27,10 @@ bool IsFixedName(const std::string& name) {
 
 class InitTest : public test::BootFixture {};
 
-TEST_F(InitTest, NewInstallBootsOfflineIntoNormalWithoutANameOrLanguageChange) {
+TEST_F(InitTest, NewInstallBootsOfflineIntoTheIntroStoryWithoutANameOrLanguageChange) {
+    NewInstall();
     Boot();
-    ASSERT_TRUE(RunUntilNormal());
+    ASSERT_TRUE(RunUntil([this] { return InMainSceneState(StateNames::StoryBoard); }));
     EXPECT_EQ(Plain().GetString("Platform"), "Android");
     EXPECT_EQ(Second().GetInt("GameVersion", -1), 2);
     EXPECT_FALSE(Second().HasKey("PlayerName"));
@@ -39,7 +40,6 @@ TEST_F(InitTest, NewInstallBootsOfflineIntoNormalWithoutANameOrLanguageChange) {
     EXPECT_TRUE(Loader()->OfflineScene);
     EXPECT_TRUE(client.OfflineMode());
     EXPECT_TRUE(client.IsMessageQueueRunning());
-    EXPECT_TRUE(MainMusicPlaying());
 }
 
 struct StampCase {
@@ -84,16 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StampCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InitTest, InterruptedIntroStoryWipesTheSaveAndBootsAsANewInstall) {
+    NewInstall();
     Plain().SetString("Mode", "Story");
     platform::ArrayPrefs::SetBool("storyboard_isDirty", true);
     Plain().SetInt("SomeProgress", 7);
     Second().SetInt("GoldSupply", 500);
     Second().SetString("PlayerName", "Old Name-Here");
     Boot();
-    ASSERT_TRUE(RunUntilNormal());
+    ASSERT_TRUE(RunUntil([this] { return InMainSceneState(StateNames::StoryBoard); }));
     // Reloaded directly: no "Trans" between the two boots.
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Init", "Init", "Trans", "MainScene"}));
-    EXPECT_FALSE(Plain().HasKey("Mode"));
+    // The new install's intro story has begun.
+    EXPECT_EQ(Plain().GetString("Mode"), "Story");
     EXPECT_FALSE(Plain().HasKey("SomeProgress"));
     EXPECT_FALSE(Second().HasKey("GoldSupply"));
     EXPECT_FALSE(Second().HasKey("PlayerName"));
@@ -108,9 +110,11 @@ TEST_F(InitTest, FinishedIntroStoryBootsNormally) {
     Plain().SetString("Mode", "Tutorial");
     platform::ArrayPrefs::SetBool("storyboard_isDirty", true);
     platform::ArrayPrefs::SetBool("storyboard_isComplete", true);
+    platform::ArrayPrefs::SetBool("PlayerNameSet", true);
     Boot();
     ASSERT_TRUE(RunUntilNormal());
-    EXPECT_EQ(Plain().GetString("Mode"), "Tutorial");
+    // No reset: the main tutorial ran (it has no lessons yet) and the stage moved on.
+    EXPECT_EQ(Plain().GetString("Mode"), "Game");
     EXPECT_EQ(loadedScenes.front(), "Init");
     EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "Init"), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KnownPlayerSave.h"
 #include "ProcessRun.h"
 #include "core/util/FixedPlayerNames.h"
 #include "platform/SqlitePrefsDatabase.h"
@@ -16,27 +17,30 @@ bool InList(const auto& list, std::string_view part) {
     return std::find(list.begin(), list.end(), part) != list.end();
 }
 
-TEST(BootScriptTest, EmptySaveBootsThroughTransIntoNormalInTheMainScene) {
+TEST(BootScriptTest, EmptySaveBootsThroughTransIntoTheIntroStoryInTheMainScene) {
     test::TempDir dir;
     auto script = dir.Write("s.txt", "look\nwait 3\nlook\nnotifications\n");
-    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --script " + script));
+    auto result = test::RunProcessFromEmptySave(Kestrune(dir, "--seed 4 --script " + script));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("scene: Init\n"), std::string::npos) << result.output;
-    EXPECT_NE(result.output.find("scene: MainScene | state: Normal"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("scene: MainScene | state: StoryBoard"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("id 0 | due "), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("| every 259200 s |"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("id 1 | due "), std::string::npos) << result.output;
 
-    // The reminders were kept in the save and are still pending at the next start.
-    auto again =
-        test::RunProcess(Kestrune(dir, "--seed 24301 --script " + dir.Write("n.txt", "notifications\n")));
-    EXPECT_NE(again.output.find("id 1 | due "), std::string::npos) << again.output;
+    {
+        auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+        ASSERT_TRUE(db);
+        EXPECT_EQ(db->Second().GetInt("GameVersion", -1), 2);
+        EXPECT_FALSE(db->Second().HasKey("PlayerName"));
+        EXPECT_EQ(db->Plain().GetString("Platform"), "Android");
+        db->Close();
+    }
 
-    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
-    ASSERT_TRUE(db);
-    EXPECT_EQ(db->Second().GetInt("GameVersion", -1), 2);
-    EXPECT_FALSE(db->Second().HasKey("PlayerName"));
-    EXPECT_EQ(db->Plain().GetString("Platform"), "Android");
+    // The reminders were kept in the save and are still pending at the next start.
+    auto again = test::RunProcessFromEmptySave(
+        Kestrune(dir, "--seed 24301 --script " + dir.Write("n.txt", "notifications\n")));
+    EXPECT_NE(again.output.find("id 1 | due "), std::string::npos) << again.output;
 }
 
 TEST(BootScriptTest, SaveInGameModeBootsAsAKnownPlayerWithAFixedName) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "KnownPlayerSave.h"
 #include "LiveProcess.h"
 #include "ProcessRun.h"
 
@@ -178,6 +179,7 @@ TEST(InteractiveTest, AHuntIsWonByKeysTimedFromTheRedrawnQuickTimeLine) {
 class TerminalGame {
 public:
     explicit TerminalGame(const std::string& saveDir) {
+        test::SeedKnownPlayer(saveDir);
         if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
             ADD_FAILURE() << "no pseudo-terminal";
             return;

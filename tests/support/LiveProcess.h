@@ -24,6 +24,7 @@ class LiveProcess {
 public:
     explicit LiveProcess(const std::string& commandLine)
         : deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(HUNG_RUN_SECONDS)) {
+        if (BeforeEachRun()) BeforeEachRun()(commandLine);
         int in[2];
         int out[2];
         if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) {

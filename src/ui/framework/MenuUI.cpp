@@ -5,13 +5,13 @@
 #include "app/neighbours/RoomNameUtility.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/ComponentExtensions.h"
+#include "core/util/PlayerAge.h"
 #include "core/util/SettingsController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
 #include "ui/framework/MainSceneUIManager.h"
@@ -173,7 +173,7 @@ void MenuUI::RateUs() {
 }
 
 void MenuUI::FreePrize() {
-    if (!platform::ArrayPrefs::GetBool(PLAYER_OVER_13_KEY, false)) {
+    if (!PlayerAge::IsOver13()) {
         if (auto* framework = engine::Service<UIFramework>::Find())
             framework->ShowInfo(NOT_AVAILABLE_UNDER_13);
         return;

@@ -25,7 +25,6 @@ public:
     static constexpr double HIDE_MENU_DELAY = 0.1;
     static constexpr double FOLLOW_TO_MAIN_DELAY = 0.5;
     static constexpr const char* PLAYER_IS_BANNED_KEY = "PlayerIsBanned";
-    static constexpr const char* PLAYER_OVER_13_KEY = "PlayerOver13";
     static constexpr std::string_view NOT_AVAILABLE_UNDER_13 =
         engine::i18n::Term("InfoLabel_NotAvailableForUnder13");
 

@@ -1,12 +1,12 @@
 #include "ui/widgets/Under13ContentHider.h"
 
+#include "core/util/PlayerAge.h"
 #include "engine/GameObject.h"
-#include "platform/ArrayPrefs.h"
 
 namespace Kestrune {
 
 void Under13ContentHider::OnBegin() {
-    if (platform::ArrayPrefs::GetBool(PLAYER_OVER_13_KEY, false)) return;
+    if (PlayerAge::IsOver13()) return;
     for (auto& object : objectsToDeactivate)
         if (object) object->SetActive(false);
 }

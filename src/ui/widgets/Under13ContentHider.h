@@ -14,8 +14,6 @@ namespace Kestrune {
 // Hides content meant for older players from players under 13.
 class Under13ContentHider : public engine::Component {
 public:
-    static constexpr const char* PLAYER_OVER_13_KEY = "PlayerOver13";
-
     // Editor data.
     std::vector<engine::Ref<engine::GameObject>> objectsToDeactivate;
 

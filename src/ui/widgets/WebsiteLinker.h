@@ -8,8 +8,6 @@ namespace Kestrune {
 // player who said they are over 13: for anybody else its object is gone before its first frame.
 class WebsiteLinker : public engine::Component {
 public:
-    static constexpr const char* PLAYER_OVER_13_KEY = "PlayerOver13";
-
     void GoToSite();
     void GoToForum();
 

@@ -26,7 +26,8 @@ void DailyRewardTimer::OnBegin() {
     }
     if (DropAvailable()) {
         ShowClaimButton(true);
-        ShowClaimDialog();
+        // Never over the intro, the first-run wizard or the main tutorial: the claim button waits.
+        if (platform::Prefs::Plain().GetString(STAGE_KEY) == GAME_STAGE) ShowClaimDialog();
     } else {
         ShowClaimButton(false);
     }

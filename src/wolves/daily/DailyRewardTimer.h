@@ -22,12 +22,14 @@ class TutorialEvent;
 // The time of the next free drop (saved, and read back at every start so a restart gives nothing
 // early, held to at most a drop's wait ahead), the count-down to it and the claim control that opens the
 // dialog once it is due. A drop is due at the first start and whenever the saved time has passed; the dialog
-// then shows by itself.
+// then shows by itself once the player's stage is "Game".
 class DailyRewardTimer : public engine::Component {
 public:
     static constexpr std::string_view DROP_TIME_KEY = "DailyRewardTime";
     static constexpr double FIRST_DROP_WAIT_MINUTES = 2;
     static constexpr double CHECK_INTERVAL_SECONDS = 0.5;
+    static constexpr std::string_view STAGE_KEY = "Mode";
+    static constexpr std::string_view GAME_STAGE = "Game";
 
     engine::Ref<DailyRewardDialog> dailyRewardUI;
     engine::Ref<engine::ui::Label> countdownLabel;

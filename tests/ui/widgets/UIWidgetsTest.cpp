@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "core/util/GameSettings.h"
+#include "core/util/PlayerAge.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/BoxCollider.h"
@@ -111,7 +112,7 @@ TEST_F(UIWidgetsTest, WebsiteLinkerIsGoneForPlayersNotOver13AndOpensTheSettingsA
     EXPECT_EQ(engine.Find("Links"), nullptr);
     EXPECT_EQ(youngFrames, 0);
 
-    platform::ArrayPrefs::SetBool(WebsiteLinker::PLAYER_OVER_13_KEY, true);
+    platform::ArrayPrefs::SetBool(PlayerAge::OVER_13_KEY, true);
     WebsiteLinker* links = nullptr;
     Build([&] { links = Create("Links")->AddComponent<WebsiteLinker>(); });
     RunFrames(2);

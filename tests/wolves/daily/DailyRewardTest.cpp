@@ -150,6 +150,7 @@ class DailyRewardTest : public test::UIFixture {
 protected:
     DailyRewardTest() {
         UseTerms(TERMS);
+        platform::Prefs::Plain().SetString(DailyRewardTimer::STAGE_KEY, DailyRewardTimer::GAME_STAGE);
         engine::Prefabs::Register("TestPrize",
                                   [](engine::GameObject* parent) { return Panel(parent, "Prize"); });
         engine::Prefabs::Register("TestDefault",
@@ -224,6 +225,13 @@ protected:
     engine::ui::Grid* grid = nullptr;
     DailyRewardTimer* timer = nullptr;
 };
+
+TEST_F(DailyRewardTest, BeforeTheGameStageADueDropShowsOnlyItsClaimButton) {
+    platform::Prefs::Plain().SetString(DailyRewardTimer::STAGE_KEY, "Tutorial");
+    BuildScene();
+    EXPECT_FALSE(dialog->Showing());
+    EXPECT_TRUE(timer->ClaimButtonShowing());
+}
 
 TEST_F(DailyRewardTest, AFreshInstallShowsTheDialogAndItsFirstClaimPaysTheDropAndDayOne) {
     BuildScene();

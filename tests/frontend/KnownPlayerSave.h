@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "ProcessRun.h"
+
+namespace test {
+
+// The name the known player's save carries, so no boot draws one from the seeded random source.
+inline constexpr const char* KNOWN_PLAYER_NAME = "Alpha Star-Wolf";
+
+// Gives a save in `saveDirectory` that has no stage yet the keys (those it lacks) of a player past the
+// intro story, the first-run wizard and the main tutorial; a save with a stage is left alone. Every
+// run of the game starts so unless it asks for the save as it is: an empty save plays the intro and
+// the wizard first.
+void SeedKnownPlayer(const std::filesystem::path& saveDirectory);
+
+// RunProcess on the save exactly as the command line names it: a new player's, when it is empty.
+ProcessResult RunProcessFromEmptySave(const std::string& commandLine);
+
+}  // namespace test
