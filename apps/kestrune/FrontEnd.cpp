@@ -160,7 +160,7 @@ std::optional<float> ParseNumber(const std::string& word) {
 
 std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
-           "                [--developer] [--settings FILE] [--help]\n"
+           "                [--developer] [--settings FILE] [--online] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -177,6 +177,8 @@ std::string Usage() {
            "  --developer     developer mode for this run (the console and key cheats; never saved)\n"
            "  --settings FILE a settings file whose keys replace those of the shipped one\n"
            "                  (assets/settings.json: the console prefix word, the web addresses)\n"
+           "  --online        play in the room service's rooms (lists, chat, likes) instead of the\n"
+           "                  offline room the game uses without it\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -236,6 +238,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             }
         } else if (arg == "--developer") {
             options.developer = true;
+        } else if (arg == "--online") {
+            options.online = true;
         } else if (arg == "--settings") {
             auto v = value("--settings");
             if (!v) return std::nullopt;

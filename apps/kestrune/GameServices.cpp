@@ -59,6 +59,7 @@ void InstallNotifications(FrontEnd& frontEnd) {
 
 void InstallRoomService(FrontEnd& frontEnd) {
     auto service = std::make_shared<platform::InProcessRoomService>();
+    service->reachable = frontEnd.Settings().online;
     engine::Engine& engine = frontEnd.Engine();
     auto client = std::make_shared<platform::InProcessRoomClient>(
         *service, [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); });

@@ -1,7 +1,7 @@
 #include "app/TransDDOL.h"
 
 #include "app/SceneNames.h"
-#include "app/neighbours/RoomNameUtility.h"
+#include "online/RoomNameUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

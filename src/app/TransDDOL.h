@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/neighbours/RoomType.h"
+#include "online/RoomType.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"

@@ -13,9 +13,7 @@
 #include "app/StateMachine.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/ChooseRoomPanel.h"
 #include "app/neighbours/CutsceneController.h"
-#include "app/neighbours/PhotonConnector.h"
 #include "app/neighbours/StoryBoardState.h"
 #include "core/camera/StationaryLookAtCamera.h"
 #include "core/sound/SoundManager.h"
@@ -30,14 +28,19 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/i18n/Term.h"
 #include "engine/navigation/WorldGeometry.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
+#include "online/ChooseRoomPanel.h"
+#include "online/PhotonConnector.h"
+#include "online/RoomNameUtility.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/rewards/RewardScreenController.h"
 #include "qte/QTEHandlerMain.h"
@@ -47,6 +50,7 @@
 #include "scenes/CreaturePrefabs.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuestScreens.h"
+#include "scenes/RoomObjects.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/StoreObjects.h"
@@ -163,8 +167,16 @@ TransUi BuildTransUi() {
     auto* facts = factsObject->AddComponent<DynamicLocalizedUILabel>();
     Child(loading, "LoadingLabel");
     GameObject* roomPanel = Child(root, "RoomPanel");
-    roomPanel->AddComponent<ChooseRoomPanel>();
-    Child(roomPanel, "RoomList");
+    auto* chooser = roomPanel->AddComponent<ChooseRoomPanel>();
+    GameObject* list = Child(roomPanel, "RoomList");
+    chooser->roomListGrid = list->AddComponent<engine::ui::Grid>();
+    GameObject* input = Child(roomPanel, "RoomNameInput");
+    input->AddComponent<engine::ui::Label>();
+    input->AddComponent<engine::ui::BoxCollider>();
+    chooser->roomNameInput = input->AddComponent<engine::ui::TextInput>();
+    engine::ui::Button* create = ButtonOn(Child(roomPanel, "CreateRoomButton"), engine::i18n::Term("Room_Create"));
+    create->onClick.Add(CallWhileAlive(chooser, &ChooseRoomPanel::CreateRoom));
+    chooser->createRoomButton = create;
     GameObject* home = Child(root, "HomeButton");
     Child(home, "Button");
     return {loading, home, facts};
@@ -413,6 +425,7 @@ void BuildMainScene() {
     BuildParticleManager();
     BuildAnimStateMonitor();
     const MainUi mainUi = BuildMainUi(chests);
+    BuildRoomServices();
     const MainSceneUI& ui = mainUi.screens;
     WireCurrencies(models.supplies, ui);
     const MainWorld world = BuildWorld(ui.manager, models.progressQuests);
@@ -436,13 +449,25 @@ void BuildStartScene() {
 
 }  // namespace
 
+// A row of the room list: the room's name, its players, and the join button.
+GameObject* BuildRoomRow(GameObject* parent) {
+    GameObject* row = Child(parent, ChooseRoomPanel::ROW_TEMPLATE.data());
+    TermLabel(row, "Name", {});
+    TermLabel(row, "Players", {});
+    ButtonOn(Child(row, "JoinButton"), engine::i18n::Term("Room_Join"));
+    return row;
+}
+
 void RegisterGameSceneTemplates() {
     RegisterFadeTemplates();
+    engine::Prefabs::Register(std::string(ChooseRoomPanel::ROW_TEMPLATE), BuildRoomRow);
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
 }
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterSceneTemplates();
+    static RoomNameDisplay roomNames;
+    engine::Service<IRoomNameDisplay>::Register(&roomNames);
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

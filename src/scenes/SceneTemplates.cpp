@@ -8,6 +8,7 @@
 #include "scenes/HabitatScreen.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/RoomObjects.h"
 #include "scenes/TreasureScene.h"
 #include "scenes/WolfPrefabs.h"
 #include "world/TreasureAssets.h"
@@ -36,6 +37,7 @@ void RegisterSceneTemplates() {
     RegisterWolfPickerTemplate();
     RegisterGlossaryTemplates();
     RegisterShopTemplates();
+    RegisterRoomTemplates();
 }
 
 }  // namespace Kestrune

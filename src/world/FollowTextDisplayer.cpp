@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/neighbours/PlayerPhotonProperties.h"
 #include "engine/Engine.h"
+#include "world/IPlayerRoomProperties.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "platform/RoomClient.h"
@@ -75,8 +75,9 @@ UIFollowTarget* FollowTextDisplayer::SpawnNameLabelForWolf(WolfBody& wolf) {
         personality = owned->Personality();
         evolution = owned->evolution();
     } else {
-        personality = PlayerPhotonProperties::GetWolfPersonality(*client, view->OwnerActorNumber());
-        evolution = PlayerPhotonProperties::GetWolfEvolution(*client, view->OwnerActorNumber());
+        const IPlayerRoomProperties& properties = IPlayerRoomProperties::Find();
+        personality = properties.GetWolfPersonality(*client, view->OwnerActorNumber());
+        evolution = properties.GetWolfEvolution(*client, view->OwnerActorNumber());
     }
     const std::string& name = *owner;
     UIFollowTarget* label =

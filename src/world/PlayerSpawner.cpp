@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/neighbours/PlayerPhotonProperties.h"
 #include "core/util/ComponentExtensions.h"
 #include "core/util/IGameStateMachine.h"
 #include "engine/Engine.h"
+#include "world/IPlayerRoomProperties.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -172,8 +172,7 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
     else if (auto* movement = body->GetComponent<AnimalMovement>())
         movement->SetTopSpeed(MovementSpeed::Run);
     // The other players' name labels over this body read its looks from these.
-    PlayerPhotonProperties::UpdateWolfEvolutionProperty(*wolf);
-    PlayerPhotonProperties::UpdateWolfPersonalityProperty(*wolf);
+    IPlayerRoomProperties::Find().SetCurrentWolf(*wolf);
     if (IOversightHub* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
     PlayerSpawned.Raise(body->transform);
 }

@@ -5,7 +5,7 @@
 #include "app/MainSceneGameManager.h"
 #include "app/StateMachine.h"
 #include "app/Trans.h"
-#include "app/neighbours/PhotonConnector.h"
+#include "online/PhotonConnector.h"
 #include "engine/camera/Camera.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIOverlayDisplayer.h"
