@@ -17,6 +17,7 @@
 #include "HuntCommands.h"
 #include "QteCommands.h"
 #include "QuestCommands.h"
+#include "RoomCommands.h"
 #include "RewardCommands.h"
 #include "SteeringCommands.h"
 #include "StoreCommands.h"
@@ -109,6 +110,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
     InstallQuests(frontEnd);
+    InstallRooms(frontEnd);
 }
 
 }  // namespace kestrune_app

@@ -37,7 +37,7 @@ public:
     void LoadMainSceneOffline() override;
     void ChooseMainRoom() override;
     void LoadStartScene();
-    void LoadSceneDirect(std::string_view scene);
+    void LoadSceneDirect(std::string_view scene) override;
     void LoadScene(std::string_view sceneToLoad, std::string_view sceneToChangeTo);
     // Called from "Trans" once a room is joined.
     void LoadFromTrans();

@@ -58,6 +58,10 @@ public:
     RoomView* FindView(int viewId) const;
 
     const std::string& AppVersion() const { return appVersion_; }
+    // Another client of the same service, posting the same way (another player of this process).
+    std::unique_ptr<InProcessRoomClient> MakePeer() const {
+        return service_ ? std::make_unique<InProcessRoomClient>(*service_, post_) : nullptr;
+    }
     // Whether the last leave kept a claim on the room.
     bool LastLeaveWasInactive() const { return lastLeaveInactive_; }
 

@@ -39,6 +39,8 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
 #include "online/ChooseRoomPanel.h"
+#include "online/InactivePlayerHandler.h"
+#include "online/LostConnectionHandler.h"
 #include "online/PhotonConnector.h"
 #include "online/RoomNameUtility.h"
 #include "progression/quests/ProgressQuestController.h"
@@ -62,6 +64,7 @@
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/widgets/InactivityTimer.h"
 #include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIView.h"
@@ -135,6 +138,10 @@ void BuildScriptsDDOL() {
     scripts->SetTag("ScriptsDDOL");
     scripts->AddComponent<TransDDOL>();
     scripts->AddComponent<AndroidBackEventManager>();
+    // The connection guards hear the room, the pause and every scene load from here.
+    scripts->AddComponent<InactivityTimer>();
+    scripts->AddComponent<InactivePlayerHandler>();
+    scripts->AddComponent<LostConnectionHandler>();
     // The sound service's three sources, in order: effects, music, second music.
     for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
     scripts->AddComponent<SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
@@ -438,6 +445,7 @@ void BuildMainScene() {
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     BuildStoreServices(main ? &main->Owner() : nullptr,
                        engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
+    AddStoreKeepOpen();
     BuildGameStates(world, mainUi.quickTime);
 }
 

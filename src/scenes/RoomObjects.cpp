@@ -5,13 +5,48 @@
 #include "engine/Prefabs.h"
 #include "online/Chat.h"
 #include "online/ChatChannel.h"
+#include "online/IBusyActivity.h"
 #include "online/LikesController.h"
 #include "online/PlayerPhotonProperties.h"
 #include "platform/RoomView.h"
+#include "services/store/IAPController.h"
 #include "online/PlayerRoomActivityMonitor.h"
 #include "ui/framework/MenuUI.h"
 
 namespace Kestrune {
+
+namespace {
+
+// The store's purchases as a busy flow of the connection guard: a purchase keeps the room open until it
+// succeeds or fails. (The store and the rooms are of one rank and know nothing of each other.)
+class StoreKeepsRoomOpen final : public engine::Component, public IBusyActivity {
+public:
+    void OnCreate() override {
+        auto* store = Owner().GetComponent<IAPController>();
+        if (!store) return;
+        attempt_ = store->AttemptingPurchase.Subscribe([this] { started_.Raise(); });
+        succeeded_ = store->PurchaseSuccessful.Subscribe([this](const platform::StoreProduct&) { ended_.Raise(); });
+        failed_ = store->PurchaseFailed.Subscribe([this](int) { ended_.Raise(); });
+    }
+    void OnDestroy() override {
+        attempt_.Disconnect();
+        succeeded_.Disconnect();
+        failed_.Disconnect();
+    }
+    engine::Sink<>& ActivityStarted() override { return started_; }
+    engine::Sink<>& ActivityEnded() override { return ended_; }
+
+private:
+    engine::Event<StoreKeepsRoomOpen> started_, ended_;
+    engine::Connection attempt_, succeeded_, failed_;
+};
+
+}  // namespace
+
+void AddStoreKeepOpen() {
+    if (IAPController* store = engine::Engine::Get().FindObjectOfType<IAPController>(true))
+        store->Owner().AddComponent<StoreKeepsRoomOpen>();
+}
 
 void RegisterRoomTemplates() {
     engine::Prefabs::Register(std::string(Chat::CHANNEL_TEMPLATE), [](engine::GameObject* parent) {

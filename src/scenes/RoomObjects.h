@@ -7,5 +7,7 @@ namespace Kestrune {
 void BuildRoomServices();
 // The networked templates the room services make: each player's chat channel.
 void RegisterRoomTemplates();
+// Lets the store's purchases keep the room open (after the store services are built).
+void AddStoreKeepOpen();
 
 }  // namespace Kestrune

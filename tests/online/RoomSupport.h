@@ -9,6 +9,7 @@
 #include "online/IRoomTrip.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
+#include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
 
 namespace test {
@@ -35,7 +36,10 @@ public:
 // An engine whose room client is one player of an in-process service other players can join.
 class RoomFixture : public EngineFixture {
 protected:
-    RoomFixture() { platform::RoomClient::Install(&client); }
+    RoomFixture() {
+        platform::Prefs::ResetInMemory();  // saved bans, allowances and name bans start empty
+        platform::RoomClient::Install(&client);
+    }
     ~RoomFixture() override { platform::RoomClient::Install(nullptr); }
 
     std::unique_ptr<platform::InProcessRoomClient> Peer(const std::string& name) {
