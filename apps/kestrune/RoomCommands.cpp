@@ -22,6 +22,7 @@ namespace {
 
 // Room numbers are handed out one by one as players join; a room of 12 never runs past this many.
 constexpr int MAX_ACTOR_SCAN = 256;
+constexpr const char* PEER_WOLF_TEMPLATE = "WolfCub";
 
 platform::RoomClient* Client() {
     return platform::RoomClient::IsInstalled() ? &platform::RoomClient::Instance() : nullptr;
@@ -165,10 +166,13 @@ void InstallRooms(FrontEnd& frontEnd) {
                 error = name + " is not in the room";
                 return false;
             }
+            // Once in the room, the peer brings a wolf of its own and its chat channel, as a game would.
             int& channel = peers->channels[name];
-            if (channel == 0)
+            if (channel == 0) {
+                peer->Instantiate(PEER_WOLF_TEMPLATE, {2, 0, 2}, {1, 0, 0, 0}, 0);
                 if (auto* made = peer->Instantiate(std::string(Kestrune::Chat::CHANNEL_TEMPLATE), {}, {1, 0, 0, 0}, 0))
                     channel = made->GetComponent<platform::RoomView>()->ViewId();
+            }
             if (args[1] == "say" && args.size() > 2)
                 return peer->SendRpc(channel, "SendChatMessage", platform::RpcTarget::All, {JoinArgs(args, 2)});
             if (args[1] == "like" && args.size() == 2) {

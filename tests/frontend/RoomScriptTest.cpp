@@ -24,7 +24,7 @@ TEST(RoomScriptTest, AnotherPlayerJoinsChatsLikesAndLeavesAndLookShowsTheRoom) {
     KnownPlayer(dir);
     auto script = dir.Write("s.txt",
                             "wait 5\nlook\nchat hello   there\npeer Wolfie join\nwait 1\n"
-                            "peer Wolfie say hi all\npeer Wolfie like\nwait 1\nlook\nchat you whore\n"
+                            "peer Wolfie say hi all\npeer Wolfie like\nwait 1\nlike Wolfie\nwait 1\nlook\nchat you whore\n"
                             "chat hi\npeer Wolfie leave\nwait 1\nlook\n");
     auto result = test::RunProcess(Kestrune(dir, "--seed 4 --developer --online --script " + script));
     const std::string& out = result.output;
@@ -35,6 +35,11 @@ TEST(RoomScriptTest, AnotherPlayerJoinsChatsLikesAndLeavesAndLookShowsTheRoom) {
         << out;
     EXPECT_NE(out.find("chat: Wolfie: hi all\nchat: Wolfie liked your wolf!\n"), std::string::npos) << out;
     EXPECT_NE(out.find("likes 1\n"), std::string::npos) << "the liked wolf counts and publishes it\n" << out;
+    EXPECT_NE(out.find("liked\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("likes left today: 9\nchat: Kiba joined the room\nchat: Kiba: hello there\n"
+                       "chat: Wolfie: hi all\nchat: Wolfie liked your wolf!\nchat: You liked the wolf of Wolfie\n"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("Due to profanity, you have been banned from chatting for 15 minutes"), std::string::npos)
         << out;
     EXPECT_NE(out.find("You are currently banned from chatting for 14m"), std::string::npos) << out;
