@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "core/util/ComponentExtensions.h"
 #include "core/util/IGameStateMachine.h"
@@ -74,7 +75,11 @@ void PlayerSpawner::OnBegin() {
     }
     platform::RoomClient& client = platform::RoomClient::Instance();
     joinedRoom_ = client.JoinedRoom.Subscribe([this] { SpawnPlayersWolf(); });
-    disconnected_ = client.Disconnected.Subscribe([](platform::DisconnectCause cause) {
+    // A connection that never came up plays offline; one lost after it was up (told first as a
+    // connection failure) is the connection guard's to win back or end.
+    connectionLost_ = client.ConnectionFailed.Subscribe([this](platform::DisconnectCause) { lostConnection_ = true; });
+    disconnected_ = client.Disconnected.Subscribe([this](platform::DisconnectCause cause) {
+        if (std::exchange(lostConnection_, false)) return;
         if (ConnectionFailed(cause)) platform::RoomClient::Instance().SetOfflineMode(true);
     });
     // Once every begin step of the scene has run, so the hub has restored the selection.

@@ -46,6 +46,23 @@ TEST(RoomScriptTest, AnotherPlayerJoinsChatsLikesAndLeavesAndLookShowsTheRoom) {
     EXPECT_NE(out.rfind("| online | players 1/12\n"), out.find("| online | players 1/12\n")) << out;
 }
 
+TEST(RoomScriptTest, ALostConnectionRejoinsTheRoomOnceAndTheServersUserLimitGoesOffline) {
+    test::TempDir dir;
+    KnownPlayer(dir);
+    // With a peer staying on, the room outlives the drop and the player takes its place again; the
+    // server's user limit sends the player to the offline main scene without a try.
+    auto script = dir.Write("s.txt",
+                            "wait 5\npeer Wolfie join\nwait 1\npeer Wolfie say hi\nwait 1\n"
+                            "dropconnection timeout\nwait 1\nlook\n"
+                            "dropconnection limit\nwait 6\nlook\nlog 400\n");
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --developer --online --script " + script));
+    const std::string& out = result.output;
+    EXPECT_NE(out.find("The room connection was lost; rejoining the room"), std::string::npos) << out;
+    const auto rejoined = out.find("| online | players 2/12\n  player 1 'Kiba' (you)");
+    EXPECT_NE(rejoined, std::string::npos) << out;
+    EXPECT_NE(out.find("| offline | players 1/12\n", rejoined), std::string::npos) << out;
+}
+
 TEST(RoomScriptTest, WithoutOnlineTheGamePlaysInTheOfflineRoomAndPeersCannotCome) {
     test::TempDir dir;
     KnownPlayer(dir);
