@@ -3,6 +3,8 @@
 #include "RoomSupport.h"
 #include "online/PlayerPhotonProperties.h"
 #include "wolves/levels/PlayerXpBank.h"
+#include "app/OversightModel.h"
+#include "scenes/WolfPrefabs.h"
 
 namespace {
 
@@ -45,6 +47,25 @@ TEST_F(PlayerPhotonPropertiesTest, ASilentPlayerReadsTheDefaultsAndAPeersValuesA
     peer->SetLocalPlayerProperty(PlayerPhotonProperties::WOLF_EVOLUTION_KEY, std::string("3"));
     EXPECT_EQ(properties.GetWolfEvolution(client, other), 0);
     EXPECT_TRUE(log.HasSubstring("is not a whole number"));
+}
+
+TEST_F(PlayerPhotonPropertiesTest, TheLevelIsPublishedAtTheStartAndAgainAtOnceOnALevelUp) {
+    client.ConnectUsingSettings("2.4");
+    RunFrames(1);
+    client.CreateRoom("MAIN 000001 Den", {12});
+    RunFrames(1);
+    Kestrune::OversightModel* hub = nullptr;
+    Build([&] {
+        hub = Create("Oversight")->AddComponent<Kestrune::OversightModel>();
+        Kestrune::BuildWolfServices();
+        Create("Room")->AddComponent<PlayerPhotonProperties>();
+    });
+    RunFrames(1);
+    ASSERT_TRUE(hub->GetPlayerXpBank());
+    const int me = client.LocalActorNumber();
+    EXPECT_EQ(PlayerPhotonProperties::GetPlayerLevel(client, me), hub->GetPlayerXpBank()->PlayerLevel());
+    hub->GetPlayerXpBank()->AnnouncePlayerLevel(7);
+    EXPECT_EQ(PlayerPhotonProperties::GetPlayerLevel(client, me), 7);
 }
 
 }  // namespace
