@@ -41,7 +41,7 @@ struct MainScene {
     MainScene() {
         engine::Random::Shared().Seed(40);
         platform::Prefs::ResetInMemory();
-        engine::Service<platform::DeviceClock>::Register(&clock);
+        engine::Service<const platform::DeviceClock>::Register(&clock);
         engine::Service<platform::LocalNotifications>::Register(&notifications);
         engine::Service<platform::RoomClient>::Register(&client);
         engine::AudioClipLibrary::Shared().LoadShippedClips();
@@ -54,7 +54,7 @@ struct MainScene {
     ~MainScene() {
         engine::Service<platform::RoomClient>::Reset();
         engine::Service<platform::LocalNotifications>::Reset();
-        engine::Service<platform::DeviceClock>::Reset();
+        engine::Service<const platform::DeviceClock>::Reset();
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) engine.Step(kFrame);

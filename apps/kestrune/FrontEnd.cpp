@@ -161,7 +161,7 @@ std::optional<float> ParseNumber(const std::string& word) {
 
 std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
-           "                [--developer] [--settings FILE] [--remote-config FILE] [--help]\n"
+           "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -181,6 +181,8 @@ std::string Usage() {
            "  --remote-config FILE\n"
            "                  the remote configuration published for this run, a JSON object of keys\n"
            "                  (e.g. {\"AdMobEnabled_bool\": true}); without it every switch is off\n"
+           "  --online        play in the room service's rooms (lists, chat, likes) instead of the\n"
+           "                  offline room the game uses without it\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -240,6 +242,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             }
         } else if (arg == "--developer") {
             options.developer = true;
+        } else if (arg == "--online") {
+            options.online = true;
         } else if (arg == "--settings") {
             auto v = value("--settings");
             if (!v) return std::nullopt;

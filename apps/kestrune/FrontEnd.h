@@ -25,6 +25,9 @@ struct Options {
     std::optional<platform::DateTime> clock;
     // --developer: the console, the key cheats and the debug aids; never saved.
     bool developer = false;
+    // --online: the room service is reachable, so rooms are joined online; without it every trip
+    // ends in the offline room.
+    bool online = false;
     // --settings: a developer's settings file, whose keys go on top of the shipped assets/settings.json.
     std::optional<std::string> settingsFile;
     // --remote-config: the JSON file whose fields are the published remote configuration (none: nothing

@@ -20,6 +20,7 @@
 #include "QteCommands.h"
 #include "QuestCommands.h"
 #include "RewardCommands.h"
+#include "RoomCommands.h"
 #include "SocialCommands.h"
 #include "SteeringCommands.h"
 #include "StoreCommands.h"
@@ -120,6 +121,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallSteering(frontEnd);
     InstallBackKey(frontEnd);
     InstallQuests(frontEnd);
+    InstallRooms(frontEnd);
 }
 
 }  // namespace kestrune_app

@@ -1,6 +1,7 @@
 #include "GameServices.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -58,10 +59,33 @@ void InstallNotifications(FrontEnd& frontEnd) {
 
 void InstallRoomService(FrontEnd& frontEnd) {
     auto service = std::make_shared<platform::InProcessRoomService>();
+    service->reachable = frontEnd.Settings().online;
     engine::Engine& engine = frontEnd.Engine();
     auto client = std::make_shared<platform::InProcessRoomClient>(
         *service, [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); });
     engine::Service<platform::RoomClient>::Register(client.get());
+    // Developer mode: the service drops this game's connection, as a network that fails or a server
+    // that throws the player out would.
+    frontEnd.AddCommand("dropconnection", "dropconnection timeout|limit|logic",
+                        "developer mode: the room service drops this game (a lost connection, its user "
+                        "limit 1042, its own logic 1043)",
+                        [&frontEnd, raw = service.get(), mine = client.get()](const FrontEnd::Args& args,
+                                                                              std::string& error) {
+                            static const std::map<std::string, platform::DisconnectCause> causes = {
+                                {"timeout", platform::DisconnectCause::ServerTimeout},
+                                {"limit", platform::DisconnectCause::DisconnectByServerUserLimit},
+                                {"logic", platform::DisconnectCause::DisconnectByServerLogic},
+                            };
+                            const auto cause = args.size() == 1 ? causes.find(args[0]) : causes.end();
+                            if (!frontEnd.Settings().developer || cause == causes.end()) {
+                                error = frontEnd.Settings().developer
+                                            ? "dropconnection timeout|limit|logic"
+                                            : "dropconnection is for developer mode";
+                                return false;
+                            }
+                            raw->Drop(*mine, cause->second);
+                            return true;
+                        });
     frontEnd.AddShutdownStep([service, client]() mutable {
         engine::Service<platform::RoomClient>::Reset();
         client.reset();

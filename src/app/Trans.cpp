@@ -2,14 +2,14 @@
 
 #include "app/RandomFacts.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/ChooseRoomPanel.h"
-#include "app/neighbours/PhotonConnector.h"
 #include "core/util/SettingsController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/camera/Camera.h"
+#include "online/ChooseRoomPanel.h"
+#include "online/PhotonConnector.h"
 #include "ui/framework/UIFramework.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/bodies/CharModelDataKey.h"
@@ -93,6 +93,31 @@ void Trans::SpawnDisplayWolf() {
         spawner->SpawnDisplayWolf(key, spawnPoint.Get(), engine::Vector3(0), engine::math::Identity());
     if (!body) return;
     if (auto* stationary = body->Owner().GetComponent<HorseStationaryAnimator>()) stationary->SpawnJump();
+}
+
+bool Trans::OfflineScene() const {
+    const TransDDOL* loader = transDDOL.Get();
+    return loader && loader->OfflineScene;
+}
+
+bool Trans::ShowRoomList() const {
+    const TransDDOL* loader = transDDOL.Get();
+    return loader && loader->ShowRoomList;
+}
+
+bool Trans::LookingForSoloRoom() const {
+    const TransDDOL* loader = transDDOL.Get();
+    return loader && loader->lookingForSoloRoom;
+}
+
+RoomType Trans::RoomTypeToJoin() const {
+    const TransDDOL* loader = transDDOL.Get();
+    return loader ? loader->RoomTypeToJoin() : RoomType::MAIN;
+}
+
+std::optional<platform::RoomInfo> Trans::PreviousRoom() const {
+    const TransDDOL* loader = transDDOL.Get();
+    return loader ? loader->PreviousRoom : std::nullopt;
 }
 
 void Trans::LoadNextScene() {

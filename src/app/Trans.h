@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "online/IRoomTrip.h"
 #include "platform/RoomInfo.h"
 
 namespace Kestrune {
@@ -17,18 +18,24 @@ class WolfSpawner;
 
 // The loading scene: starts the room connection, shows a random fact while the player waits, shows the
 // room list when the player asked to choose a room, and hands over to the loader once a room is joined.
-class Trans : public engine::Component {
+class Trans : public engine::Component, public IRoomTrip {
 public:
     static constexpr int DISPLAY_WOLF_LEVEL = 30;
 
     void OnCreate() override;
     void OnBegin() override;
 
+    // The trip as the loader asked for it.
+    bool OfflineScene() const override;
+    bool ShowRoomList() const override;
+    bool LookingForSoloRoom() const override;
+    RoomType RoomTypeToJoin() const override;
+    std::optional<platform::RoomInfo> PreviousRoom() const override;
     // Called by the room connector once a room is joined.
-    void LoadNextScene();
-    void UpdateRoomList(const std::vector<platform::RoomInfo>& rooms);
+    void LoadNextScene() override;
+    void UpdateRoomList(const std::vector<platform::RoomInfo>& rooms) override;
     void ShowRoomPanel();
-    void HideRoomPanel();
+    void HideRoomPanel() override;
     void ToggleHomeButton(bool enabled);
     void LoadHomeScene();
     // Display-wolf looks are left as they come.

@@ -1,13 +1,13 @@
 #include "app/TransDDOL.h"
 
 #include "app/SceneNames.h"
-#include "app/neighbours/RoomNameUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/TweenAlpha.h"
+#include "online/RoomNameUtility.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/RoomClient.h"
 

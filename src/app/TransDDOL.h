@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/neighbours/RoomType.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "online/RoomType.h"
 #include "platform/RoomInfo.h"
 #include "ui/ports/ISceneLoader.h"
 
@@ -37,7 +37,7 @@ public:
     void LoadMainSceneOffline() override;
     void ChooseMainRoom() override;
     void LoadStartScene();
-    void LoadSceneDirect(std::string_view scene);
+    void LoadSceneDirect(std::string_view scene) override;
     void LoadScene(std::string_view sceneToLoad, std::string_view sceneToChangeTo);
     // Called from "Trans" once a room is joined.
     void LoadFromTrans();

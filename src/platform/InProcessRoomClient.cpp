@@ -75,10 +75,42 @@ bool InProcessRoomClient::ConnectUsingSettings(std::string_view appVersion) {
     return true;
 }
 
+void InProcessRoomClient::Dropped(DisconnectCause cause) {
+    if (!connected_) return;
+    if (room_ && service_) service_->Leave(*this, *room_, true);
+    room_.reset();
+    DropAllCopies();
+    heldMessages_.clear();
+    connected_ = false;
+    inLobby_ = false;
+    roomList_.clear();
+    Later([this, cause] {
+        Tell(ConnectionFailed, cause);
+        Tell(Disconnected, cause);
+    });
+}
+
+bool InProcessRoomClient::ReconnectAndRejoin() {
+    if (connected_ || offline_ || !lastRoom_) return false;
+    if (!service_ || !service_->reachable) {
+        Later([this] { Tell(Disconnected, DisconnectCause::ServerUnreachable); });
+        return true;
+    }
+    connected_ = true;
+    const std::string name = *lastRoom_;
+    std::string failure = service_->Join(*this, name);
+    if (failure.empty())
+        Later([this] { Tell(JoinedRoom); });
+    else
+        Later([this, failure] { Tell(JoinRoomFailed, failure); });
+    return true;
+}
+
 void InProcessRoomClient::Disconnect() {
     if (!connected_) return;
     if (room_ && service_) service_->Leave(*this, *room_, false);
     room_.reset();
+    lastRoom_.reset();
     DropAllCopies();
     connected_ = false;
     inLobby_ = false;
@@ -110,10 +142,12 @@ bool InProcessRoomClient::CreateRoom(std::string_view name, const RoomOptions& o
     if (!connected_ || !service_) return false;
     inLobby_ = false;
     std::string failure = service_->Create(*this, std::string(name), options);
-    if (failure.empty())
+    if (failure.empty()) {
+        lastRoom_ = room_;
         Later([this] { Tell(JoinedRoom); });
-    else
+    } else {
         Later([this, failure] { Tell(CreateRoomFailed, failure); });
+    }
     return true;
 }
 
@@ -123,16 +157,19 @@ bool InProcessRoomClient::JoinRoom(std::string_view name) {
     if (!connected_ || !service_) return false;
     inLobby_ = false;
     std::string failure = service_->Join(*this, std::string(name));
-    if (failure.empty())
+    if (failure.empty()) {
+        lastRoom_ = room_;
         Later([this] { Tell(JoinedRoom); });
-    else
+    } else {
         Later([this, failure] { Tell(JoinRoomFailed, failure); });
+    }
     return true;
 }
 
 bool InProcessRoomClient::LeaveRoom(bool becomeInactive) {
     if (!room_) return false;
     lastLeaveInactive_ = becomeInactive;
+    if (!becomeInactive) lastRoom_.reset();
     if (offline_)
         offlineRoom_.reset();
     else if (service_)

@@ -52,10 +52,16 @@ public:
                                     const engine::Quaternion& rotation, int group) override;
     bool Destroy(engine::GameObject* object) override;
     bool SendRpc(int viewId, std::string_view method, RpcTarget target, std::vector<RpcValue> args) override;
+    bool SendRpcTo(int viewId, std::string_view method, int actorNumber, std::vector<RpcValue> args) override;
+    bool ReconnectAndRejoin() override;
     // This client's copy of a networked object, or null.
     RoomView* FindView(int viewId) const;
 
     const std::string& AppVersion() const { return appVersion_; }
+    // Another client of the same service, posting the same way (another player of this process).
+    std::unique_ptr<InProcessRoomClient> MakePeer() const {
+        return service_ ? std::make_unique<InProcessRoomClient>(*service_, post_) : nullptr;
+    }
     // Whether the last leave kept a claim on the room.
     bool LastLeaveWasInactive() const { return lastLeaveInactive_; }
 
@@ -67,6 +73,8 @@ private:
     void Deliver(std::function<void()> message);
     void ServiceRoomsChanged();
     void ServiceGone();
+    // The service dropped this client's connection (InProcessRoomService::Drop).
+    void Dropped(DisconnectCause cause);
     // Networked objects (InProcessRoomNetwork.cpp).
     RoomView* MakeCopy(int viewId, int owner, const std::string& templateName,
                        const engine::Vector3& position, const engine::Quaternion& rotation);
@@ -87,6 +95,7 @@ private:
     bool messagesRunning_ = true;
     bool lastLeaveInactive_ = false;
     std::optional<std::string> room_;      // name of the room the client is in
+    std::optional<std::string> lastRoom_;  // the room a lost connection may rejoin
     std::optional<RoomInfo> offlineRoom_;  // the one local room of offline mode
     std::vector<RoomInfo> roomList_;
     std::vector<std::function<void()>> heldMessages_;

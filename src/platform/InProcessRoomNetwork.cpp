@@ -108,6 +108,28 @@ bool InProcessRoomClient::SendRpc(int viewId, std::string_view method, RpcTarget
     return true;
 }
 
+bool InProcessRoomClient::SendRpcTo(int viewId, std::string_view method, int actorNumber,
+                                    std::vector<RpcValue> args) {
+    RoomView* view = FindView(viewId);
+    if (!room_ || !view) {
+        engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
+                           " that this client does not hold");
+        return false;
+    }
+    const RpcCall call{std::string(method), std::move(args), actor_};
+    if (actorNumber == actor_) {
+        view->Receive(call);
+        return true;
+    }
+    if (offline_ || !service_ || !service_->MemberOf(*this, actorNumber)) {
+        engine::Log::Error("Remote call '" + std::string(method) + "' to player " +
+                           std::to_string(actorNumber) + ", who is not in the room");
+        return false;
+    }
+    service_->RpcTo(*this, viewId, call, actorNumber);
+    return true;
+}
+
 void InProcessRoomClient::ReceiveRpc(int viewId, const RpcCall& call) {
     if (RoomView* view = FindView(viewId)) view->Receive(call);
 }
@@ -164,6 +186,11 @@ void InProcessRoomService::Rpc(InProcessRoomClient& client, int viewId, const Rp
     for (const auto& m : room->members)
         if (m.active && m.client != &client)
             m.client->Deliver([c = m.client, viewId, call] { c->ReceiveRpc(viewId, call); });
+}
+
+void InProcessRoomService::RpcTo(InProcessRoomClient& client, int viewId, const RpcCall& call, int actor) {
+    if (const Member* m = MemberOf(client, actor))
+        m->client->Deliver([c = m->client, viewId, call] { c->ReceiveRpc(viewId, call); });
 }
 
 void InProcessRoomService::DestroyView(InProcessRoomClient& client, int viewId) {

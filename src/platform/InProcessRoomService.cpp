@@ -16,6 +16,15 @@ InProcessRoomService::~InProcessRoomService() {
     for (auto* client : clients_) client->ServiceGone();
 }
 
+void InProcessRoomService::DropAll(DisconnectCause cause) {
+    const auto clients = clients_;  // a drop changes the rooms, not the client list
+    for (auto* client : clients) Drop(*client, cause);
+}
+
+void InProcessRoomService::Drop(InProcessRoomClient& client, DisconnectCause cause) {
+    client.Dropped(cause);
+}
+
 void InProcessRoomService::Detach(InProcessRoomClient* client) {
     std::erase(clients_, client);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "platform/DisconnectCause.h"
 #include "platform/RoomInfo.h"
 #include "platform/RoomOptions.h"
 #include "platform/RpcTarget.h"
@@ -28,6 +29,10 @@ public:
     bool reachable = true;
 
     std::vector<RoomInfo> Rooms(std::string_view appVersion) const;
+    // Drops every connected client with that cause, as a server that stops or throws players out
+    // would: each keeps its claim on its room, hears ConnectionFailed, then Disconnected.
+    void DropAll(platform::DisconnectCause cause);
+    void Drop(InProcessRoomClient& client, platform::DisconnectCause cause);
 
 private:
     friend class InProcessRoomClient;
@@ -76,6 +81,7 @@ private:
     int Instantiate(InProcessRoomClient& client, const std::string& templateName,
                     const engine::Vector3& position, const engine::Quaternion& rotation);
     void Rpc(InProcessRoomClient& client, int viewId, const RpcCall& call, RpcTarget target);
+    void RpcTo(InProcessRoomClient& client, int viewId, const RpcCall& call, int actor);
     void DestroyView(InProcessRoomClient& client, int viewId);
     void ReplayBuffer(const Room& room, InProcessRoomClient& joiner);
     void DropActor(Room& room, int actor);

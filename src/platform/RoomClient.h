@@ -73,6 +73,15 @@ public:
     // A call on the object with that view id, sent with this player as the sender.
     virtual bool SendRpc(int viewId, std::string_view method, RpcTarget target,
                          std::vector<RpcValue> args) = 0;
+    // A call on the object with that view id for one player of the room only (this player included);
+    // false (logged) when no such player is in the room. Never buffered.
+    virtual bool SendRpcTo(int viewId, std::string_view method, int actorNumber,
+                           std::vector<RpcValue> args) = 0;
+
+    // After a lost connection: connect again and take back this player's place in the room it was in.
+    // False when there is nothing to rejoin (never in a room, left it for good, connected, offline);
+    // otherwise JoinedRoom, JoinRoomFailed or Disconnected follows.
+    virtual bool ReconnectAndRejoin() = 0;
 
     engine::Event<RoomClient> ConnectedToServer;
     engine::Event<RoomClient> JoinedLobby;
@@ -81,6 +90,8 @@ public:
     engine::Event<RoomClient, const std::string&> CreateRoomFailed;
     engine::Event<RoomClient, const std::string&> JoinRoomFailed;
     engine::Event<RoomClient> LeftRoom;
+    // An established connection was lost, with why; Disconnected with the same cause follows.
+    engine::Event<RoomClient, DisconnectCause> ConnectionFailed;
     engine::Event<RoomClient, DisconnectCause> Disconnected;
     engine::Event<RoomClient, const std::string&> PlayerEnteredRoom;  // the other player's name
     engine::Event<RoomClient, const std::string&> PlayerLeftRoom;

@@ -30,6 +30,15 @@ bool RoomView::Rpc(std::string_view method, RpcTarget target, std::vector<RpcVal
     return client_->SendRpc(viewId_, method, target, std::move(args));
 }
 
+bool RoomView::RpcTo(std::string_view method, int actorNumber, std::vector<RpcValue> args) {
+    if (!client_) {
+        engine::Log::Error("Remote call '" + std::string(method) + "' from '" + Owner().Name() +
+                           "', which no room client holds");
+        return false;
+    }
+    return client_->SendRpcTo(viewId_, method, actorNumber, std::move(args));
+}
+
 void RoomView::Receive(const RpcCall& call) {
     const auto it = handlers_.find(call.method);
     if (it == handlers_.end() || (it->second.owned && !it->second.owner)) {

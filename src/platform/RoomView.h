@@ -30,6 +30,8 @@ public:
     void RegisterRpc(std::string method, RpcHandler handler, engine::Component* owner = nullptr);
     // Sends through the client that holds this copy; false (logged) when it cannot.
     bool Rpc(std::string_view method, RpcTarget target, std::vector<RpcValue> args);
+    // The same call for one player of the room only.
+    bool RpcTo(std::string_view method, int actorNumber, std::vector<RpcValue> args);
 
     // Called by the room client with a call that arrived for this view. A method with no handler
     // is logged and dropped.

@@ -14,8 +14,6 @@
 #include "app/StoryBoardState.h"
 #include "app/Trans.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/ChooseRoomPanel.h"
-#include "app/neighbours/PhotonConnector.h"
 #include "core/camera/StationaryLookAtCamera.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeSpeedup.h"
@@ -29,14 +27,21 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/i18n/Term.h"
 #include "engine/navigation/WorldGeometry.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenAlpha.h"
+#include "online/ChooseRoomPanel.h"
+#include "online/InactivePlayerHandler.h"
+#include "online/LostConnectionHandler.h"
+#include "online/PhotonConnector.h"
+#include "online/RoomNameUtility.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/rewards/RewardScreenController.h"
 #include "qte/QTEHandlerMain.h"
@@ -49,6 +54,7 @@
 #include "scenes/MainSceneScreens.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/RoomObjects.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/SocialObjects.h"
 #include "scenes/StartScene.h"
@@ -73,6 +79,7 @@
 #include "ui/widgets/BarDisplay.h"
 #include "ui/widgets/CountdownTimerUI.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/InactivityTimer.h"
 #include "ui/widgets/MultipleButtonPressDetector.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/EnergyRefillPopup.h"
@@ -140,6 +147,10 @@ void BuildScriptsDDOL() {
     scripts->SetTag("ScriptsDDOL");
     scripts->AddComponent<TransDDOL>();
     scripts->AddComponent<AndroidBackEventManager>();
+    // The connection guards hear the room, the pause and every scene load from here.
+    scripts->AddComponent<InactivityTimer>();
+    scripts->AddComponent<InactivePlayerHandler>();
+    scripts->AddComponent<LostConnectionHandler>();
     // The sound service's three sources, in order: effects, music, second music.
     for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
     scripts->AddComponent<SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
@@ -181,8 +192,17 @@ TransUi BuildTransUi() {
     auto* facts = factsObject->AddComponent<DynamicLocalizedUILabel>();
     Child(loading, "LoadingLabel");
     GameObject* roomPanel = Child(root, "RoomPanel");
-    roomPanel->AddComponent<ChooseRoomPanel>();
-    Child(roomPanel, "RoomList");
+    auto* chooser = roomPanel->AddComponent<ChooseRoomPanel>();
+    GameObject* list = Child(roomPanel, "RoomList");
+    chooser->roomListGrid = list->AddComponent<engine::ui::Grid>();
+    GameObject* input = Child(roomPanel, "RoomNameInput");
+    input->AddComponent<engine::ui::Label>();
+    input->AddComponent<engine::ui::BoxCollider>();
+    chooser->roomNameInput = input->AddComponent<engine::ui::TextInput>();
+    engine::ui::Button* create =
+        ButtonOn(Child(roomPanel, "CreateRoomButton"), engine::i18n::Term("Room_Create"));
+    create->onClick.Add(CallWhileAlive(chooser, &ChooseRoomPanel::CreateRoom));
+    chooser->createRoomButton = create;
     GameObject* home = Child(root, "HomeButton");
     Child(home, "Button");
     return {loading, home, facts};
@@ -444,6 +464,7 @@ void BuildMainScene() {
     BuildParticleManager();
     BuildAnimStateMonitor();
     const MainUi mainUi = BuildMainUi(chests);
+    BuildRoomServices();
     const MainSceneUI& ui = mainUi.screens;
     WireCurrencies(models.supplies, ui);
     const MainWorld world = BuildWorld(ui.manager, models.progressQuests);
@@ -460,6 +481,7 @@ void BuildMainScene() {
     store.currencyBarButtons = ui.currencyBar;
     store.currencyBar = {ui.goldParent, ui.gemsParent, ui.foodParent};
     BuildStoreServices(store, engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
+    AddStoreKeepOpen();
     BuildSocialServices(engine::Engine::Get().FindWithTag("UI Root"));
     StoryBoardState* story = BuildGameStates(world, mainUi.quickTime);
     // Last: the tutorial's frames refer to the screens, the world and the game states.
@@ -471,13 +493,25 @@ void BuildMainScene() {
 
 }  // namespace
 
+// A row of the room list: the room's name, its players, and the join button.
+GameObject* BuildRoomRow(GameObject* parent) {
+    GameObject* row = Child(parent, ChooseRoomPanel::ROW_TEMPLATE.data());
+    TermLabel(row, "Name", {});
+    TermLabel(row, "Players", {});
+    ButtonOn(Child(row, "JoinButton"), engine::i18n::Term("Room_Join"));
+    return row;
+}
+
 void RegisterGameSceneTemplates() {
     RegisterFadeTemplates();
+    engine::Prefabs::Register(std::string(ChooseRoomPanel::ROW_TEMPLATE), BuildRoomRow);
     engine::Prefabs::Register("EnergyRefillPopup", BuildEnergyRefillPopup);
 }
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterSceneTemplates();
+    static RoomNameDisplay roomNames;
+    engine::Service<IRoomNameDisplay>::Register(&roomNames);
     engine.RegisterScene("Init", BuildInitScene);
     engine.RegisterScene("Trans", BuildTransScene);
     engine.RegisterScene(SceneNames::MAIN_SCENE, BuildMainScene);

@@ -8,6 +8,7 @@
 #include "scenes/HabitatScreen.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
+#include "scenes/RoomObjects.h"
 #include "scenes/SocialObjects.h"
 #include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
@@ -42,6 +43,7 @@ void RegisterSceneTemplates() {
     RegisterTutorialTemplates();
     RegisterSocialTemplates();
     RegisterStoreTemplates();
+    RegisterRoomTemplates();
 }
 
 }  // namespace Kestrune

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/HuntState.h"
-#include "battle/BattleAI.h"
-#include "battle/BattleOverlayManager.h"
 #include "app/MainSceneEventController.h"
 #include "app/OversightModel.h"
+#include "battle/BattleAI.h"
+#include "battle/BattleOverlayManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -48,9 +48,9 @@
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIParentToggler.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "wolves/daily/DailyRewardTimer.h"
 #include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
-#include "wolves/daily/DailyRewardTimer.h"
 
 namespace Kestrune {
 

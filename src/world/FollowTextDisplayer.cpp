@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/neighbours/PlayerPhotonProperties.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
@@ -18,6 +17,7 @@
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "world/FollowTextGenerator.h"
+#include "world/IPlayerRoomProperties.h"
 #include "world/PlayerSpawner.h"
 
 namespace Kestrune {
@@ -81,8 +81,9 @@ UIFollowTarget* FollowTextDisplayer::SpawnNameLabelForWolf(WolfBody& wolf) {
         personality = owned->Personality();
         evolution = owned->evolution();
     } else {
-        personality = PlayerPhotonProperties::GetWolfPersonality(*client, view->OwnerActorNumber());
-        evolution = PlayerPhotonProperties::GetWolfEvolution(*client, view->OwnerActorNumber());
+        const IPlayerRoomProperties& properties = IPlayerRoomProperties::Find();
+        personality = properties.GetWolfPersonality(*client, view->OwnerActorNumber());
+        evolution = properties.GetWolfEvolution(*client, view->OwnerActorNumber());
     }
     const std::string& name = *owner;
     UIFollowTarget* label =

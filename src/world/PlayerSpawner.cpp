@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
-#include "app/neighbours/PlayerPhotonProperties.h"
 #include "core/util/ComponentExtensions.h"
 #include "core/util/IGameStateMachine.h"
 #include "engine/Engine.h"
@@ -19,6 +19,7 @@
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"
 #include "world/HorseAnimatorUIParent.h"
+#include "world/IPlayerRoomProperties.h"
 #include "world/MainViewNavigator.h"
 
 namespace Kestrune {
@@ -74,7 +75,12 @@ void PlayerSpawner::OnBegin() {
     }
     platform::RoomClient& client = platform::RoomClient::Instance();
     joinedRoom_ = client.JoinedRoom.Subscribe([this] { SpawnPlayersWolf(); });
-    disconnected_ = client.Disconnected.Subscribe([](platform::DisconnectCause cause) {
+    // A connection that never came up plays offline; one lost after it was up (told first as a
+    // connection failure) is the connection guard's to win back or end.
+    connectionLost_ =
+        client.ConnectionFailed.Subscribe([this](platform::DisconnectCause) { lostConnection_ = true; });
+    disconnected_ = client.Disconnected.Subscribe([this](platform::DisconnectCause cause) {
+        if (std::exchange(lostConnection_, false)) return;
         if (ConnectionFailed(cause)) platform::RoomClient::Instance().SetOfflineMode(true);
     });
     // Once every begin step of the scene has run, so the hub has restored the selection.
@@ -172,8 +178,7 @@ void PlayerSpawner::SpawnWolf(const CharEntityID& id, const engine::Vector3& pos
     else if (auto* movement = body->GetComponent<AnimalMovement>())
         movement->SetTopSpeed(MovementSpeed::Run);
     // The other players' name labels over this body read its looks from these.
-    PlayerPhotonProperties::UpdateWolfEvolutionProperty(*wolf);
-    PlayerPhotonProperties::UpdateWolfPersonalityProperty(*wolf);
+    IPlayerRoomProperties::Find().SetCurrentWolf(*wolf);
     if (IOversightHub* hub = oversightModel.Get()) hub->SetCurrentWolfTransform(body);
     PlayerSpawned.Raise(body->transform);
 }

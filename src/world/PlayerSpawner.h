@@ -65,6 +65,8 @@ private:
     engine::Ref<HorseAnimatorUIParent> animatorUI;
     engine::Connection joinedRoom_;
     engine::Connection disconnected_;
+    engine::Connection connectionLost_;
+    bool lostConnection_ = false;
     engine::Connection grewUp_;
     bool rebuildPending = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "BootFixture.h"
 #include "app/StartGUICallerScript.h"
@@ -26,6 +27,7 @@ struct RecordingLoader : Kestrune::ISceneLoader {
     void ChooseMainRoom() override {}
     void SwitchOfflinePreference() override {}
     bool PlaysOffline() const override { return false; }
+    void LoadSceneDirect(std::string_view) override {}
     int mainLoads = 0;
 };
 

@@ -5,10 +5,10 @@
 #include "BootFixture.h"
 #include "app/RandomFacts.h"
 #include "app/Trans.h"
-#include "app/neighbours/ChooseRoomPanel.h"
 #include "engine/camera/Camera.h"
 #include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
+#include "online/ChooseRoomPanel.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace {
@@ -53,12 +53,12 @@ TEST_F(TransTest, RoomListIsShownOnlyWhenThePlayerAskedForIt) {
     auto* panel = engine.FindObjectOfType<ChooseRoomPanel>(true);
     const std::vector<platform::RoomInfo> rooms{{"MAIN 123456 Den", 3, 12}};
     trans->UpdateRoomList(rooms);
-    EXPECT_TRUE(panel->shownRooms.empty());
+    EXPECT_TRUE(panel->ShownRooms().empty());
     EXPECT_FALSE(trans->showingRoomsPanel);
 
     Loader()->ShowRoomList = true;
     trans->UpdateRoomList(rooms);
-    EXPECT_EQ(panel->shownRooms, rooms);
+    EXPECT_EQ(panel->ShownRooms(), rooms);
     EXPECT_TRUE(trans->showingRoomsPanel);
     EXPECT_TRUE(panel->Owner().ActiveSelf());
     trans->HideRoomPanel();

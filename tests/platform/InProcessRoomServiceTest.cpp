@@ -234,3 +234,63 @@ TEST_F(InProcessRoomServiceTest, TheOfflineRoomKnowsOnlyTheLocalPlayer) {
               platform::RpcValue(3));
     EXPECT_EQ(client.PlayerName(client.LocalActorNumber() + 1), std::nullopt);
 }
+
+namespace {
+
+TEST_F(InProcessRoomServiceTest, ADroppedPlayerHearsTheFailureFirstAndRejoinsItsPlace) {
+    auto a = Player("Alpha");
+    auto b = Player("Beta");
+    a->CreateRoom("Den", RoomOptions{2});
+    b->JoinRoom("Den");
+    Pump();
+    const int number = b->LocalActorNumber();
+    std::vector<std::string> heard;
+    auto failed = b->ConnectionFailed.Subscribe(
+        [&](platform::DisconnectCause c) { heard.push_back("failed " + std::to_string(int(c))); });
+    auto gone = b->Disconnected.Subscribe(
+        [&](platform::DisconnectCause c) { heard.push_back("disconnected " + std::to_string(int(c))); });
+    auto joined = b->JoinedRoom.Subscribe([&] { heard.push_back("joined"); });
+
+    service.Drop(*b, platform::DisconnectCause::ServerTimeout);
+    Pump();
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed 4", "disconnected 4"}));
+    EXPECT_FALSE(b->IsConnected());
+    EXPECT_EQ(a->CurrentRoom()->playerCount, 1);
+
+    ASSERT_TRUE(b->ReconnectAndRejoin());
+    Pump();
+    EXPECT_EQ(heard.back(), "joined");
+    EXPECT_EQ(b->CurrentRoom()->name, "Den");
+    EXPECT_EQ(b->LocalActorNumber(), number);
+    EXPECT_FALSE(b->ReconnectAndRejoin());  // connected: nothing to win back
+}
+
+TEST_F(InProcessRoomServiceTest, ServerCausesKeepTheirNumbersAndOnlyALostRoomIsRejoined) {
+    EXPECT_EQ(static_cast<int>(platform::DisconnectCause::DisconnectByServerUserLimit), 1042);
+    EXPECT_EQ(static_cast<int>(platform::DisconnectCause::DisconnectByServerLogic), 1043);
+    auto a = Player("Alpha");
+    EXPECT_FALSE(a->ReconnectAndRejoin());  // never in a room
+    a->CreateRoom("Den", {});
+    Pump();
+    a->LeaveRoom(false);
+    Pump();
+    a->JoinLobby();
+    Pump();
+    service.DropAll(platform::DisconnectCause::DisconnectByServerLogic);
+    Pump();
+    EXPECT_FALSE(a->IsConnected());
+    EXPECT_FALSE(a->ReconnectAndRejoin());  // left for good before the drop
+
+    auto b = Player("Beta");
+    b->CreateRoom("Solo", {});
+    Pump();
+    service.DropAll(platform::DisconnectCause::ServerTimeout);
+    Pump();
+    std::string failure;
+    auto failed = b->JoinRoomFailed.Subscribe([&](const std::string& why) { failure = why; });
+    ASSERT_TRUE(b->ReconnectAndRejoin());  // the room emptied with the drop
+    Pump();
+    EXPECT_EQ(failure, "There is no room named 'Solo'");
+}
+
+}  // namespace

@@ -125,6 +125,29 @@ TEST_F(RoomNetworkTest, BufferedCallsReachLateJoinersWithTheSendersNumber) {
     EXPECT_EQ(atGamma[0].sender, 1);
 }
 
+TEST_F(RoomNetworkTest, ACallToOnePlayerReachesOnlyThatPlayerAndIsNotKept) {
+    auto alpha = Player("Alpha");
+    auto beta = Player("Beta");
+    auto gamma = Player("Gamma");
+    engine::GameObject* mine = alpha->Instantiate("PaintedTotem", {0, 0, 0}, engine::math::Identity(), 0);
+    const int id = mine->GetComponent<RoomView>()->ViewId();
+    Pump();
+    const auto calls = [&](InProcessRoomClient& c) {
+        return c.FindView(id)->Owner().GetComponent<Painter>()->calls.size();
+    };
+    ASSERT_TRUE(gamma->SendRpcTo(id, "Paint", beta->LocalActorNumber(), {std::int32_t{1}}));
+    ASSERT_TRUE(gamma->SendRpcTo(id, "Paint", gamma->LocalActorNumber(), {std::int32_t{2}}));
+    EXPECT_FALSE(gamma->SendRpcTo(id, "Paint", 99, {}));
+    Pump();
+    EXPECT_EQ(calls(*alpha), 0u);
+    EXPECT_EQ(calls(*beta), 1u);
+    EXPECT_EQ(calls(*gamma), 1u);
+    EXPECT_EQ(beta->FindView(id)->Owner().GetComponent<Painter>()->calls[0].sender,
+              gamma->LocalActorNumber());
+    auto delta = Player("Delta");
+    EXPECT_EQ(calls(*delta), 0u);
+}
+
 TEST_F(RoomNetworkTest, OnlyTheOwnerRemovesAnObjectAndALeavingPlayerTakesTheirsAlong) {
     auto alpha = Player("Alpha");
     auto beta = Player("Beta");

@@ -12,6 +12,7 @@
 #include "engine/Service.h"
 #include "engine/camera/Camera.h"
 #include "locomotion/WalkingFixture.h"
+#include "online/PlayerPhotonProperties.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomClient.h"
@@ -56,6 +57,7 @@ protected:
     void BuildScene(int spawnPoints = 4) {
         Build([&] {
             hub = Create("Oversight")->AddComponent<Kestrune::OversightModel>();
+            hub->Owner().AddComponent<Kestrune::PlayerPhotonProperties>();
             Kestrune::BuildWolfServices();
             auto* rig = Create("MainCamera");
             rig->SetTag("MainCamera");

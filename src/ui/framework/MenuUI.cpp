@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/neighbours/RoomNameUtility.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/ComponentExtensions.h"
 #include "core/util/PlayerAge.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/UIFramework.h"
 #include "ui/framework/UISounds.h"
 #include "ui/ports/IRateLink.h"
+#include "ui/ports/IRoomNameDisplay.h"
 #include "ui/ports/ISceneLoader.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "ui/widgets/LabelSwitcher.h"
@@ -198,10 +198,8 @@ void MenuUI::SetRoomInfo() {
     if (!label) return;
     const std::optional<platform::RoomInfo> room = client.CurrentRoom();
     if (!room) return;
-    // A display name the term table knows (a named room such as the offline one) is shown translated.
-    std::string display = RoomNameUtility::GetDisplayRoomName(room->name);
-    const auto& terms = engine::i18n::Localization::Shared();
-    if (terms.TermExists(display)) display = terms.GetTranslation(display).value_or(display);
+    // Players name rooms, so a name is shown as typed, never looked up as a term.
+    const std::string display = IRoomNameDisplay::Show(room->name);
     std::string text = Translation("RoomInfo") + " " + display + "\n";
     const bool offline = client.OfflineMode();
     if (!offline) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Service.h"
 
 namespace Kestrune {
@@ -13,6 +15,8 @@ public:
     virtual void LoadMainScene() = 0;
     virtual void LoadMainSceneOffline() = 0;
     virtual void ChooseMainRoom() = 0;
+    // Straight to the scene, not through the loading scene (leaving the room on the way).
+    virtual void LoadSceneDirect(std::string_view scene) = 0;
     // Flips and saves whether the main scene is played offline.
     virtual void SwitchOfflinePreference() = 0;
     virtual bool PlaysOffline() const = 0;

@@ -16,6 +16,7 @@
 #include "scenes/SceneTemplates.h"
 #include "ui/UITestScene.h"
 #include "ui/framework/MenuUI.h"
+#include "ui/ports/IRoomNameDisplay.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 
 using namespace Kestrune;
@@ -171,7 +172,17 @@ TEST_F(MenuUITest, EveryMenuShortcutAndWorldButtonReachesItsScreenOrPopup) {
     }
 }
 
+// The room scheme's display name: the name after the type and the id.
+class DisplayAfterId final : public IRoomNameDisplay {
+public:
+    std::string DisplayRoomName(std::string_view name) const override {
+        return std::string(name.size() < 14 ? name : name.substr(12));
+    }
+};
+
 TEST_F(MenuUITest, TheRoomLineNamesTheRoomAndCountsPlayersOnlyWhenOnline) {
+    DisplayAfterId names;
+    engine::Service<IRoomNameDisplay>::Register(&names);
     platform::InProcessRoomService service;
     auto post = [](std::function<void()> action) { action(); };
     platform::InProcessRoomClient host(service, post);
@@ -198,9 +209,10 @@ TEST_F(MenuUITest, TheRoomLineNamesTheRoomAndCountsPlayersOnlyWhenOnline) {
     engine::Service<platform::RoomClient>::Register(&solo);
     menu->SetRoomInfo();
     EXPECT_EQ(label->UiLabel()->Text(), "Room: Offline\nYou are currently offline");
+    engine::Service<IRoomNameDisplay>::Unregister(&names);
 }
 
-TEST_F(MenuUITest, TheRoomLineTranslatesADisplayNameTheTermTableKnows) {
+TEST_F(MenuUITest, TheRoomLineShowsARoomNameAsTypedEvenWhenItIsATerm) {
     auto shipped = engine::i18n::TermTable::Load(std::filesystem::path(KESTRUNE_SOURCE_ASSETS_DIR) / "i18n" /
                                                  "english.json");
     ASSERT_TRUE(shipped);
@@ -216,8 +228,7 @@ TEST_F(MenuUITest, TheRoomLineTranslatesADisplayNameTheTermTableKnows) {
     ASSERT_TRUE(solo.CreateRoom("Offline", platform::RoomOptions{1}));
     engine::Service<platform::RoomClient>::Register(&solo);
     menu->SetRoomInfo();
-    EXPECT_EQ(menu->roomNameLabel->UiLabel()->Text(), "Room: Lone Den\nYou are currently offline");
-    EXPECT_FALSE(log.Has("Offline"));  // an unknown name is not a missing term: nothing is logged
+    EXPECT_EQ(menu->roomNameLabel->UiLabel()->Text(), "Room: Offline\nYou are currently offline");
 }
 
 }  // namespace
