@@ -113,8 +113,8 @@ TEST_F(InitTest, FinishedIntroStoryBootsNormally) {
     platform::ArrayPrefs::SetBool("PlayerNameSet", true);
     Boot();
     ASSERT_TRUE(RunUntilNormal());
-    // No reset: the main tutorial ran (it has no lessons yet) and the stage moved on.
-    EXPECT_EQ(Plain().GetString("Mode"), "Game");
+    // No reset: the main tutorial runs its lessons, and the stage moves on when it ends.
+    EXPECT_EQ(Plain().GetString("Mode"), "Tutorial");
     EXPECT_EQ(loadedScenes.front(), "Init");
     EXPECT_EQ(std::count(loadedScenes.begin(), loadedScenes.end(), "Init"), 1);
 }

@@ -78,6 +78,14 @@ TEST_F(MainSceneEventControllerTest, TheSavedFlagsDecideBeforeTheTutorialStarts)
         }));
         RunFrames(2);
         EXPECT_TRUE(Kept());
+        if (c.ran) {
+            // The tutorial runs its lessons; skipped, it completes as played through would.
+            EXPECT_EQ(Plain().GetString("Mode"), "Tutorial");
+            auto* controller = engine.FindObjectOfType<Kestrune::MainSceneEventController>();
+            ASSERT_TRUE(controller);
+            controller->SkipTutorial();
+            RunFrames(2);
+        }
         EXPECT_EQ(Plain().GetString("Mode"), "Game");
         EXPECT_TRUE(Second().GetBool("TutorialIsComplete"));
         EXPECT_TRUE(HasBaseCards());

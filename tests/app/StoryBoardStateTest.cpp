@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BootFixture.h"
+#include "app/MainSceneEventController.h"
 #include "app/MainTutorialStage.h"
 #include "engine/Service.h"
 #include "engine/ui/PointerInput.h"
@@ -102,8 +103,15 @@ TEST_F(StoryBoardStateTest, TheTutorialStagePassesToNormalAndTheTutorialsComplet
     ASSERT_TRUE(RunUntilNormal());
     RunFrames(2);
     EXPECT_TRUE(Kept());
-    // The tutorial started here (it has no lessons yet, so it completed at once).
+    // The tutorial started here and runs its lessons; skipped, it completes as played through would.
     EXPECT_TRUE(Second().GetBool(TUTORIAL_DIRTY));
+    EXPECT_FALSE(Second().GetBool(TUTORIAL_DONE));
+    EXPECT_EQ(Mode(), "Tutorial");
+    EXPECT_FALSE(HasBaseCards());
+    auto* controller = engine.FindObjectOfType<Kestrune::MainSceneEventController>();
+    ASSERT_TRUE(controller);
+    controller->SkipTutorial();
+    RunFrames(2);
     EXPECT_TRUE(Second().GetBool(TUTORIAL_DONE));
     EXPECT_EQ(Mode(), "Game");
     EXPECT_TRUE(Second().GetBool("TutorialIsComplete"));

@@ -80,6 +80,22 @@ void SeedKnownPlayer(const std::filesystem::path& saveDirectory) {
     db->Close();
 }
 
+void SeedTutorialPlayer(const std::filesystem::path& saveDirectory) {
+    std::filesystem::create_directories(saveDirectory);
+    std::filesystem::permissions(saveDirectory, std::filesystem::perms::owner_all);
+    auto db = platform::SqlitePrefsDatabase::Open(saveDirectory);
+    if (!db) {
+        ADD_FAILURE() << "cannot write the new player's save in " << saveDirectory;
+        return;
+    }
+    db->Plain().SetString("Mode", "Tutorial");
+    db->Plain().SetInt("storyboard_isComplete", 1);
+    db->Plain().SetInt("PlayerNameSet", 1);
+    db->Second().SetInt("GameVersion", 2);
+    db->Second().SetString("PlayerName", KNOWN_PLAYER_NAME);
+    db->Close();
+}
+
 ProcessResult RunProcessFromEmptySave(const std::string& commandLine) {
     emptySaveWanted = true;
     ProcessResult result = RunProcess(commandLine);

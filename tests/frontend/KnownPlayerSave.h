@@ -16,6 +16,10 @@ inline constexpr const char* KNOWN_PLAYER_NAME = "Alpha Star-Wolf";
 // the wizard first.
 void SeedKnownPlayer(const std::filesystem::path& saveDirectory);
 
+// Gives an empty `saveDirectory` the save of a player who has just left the first-run wizard: past the
+// intro story, named, at the "Tutorial" stage, so the main scene starts the main tutorial.
+void SeedTutorialPlayer(const std::filesystem::path& saveDirectory);
+
 // RunProcess on the save exactly as the command line names it: a new player's, when it is empty.
 ProcessResult RunProcessFromEmptySave(const std::string& commandLine);
 

@@ -32,6 +32,9 @@ TEST(NewPlayerScriptTest, AnEmptySavePlaysTheIntroTheWizardAndTheTutorialIntoThe
                                "look\n"
                                "tap Pages/CustomName/CustomNameGOPanel/Go\n"
                                "wait 6\n"
+                               "look\n"
+                               "tap TutorialSkipButton\n"
+                               "wait 3\n"
                                "look\n");
     auto run = test::RunProcessFromEmptySave(Kestrune(dir, "--script " + script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -41,6 +44,11 @@ TEST(NewPlayerScriptTest, AnEmptySavePlaysTheIntroTheWizardAndTheTutorialIntoThe
     const auto wizard = out.find("wizard: page language", line);
     const auto typed = out.find("wizard: page typed name | name: Grey Wind", wizard);
     const auto game = out.find("scene: MainScene | state: Normal", typed);
+    // The main scene starts the main tutorial; its skip button ends it.
+    const auto tutorial = out.find("tutorial: tutorialmainscene, frame Welcome", game);
+    const auto skipped = out.rfind("scene: ");
+    EXPECT_NE(tutorial, std::string::npos) << out;
+    EXPECT_EQ(out.find("tutorial:", skipped), std::string::npos) << out.substr(skipped);
     EXPECT_NE(story, std::string::npos) << out;
     EXPECT_NE(line, std::string::npos) << out;
     EXPECT_NE(wizard, std::string::npos) << out;

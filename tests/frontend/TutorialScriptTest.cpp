@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "KnownPlayerSave.h"
 #include "ProcessRun.h"
 
 namespace {
@@ -17,13 +18,14 @@ std::string LastLook(const std::string& output) {
     return at == std::string::npos ? std::string() : output.substr(at);
 }
 
-// The main tutorial's lessons, one script line group each, as a new player of seed 3 meets them:
+// The main tutorial's lessons, one script line group each, as a new player of seed 3 meets them once
+// the wizard is behind them (the main scene starts the tutorial):
 // the welcome waits for a touch anywhere, the walk for a touch on its marker's point, the quest log
 // is opened through the menu, the hunting quest's go turns the camera to a rabbit, whose overlay
 // starts the hunt; the chase's needle is on its target 4.1 s after that tap, the final blow's 1.3 s
 // after the chase's; then the habitats, where five meals grow Midnight up.
 const std::vector<std::string> LESSONS = {
-    "wait 3\ntutorial start\nwait 1\nlook\n",
+    "wait 4\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
     "touch 434 475\nwait 2\nlook\ntouch 634 364\nwait 4\nlook\n",
     "touch 434 475\nwait 1\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\n"
@@ -48,6 +50,7 @@ std::string Lessons(std::size_t count) {
 
 TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNotBringItBack) {
     test::TempDir dir;
+    test::SeedTutorialPlayer(dir.Path() / "save");
     auto run = test::RunProcess(Kestrune(dir, dir.Write("tutorial.txt", Lessons(LESSONS.size()))));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
@@ -90,6 +93,7 @@ TEST(TutorialScriptTest, SkippedAtAnyOfFourLessonsThePlayerIsBackInTheGameWithTh
     // After the welcome's message, while walking to the marker, in the quest log and while feeding.
     for (std::size_t lessons : {1u, 3u, 4u, 8u}) {
         test::TempDir dir;
+        test::SeedTutorialPlayer(dir.Path() / "save");
         const std::string script =
             Lessons(lessons) + "tap TutorialSkipButton\nwait 3\nlook\ntouch 693 261\nwait 1\nlook\n";
         auto run = test::RunProcess(Kestrune(dir, dir.Write("skip.txt", script)));

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UIInput.h"
+#include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "support/game/MainSceneFixture.h"
 #include "tutorial/dialogue/TutorialDialogue.h"
@@ -124,6 +125,9 @@ TEST_F(TutorialPlayTest, TheSkipButtonEndsTheTutorialMidLesson) {
 class MainSceneTutorialTest : public test::MainSceneFixture {};
 
 TEST_F(MainSceneTutorialTest, TheMainSceneHoldsItsTutorialWithTheSharedPanelArrowAndHiddenSkip) {
+    // A player just past the first-run wizard: the main scene starts the main tutorial.
+    platform::Prefs::Plain().SetString("Mode", "Tutorial");
+    platform::ArrayPrefs::SetBool("PlayerNameSet", true);
     ASSERT_TRUE(StartMainScene());
     auto* holder = engine.FindObjectOfType<TutorialEventHolder>();
     ASSERT_TRUE(holder);
@@ -138,7 +142,6 @@ TEST_F(MainSceneTutorialTest, TheMainSceneHoldsItsTutorialWithTheSharedPanelArro
     EXPECT_TRUE(!skip || !skip->ActiveInHierarchy());
     // It locks the scene first; the skip button comes with the second lesson, which counts the
     // tutorial as done for a player who quits from then on.
-    ASSERT_EQ(holder->StartEvent("tutorialmainscene"), event);
     EXPECT_TRUE(event->Running());
     EXPECT_EQ(event->activeFrameName(), "InitializeTutorial");
     EXPECT_FALSE(holder->GetEventCompletionStatus("tutorialmainscene"));
