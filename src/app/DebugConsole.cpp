@@ -9,7 +9,6 @@
 #include "app/SceneNames.h"
 #include "app/TransDDOL.h"
 #include "app/neighbours/CutsceneController.h"
-#include "app/neighbours/OfferController.h"
 #include "app/neighbours/WatchCutscenesMenu.h"
 #include "core/time/MockTimeProvider.h"
 #include "core/time/TimeProvider.h"
@@ -30,6 +29,7 @@
 #include "platform/RoomClient.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "progression/quests/QuestCompleter.h"
+#include "services/offers/OfferController.h"
 #include "ui/widgets/MultipleButtonPressDetector.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/Supply.h"
@@ -446,7 +446,7 @@ void DebugConsole::ResetOffers(int) {
     if (auto* offers = engine::Engine::Get().FindObjectOfType<OfferController>())
         offers->ResetOfferGroups();
     else
-        engine::Log::Info("Console: no offer controller in this scene; the offers are not built yet");
+        engine::Log::Info("Console: no offer controller in this scene; no offer is reset");
 }
 
 // ---- The room and notifications -------------------------------------------------------------------
