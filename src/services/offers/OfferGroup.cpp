@@ -96,6 +96,30 @@ void OfferGroup::SetupOfferButton(bool showAtTop) {
     button->Owner().SetName(UNIQUE_OFFER_GROUP_PREFIX);
     button->OnPressed = [this] { ShowOfferGroup(); };
     button_ = button;
+    ListenToOffers();
+}
+
+void OfferGroup::ListenToOffers() {
+    purchased_.clear();
+    for (const engine::Ref<Offer>& offer : offers)
+        if (offer)
+            purchased_.push_back(
+                offer->OfferPurchased.Subscribe([this](const std::string& name) { OnOfferBought(name); }));
+}
+
+void OfferGroup::OnOfferBought(const std::string& offerName) {
+    // The bought offer may not be saved as bought yet while its purchase completes.
+    for (Offer* offer : OpenOffers()) {
+        if (offer->UNIQUE_OFFER_NAME_TERM == offerName) continue;
+        offer->ShowOffer();
+        return;
+    }
+    StartRoutine(EndAfterLastPurchase());
+}
+
+engine::Routine OfferGroup::EndAfterLastPurchase() {
+    co_await engine::WaitSeconds(END_DELAY_AFTER_LAST_PURCHASE);
+    EndOfferGroup();
 }
 
 void OfferGroup::ShowOfferGroup() {
@@ -108,6 +132,7 @@ void OfferGroup::EndOfferGroup() {
     if (offerGroupState == OfferGroupState::Finished) return;
     SaveState(OfferGroupState::Finished);
     endDate_.reset();
+    purchased_.clear();
     if (offerButtonParent && button_) offerButtonParent->RemoveButton(button_.Get());
     button_ = nullptr;
     OnOfferComplete.Raise();

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "platform/DateTime.h"
 #include "services/offers/OfferGroupState.h"
 
@@ -46,6 +47,9 @@ public:
     virtual void SetupOfferButton(bool showAtTop);
     virtual void ShowOfferGroup();
     virtual void ResetOfferGroup();
+    // The last offer bought ends the group this long after.
+    static constexpr float END_DELAY_AFTER_LAST_PURCHASE = 1.0f;
+
     // Ends the group: saved as Finished, its button removed, OnOfferComplete raised.
     void EndOfferGroup();
 
@@ -56,9 +60,13 @@ public:
 
 private:
     void SaveState(OfferGroupState state);
+    void ListenToOffers();
+    void OnOfferBought(const std::string& offerName);
+    engine::Routine EndAfterLastPurchase();
     std::string Key(const char* suffix) const { return UNIQUE_OFFER_GROUP_PREFIX + suffix; }
 
     engine::Ref<OfferButtonUI> button_;
+    std::vector<engine::Connection> purchased_;
     // The running countdown's end; none while the group is not running.
     std::optional<platform::DateTime> endDate_;
 };

@@ -16,7 +16,9 @@
 #include "engine/ui/Label.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
+#include "services/offers/ChestOffer.h"
 #include "services/offers/IGemPackOffer.h"
+#include "services/offers/IOfferChestOpener.h"
 #include "services/offers/IOfferEventScreen.h"
 #include "services/offers/IOfferStorePrice.h"
 #include "services/offers/Offer.h"
@@ -48,6 +50,17 @@ public:
     void ShowPackToBuy(int gemCost, std::function<void()> onClosed) override {
         asked.push_back(gemCost);
         closed = std::move(onClosed);
+    }
+};
+
+class FakeChestOpener : public IOfferChestOpener {
+public:
+    std::vector<ChestType> opened;
+    std::function<void()> finished;
+    bool OpenChest(ChestType type, std::function<void()> onFinished) override {
+        opened.push_back(type);
+        finished = std::move(onFinished);
+        return true;
     }
 };
 
@@ -359,6 +372,73 @@ TEST_F(OfferControllerTest, ResetStopsTheRunningCountdown) {
     RunFrames(1);
     EXPECT_FALSE(platform::Prefs::Second().HasKey("Normal0OfferState"));
     EXPECT_FALSE(platform::Prefs::Second().HasKey("Normal0EndDate"));
+}
+
+class ChestOfferTest : public OfferControllerTest {
+protected:
+    ChestOfferTest() { engine::Service<IOfferChestOpener>::Register(&chests_); }
+    ~ChestOfferTest() override { engine::Service<IOfferChestOpener>::Unregister(&chests_); }
+
+    ChestOffer* MakeChestOffer(std::string name, int cost, ChestType type) {
+        MakeOffer("Panel", 0.5f, 0);  // makes the shared panel
+        ChestOffer* offer = nullptr;
+        Build([&] {
+            offer = Create(name, uiRoot)->AddComponent<ChestOffer>();
+            offer->offerUI = panel_;
+            offer->UNIQUE_OFFER_NAME_TERM = std::move(name);
+            offer->percentOff = 0.5f;
+            offer->cost = cost;
+            offer->supply = &gems_;
+            offer->chestType = type;
+        });
+        RunFrames(1);
+        return offer;
+    }
+
+    FakeChestOpener chests_;
+};
+
+TEST_F(ChestOfferTest, BuyingTheMiddleShowsTheNextAndTheLastEndsTheGroupASecondLater) {
+    gems_.Initialize(200);
+    MakeGroups(1, false);
+    ChestOffer* first = MakeChestOffer("Chest1", 90, ChestType::RARE);
+    ChestOffer* second = MakeChestOffer("Chest2", 60, ChestType::HERO);
+    groups_[0]->offers = {first, second};
+    controller_->StartOfferGroups();
+    int completed = 0;
+    auto connection = first->OfferPurchased.Subscribe([&](const std::string& name) {
+        EXPECT_EQ(name, "Chest1");
+        ++completed;
+    });
+
+    groups_[0]->ShowOfferGroup();
+    ASSERT_TRUE(TapPath("OfferPanel/Buy"));
+    EXPECT_EQ(gems_.Amount(), 110);
+    EXPECT_EQ(chests_.opened, std::vector<ChestType>{ChestType::RARE});
+    EXPECT_TRUE(first->HasBeenPurchased());
+    EXPECT_EQ(completed, 0);  // complete only once the opening show is over
+    chests_.finished();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(panel_->costLabel->Text(), "60");
+
+    ASSERT_TRUE(TapPath("OfferPanel/Buy"));
+    chests_.finished();
+    RunFor(0.5);
+    EXPECT_EQ(groups_[0]->offerGroupState, OfferGroupState::Active);
+    RunFor(0.6);
+    EXPECT_EQ(groups_[0]->offerGroupState, OfferGroupState::Finished);
+    EXPECT_TRUE(ButtonOrder().empty());
+}
+
+TEST_F(ChestOfferTest, WithoutAChestOpenerNothingIsCharged) {
+    engine::Service<IOfferChestOpener>::Unregister(&chests_);
+    gems_.Initialize(200);
+    ChestOffer* offer = MakeChestOffer("Chest1", 90, ChestType::RARE);
+    offer->ShowOffer();
+    ASSERT_TRUE(TapPath("OfferPanel/Buy"));
+    EXPECT_EQ(gems_.Amount(), 200);
+    EXPECT_FALSE(offer->HasBeenPurchased());
+    EXPECT_TRUE(log.HasSubstring("No chest opener is installed"));
 }
 
 }  // namespace
