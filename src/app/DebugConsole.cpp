@@ -8,7 +8,6 @@
 #include "app/OversightModel.h"
 #include "app/SceneNames.h"
 #include "app/TransDDOL.h"
-#include "app/neighbours/OfferController.h"
 #include "core/time/MockTimeProvider.h"
 #include "core/time/TimeProvider.h"
 #include "core/util/DeveloperMode.h"
@@ -30,6 +29,7 @@
 #include "progression/quests/QuestCompleter.h"
 #include "tutorial/cutscenes/CutsceneController.h"
 #include "tutorial/cutscenes/WatchCutscenesMenu.h"
+#include "services/offers/OfferController.h"
 #include "ui/widgets/MultipleButtonPressDetector.h"
 #include "wolves/currencies/EnergyContainer.h"
 #include "wolves/currencies/Supply.h"
@@ -447,7 +447,7 @@ void DebugConsole::ResetOffers(int) {
     if (auto* offers = engine::Engine::Get().FindObjectOfType<OfferController>())
         offers->ResetOfferGroups();
     else
-        engine::Log::Info("Console: no offer controller in this scene; the offers are not built yet");
+        engine::Log::Info("Console: no offer controller in this scene; no offer is reset");
 }
 
 // ---- The room and notifications -------------------------------------------------------------------

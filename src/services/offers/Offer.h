@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+
+namespace engine::ui {
+class Sprite;
+}
+
+namespace Kestrune {
+
+class IOfferStorePrice;
+class LoyaltyPointsUIParent;
+class OfferUI;
+class Supply;
+
+// One discounted sale inside an offer group, priced in a supply (gems) or through a store product.
+// Its kind decides what it gives; the base gives only the loyalty points of a store purchase.
+class Offer : public engine::Component {
+public:
+    static constexpr const char* PURCHASED_SUFFIX = "HasBeenPurchased";
+    static constexpr const char* NAME_TERM_PREFIX = "Offer_Name_";
+    static constexpr const char* DESC_TERM_PREFIX = "Offer_Desc_";
+    static constexpr const char* PERCENT_OFF_TERM = "50% off";
+
+    engine::Ref<OfferUI> offerUI;
+    // Raised with the offer's unique name once a purchase is complete; the group and analytics listen.
+    engine::Event<Offer, const std::string&> OfferPurchased;
+    float percentOff = 0;
+    std::string UNIQUE_OFFER_NAME_TERM;
+    std::shared_ptr<IOfferStorePrice> storePrice;
+    int cost = 0;
+    Supply* supply = nullptr;
+    engine::Ref<engine::ui::Sprite> currencySprite;
+    engine::Ref<LoyaltyPointsUIParent> loyaltyPointHandler;
+    int loyaltyPoints = 0;
+
+    ~Offer() override;
+
+    bool HasBeenPurchased() const;
+    void SetHasBeenPurchased(bool purchased);
+    virtual OfferUI* GetOfferUI() const { return offerUI.Get(); }
+
+    void ShowOffer();
+    virtual void Purchase();
+    void HideOffer();
+    void HideOffer(bool sameNextOffer);
+    void ShowOfferAgain();
+
+    virtual void AllocatePurchase();
+    virtual void Show() {}
+    virtual void Hide(bool) {}
+    virtual void Hide() {}
+    virtual void ClearOffer();
+    virtual void ResetOffer() { SetHasBeenPurchased(false); }
+    virtual void RaiseOfferPurchased();
+
+    // What a data file may give as percentOff: a fraction from 0 up to, not including, 1.
+    static bool ValidPercentOff(float value) { return value >= 0.0f && value < 1.0f; }
+
+    // The texts the panel shows, kept apart so a reader can check them.
+    static std::string PercentText(float percentOff);
+    static std::string PreviousSupplyCost(int cost, float percentOff);
+    static std::string PreviousStorePrice(float price, float percentOff);
+
+private:
+    void UnwireBuyButton();
+
+    engine::Connection buyPressed_;
+    // Guards the callbacks of a store purchase or the buy-gems popup that end after this offer.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Kestrune
