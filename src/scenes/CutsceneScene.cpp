@@ -88,7 +88,6 @@ CutsceneController* BuildCutscenes(GameObject* uiRoot) {
     auto* dialogue = speech->AddComponent<DialogueUI>();
     dialogue->leftDialogue = BuildSpeechBox(speech, "Left");
     dialogue->rightDialogue = BuildSpeechBox(speech, "Right");
-    StoryBoardUIManager* storyboard = BuildStoryboardUI(uiRoot);
     GameObject* fade = Node(uiRoot, "CutsceneFade");
     auto* fadeSprite = fade->AddComponent<engine::ui::Sprite>();
     fadeSprite->spriteName = "black";
@@ -98,6 +97,8 @@ CutsceneController* BuildCutscenes(GameObject* uiRoot) {
     fadeSprite->size = {4000, 4000};
     fade->AddComponent<engine::ui::BoxCollider>()->size = fadeSprite->size;
     fade->SetActive(false);
+    // Above the fade: the logos show over the black, and the skip button takes its taps.
+    StoryBoardUIManager* storyboard = BuildStoryboardUI(uiRoot);
 
     GameObject* root = engine::CreateObject("CutscenePlayer");
     root->AddComponent<engine::PlayableDirector>();

@@ -85,4 +85,16 @@ TEST(NewPlayerScriptTest, AnEmptySavePlaysTheIntroTheWizardAndTheTutorialIntoThe
     ASSERT_TRUE(drop) << db->Second().GetString("DailyRewardTime");
 }
 
+TEST(NewPlayerScriptTest, TheIntrosSkipButtonTakesTheNewPlayerToTheWizard) {
+    test::TempDir dir;
+    const std::string script = dir.Write("s.txt", "wait 3\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\nlook\n");
+    auto run = test::RunProcessFromEmptySave(Kestrune(dir, "--script " + script));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("wizard: page language"), std::string::npos) << run.output;
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Plain().GetString("Mode"), "Tutorial");
+    EXPECT_EQ(db->Plain().GetInt("storyboard_isComplete"), 1);
+}
+
 }  // namespace

@@ -36,7 +36,9 @@ void SetText(engine::ui::Label* label, std::string text) {
 
 }  // namespace
 
-Offer::~Offer() { *alive_ = false; }
+Offer::~Offer() {
+    *alive_ = false;
+}
 
 bool Offer::HasBeenPurchased() const {
     return platform::ArrayPrefs::GetBool(UNIQUE_OFFER_NAME_TERM + PURCHASED_SUFFIX, false);
@@ -71,8 +73,8 @@ void Offer::ShowOffer() {
     }
     if (!ValidPercentOff(percentOff)) {
         // A whole or bigger discount has no price before it; such an offer is not sold.
-        engine::Log::Error("Offer " + UNIQUE_OFFER_NAME_TERM + " has a percentOff outside [0, 1): " +
-                           std::to_string(percentOff));
+        engine::Log::Error("Offer " + UNIQUE_OFFER_NAME_TERM +
+                           " has a percentOff outside [0, 1): " + std::to_string(percentOff));
         return;
     }
     buyPressed_ = ui->OnBuyOfferButtonPressed.Subscribe([this] { Purchase(); });
@@ -135,7 +137,9 @@ void Offer::Purchase() {
     }
 }
 
-void Offer::UnwireBuyButton() { buyPressed_.Disconnect(); }
+void Offer::UnwireBuyButton() {
+    buyPressed_.Disconnect();
+}
 
 void Offer::HideOffer() {
     if (OfferUI* ui = GetOfferUI()) ui->Hide();
@@ -150,13 +154,17 @@ void Offer::HideOffer(bool sameNextOffer) {
     Hide(sameNextOffer);
 }
 
-void Offer::ShowOfferAgain() { ShowOffer(); }
+void Offer::ShowOfferAgain() {
+    ShowOffer();
+}
 
 void Offer::AllocatePurchase() {
     if (!storePrice) return;
     LoyaltyPointsUIParent* handler = loyaltyPointHandler.Get();
-    if (handler && handler->Bank()) handler->Bank()->GrantPoints(loyaltyPoints);
-    else engine::Log::Warning("Offer " + UNIQUE_OFFER_NAME_TERM + " has no loyalty bank for its points");
+    if (handler && handler->Bank())
+        handler->Bank()->GrantPoints(loyaltyPoints);
+    else
+        engine::Log::Warning("Offer " + UNIQUE_OFFER_NAME_TERM + " has no loyalty bank for its points");
 }
 
 void Offer::ClearOffer() {

@@ -33,7 +33,8 @@ std::optional<OfferData> ReadOffer(engine::AssetFields& fields, const nlohmann::
     }
     const float percentOff = percent->get<float>();
     if (!Offer::ValidPercentOff(percentOff)) {
-        fields.Fail(engine::AssetFields::Path(path, "percentOff"), "not a fraction from 0 up to, not including, 1");
+        fields.Fail(engine::AssetFields::Path(path, "percentOff"),
+                    "not a fraction from 0 up to, not including, 1");
         return std::nullopt;
     }
     offer.name = *name;
@@ -86,17 +87,21 @@ bool OfferAssets::Load(const std::filesystem::path& assetsDirectory) {
         if (!group) return false;
         // Names form saved keys, so two groups or offers of one name would share a save.
         if (!names.insert("group:" + group->prefix).second)
-            return fields.Fail(engine::AssetFields::Path(path, "prefix"), "'" + group->prefix + "' is used twice");
+            return fields.Fail(engine::AssetFields::Path(path, "prefix"),
+                               "'" + group->prefix + "' is used twice");
         for (std::size_t j = 0; j < group->offers.size(); ++j)
             if (!names.insert("offer:" + group->offers[j].name).second)
-                return fields.Fail(engine::AssetFields::Path(engine::AssetFields::Path(path, "offers"), j) + ".name",
-                                   "'" + group->offers[j].name + "' is used twice");
+                return fields.Fail(
+                    engine::AssetFields::Path(engine::AssetFields::Path(path, "offers"), j) + ".name",
+                    "'" + group->offers[j].name + "' is used twice");
         groups.push_back(std::move(*group));
     }
     Shared() = std::move(groups);
     return true;
 }
 
-const std::vector<OfferGroupData>& OfferAssets::Groups() { return Shared(); }
+const std::vector<OfferGroupData>& OfferAssets::Groups() {
+    return Shared();
+}
 
 }  // namespace Kestrune

@@ -37,9 +37,11 @@ bool OfferController::SetupOfferAndDisplayOffer(OfferGroup& group, bool special)
     if (group.offerGroupState == OfferGroupState::Inactive) group.StartOfferGroup();
     group.SetupOfferButton(special);
     engine::Ref<OfferGroup> ref(&group);
-    group.OnOfferComplete.Subscribe([this, ref, special] {
-        if (ref) HandleRemovedOffer(*ref, special);
-    }).Release();
+    group.OnOfferComplete
+        .Subscribe([this, ref, special] {
+            if (ref) HandleRemovedOffer(*ref, special);
+        })
+        .Release();
     currentShowingOffers_.push_back(ref);
     return true;
 }
@@ -56,7 +58,8 @@ void OfferController::ShowOfferGroup(int index, bool specialOffer) {
     for (const engine::Ref<OfferGroup>& group : currentShowingOffers_)
         if (group && group->IsSpecialEventOffer == specialOffer) ofKind.push_back(group.Get());
     if (index < 0 || index >= static_cast<int>(ofKind.size())) {
-        engine::Log::Error("Offer index out of range! Check the number of offers before you try to dispaly one...");
+        engine::Log::Error(
+            "Offer index out of range! Check the number of offers before you try to dispaly one...");
         return;
     }
     ofKind[static_cast<std::size_t>(index)]->ShowOfferGroup();

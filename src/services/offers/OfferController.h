@@ -34,7 +34,9 @@ private:
     void SetupOffers(const std::vector<engine::Ref<OfferGroup>>& groups, bool special);
     bool SetupOfferAndDisplayOffer(OfferGroup& group, bool special);
     void HandleRemovedOffer(OfferGroup& group, bool special);
-    int& Displaying(bool special) { return special ? numDisplayingSpecialOfferGroups : numDisplayingNormalOfferGroups; }
+    int& Displaying(bool special) {
+        return special ? numDisplayingSpecialOfferGroups : numDisplayingNormalOfferGroups;
+    }
     int Displayable(bool special) const {
         return special ? numDisplayableSpecialOfferGroups : numDisplayableNormalOfferGroups;
     }

@@ -54,12 +54,14 @@ void OfferGroup::Initialize() {
 void OfferGroup::StartOfferGroup() {
     if (!initialized) Initialize();
     if (offerGroupState == OfferGroupState::Active) {
-        engine::Log::Error("This offer group is already active! Please call ResetOffer if you wish to reset it");
+        engine::Log::Error(
+            "This offer group is already active! Please call ResetOffer if you wish to reset it");
         return;
     }
     if (offerGroupState == OfferGroupState::Finished) {
         engine::Log::Error(
-            "This offer group has been finished. If you want to reuse, you need to call the ResetOffer method");
+            "This offer group has been finished. If you want to reuse, you need to call the ResetOffer "
+            "method");
         return;
     }
     SaveState(OfferGroupState::Active);

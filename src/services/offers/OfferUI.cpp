@@ -4,7 +4,9 @@
 
 namespace Kestrune {
 
-void OfferUI::OnCreate() { UIParent::OnCreate(); }
+void OfferUI::OnCreate() {
+    UIParent::OnCreate();
+}
 
 void OfferUI::OnBegin() {
     UIParent::OnBegin();

@@ -16,8 +16,8 @@ protected:
     ~OfferAssetsTest() override { OfferAssets::Load(KESTRUNE_ASSETS_DIR); }
 
     bool LoadOffer(const std::string& offer) {
-        dir.Write(OfferAssets::FILE_NAME, R"({"groups": [{"prefix": "G", "special": false, "days": 3, "offers": [)" +
-                                              offer + "]}]}");
+        dir.Write(OfferAssets::FILE_NAME,
+                  R"({"groups": [{"prefix": "G", "special": false, "days": 3, "offers": [)" + offer + "]}]}");
         return OfferAssets::Load(dir.Path());
     }
 
@@ -54,7 +54,8 @@ TEST_F(OfferAssetsTest, BadOffersAreRefusedNamingTheField) {
     };
     const Case cases[] = {
         {R"({"name": "A", "chest": "RARE", "gems": 90, "percentOff": 1})", "groups[0].offers[0].percentOff"},
-        {R"({"name": "A", "chest": "RARE", "gems": 90, "percentOff": -0.2})", "groups[0].offers[0].percentOff"},
+        {R"({"name": "A", "chest": "RARE", "gems": 90, "percentOff": -0.2})",
+         "groups[0].offers[0].percentOff"},
         {R"({"name": "A", "chest": "GOLDEN", "gems": 90, "percentOff": 0.5})", "groups[0].offers[0].chest"},
         {R"({"name": "A", "chest": "RARE", "gems": 0, "percentOff": 0.5})", "groups[0].offers[0].gems"},
         {R"({"name": "A", "chest": "RARE", "gems": 9, "percentOff": 0.5}, {"name": "A", "chest": "RARE", "gems": 9, "percentOff": 0.5})",
