@@ -2,6 +2,7 @@
 
 #include "app/BattleState.h"
 #include "app/OversightModel.h"
+#include "app/StoryBoardState.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "habitats/HabitatController.h"
@@ -11,6 +12,7 @@
 #include "progression/events/TimedEventUI.h"
 #include "services/analytics/FacebookAppEventLogger.h"
 #include "services/analytics/FirebaseEventLogger.h"
+#include "services/social/FacebookController.h"
 #include "services/store/IAPController.h"
 #include "services/store/VIPSubscriptionController.h"
 #include "tutorial/steps/TutorialEvent.h"
@@ -76,12 +78,29 @@ void Wire(AnalyticsEventLogger& logger, const TutorialEventHolder* tutorials) {
 
 }  // namespace
 
-void BuildAnalyticsLoggers(const TutorialEventHolder* tutorials) {
+engine::GameObject* CreateAnalyticsLoggers() {
     engine::GameObject* loggers = engine::CreateObject("AnalyticsLoggers");
-    Wire(*loggers->AddComponent<FirebaseEventLogger>(), tutorials);
-    auto* facebook = loggers->AddComponent<FacebookAppEventLogger>();
+    loggers->AddComponent<FirebaseEventLogger>();
+    loggers->AddComponent<FacebookAppEventLogger>();
+    return loggers;
+}
+
+void WireAnalyticsLoggers(engine::GameObject* loggers, const TutorialEventHolder* tutorials) {
+    if (!loggers) return;
+    auto* firebase = loggers->GetComponent<FirebaseEventLogger>();
+    auto* facebook = loggers->GetComponent<FacebookAppEventLogger>();
+    if (!firebase || !facebook) return;
+    Wire(*firebase, tutorials);
     Wire(*facebook, tutorials);
     facebook->stableController = Find<HabitatController>();
+    facebook->facebookController = Find<FacebookController>();
+    if (StoryBoardState* story = Find<StoryBoardState>()) {
+        engine::Ref<StoryBoardState> ref(story);
+        facebook->storyboardStarted = [ref](std::function<void()> handler) {
+            StoryBoardState* alive = ref.Get();
+            return alive ? alive->StoryboardStarted.Subscribe(handler) : engine::Connection();
+        };
+    }
 }
 
 }  // namespace Kestrune

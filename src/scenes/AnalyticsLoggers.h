@@ -1,11 +1,16 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace Kestrune {
 
 class TutorialEventHolder;
 
-// The main scene's two analytics loggers, wired to every source the scene has; built last, once the
-// sources exist.
-void BuildAnalyticsLoggers(const TutorialEventHolder* tutorials);
+// The main scene's two analytics loggers. Made before the game states, so they listen before the
+// storyboard's entry tells of the intro; wired last, once every source exists.
+engine::GameObject* CreateAnalyticsLoggers();
+void WireAnalyticsLoggers(engine::GameObject* loggers, const TutorialEventHolder* tutorials);
 
 }  // namespace Kestrune

@@ -474,6 +474,7 @@ void BuildMainScene() {
     GameObject* uiRoot =
         ui.manager->Owner().transform.Parent() ? &ui.manager->Owner().transform.Parent()->Owner() : nullptr;
     MainSceneEventController* handOff = CreateMainTutorialHandOff();
+    GameObject* loggers = CreateAnalyticsLoggers();
     UIView* main = ui.manager->views.Find(ViewNames::Main);
     StoreScreens store;
     store.uiRoot = uiRoot;
@@ -488,7 +489,7 @@ void BuildMainScene() {
     TutorialEventHolder* tutorial = BuildMainTutorial(uiRoot, world.mainCamera);
     story->tutorialHolder = tutorial;
     WireMainTutorialHandOff(handOff, tutorial, uiRoot, ui.manager);
-    BuildAnalyticsLoggers(tutorial);
+    WireAnalyticsLoggers(loggers, tutorial);
 }
 
 }  // namespace

@@ -87,10 +87,13 @@ TEST(NewPlayerScriptTest, AnEmptySavePlaysTheIntroTheWizardAndTheTutorialIntoThe
 
 TEST(NewPlayerScriptTest, TheIntrosSkipButtonTakesTheNewPlayerToTheWizard) {
     test::TempDir dir;
-    const std::string script = dir.Write("s.txt", "wait 3\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\nlook\n");
+    const std::string script =
+        dir.Write("s.txt", "wait 3\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\nlook\nanalytics facebook\n");
     auto run = test::RunProcessFromEmptySave(Kestrune(dir, "--script " + script));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("wizard: page language"), std::string::npos) << run.output;
+    // The intro's start is told to the app-event analytics, whatever the player's age.
+    EXPECT_NE(run.output.find("\"event\":\"StoryBoardStartedAllAges\""), std::string::npos) << run.output;
     auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
     ASSERT_TRUE(db);
     EXPECT_EQ(db->Plain().GetString("Mode"), "Tutorial");

@@ -85,6 +85,14 @@ TEST(SocialScriptTest, TheFirstLoginPaysFiftyMeatOnceAlsoAcrossARestartAndACance
     meat = MeatCounters(run.output);
     ASSERT_EQ(meat.size(), 2u) << run.output;
     EXPECT_EQ(meat[1], meat[0]) << run.output;
+    // The app-event analytics heard of the first login only.
+    std::ifstream events(dir.Path() / "save" / "analytics-facebook.jsonl");
+    const std::string logged((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    std::size_t logins = 0;
+    for (std::size_t at = logged.find("\"FBLogins\""); at != std::string::npos;
+         at = logged.find("\"FBLogins\"", at + 1))
+        ++logins;
+    EXPECT_EQ(logins, 1u) << logged;
 }
 
 TEST(SocialScriptTest, SnapshotWritesThePictureOfTheScreenAsAPng) {

@@ -7,6 +7,7 @@
 #include "habitats/HabitatController.h"
 #include "platform/PlatformStore.h"
 #include "platform/PreferenceStores.h"
+#include "services/social/FacebookController.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/currencies/SupplyContainer.h"
@@ -32,6 +33,15 @@ void FacebookAppEventLogger::OnBegin() {
         Keep(habitats->OnAddWolfTimerFinished.Subscribe([](HabitatController& sender) {
             Send("HorsesOwned", std::nullopt,
                  {{"numOfHorsesOwned", std::int64_t{sender.GetNumOwnedWolves()}}});
+        }));
+    } else {
+        complete = false;
+    }
+    // Only a player's first social login counts; the controller marks it after telling its listeners.
+    if (FacebookController* social = facebookController.Get()) {
+        Keep(social->LoginSuccessful.Subscribe([ref = engine::Ref<FacebookController>(social)] {
+            const FacebookController* alive = ref.Get();
+            if (alive && !alive->HasLoggedInBefore()) Send("FBLogins", 1.0);
         }));
     } else {
         complete = false;

@@ -8,6 +8,7 @@
 
 namespace Kestrune {
 
+class FacebookController;
 class HabitatController;
 
 // Reports to the app-event analytics service: the offer test group (drawn here once per
@@ -19,6 +20,7 @@ public:
     static constexpr int OFFER_TEST_MAX_LEVEL = 14;
 
     engine::Ref<HabitatController> stableController;
+    engine::Ref<FacebookController> facebookController;
     // The intro storyboard's start (the story state sits above the loggers).
     std::function<engine::Connection(std::function<void()>)> storyboardStarted;
 

@@ -79,11 +79,11 @@ TEST_F(AnalyticsLoggersTest, TheOfferTestGroupIsDrawnOnceAndNotAboveLevelFourtee
 
 TEST_F(AnalyticsLoggersTest, ALevelUpReportsTheWolvesAndTheHabitatsAsTwoCounts) {
     Start(true);
-    // Only the intro storyboard is not in this scene, and only the app-event logger expects it.
+    // The scene has every source both loggers listen to.
     int missing = 0;
     for (const auto& line : log.Lines())
         missing += line.text == AnalyticsEventLogger::MISSING_SOURCES_LINE ? 1 : 0;
-    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(missing, 0);
     Habitats().AddWolfToHabitat(2, 0, std::nullopt, false);
     RunFor(1);
     XpBank().AnnouncePlayerLevel(4);
