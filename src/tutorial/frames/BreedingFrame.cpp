@@ -33,9 +33,7 @@ engine::GameObject* PanelObject(const engine::Ref<CharacterSelectUI>& picker, in
 }  // namespace
 
 std::vector<engine::ui::Button*> BreedingFrame::Buttons() const {
-    std::vector<engine::ui::Button*> buttons;
-    for (auto& button : buttonsToDisable) buttons.push_back(button.Get());
-    return buttons;
+    return frame_steps::Pointers(buttonsToDisable);
 }
 
 void BreedingFrame::StartFrame() {

@@ -13,20 +13,13 @@ namespace Kestrune {
 using namespace frame_steps;
 
 void ClaimQuestButtonFrame::StartFrame() {
-    ITutorialHub& hub = TutorialHub();
-    engine::GameObject* go = hub.ProgressQuestButton(questTypeToEnable);
+    engine::GameObject* go = FocusQuestOfKind("ClaimQuestButtonFrame", questTypeToEnable);
     if (!go) {
-        engine::Log::Warning("ClaimQuestButtonFrame: the quest log lists no quest of kind " +
-                             std::to_string(questTypeToEnable) + "; going on without it");
         TutorialEventFrame::StartFrame();
         return;
     }
     arrowData.target = go;
-    hub.ToggleQuestButtons(false);
-    hub.ToggleQuestTypeButton(questTypeToEnable, true);
-
-    std::vector<engine::ui::Button*> buttons;
-    for (auto& button : buttonsToDisable) buttons.push_back(button.Get());
+    const std::vector<engine::ui::Button*> buttons = Pointers(buttonsToDisable);
     frameProcesses.push_back(ShowArrow(arrow.Get(), arrowData));
     frameProcesses.push_back(std::make_shared<ToggleButtonProcess>(buttons, false));
     frameProcesses.push_back(

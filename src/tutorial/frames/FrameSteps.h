@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Event.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "tutorial/frames/ITutorialHub.h"
 #include "tutorial/steps/IProcess.h"
@@ -58,6 +61,28 @@ template <class Step, class Pick>
 std::shared_ptr<Step> WaitOnHub(Pick pick) {
     return std::make_shared<Step>(
         [pick](typename Step::Handler handler) { return pick(TutorialHub()).Subscribe(std::move(handler)); });
+}
+
+// The quest log narrowed to the quest of one kind: every other quest button off, its own on. Null,
+// logged, when the log lists no quest of that kind (the frame then goes on without it).
+inline engine::GameObject* FocusQuestOfKind(const char* frame, int questType) {
+    ITutorialHub& hub = TutorialHub();
+    engine::GameObject* quest = hub.ProgressQuestButton(questType);
+    if (!quest) {
+        engine::Log::Warning(std::string(frame) + ": the quest log lists no quest of kind " +
+                             std::to_string(questType) + "; going on without it");
+        return nullptr;
+    }
+    hub.ToggleQuestButtons(false);
+    hub.ToggleQuestTypeButton(questType, true);
+    return quest;
+}
+
+template <class B>
+std::vector<B*> Pointers(const std::vector<engine::Ref<B>>& refs) {
+    std::vector<B*> pointers;
+    for (const auto& ref : refs) pointers.push_back(ref.Get());
+    return pointers;
 }
 
 }  // namespace Kestrune::frame_steps
