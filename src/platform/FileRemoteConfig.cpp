@@ -8,21 +8,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/MainThreadAnswer.h"
 
 namespace platform {
 
-namespace {
-
-void PostToMainThread(const std::shared_ptr<int>& alive, std::function<void()> action) {
-    if (engine::Engine* engine = engine::Engine::Current())
-        engine->MainThread().Post([token = std::weak_ptr<int>(alive), action = std::move(action)] {
-            if (token.lock()) action();
-        });
-    else
-        engine::Log::Warning("Remote configuration: no engine to answer on");
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) {
     switch (status) {
@@ -57,9 +47,12 @@ FileRemoteConfig::FileRemoteConfig(std::optional<std::filesystem::path> publishe
     : file_(std::move(published)) {}
 
 void FileRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> answered) {
-    PostToMainThread(alive_, [this, answered = std::move(answered)] {
-        if (answered) answered(dependencyStatus);
-    });
+    PostAnswer(
+        "Remote configuration",
+        [this, answered = std::move(answered)] {
+            if (answered) answered(dependencyStatus);
+        },
+        alive_);
 }
 
 void FileRemoteConfig::SetDefaults(const std::map<std::string, std::string, std::less<>>& defaults) {
@@ -102,9 +95,12 @@ void FileRemoteConfig::Fetch(std::function<void(bool)> done) {
         fetched_ = published_;
         haveFetched_ = true;
     }
-    PostToMainThread(alive_, [ok, done = std::move(done)] {
-        if (done) done(ok);
-    });
+    PostAnswer(
+        "Remote configuration",
+        [ok, done = std::move(done)] {
+            if (done) done(ok);
+        },
+        alive_);
 }
 
 void FileRemoteConfig::Activate() {

@@ -2,20 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/MainThreadAnswer.h"
 
 namespace platform {
 
 namespace {
 
 // An answer still queued when its sender is gone is dropped.
-void PostToMainThread(const std::shared_ptr<int>& alive, std::function<void()> action) {
-    if (engine::Engine* engine = engine::Engine::Current())
-        engine->MainThread().Post([token = std::weak_ptr<int>(alive), action = std::move(action)] {
-            if (token.lock()) action();
-        });
-    else
-        engine::Log::Warning("Sandbox ads: no engine to answer on");
-}
 
 }  // namespace
 
@@ -27,30 +20,37 @@ public:
         network_.requests_.push_back({adUnitId_, request});
         const bool fill = !network_.noFillNextLoad;
         network_.noFillNextLoad = false;
-        PostToMainThread(alive_, [this, fill] {
-            if (!fill) {
-                OnAdFailedToLoad.Raise(NO_FILL_MESSAGE);
-                return;
-            }
-            loaded_ = true;
-            OnAdLoaded.Raise();
-        });
+        PostAnswer(
+            "Sandbox ads",
+            [this, fill] {
+                if (!fill) {
+                    OnAdFailedToLoad.Raise(NO_FILL_MESSAGE);
+                    return;
+                }
+                loaded_ = true;
+                OnAdLoaded.Raise();
+            },
+            alive_);
     }
     bool IsLoaded() const override { return loaded_ && !shown_; }
     void Show() override {
         const bool fail = !IsLoaded() || network_.failNextShow;
         network_.failNextShow = false;
         if (fail) {
-            PostToMainThread(alive_, [this] { OnAdFailedToShow.Raise(SHOW_FAILED_MESSAGE); });
+            PostAnswer(
+                "Sandbox ads", [this] { OnAdFailedToShow.Raise(SHOW_FAILED_MESSAGE); }, alive_);
             return;
         }
         shown_ = true;
         ++network_.shown_;
-        PostToMainThread(alive_, [this] {
-            OnAdOpening.Raise();
-            OnUserEarnedReward.Raise();
-            OnAdClosed.Raise();
-        });
+        PostAnswer(
+            "Sandbox ads",
+            [this] {
+                OnAdOpening.Raise();
+                OnUserEarnedReward.Raise();
+                OnAdClosed.Raise();
+            },
+            alive_);
     }
 
 private:
@@ -63,9 +63,12 @@ private:
 
 void SandboxAdNetwork::Initialize(std::function<void()> initialised) {
     if (neverInitialise) return;
-    PostToMainThread(alive_, [initialised = std::move(initialised)] {
-        if (initialised) initialised();
-    });
+    PostAnswer(
+        "Sandbox ads",
+        [initialised = std::move(initialised)] {
+            if (initialised) initialised();
+        },
+        alive_);
 }
 
 std::unique_ptr<RewardedAd> SandboxAdNetwork::CreateAd(const std::string& adUnitId) {

@@ -4,17 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/MainThreadAnswer.h"
 
 namespace platform {
 
 namespace {
 // The store answers asynchronously; the sandbox does the same through the main-thread queue.
-void PostToMainThread(std::function<void()> action) {
-    if (engine::Engine* engine = engine::Engine::Current())
-        engine->MainThread().Post(std::move(action));
-    else
-        engine::Log::Warning("Review prompt: no engine to report the result to");
-}
 }  // namespace
 
 void SandboxReviewPrompt::RequestReviewFlow(RequestDone done) {
@@ -22,7 +17,7 @@ void SandboxReviewPrompt::RequestReviewFlow(RequestDone done) {
     engine::Log::Info("Review prompt: review flow requested");
     const std::string error = requestError;
     const int number = requests_;
-    PostToMainThread([done = std::move(done), error, number] {
+    PostAnswer("Review prompt", [done = std::move(done), error, number] {
         if (!done) return;
         if (error.empty())
             done(ReviewInfo{"sandbox-review-" + std::to_string(number)}, {});
@@ -36,7 +31,7 @@ void SandboxReviewPrompt::LaunchReviewFlow(const ReviewInfo& info, LaunchDone do
     lastToken_ = info.token;
     engine::Log::Info("Review prompt: review flow launched");
     const bool ok = launchSucceeds;
-    PostToMainThread([done = std::move(done), ok] {
+    PostAnswer("Review prompt", [done = std::move(done), ok] {
         if (done) done(ok);
     });
 }

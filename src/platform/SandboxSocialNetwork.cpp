@@ -4,24 +4,18 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/MainThreadAnswer.h"
 
 namespace platform {
 
-namespace {
-void PostToMainThread(std::function<void()> action) {
-    if (engine::Engine* engine = engine::Engine::Current())
-        engine->MainThread().Post(std::move(action));
-    else
-        engine::Log::Warning("Social network: no engine to report the result to");
-}
-}  // namespace
+namespace {}  // namespace
 
 void SandboxSocialNetwork::Init(InitDone done, HideGame hideGame) {
     hideGame_ = std::move(hideGame);
     calls_.push_back({"init", {}, {}, {}});
     initialised_ = initSucceeds;
     const bool ok = initSucceeds;
-    PostToMainThread([done = std::move(done), ok] {
+    PostAnswer("Social network", [done = std::move(done), ok] {
         if (done) done(ok);
     });
 }
@@ -69,7 +63,7 @@ void SandboxSocialNetwork::Answer(Call call, bool dialog, bool logsIn, Done done
     }
     if (dialog && hideGame_) hideGame_(true);
     HideGame hideGame = dialog ? hideGame_ : HideGame();
-    PostToMainThread([this, done = std::move(done), result, hideGame] {
+    PostAnswer("Social network", [this, done = std::move(done), result, hideGame] {
         nextOutcome = Outcome::Ok;
         if (hideGame) hideGame(false);
         if (done) done(result);

@@ -12,6 +12,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/MainThreadAnswer.h"
 
 namespace platform {
 
@@ -40,14 +41,6 @@ const Currency* FindCurrency(const std::string& isoCode) {
 }
 
 // An answer still queued when its store is gone is dropped.
-void PostToMainThread(const std::shared_ptr<int>& alive, std::function<void()> action) {
-    if (engine::Engine* engine = engine::Engine::Current())
-        engine->MainThread().Post([token = std::weak_ptr<int>(alive), action = std::move(action)] {
-            if (token.lock()) action();
-        });
-    else
-        engine::Log::Warning("Sandbox store: no engine to answer on");
-}
 
 }  // namespace
 
@@ -78,28 +71,31 @@ void SandboxStore::Initialize(const std::vector<StoreProductDefinition>& product
     listener_ = listener;
     initialized_ = false;
     const std::optional<StoreInitFailure> failure = std::exchange(initFailure, std::nullopt);
-    PostToMainThread(alive_, [this, products, listener, failure] {
-        if (listener_ != listener || !listener) return;
-        if (!failure) {
-            if (!signer_) signer_ = ReceiptSigner::LoadOrCreate(directory_);
-            if (!signer_) {
-                listener->OnInitializeFailed(StoreInitFailure::PurchasingUnavailable);
+    PostAnswer(
+        "Sandbox store",
+        [this, products, listener, failure] {
+            if (listener_ != listener || !listener) return;
+            if (!failure) {
+                if (!signer_) signer_ = ReceiptSigner::LoadOrCreate(directory_);
+                if (!signer_) {
+                    listener->OnInitializeFailed(StoreInitFailure::PurchasingUnavailable);
+                    return;
+                }
+            }
+            if (failure || products.empty()) {
+                listener->OnInitializeFailed(failure.value_or(StoreInitFailure::NoProductsAvailable));
                 return;
             }
-        }
-        if (failure || products.empty()) {
-            listener->OnInitializeFailed(failure.value_or(StoreInitFailure::NoProductsAvailable));
-            return;
-        }
-        products_.clear();
-        for (const StoreProductDefinition& product : products) products_[product.id] = product;
-        initialized_ = true;
-        listener->OnInitialized();
-        // Purchases the game never answered are delivered again.
-        const std::vector<Pending> waiting = pending_;
-        for (const Pending& purchase : waiting)
-            if (listener_ == listener) Deliver(purchase);
-    });
+            products_.clear();
+            for (const StoreProductDefinition& product : products) products_[product.id] = product;
+            initialized_ = true;
+            listener->OnInitialized();
+            // Purchases the game never answered are delivered again.
+            const std::vector<Pending> waiting = pending_;
+            for (const Pending& purchase : waiting)
+                if (listener_ == listener) Deliver(purchase);
+        },
+        alive_);
 }
 
 void SandboxStore::Detach(StoreListener* listener) {
@@ -124,9 +120,12 @@ void SandboxStore::InitiatePurchase(const std::string& id) {
         return;
     }
     if (const std::optional<int> reason = std::exchange(nextPurchaseFailure, std::nullopt)) {
-        PostToMainThread(alive_, [this, listener, product = *product, reason = *reason] {
-            if (listener_ == listener) listener->OnPurchaseFailed(product, reason);
-        });
+        PostAnswer(
+            "Sandbox store",
+            [this, listener, product = *product, reason = *reason] {
+                if (listener_ == listener) listener->OnPurchaseFailed(product, reason);
+            },
+            alive_);
         return;
     }
     Pending purchase{id, "sandbox-" + std::to_string(nextTransaction_++), {}};
@@ -140,9 +139,12 @@ void SandboxStore::InitiatePurchase(const std::string& id) {
     pending_.push_back(purchase);
     SavePending();
     engine::Log::Info("Sandbox store: purchase " + purchase.transactionId + " of " + id);
-    PostToMainThread(alive_, [this, listener, purchase] {
-        if (listener_ == listener) Deliver(purchase);
-    });
+    PostAnswer(
+        "Sandbox store",
+        [this, listener, purchase] {
+            if (listener_ == listener) Deliver(purchase);
+        },
+        alive_);
 }
 
 void SandboxStore::Deliver(const Pending& purchase) {
