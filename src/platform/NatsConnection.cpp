@@ -213,7 +213,16 @@ bool NatsConnection::Connect(std::string_view url) {
             break;
         }
         while (auto frame = reader_.Next()) {
-            if (frame->kind == NatsReader::Frame::Kind::Info) sawInfo = true;
+            if (frame->kind == NatsReader::Frame::Kind::Info) {
+                sawInfo = true;
+                clientId_ = 0;
+                const std::string key = "\"client_id\":";
+                if (auto at = frame->text.find(key); at != std::string::npos) {
+                    std::size_t from = at + key.size();
+                    std::size_t to = frame->text.find_first_not_of("0123456789", from);
+                    clientId_ = Number(std::string_view(frame->text).substr(from, to == std::string::npos ? std::string::npos : to - from)).value_or(0);
+                }
+            }
             if (frame->kind == NatsReader::Frame::Kind::Err) why = "refused the connection: " + frame->text;
             if (frame->kind == NatsReader::Frame::Kind::Pong && sawInfo) ready = true;
             if (frame->kind == NatsReader::Frame::Kind::Msg) why = "sent a message before the handshake";

@@ -63,6 +63,8 @@ public:
     bool Connect(std::string_view url);
     void Close();
     bool IsOpen() const { return open_.load(); }
+    // The number the server gave this connection (unique on that server); 0 when it gave none.
+    long long ClientId() const { return clientId_; }
 
     // A subject is dot-separated tokens without spaces; false (logged) otherwise or when closed.
     bool Publish(std::string_view subject, std::string_view payload);
@@ -96,6 +98,7 @@ private:
     std::atomic<bool> closing_{false};
     std::atomic<int> pongs_{0};
     int fd_ = -1;
+    long long clientId_ = 0;
     int nextSid_ = 1;
     std::mutex sendMutex_;
     NatsReader reader_;

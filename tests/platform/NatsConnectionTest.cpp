@@ -15,41 +15,13 @@
 
 #include "LocalRoomServer.h"
 #include "LogCapture.h"
+#include "PostQueue.h"
 
 namespace {
 
 using platform::NatsConnection;
+using test::PostQueue;
 using platform::NatsReader;
-
-// The main-thread queue: what the connection posts runs only when the test drains it.
-class PostQueue {
-public:
-    NatsConnection::Post Poster() {
-        return [this](std::function<void()> f) {
-            std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(f));
-        };
-    }
-    // Runs what was posted until `done` holds or a few seconds pass.
-    bool DrainUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::vector<std::function<void()>> now;
-            {
-                std::lock_guard lock(mutex_);
-                now.swap(queue_);
-            }
-            for (auto& f : now) f();
-            if (now.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::function<void()>> queue_;
-};
 
 TEST(NatsReaderTest, ReadsFramesSplitAnywhere) {
     const std::string stream =
