@@ -161,7 +161,11 @@ bool NatsConnection::Connect(std::string_view url) {
         engine::Log::Warning("Room server connect ignored: already connected");
         return false;
     }
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) {
+        // The last connection ended by itself: what it posted, and its subscriptions, stay with it.
+        thread_.join();
+        Close();
+    }
     auto address = ParseUrl(url);
     if (!address) {
         engine::Log::Error("Room server address is not nats://HOST:PORT: " + std::string(url.substr(0, 120)));

@@ -137,6 +137,17 @@ TEST(NatsConnectionTest, ServerGoingAwayRaisesClosedOnceAndCloseRaisesNothing) {
     EXPECT_EQ(closedB, 0);
     EXPECT_FALSE(a.IsOpen());
     EXPECT_FALSE(a.Publish("room.den", "x"));
+
+    // The same connection opens again on another server and works as new.
+    test::LocalRoomServer next;
+    ASSERT_TRUE(next.Running());
+    ASSERT_TRUE(a.Connect(next.Url()));
+    std::string got;
+    ASSERT_GT(a.Subscribe("room.den", [&](const std::string&, const std::string& p) { got = p; }), 0);
+    ASSERT_TRUE(a.Publish("room.den", "again"));
+    ASSERT_TRUE(queue.DrainUntil([&] { return !got.empty(); }));
+    EXPECT_EQ(got, "again");
+    EXPECT_EQ(closedA.size(), 1u);
 }
 
 TEST(NatsConnectionTest, NoServerOrBadAddressIsRefusedWithAMessage) {
