@@ -24,6 +24,7 @@
 #include "core/util/WholeNumber.h"
 #include "engine/Random.h"
 #include "engine/Service.h"
+#include "platform/NatsConnection.h"
 
 namespace kestrune_app {
 
@@ -161,7 +162,8 @@ std::optional<float> ParseNumber(const std::string& word) {
 
 std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
-           "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--help]\n"
+           "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--room-server URL]\n"
+           "                [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -183,6 +185,9 @@ std::string Usage() {
            "                  (e.g. {\"AdMobEnabled_bool\": true}); without it every switch is off\n"
            "  --online        play in the room service's rooms (lists, chat, likes) instead of the\n"
            "                  offline room the game uses without it\n"
+           "  --room-server nats://HOST:PORT\n"
+           "                  with --online, share rooms with the other games on that room server\n"
+           "                  instead of the game's own in-process rooms\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -244,6 +249,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             options.developer = true;
         } else if (arg == "--online") {
             options.online = true;
+        } else if (arg == "--room-server") {
+            auto v = value("--room-server");
+            if (!v) return std::nullopt;
+            if (!platform::NatsConnection::ParseUrl(*v)) {
+                message = "kestrune: --room-server needs nats://HOST:PORT, got '" + *v + "'\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
+            options.roomServer = *v;
         } else if (arg == "--settings") {
             auto v = value("--settings");
             if (!v) return std::nullopt;

@@ -28,6 +28,9 @@ struct Options {
     // --online: the room service is reachable, so rooms are joined online; without it every trip
     // ends in the offline room.
     bool online = false;
+    // --room-server nats://HOST:PORT: with --online, rooms are shared through that room server with
+    // the other games on it; without it the rooms are the game's own in-process service.
+    std::string roomServer;
     // --settings: a developer's settings file, whose keys go on top of the shipped assets/settings.json.
     std::optional<std::string> settingsFile;
     // --remote-config: the JSON file whose fields are the published remote configuration (none: nothing

@@ -22,6 +22,7 @@
 #include "platform/FileLocalNotifications.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
+#include "platform/NatsRoomClient.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomClient.h"
 #include "progression/quests/ProgressQuestAssets.h"
@@ -58,6 +59,19 @@ void InstallNotifications(FrontEnd& frontEnd) {
 }
 
 void InstallRoomService(FrontEnd& frontEnd) {
+    if (frontEnd.Settings().online && !frontEnd.Settings().roomServer.empty()) {
+        engine::Engine& engine = frontEnd.Engine();
+        auto client = std::make_shared<platform::NatsRoomClient>(
+            frontEnd.Settings().roomServer,
+            [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); });
+        engine::Service<platform::RoomClient>::Register(client.get());
+        engine::Log::Info("Rooms are shared through the room server at " + frontEnd.Settings().roomServer);
+        frontEnd.AddShutdownStep([client]() mutable {
+            engine::Service<platform::RoomClient>::Reset();
+            client.reset();
+        });
+        return;
+    }
     auto service = std::make_shared<platform::InProcessRoomService>();
     service->reachable = frontEnd.Settings().online;
     engine::Engine& engine = frontEnd.Engine();
