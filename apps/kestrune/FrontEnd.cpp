@@ -162,7 +162,8 @@ std::optional<float> ParseNumber(const std::string& word) {
 
 std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
-           "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--room-server URL]\n"
+           "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--room-server "
+           "URL]\n"
            "                [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"

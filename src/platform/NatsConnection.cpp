@@ -75,26 +75,37 @@ bool NatsReader::Parse() {
     while (true) {
         std::size_t end = buffer_.find("\r\n", pos);
         if (end == std::string::npos) {
-            if (buffer_.size() - pos > kMaxLine) return Fail("room server line longer than " + std::to_string(kMaxLine) + " bytes");
+            if (buffer_.size() - pos > kMaxLine)
+                return Fail("room server line longer than " + std::to_string(kMaxLine) + " bytes");
             break;
         }
-        if (end - pos > kMaxLine) return Fail("room server line longer than " + std::to_string(kMaxLine) + " bytes");
+        if (end - pos > kMaxLine)
+            return Fail("room server line longer than " + std::to_string(kMaxLine) + " bytes");
         std::string_view line(buffer_.data() + pos, end - pos);
         std::vector<std::string_view> fields = Fields(line);
         if (fields.empty()) return Fail("room server sent an empty line");
         std::string verb = Upper(fields[0]);
         Frame frame;
         if (verb == "MSG") {
-            if (fields.size() != 4 && fields.size() != 5) return Fail("room server MSG line has " + std::to_string(fields.size()) + " fields: " + std::string(line.substr(0, 80)));
+            if (fields.size() != 4 && fields.size() != 5)
+                return Fail("room server MSG line has " + std::to_string(fields.size()) +
+                            " fields: " + std::string(line.substr(0, 80)));
             auto sid = Number(fields[2]);
             auto size = Number(fields.back());
-            if (!sid || *sid <= 0) return Fail("room server MSG has a bad subscription id: " + std::string(fields[2].substr(0, 40)));
-            if (!size) return Fail("room server MSG has a bad size: " + std::string(fields.back().substr(0, 40)));
-            if (static_cast<std::size_t>(*size) > kMaxPayload) return Fail("room server MSG of " + std::to_string(*size) + " bytes is over the limit of " + std::to_string(kMaxPayload));
+            if (!sid || *sid <= 0)
+                return Fail("room server MSG has a bad subscription id: " +
+                            std::string(fields[2].substr(0, 40)));
+            if (!size)
+                return Fail("room server MSG has a bad size: " + std::string(fields.back().substr(0, 40)));
+            if (static_cast<std::size_t>(*size) > kMaxPayload)
+                return Fail("room server MSG of " + std::to_string(*size) + " bytes is over the limit of " +
+                            std::to_string(kMaxPayload));
             std::size_t payloadStart = end + 2;
             std::size_t need = payloadStart + static_cast<std::size_t>(*size) + 2;
             if (buffer_.size() < need) break;  // wait for the rest, line and all
-            if (buffer_.compare(payloadStart + *size, 2, "\r\n") != 0) return Fail("room server MSG payload is not " + std::to_string(*size) + " bytes followed by a line end");
+            if (buffer_.compare(payloadStart + *size, 2, "\r\n") != 0)
+                return Fail("room server MSG payload is not " + std::to_string(*size) +
+                            " bytes followed by a line end");
             frame.kind = Frame::Kind::Msg;
             frame.subject = std::string(fields[1]);
             frame.sid = static_cast<int>(*sid);
@@ -109,10 +120,13 @@ bool NatsReader::Parse() {
                 frame.kind = Frame::Kind::Ok;
             } else if (verb == "-ERR") {
                 frame.kind = Frame::Kind::Err;
-                frame.text = std::string(line.substr(line.find_first_of(" \t") == std::string_view::npos ? line.size() : line.find_first_of(" \t") + 1));
+                frame.text = std::string(line.substr(line.find_first_of(" \t") == std::string_view::npos
+                                                         ? line.size()
+                                                         : line.find_first_of(" \t") + 1));
             } else if (verb == "INFO" && fields.size() >= 2) {
                 frame.kind = Frame::Kind::Info;
-                frame.text = std::string(line.substr(line.find('{') == std::string_view::npos ? line.size() : line.find('{')));
+                frame.text = std::string(
+                    line.substr(line.find('{') == std::string_view::npos ? line.size() : line.find('{')));
             } else {
                 return Fail("room server sent a malformed line: " + std::string(line.substr(0, 80)));
             }
@@ -126,10 +140,13 @@ bool NatsReader::Parse() {
 
 NatsConnection::NatsConnection(Post post) : post_(std::move(post)) {}
 
-NatsConnection::~NatsConnection() { Close(); }
+NatsConnection::~NatsConnection() {
+    Close();
+}
 
 bool NatsConnection::ValidSubject(std::string_view subject) {
-    if (subject.empty() || subject.size() > 256 || subject.front() == '.' || subject.back() == '.') return false;
+    if (subject.empty() || subject.size() > 256 || subject.front() == '.' || subject.back() == '.')
+        return false;
     char previous = 0;
     for (char c : subject) {
         unsigned char u = static_cast<unsigned char>(c);
@@ -148,7 +165,8 @@ std::optional<std::pair<std::string, int>> NatsConnection::ParseUrl(std::string_
     if (colon == std::string_view::npos || colon == 0) return std::nullopt;
     std::string_view host = rest.substr(0, colon);
     for (char c : host) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                  c == '-';
         if (!ok) return std::nullopt;
     }
     auto port = Number(rest.substr(colon + 1));
@@ -200,11 +218,15 @@ bool NatsConnection::Connect(std::string_view url) {
 
     reader_ = NatsReader{};
     fd_ = fd;
-    const std::string hello = "CONNECT {\"verbose\":false,\"pedantic\":false,\"name\":\"kestrune\",\"lang\":\"cpp\",\"version\":\"1\",\"protocol\":0}\r\nPING\r\n";
+    const std::string hello =
+        "CONNECT "
+        "{\"verbose\":false,\"pedantic\":false,\"name\":\"kestrune\",\"lang\":\"cpp\",\"version\":\"1\","
+        "\"protocol\":0}\r\nPING\r\n";
     bool sawInfo = false;
     bool ready = false;
     std::string why;
-    if (::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(hello.size())) why = "could not send the handshake";
+    if (::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(hello.size()))
+        why = "could not send the handshake";
     char chunk[4096];
     while (why.empty() && !ready) {
         ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
@@ -224,7 +246,10 @@ bool NatsConnection::Connect(std::string_view url) {
                 if (auto at = frame->text.find(key); at != std::string::npos) {
                     std::size_t from = at + key.size();
                     std::size_t to = frame->text.find_first_not_of("0123456789", from);
-                    clientId_ = Number(std::string_view(frame->text).substr(from, to == std::string::npos ? std::string::npos : to - from)).value_or(0);
+                    clientId_ =
+                        Number(std::string_view(frame->text)
+                                   .substr(from, to == std::string::npos ? std::string::npos : to - from))
+                            .value_or(0);
                 }
             }
             if (frame->kind == NatsReader::Frame::Kind::Err) why = "refused the connection: " + frame->text;
@@ -285,7 +310,8 @@ bool NatsConnection::Publish(std::string_view subject, std::string_view payload)
         return false;
     }
     if (payload.size() > NatsReader::kMaxPayload) {
-        engine::Log::Error("Room message refused: " + std::to_string(payload.size()) + " bytes is over the limit");
+        engine::Log::Error("Room message refused: " + std::to_string(payload.size()) +
+                           " bytes is over the limit");
         return false;
     }
     std::string out = "PUB " + std::string(subject) + " " + std::to_string(payload.size()) + "\r\n";
@@ -366,9 +392,8 @@ void NatsConnection::ReadLoop() {
                     if (it != shared_->handlers.end()) handler = it->second;
                 }
                 if (handler) {
-                    Deliver([handler, subject = std::move(frame->subject), payload = std::move(frame->text)](NatsConnection&) {
-                        handler(subject, payload);
-                    });
+                    Deliver([handler, subject = std::move(frame->subject), payload = std::move(frame->text)](
+                                NatsConnection&) { handler(subject, payload); });
                 }
             }
         }

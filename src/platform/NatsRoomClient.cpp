@@ -69,7 +69,9 @@ std::optional<RpcValue> DecodeValue(std::string_view text) {
     }
 }
 
-void Refuse(const std::string& why) { engine::Log::Warning("Room message from a peer refused: " + why); }
+void Refuse(const std::string& why) {
+    engine::Log::Warning("Room message from a peer refused: " + why);
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ std::optional<std::vector<std::string>> NatsRoomClient::Unpack(std::string_view 
         std::size_t colon = payload.find(':', pos);
         if (colon == std::string_view::npos || colon == pos || colon - pos > 7) return std::nullopt;
         auto size = Int(payload.substr(pos, colon - pos));
-        if (!size || *size < 0 || static_cast<std::size_t>(*size) > payload.size() - colon - 1) return std::nullopt;
+        if (!size || *size < 0 || static_cast<std::size_t>(*size) > payload.size() - colon - 1)
+            return std::nullopt;
         fields.emplace_back(payload.substr(colon + 1, static_cast<std::size_t>(*size)));
         pos = colon + 1 + static_cast<std::size_t>(*size);
     }
@@ -149,7 +152,8 @@ bool NatsRoomClient::ConnectUsingSettings(std::string_view appVersion) {
     }
     actor_ = static_cast<int>(connection_->ClientId());
     connection_->Closed = [this](const std::string& why) { Lost(why); };
-    connection_->Subscribe(Subject("lobby"), [this](const std::string&, const std::string& p) { OnLobby(p); });
+    connection_->Subscribe(Subject("lobby"),
+                           [this](const std::string&, const std::string& p) { OnLobby(p); });
     connected_ = true;
     Later([this] { Tell(ConnectedToServer); });
     return true;
@@ -193,7 +197,8 @@ bool NatsRoomClient::ReconnectAndRejoin() {
     }
     actor_ = static_cast<int>(connection_->ClientId());
     connection_->Closed = [this](const std::string& why) { Lost(why); };
-    connection_->Subscribe(Subject("lobby"), [this](const std::string&, const std::string& p) { OnLobby(p); });
+    connection_->Subscribe(Subject("lobby"),
+                           [this](const std::string&, const std::string& p) { OnLobby(p); });
     connected_ = true;
     Enter(name, nullptr);
     return true;
@@ -251,10 +256,10 @@ void NatsRoomClient::Announce(bool gone) {
         connection_->Publish(Subject("lobby"), Pack({"gone", *room_, std::to_string(actor_)}));
         return;
     }
-    connection_->Publish(Subject("lobby"),
-                         Pack({"room", *room_, std::to_string(members_.size() + 1), std::to_string(roomOptions_.maxPlayers),
-                               roomOptions_.isOpen ? "1" : "0", roomOptions_.isVisible ? "1" : "0",
-                               std::to_string(actor_)}));
+    connection_->Publish(
+        Subject("lobby"),
+        Pack({"room", *room_, std::to_string(members_.size() + 1), std::to_string(roomOptions_.maxPlayers),
+              roomOptions_.isOpen ? "1" : "0", roomOptions_.isVisible ? "1" : "0", std::to_string(actor_)}));
 }
 
 void NatsRoomClient::PublishMe(const std::string& verb) {
@@ -276,12 +281,15 @@ bool NatsRoomClient::Enter(const std::string& name, const RoomOptions* options) 
         roomOptions_ = *options;
     } else {
         auto it = rooms_.find(name);
-        roomOptions_ = it == rooms_.end() ? RoomOptions{} : RoomOptions{it->second.info.maxPlayers, it->second.info.isVisible, it->second.info.isOpen};
+        roomOptions_ = it == rooms_.end() ? RoomOptions{}
+                                          : RoomOptions{it->second.info.maxPlayers, it->second.info.isVisible,
+                                                        it->second.info.isOpen};
     }
     room_ = name;
     lastRoom_ = name;
     members_.clear();
-    roomSid_ = connection_->Subscribe(Subject("room." + Hex(name)), [this](const std::string&, const std::string& p) { OnRoom(p); });
+    roomSid_ = connection_->Subscribe(Subject("room." + Hex(name)),
+                                      [this](const std::string&, const std::string& p) { OnRoom(p); });
     connection_->Flush();  // subscribed before saying hello, so every answer arrives
     PublishMe("hello");
     Announce();
@@ -368,11 +376,13 @@ void NatsRoomClient::OnRoom(const std::string& payload) {
         return Refuse("an unknown room message");
     }
     if (f[2].size() > MAX_KEY) return Refuse("a nickname over " + std::to_string(MAX_KEY) + " bytes");
-    if ((f.size() - 3) / 2 > MAX_PROPERTIES) return Refuse("more than " + std::to_string(MAX_PROPERTIES) + " properties");
+    if ((f.size() - 3) / 2 > MAX_PROPERTIES)
+        return Refuse("more than " + std::to_string(MAX_PROPERTIES) + " properties");
     Member member{f[2], {}};
     for (std::size_t i = 3; i + 1 < f.size(); i += 2) {
         auto value = DecodeValue(f[i + 1]);
-        if (f[i].empty() || f[i].size() > MAX_KEY || !value) return Refuse("a player property '" + f[i].substr(0, MAX_KEY) + "' is malformed");
+        if (f[i].empty() || f[i].size() > MAX_KEY || !value)
+            return Refuse("a player property '" + f[i].substr(0, MAX_KEY) + "' is malformed");
         member.properties.insert_or_assign(f[i], std::move(*value));
     }
     const bool isNew = members_.count(*actor) == 0;
@@ -388,8 +398,8 @@ void NatsRoomClient::OnRoom(const std::string& payload) {
 
 std::optional<RoomInfo> NatsRoomClient::CurrentRoom() const {
     if (!room_) return std::nullopt;
-    return RoomInfo{*room_, static_cast<int>(members_.size()) + 1, roomOptions_.maxPlayers, roomOptions_.isOpen,
-                    roomOptions_.isVisible};
+    return RoomInfo{*room_, static_cast<int>(members_.size()) + 1, roomOptions_.maxPlayers,
+                    roomOptions_.isOpen, roomOptions_.isVisible};
 }
 
 void NatsRoomClient::SetLocalPlayerName(std::string_view name) {

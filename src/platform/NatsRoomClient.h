@@ -98,7 +98,7 @@ private:
     std::optional<std::string> room_;
     std::optional<std::string> lastRoom_;
     RoomOptions roomOptions_;
-    std::map<int, Member> members_;  // the others in the room
+    std::map<int, Member> members_;           // the others in the room
     std::map<std::string, Announced> rooms_;  // the lobby's view
     int roomSid_ = 0;
 };

@@ -39,7 +39,8 @@ TEST(RoomServerScriptTest, TwoGamesOnOneRoomServerSeeEachOthersRoom) {
     const std::string room = host.output.substr(at + 6, host.output.find(" |", at) - at - 6);
 
     auto script = dir.Write("s.txt", "wait 5\nrooms\nlook\n");
-    auto result = test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + second + online + " --script " + script);
+    auto result =
+        test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + second + online + " --script " + script);
     EXPECT_NE(result.output.find("  " + room + " | "), std::string::npos) << room << "\n" << result.output;
     host.Write("quit\n");
 }
@@ -47,7 +48,8 @@ TEST(RoomServerScriptTest, TwoGamesOnOneRoomServerSeeEachOthersRoom) {
 TEST(RoomServerScriptTest, ABadRoomServerAddressIsRefused) {
     auto result = test::RunProcess(std::string(KESTRUNE_EXE) + " --online --room-server 127.0.0.1:4222");
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.output.find("--room-server needs nats://HOST:PORT, got '127.0.0.1:4222'"), std::string::npos)
+    EXPECT_NE(result.output.find("--room-server needs nats://HOST:PORT, got '127.0.0.1:4222'"),
+              std::string::npos)
         << result.output;
 }
 

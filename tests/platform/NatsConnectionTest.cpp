@@ -1,5 +1,3 @@
-#include "platform/NatsConnection.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -16,16 +14,18 @@
 #include "LocalRoomServer.h"
 #include "LogCapture.h"
 #include "PostQueue.h"
+#include "platform/NatsConnection.h"
 
 namespace {
 
 using platform::NatsConnection;
-using test::PostQueue;
 using platform::NatsReader;
+using test::PostQueue;
 
 TEST(NatsReaderTest, ReadsFramesSplitAnywhere) {
     const std::string stream =
-        "INFO {\"server_id\":\"x\"}\r\nPING\r\n+OK\r\nMSG room.a 3 5\r\nhe\r\nl\r\nMSG room.b 4 reply.x 0\r\n\r\npong\r\n";
+        "INFO {\"server_id\":\"x\"}\r\nPING\r\n+OK\r\nMSG room.a 3 5\r\nhe\r\nl\r\nMSG room.b 4 reply.x "
+        "0\r\n\r\npong\r\n";
     for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
         NatsReader reader;
         ASSERT_TRUE(reader.Feed(stream.substr(0, cut)));
@@ -73,9 +73,10 @@ TEST(NatsReaderTest, RefusesMalformedInputWithAMessage) {
 }
 
 TEST(NatsConnectionTest, AddressesAndSubjectsAreChecked) {
-    EXPECT_EQ(NatsConnection::ParseUrl("nats://127.0.0.1:4222"), std::make_pair(std::string("127.0.0.1"), 4222));
-    for (const char* bad : {"127.0.0.1:4222", "nats://127.0.0.1", "nats://:4222", "nats://h:0", "nats://h:70000",
-                            "nats://h:42x", "nats://a b:1", "http://h:1"}) {
+    EXPECT_EQ(NatsConnection::ParseUrl("nats://127.0.0.1:4222"),
+              std::make_pair(std::string("127.0.0.1"), 4222));
+    for (const char* bad : {"127.0.0.1:4222", "nats://127.0.0.1", "nats://:4222", "nats://h:0",
+                            "nats://h:70000", "nats://h:42x", "nats://a b:1", "http://h:1"}) {
         EXPECT_FALSE(NatsConnection::ParseUrl(bad).has_value()) << bad;
     }
     EXPECT_TRUE(NatsConnection::ValidSubject("rooms.lobby"));
@@ -94,7 +95,8 @@ TEST(NatsConnectionTest, TwoConnectionsExchangeMessagesOnTheMainThreadQueue) {
     ASSERT_TRUE(b.Connect(server.Url()));
 
     std::vector<std::pair<std::string, std::string>> got;
-    int sid = b.Subscribe("room.den", [&](const std::string& s, const std::string& p) { got.emplace_back(s, p); });
+    int sid =
+        b.Subscribe("room.den", [&](const std::string& s, const std::string& p) { got.emplace_back(s, p); });
     ASSERT_GT(sid, 0);
     ASSERT_TRUE(b.Flush());
     const std::string binary("x\r\nMSG y 1 1\r\n\0z", 16);
@@ -190,7 +192,8 @@ public:
             while (in.find("PING\r\n") == std::string::npos && ::recv(fd, &c, 1, 0) == 1) in += c;
             ::send(fd, "PONG\r\n", 6, MSG_NOSIGNAL);
             in.clear();
-            while ((in.find("SUB ") == std::string::npos || in.back() != '\n') && ::recv(fd, &c, 1, 0) == 1) in += c;
+            while ((in.find("SUB ") == std::string::npos || in.back() != '\n') && ::recv(fd, &c, 1, 0) == 1)
+                in += c;
             ::send(fd, after.data(), after.size(), MSG_NOSIGNAL);
             while (::recv(fd, &c, 1, 0) == 1) {
             }

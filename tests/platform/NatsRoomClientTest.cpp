@@ -1,5 +1,3 @@
-#include "platform/NatsRoomClient.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "LocalRoomServer.h"
 #include "LogCapture.h"
 #include "PostQueue.h"
+#include "platform/NatsRoomClient.h"
 
 namespace {
 
@@ -108,8 +107,10 @@ TEST(NatsRoomClientTest, AMalformedPeerMessageIsRefusedWithAMessage) {
     ASSERT_TRUE(peer.Publish(lobby, "9:garbage"));
     ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "-3", "0", "1", "1", "5"})));
     ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "1", "0", "2", "1", "5"})));
-    ASSERT_TRUE(queue.DrainUntil([&] { return log.HasSubstring("room announcement has a bad field") &&
-                                              log.HasSubstring("lobby message is malformed"); }));
+    ASSERT_TRUE(queue.DrainUntil([&] {
+        return log.HasSubstring("room announcement has a bad field") &&
+               log.HasSubstring("lobby message is malformed");
+    }));
     queue.DrainUntil([] { return false; }, 100);
     EXPECT_TRUE(a.RoomList().empty());
 }

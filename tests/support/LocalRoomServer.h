@@ -55,7 +55,8 @@ public:
 
 private:
     static std::string FindProgram() {
-        for (const char* path : {"/usr/sbin/nats-server", "/usr/bin/nats-server", "/usr/local/bin/nats-server"}) {
+        for (const char* path :
+             {"/usr/sbin/nats-server", "/usr/bin/nats-server", "/usr/local/bin/nats-server"}) {
             if (::access(path, X_OK) == 0) return path;
         }
         return {};
@@ -108,7 +109,8 @@ private:
             address.sin_family = AF_INET;
             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             address.sin_port = htons(static_cast<uint16_t>(port_));
-            const bool up = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            const bool up =
+                fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
             if (fd >= 0) ::close(fd);
             if (up) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
