@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Sprite.h"
@@ -108,19 +111,23 @@ TEST_F(CollectControllerTest, NothingToGrantReleasesNoIconButStillShowsThePopupF
 TEST_F(CollectControllerTest, EachLandingHandlerCountsItsSharesIntoItsOwnResource) {
     using R = CollectController;
     struct Case {
-        void (CollectController::*handler)(CollectController::Grant&);
+        std::function<void(CollectController&, CollectController::Grant&)> handler;
         CollectController::Resource resource;
     };
-    for (const Case& c :
-         {Case{&R::AddPendingHorseshoesToBank, R::GOLD}, Case{&R::AddPendingGemsToBank, R::GEMS},
-          Case{&R::AddPendingGlobalXPToBank, R::XP}, Case{&R::AddPendingFoodToBank, R::MEAT}}) {
+    const std::vector<Case> cases = {
+        {[](R& r, R::Grant& g) { r.AddPendingHorseshoesToBank(g); }, R::GOLD},
+        {[](R& r, R::Grant& g) { r.AddPendingGemsToBank(g); }, R::GEMS},
+        {[](R& r, R::Grant& g) { r.AddPendingGlobalXPToBank(g); }, R::XP},
+        {[](R& r, R::Grant& g) { r.AddPendingFoodToBank(g); }, R::MEAT},
+    };
+    for (const Case& c : cases) {
         CollectController::Grant grant;
         grant.cap = 20;
         grant.pending[c.resource] = 21;  // cap + 1: the first icon carries 2, the other nineteen 1
         const int before = collect->Landed(c.resource);
-        (collect->*c.handler)(grant);
+        c.handler(*collect, grant);
         EXPECT_EQ(collect->Landed(c.resource), before + 2);
-        for (int i = 0; i < 19; ++i) (collect->*c.handler)(grant);
+        for (int i = 0; i < 19; ++i) c.handler(*collect, grant);
         EXPECT_EQ(collect->Landed(c.resource), before + 21) << c.resource;
     }
     const int gold = collect->Landed(R::GOLD);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/util/GameSettings.h"
 #include "engine/GameObject.h"
@@ -75,8 +77,10 @@ TEST_F(FacebookControllerTest, UnderThirteenLoginAndScreenshotShareShowTheToastA
     platform::ArrayPrefs::SetBool("PlayerOver13", false);
     BuildScene();
     const std::size_t before = Calls();  // the initialisation
-    for (auto action : {&FacebookController::FBLogin, &FacebookController::ShareScreenshot}) {
-        (fb->*action)();
+    const std::vector<std::function<void(FacebookController&)>> actions = {
+        [](FacebookController& c) { c.FBLogin(); }, [](FacebookController& c) { c.ShareScreenshot(); }};
+    for (const auto& action : actions) {
+        action(*fb);
         RunFor(0.5);
         EXPECT_NE(Screen().find("This function is not available for under thirteens."), std::string::npos);
     }
