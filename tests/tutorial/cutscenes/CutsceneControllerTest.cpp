@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tutorial/cutscenes/CutsceneTestSupport.h"
 
 namespace {
@@ -82,7 +84,10 @@ TEST_P(CutsceneSkipTest, ASkipEndsTheCutsceneOnceAlsoDuringTheOpeningFade) {
     EXPECT_EQ(endedCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(DuringTheFadeAndWhilePlaying, CutsceneSkipTest, ::testing::Values(0.05, 1.0));
+INSTANTIATE_TEST_SUITE_P(DuringTheFadeAndWhilePlaying, CutsceneSkipTest, ::testing::Values(0.05, 1.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return std::string(info.param < 0.5 ? "DuringTheOpeningFade" : "WhilePlaying");
+                         });
 
 TEST_F(CutsceneControllerTest, RequestsWhileOnePlaysWaitAndEachEndsOnce) {
     BuildPlayer(1);
