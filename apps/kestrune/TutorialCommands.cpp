@@ -116,9 +116,8 @@ bool TutorialWaitsForTouch(engine::Engine& engine) {
 }
 
 void InstallTutorial(FrontEnd& frontEnd) {
-    frontEnd.AddLookSection([&frontEnd] {
-        return DescribeTutorial(frontEnd.Engine()) + DescribeHeldBack(frontEnd.Engine());
-    });
+    frontEnd.AddLookSection(
+        [&frontEnd] { return DescribeTutorial(frontEnd.Engine()) + DescribeHeldBack(frontEnd.Engine()); });
     frontEnd.AddCommand(
         "tutorial", "tutorial start [NAME]",
         "start a tutorial event of the scene (the main tutorial, tutorialmainscene, without a name)",

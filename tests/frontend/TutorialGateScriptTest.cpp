@@ -49,16 +49,18 @@ TEST(TutorialGateScriptTest, TheShopAndMoreGamesAreRefusedDuringTheTutorialAndWo
         EXPECT_NE(look.find("button left on: Screens/Main/Panels/MenuButton\n"), std::string::npos) << look;
         EXPECT_NE(look.find(HELD_BACK), std::string::npos) << look;
         EXPECT_EQ(look.find("(Screens/Main/Panels/MoreGamesButton)"), std::string::npos) << look;
-        EXPECT_NE(run.output.find("Screens/Main/Panels/MoreGamesButton is held back until the main tutorial is over"),
+        EXPECT_NE(run.output.find(
+                      "Screens/Main/Panels/MoreGamesButton is held back until the main tutorial is over"),
                   std::string::npos)
             << run.output;
     }
     // Skipped, the tutorial gives them back; so does every later start.
     test::TempDir dir;
     test::SeedTutorialPlayer(dir.Path() / "save");
-    auto run = test::RunProcess(Kestrune(
-        dir, dir.Write("skip.txt", "wait 4\nlook\ntap TutorialSkipButton\nwait 3\nlook\n"
-                                   "tap Screens/Main/BottomLeft/ShopButton\nwait 2\nlook\n")));
+    auto run =
+        test::RunProcess(Kestrune(dir, dir.Write("skip.txt",
+                                                 "wait 4\nlook\ntap TutorialSkipButton\nwait 3\nlook\n"
+                                                 "tap Screens/Main/BottomLeft/ShopButton\nwait 2\nlook\n")));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> looks = Looks(run.output);
     ASSERT_EQ(looks.size(), 3u) << run.output;

@@ -9,6 +9,8 @@
 #include "engine/ui/UIInput.h"
 #include "platform/ArrayPrefs.h"
 #include "scenes/TutorialGates.h"
+#include "tutorial/steps/TutorialEvent.h"
+#include "tutorial/steps/TutorialEventFrame.h"
 #include "tutorial/steps/TutorialEventHolder.h"
 #include "ui/framework/UIParent.h"
 
@@ -28,12 +30,29 @@ constexpr const char* HABITATS = "Screens/Main/BottomLeft/HabitatButton";
 // The Main screen of a player who has just left the wizard, while the main tutorial runs and after.
 class TutorialGatesTest : public test::BootFixture {
 protected:
-    TutorialGatesTest() {
+    TutorialGatesTest() { PastTheWizard(); }
+
+    static void PastTheWizard() {
         NewInstall();
         Plain().SetString("Mode", "Tutorial");
         platform::ArrayPrefs::SetBool("storyboard_isComplete", true);
         platform::ArrayPrefs::SetBool("PlayerNameSet", true);
         Second().SetString("PlayerName", "Grey Wind");
+    }
+    bool BootIntoNormal() {
+        loadedScenes.clear();
+        Boot();
+        return RunUntil([this] {
+            return !loadedScenes.empty() && loadedScenes.back() == "MainScene" &&
+                   InMainSceneState(StateNames::Normal);
+        });
+    }
+    // Every lesson ends as if the player did what it asked.
+    void PlayThrough(Kestrune::TutorialEvent& event) {
+        for (int guard = 0; event.Running() && guard < 100; ++guard) {
+            if (Kestrune::TutorialEventFrame* frame = event.ActiveFrame()) frame->EndFrame(false);
+            RunFrames(1);
+        }
     }
 
     static bool OnScreen(const char* path) {
@@ -62,42 +81,47 @@ protected:
 };
 
 TEST_F(TutorialGatesTest, TheButtonsBesideALessonsButtonStayOffUntilTheTutorialIsOverAlsoAfterARestart) {
-    Boot();
-    ASSERT_TRUE(RunUntilNormal());
-    auto* holder = engine.FindObjectOfType<Kestrune::TutorialEventHolder>();
-    ASSERT_TRUE(holder && holder->RunningEvent());
-    RunFor(1);
+    for (bool skipped : {true, false}) {
+        SCOPED_TRACE(skipped ? "skipped" : "played through");
+        PastTheWizard();
+        ASSERT_TRUE(BootIntoNormal());
+        auto* holder = engine.FindObjectOfType<Kestrune::TutorialEventHolder>();
+        Kestrune::TutorialEvent* event = holder ? holder->RunningEvent() : nullptr;
+        ASSERT_TRUE(event);
+        RunFor(1);
 
-    Reveal(MENU);
-    Reveal(HABITATS);
-    EXPECT_TRUE(OnScreen(MENU));
-    EXPECT_TRUE(OnScreen(HABITATS));
-    RunFor(5);  // more than one poll
-    EXPECT_TRUE(NoneHeldBackOnScreen()) << Screen();
-    for (const char* path : MAIN_SCREEN_BUTTONS_HELD_BACK)
-        EXPECT_FALSE(engine::ui::UIInput::TapPath(path)) << path << " takes no tap";
+        Reveal(MENU);
+        Reveal(HABITATS);
+        EXPECT_TRUE(OnScreen(MENU));
+        EXPECT_TRUE(OnScreen(HABITATS));
+        RunFor(5);  // more than one poll
+        EXPECT_TRUE(NoneHeldBackOnScreen()) << Screen();
+        for (const char* path : MAIN_SCREEN_BUTTONS_HELD_BACK)
+            EXPECT_FALSE(engine::ui::UIInput::TapPath(path)) << path << " takes no tap";
 
-    auto* controller = engine.FindObjectOfType<Kestrune::MainSceneEventController>();
-    ASSERT_TRUE(controller);
-    controller->SkipTutorial();
-    RunFrames(1);
-    ASSERT_TRUE(Second().GetBool("TutorialIsComplete"));
-    // Back at the gate's next look, at most 2 s of game time later.
-    EXPECT_TRUE(RunUntil([] { return AllHeldBackOnScreen(); }, 2.1)) << Screen();
-    EXPECT_TRUE(OnScreen(MENU) && OnScreen(HABITATS));
-    EXPECT_TRUE(engine::ui::UIInput::TapPath("Screens/Main/BottomLeft/ShopButton"));
-    RunFor(1);
+        if (skipped) {
+            auto* controller = engine.FindObjectOfType<Kestrune::MainSceneEventController>();
+            ASSERT_TRUE(controller);
+            controller->SkipTutorial();
+        } else {
+            PlayThrough(*event);
+        }
+        RunFrames(1);
+        ASSERT_FALSE(event->Running());
+        ASSERT_TRUE(Second().GetBool("TutorialIsComplete"));
+        // Back at the gate's next look, at most 2 s of game time later.
+        EXPECT_TRUE(RunUntil([] { return AllHeldBackOnScreen(); }, 2.1)) << Screen();
+        EXPECT_TRUE(OnScreen(MENU) && OnScreen(HABITATS)) << Screen();
+        EXPECT_TRUE(engine::ui::UIInput::TapPath("Screens/Main/BottomLeft/ShopButton"));
+        RunFor(1);
 
-    // A later start shows them with the rest of the Main screen.
-    loadedScenes.clear();
-    Boot();
-    ASSERT_TRUE(RunUntil([this] {
-        return !loadedScenes.empty() && loadedScenes.back() == "MainScene" && InMainSceneState(StateNames::Normal);
-    }));
-    RunFor(1);
-    EXPECT_EQ(Plain().GetString("Mode"), "Game");
-    EXPECT_TRUE(AllHeldBackOnScreen()) << Screen();
-    EXPECT_TRUE(OnScreen(MENU) && OnScreen(HABITATS));
+        // A later start shows them with the rest of the Main screen.
+        ASSERT_TRUE(BootIntoNormal());
+        RunFor(1);
+        EXPECT_EQ(Plain().GetString("Mode"), "Game");
+        EXPECT_TRUE(AllHeldBackOnScreen()) << Screen();
+        EXPECT_TRUE(OnScreen(MENU) && OnScreen(HABITATS)) << Screen();
+    }
 }
 
 }  // namespace

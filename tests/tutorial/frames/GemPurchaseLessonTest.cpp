@@ -39,7 +39,8 @@ protected:
         gems = engine::Service<SupplyContainer>::Find()->Gems;
         ASSERT_TRUE(bar && gems);
         HabitatController* habitats = engine::Service<HabitatController>::Find();
-        const int habitat = habitats->Model()->StartAddingWolfToHabitat(TUNDRA, 0, Personality::Hunter).habitatID;
+        const int habitat =
+            habitats->Model()->StartAddingWolfToHabitat(TUNDRA, 0, Personality::Hunter).habitatID;
         arrival = habitats->ArrivalTimeDelay(habitat);
         ASSERT_TRUE(arrival);
         bar->SetTimeDelay(arrival);

@@ -7,29 +7,26 @@
 #include "FakeTutorialHub.h"
 #include "abilities/Abilities.h"
 #include "battle/BattleAI.h"
-#include "core/util/CurrencyName.h"
 #include "battle/BattleAnimalData.h"
 #include "battle/BattleTeamEntityData.h"
 #include "battle/HeadlessBattle.h"
 #include "battle/PlayerAbilitySelectionHandler.h"
 #include "battle/PlayerActionSelectionHandler.h"
 #include "battle/TurnBasedBattleController.h"
+#include "core/util/CurrencyName.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
 #include "habitats/BreedController.h"
 #include "habitats/BreedUIParent.h"
 #include "habitats/CharacterSelectPanel.h"
 #include "habitats/CharacterSelectUI.h"
 #include "habitats/ChildrenDisplayPanel.h"
-#include "engine/ui/Label.h"
 #include "support/EngineFixture.h"
 #include "support/game/MainSceneFixture.h"
-#include "ui/framework/ViewNames.h"
-#include "wolves/roster/CharacterDataContainer.h"
-#include "wolves/roster/CharacterEntity.h"
 #include "tutorial/frames/BattleFrame.h"
 #include "tutorial/frames/BreedingFrame.h"
 #include "tutorial/frames/OpenChestFrame.h"
@@ -37,8 +34,11 @@
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/PointingArrow.h"
 #include "ui/framework/UIView.h"
+#include "ui/framework/ViewNames.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/roster/CharacterDataContainer.h"
+#include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"
 
 namespace {
@@ -81,8 +81,9 @@ TEST_F(LessonFramesTest, BetweenThePlayersTwoPicksTheOpponentActsForOneSecondOfG
     frame->playerActionSelectionHandler = targets;
     frame->StartFrame();
     const auto fighter = [] {
-        return std::make_shared<BattleAnimalData>(AnimalType::Bull, Attributes(5000, 1, 20, 10),
-                                                  AbilitySet(std::vector<Abilities>{}, std::vector<int>{1, 0, 0, 0}, 1));
+        return std::make_shared<BattleAnimalData>(
+            AnimalType::Bull, Attributes(5000, 1, 20, 10),
+            AbilitySet(std::vector<Abilities>{}, std::vector<int>{1, 0, 0, 0}, 1));
     };
     battle.Start(BattleTeamEntityData(fighter(), nullptr, nullptr),
                  BattleTeamEntityData(fighter(), nullptr, nullptr), kStep);
@@ -141,7 +142,8 @@ protected:
         for (auto [picker, side] :
              {std::pair{ui->leftParentSelect.Get(), "L"}, std::pair{ui->rightParentSelect.Get(), "R"}})
             for (int i = 0; i < 2; ++i)
-                if (CharacterSelectPanel* panel = picker->GetSelectPanelTransform(i); panel && !panel->IgnoreSelection)
+                if (CharacterSelectPanel* panel = picker->GetSelectPanelTransform(i);
+                    panel && !panel->IgnoreSelection)
                     open.push_back(side + std::to_string(i));
         return open;
     }
@@ -168,7 +170,8 @@ TEST_F(BreedingLessonTest, OnlyTheLeftFirstAndTheRightSecondPanelOpenOneAtATime)
     auto heard = controller->ParentSpawned.Subscribe([&] { ++spawned; });
     frame->StartFrame();
     RunFrames(1);
-    ASSERT_TRUE(ui->leftParentSelect->GetSelectPanelTransform(1) && ui->rightParentSelect->GetSelectPanelTransform(1));
+    ASSERT_TRUE(ui->leftParentSelect->GetSelectPanelTransform(1) &&
+                ui->rightParentSelect->GetSelectPanelTransform(1));
     EXPECT_EQ(Open(), std::vector<std::string>{});
     TapAll();
     EXPECT_EQ(spawned, 0) << "locked panels ignore taps";
@@ -195,7 +198,8 @@ TEST_F(BreedingLessonTest, OnlyTheLeftFirstAndTheRightSecondPanelOpenOneAtATime)
     EXPECT_EQ(ends, (std::vector<bool>{false}));
 }
 
-TEST_F(LessonFramesTest, TheChestLessonShowsTheHabitatsHalfASecondAfterTheOpeningAndItsSkipFreesTheCurrencies) {
+TEST_F(LessonFramesTest,
+       TheChestLessonShowsTheHabitatsHalfASecondAfterTheOpeningAndItsSkipFreesTheCurrencies) {
     MainSceneUIManager* manager = nullptr;
     engine::ui::Button* gems = nullptr;
     CurrencyUIManager* currencies = nullptr;
