@@ -26,7 +26,8 @@ bool AnalyticsEventLogger::ReadAgeFlag() {
 }
 
 void AnalyticsEventLogger::SubscribeAgeAnswer() {
-    if (playerPropertiesSet) Keep(playerPropertiesSet([this](bool over13) { OnPlayerPropertiesSet(over13); }));
+    if (!playerPropertiesSet) return;
+    Keep(playerPropertiesSet([this](bool over13) { OnPlayerPropertiesSet(over13); }));
 }
 
 std::string AnalyticsEventLogger::VipTierName(int tier) {
