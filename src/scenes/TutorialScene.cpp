@@ -26,6 +26,8 @@
 #include "scenes/MainTutorialHub.h"
 #include "scenes/UiBuilders.h"
 #include "tutorial/dialogue/TutorialDialogue.h"
+#include "tutorial/frames/BattleStartFrame.h"
+#include "tutorial/frames/ClaimQuestButtonFrame.h"
 #include "tutorial/frames/CleanupFrame.h"
 #include "tutorial/frames/ClickRabbitFrame.h"
 #include "tutorial/frames/ExplodingWaypoint.h"
@@ -34,8 +36,10 @@
 #include "tutorial/frames/HuntKillFrame.h"
 #include "tutorial/frames/InitializeTutFrame.h"
 #include "tutorial/frames/MoveToPointsFrame.h"
+#include "tutorial/frames/PostCutsceneFrame.h"
 #include "tutorial/frames/QuestButtonFrame.h"
 #include "tutorial/frames/QuestFrame.h"
+#include "tutorial/frames/ReturnToMainMenuFrame.h"
 #include "tutorial/frames/SimpleDialogueFrame.h"
 #include "tutorial/steps/ToggleTutorialFrame.h"
 #include "tutorial/steps/TutorialEvent.h"
@@ -43,12 +47,14 @@
 #include "tutorial/steps/TutorialEventHolder.h"
 #include "ui/framework/CurrencyUIManager.h"
 #include "ui/framework/MainSceneUIManager.h"
+#include "ui/framework/MainView.h"
 #include "ui/framework/PointingArrow.h"
 #include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIParentToggler.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/daily/DailyRewardTimer.h"
+#include "wolves/levels/PlayerLevelUpPanel.h"
 #include "world/MainViewNavigator.h"
 #include "world/PreyMonitor.h"
 
@@ -77,6 +83,40 @@ template <class Frame>
 Frame* AddFrame(TutorialEvent* event, const char* name) {
     auto* frame = engine::CreateObject(name, &event->Owner())->AddComponent<Frame>();
     event->tutorialEventFrames.emplace_back(frame);
+    return frame;
+}
+
+engine::ui::Button* UiButton(const char* path) {
+    engine::GameObject* object = UiObject(path);
+    return object ? object->GetComponent<engine::ui::Button>() : nullptr;
+}
+
+UIParent* UiGroupOf(const char* path) {
+    engine::GameObject* object = UiObject(path);
+    return object ? object->GetComponentInParent<UIParent>() : nullptr;
+}
+
+// The lesson that has the player open the quest log through the menu.
+QuestButtonFrame* AddOpenQuestLog(TutorialEvent* event, const char* name, const char* message,
+                                  TutorialDialogue* dialogue, PointingArrow* arrow,
+                                  MainViewNavigator* navigator) {
+    engine::GameObject* menuButton = UiObject("Screens/Main/Panels/MenuButton");
+    auto* frame = AddFrame<QuestButtonFrame>(event, name);
+    frame->tutorialDialogue = dialogue;
+    frame->dialogueData = Message(message);
+    frame->arrow = arrow;
+    frame->arrowData = {menuButton, {0, -1, 0}, 40, 0};
+    frame->QuestButtonParent = menuButton ? menuButton->GetComponentInParent<UIParent>() : nullptr;
+    frame->mainViewNav = navigator;
+    return frame;
+}
+
+ClaimQuestButtonFrame* AddClaimQuest(TutorialEvent* event, const char* name, QuestType kind,
+                                     PointingArrow* arrow) {
+    auto* frame = AddFrame<ClaimQuestButtonFrame>(event, name);
+    frame->arrowData = {nullptr, {0, -1, 0}, 40, 0};
+    frame->arrow = arrow;
+    frame->questTypeToEnable = static_cast<int>(kind);
     return frame;
 }
 
@@ -152,14 +192,7 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     walk->mainViewNavigator = navigator;
     walk->touchCam = worldTouch;
 
-    engine::GameObject* menuButton = UiObject("Screens/Main/Panels/MenuButton");
-    auto* questButton = AddFrame<QuestButtonFrame>(event, "OpenQuestLog");
-    questButton->tutorialDialogue = dialogue;
-    questButton->dialogueData = Message("QuestLog");
-    questButton->arrow = arrow;
-    questButton->arrowData = {menuButton, {0, -1, 0}, 40, 0};
-    questButton->QuestButtonParent = menuButton ? menuButton->GetComponentInParent<UIParent>() : nullptr;
-    questButton->mainViewNav = navigator;
+    AddOpenQuestLog(event, "OpenQuestLog", "QuestLog", dialogue, arrow, navigator);
 
     auto* huntQuest = AddFrame<QuestFrame>(event, "GoToHuntQuest");
     huntQuest->dialogueData = Message("HuntQuest");
@@ -205,6 +238,47 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     feed->skillTransView = SceneObject<SkillTransformationView>();
     feed->currencyUIManager = SceneObject<CurrencyUIManager>();
     feed->habUI = habitatUI;
+
+    auto* backToMain = AddFrame<ReturnToMainMenuFrame>(event, "BackToMain");
+    backToMain->dialogueData = Message("BackToMain");
+    backToMain->arrowData = {UiObject("Screens/Habitat/Panels/ReturnToMain"), {0, -1, 0}, 40, 0};
+    backToMain->tutorialDialogue = dialogue;
+    backToMain->arrow = arrow;
+    backToMain->mainView = SceneObject<MainView>();
+    backToMain->returnButton = UiGroupOf("Screens/Habitat/Panels/ReturnToMain");
+    backToMain->preyMonitor = prey;
+    backToMain->habCam = habitatCamera;
+    backToMain->meatParent = UiGroupOf("Screens/Main/CurrencyBar/MeatParent/Meat");
+
+    // The level-1 quests, a wolf level and a rabbit hunt, are both done by now: claiming them is
+    // the first level-up, which brings the first battle quest. The lessons end as that battle
+    // begins: the battle lesson holds the opponent back while it waits for the player's next turn,
+    // and here the turn timers wait on the opponent's held blow, so the player would never get one.
+    AddOpenQuestLog(event, "OpenQuestLogToClaim", "Claim", dialogue, arrow, navigator);
+    AddClaimQuest(event, "ClaimHuntQuest", QuestType::HUNT, arrow);
+    AddClaimQuest(event, "ClaimWolfQuest", QuestType::WOLF_LEVEL, arrow);
+
+    auto* levelUp = AddFrame<PostCutsceneFrame>(event, "LevelUp");
+    levelUp->arrow = arrow;
+    levelUp->tutorialDialogue = dialogue;
+    levelUp->tutorialDialogueData = Message("LevelUp");
+    levelUp->playerLevelUpPanel = SceneObject<PlayerLevelUpPanel>();
+
+    AddOpenQuestLog(event, "OpenQuestLogForBattle", "BattleLog", dialogue, arrow, navigator);
+    auto* battleQuest = AddFrame<QuestFrame>(event, "GoToBattleQuest");
+    battleQuest->dialogueData = Message("BattleQuest");
+    battleQuest->tutorialDialogue = dialogue;
+    battleQuest->arrow = arrow;
+    battleQuest->arrowData = {nullptr, {0, -1, 0}, 40, 0};
+    battleQuest->questTypeToEnable = static_cast<int>(QuestType::BATTLE);
+
+    engine::ui::Button* escape = UiButton("Battle/Escape/Button");
+    auto* battleStart = AddFrame<BattleStartFrame>(event, "StartBattle");
+    battleStart->arrowData = {UiObject("Battle/Start/Button"), {0, -1, 0}, 40, 0};
+    battleStart->arrow = arrow;
+    battleStart->dialogueData = Message("BattleStart");
+    battleStart->tutorialDialogue = dialogue;
+    battleStart->escapeButton = escape;
 
     auto* cleanup = engine::CreateObject("Cleanup", eventObject)->AddComponent<CleanupFrame>();
     cleanup->battleOverlayManager = battleOverlays;

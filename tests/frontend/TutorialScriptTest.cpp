@@ -14,7 +14,8 @@ std::string Kestrune(const test::TempDir& dir, const std::string& script) {
 }
 
 std::string LastLook(const std::string& output) {
-    const std::size_t at = output.rfind("scene: ");
+    // A look starts a line with "scene: "; a cutscene's line ends in it too.
+    const std::size_t at = ("\n" + output).rfind("\nscene: ");
     return at == std::string::npos ? std::string() : output.substr(at);
 }
 
@@ -23,7 +24,9 @@ std::string LastLook(const std::string& output) {
 // the welcome waits for a touch anywhere, the walk for a touch on its marker's point, the quest log
 // is opened through the menu, the hunting quest's go turns the camera to a rabbit, whose overlay
 // starts the hunt; the chase's needle is on its target 4.1 s after that tap, the final blow's 1.3 s
-// after the chase's; then the habitats, where five meals grow Midnight up.
+// after the chase's; then the habitats, where five meals grow Midnight up. Back in the world the
+// two done quests are claimed, the second one levelling the player up (its cutscene skipped, its
+// popup closed), and the log is opened again for the battle quest, whose battle ends the lessons.
 const std::vector<std::string> LESSONS = {
     "wait 4\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
@@ -40,6 +43,17 @@ const std::vector<std::string> LESSONS = {
     "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\ntap "
     "Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\n"
     "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 7\nlook\n",
+    "wait 1\ntap Screens/Habitat/Panels/ReturnToMain\nwait 2\nlook\n",
+    "touch 434 475\nwait 1\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
+    "Menu/Tabs/TabButtons/GameTab\nwait "
+    "1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
+    "tap Quests/Progress/List/Quest1/Claim\nwait 2\nlook\n",
+    "tap Quests/Progress/List/Quest0/Claim\nwait 2\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\nlook\n"
+    "tap PlayerLevelUp/Ok\nwait 2\nlook\n",
+    "touch 434 475\nwait 2\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
+    "Menu/Tabs/TabButtons/GameTab\nwait 1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
+    "tap Quests/Progress/List/Quest2/Go\nwait 6\nlook\n",
+    "tap Battle/Start/Button\nwait 4\nlook\ntap Battle/Escape/Button\nwait 4\nlook\n",
 };
 
 std::string Lessons(std::size_t count) {
@@ -68,6 +82,22 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
              "frame OpenHabitats, step 7 of 9\nspeech: Your habitats: Your wolves live in their habitats.",
              "frame FeedWolf, step 9 of 13\nspeech: Feeding: Feed Midnight until it is grown up.\n"
              "arrow: points at UI Root/Screens/Habitat/HabitatUI/Feed/FeedButton",
+             "frame BackToMain, step 4 of 9\nspeech: Back to the world: Midnight is grown up.",
+             "arrow: points at UI Root/Screens/Habitat/Panels/ReturnToMain",
+             "frame OpenQuestLogToClaim, step 3 of 8\nspeech: Claim your quests: Both quests are done.",
+             "frame ClaimHuntQuest, step 3 of 4\narrow: points at UI Root/Quests/Progress/List/Quest1/Go",
+             "frame ClaimWolfQuest, step 3 of 4\narrow: points at UI Root/Quests/Progress/List/Quest0/Go",
+             "[Ok]  (PlayerLevelUp/Ok)",
+             "frame LevelUp, step 2 of 5",
+             "frame OpenQuestLogForBattle, step 7 of 8\narrow: points at UI "
+             "Root/Screens/Main/Panels/MenuButton",
+             "frame GoToBattleQuest, step 5 of 8\nspeech: To the battle: Tap Go on the battle quest.\n"
+             "arrow: points at UI Root/Quests/Progress/List/Quest2/Go",
+             "Button: Escape",
+             "frame StartBattle, step 4 of 7\nspeech: Ready to fight: Tap Start to begin the battle.\n"
+             "arrow: points at UI Root/Battle/Start/Button",
+             "[Escape]  (Battle/Escape/Button)",
+             "battle: fighting",
          }) {
         const std::size_t found = run.output.find(expected, at);
         ASSERT_NE(found, std::string::npos) << "after position " << at << ": " << expected << "\n"
@@ -80,6 +110,7 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(end.find("tutorial:"), std::string::npos) << end;
     EXPECT_EQ(end.find("TutorialSkipButton"), std::string::npos) << end;
     EXPECT_NE(end.find("wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6"), std::string::npos) << end;
+    EXPECT_NE(end.find("PlayerLevel: 2"), std::string::npos) << end;
     EXPECT_NE(end.find("(Screens/Main/ChestSlots/ChestButton)"), std::string::npos) << end;
 
     auto again = test::RunProcess(Kestrune(dir, dir.Write("again.txt", "wait 3\nlook\n")));
@@ -89,9 +120,10 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(restarted.find("tutorial:"), std::string::npos) << restarted;
 }
 
-TEST(TutorialScriptTest, SkippedAtAnyOfFourLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
-    // After the welcome's message, while walking to the marker, in the quest log and while feeding.
-    for (std::size_t lessons : {1u, 3u, 4u, 8u}) {
+TEST(TutorialScriptTest, SkippedAtAnyOfSixLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
+    // After the welcome's message, while walking to the marker, in the quest log, while feeding,
+    // while claiming the quests and at the battle quest's message after the level-up.
+    for (std::size_t lessons : {1u, 3u, 4u, 8u, 11u, 13u}) {
         test::TempDir dir;
         test::SeedTutorialPlayer(dir.Path() / "save");
         const std::string script =
