@@ -16,6 +16,7 @@
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UISounds.h"
 #include "ui/framework/ViewNames.h"
+#include "wolves/roster/CharacterManager.h"
 #include "world/FollowView.h"
 
 namespace {
@@ -32,8 +33,12 @@ protected:
         Plain().SetString("Mode", "Game");
         platform::ArrayPrefs::SetBool("PlayerOver13", true);
         engine::Service<UISounds::Player>::Register(&player);
+        CharacterManager::Instance().ClearCachedCharacterData();
     }
-    ~LikesPanelTest() override { engine::Service<UISounds::Player>::Reset(); }
+    ~LikesPanelTest() override {
+        engine::Service<UISounds::Player>::Reset();
+        CharacterManager::Instance().ClearCachedCharacterData();
+    }
 
     void MeetAPeer() {
         ASSERT_TRUE(StartMainScene());
