@@ -172,4 +172,13 @@ TEST_F(ChatUITest, ThePreviewShowsTheNewestLinesUpToThreeWrappedLinesAndChimesFo
     EXPECT_EQ(engine::ui::StripMarkup(latest->Text()), "Wolfie: a line long enough to wrap\nWolfie: three");
 }
 
+TEST_F(ChatUITest, UnderThirteenThePreviewStillShowsNoticesButOpensNoChat) {
+    Enter(false);
+    EXPECT_FALSE(preview->canShowChat);
+    PeerSays("hi");
+    EXPECT_EQ(engine::ui::StripMarkup(latest->Text()), "Me joined the room\nWolfie joined the room");
+    preview->OpenChat();
+    EXPECT_FALSE(popup->Showing());
+}
+
 }  // namespace
