@@ -8,10 +8,12 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 #include "online/Chat.h"
+#include "online/LikesUI.h"
 #include "online/PlayerPhotonProperties.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomView.h"
 #include "ui/framework/UIFramework.h"
+#include "ui/framework/UISounds.h"
 #include "wolves/currencies/IOversightHub.h"
 #include "wolves/roster/CharacterEntity.h"
 #include "wolves/roster/CharacterManager.h"
@@ -25,6 +27,7 @@ LikesController* LikesController::Instance() {
 void LikesController::OnCreate() {
     engine::Service<LikesController>::Register(this);
     oversightModel = IOversightHub::Find(engine::Engine::Get());
+    likesUI = engine::Engine::Get().FindObjectOfType<LikesUI>(true);
     likesModel = std::make_unique<LikesModel>();
 }
 
@@ -63,6 +66,7 @@ void LikesController::WolfChanged(CharacterEntity& character) {
 
 int LikesController::UpdateRemainingLikes() {
     remainingLikes = likesModel->GetLikesRemainingToday();
+    if (LikesUI* ui = likesUI.Get()) ui->UpdateRemainingLikes(remainingLikes);
     return remainingLikes;
 }
 
@@ -77,6 +81,7 @@ bool LikesController::GiveLikeToHorse(platform::RoomView& view) {
     if (Chat* chat = Chat::Instance()) chat->SendLikeMessageToPlayer(owner);
     likesModel->LikeUsed();
     UpdateRemainingLikes();
+    UISounds::PlayClip(likeSound);
     return true;
 }
 
@@ -104,6 +109,7 @@ void LikesController::AddLikeToCurrentWolf(const platform::RpcCall& call) {
 void LikesController::UpdateLikesCount(const CharacterEntity& character) {
     if (platform::RoomClient::IsInstalled())
         platform::RoomClient::Instance().SetLocalPlayerProperty(LIKES_PROPERTY_KEY, character.likes());
+    if (LikesUI* ui = likesUI.Get()) ui->UpdateMyHorseLikes(character.likes());
 }
 
 int LikesController::GetLikes(const platform::RoomClient& client, int actorNumber) {

@@ -19,6 +19,7 @@ namespace Kestrune {
 
 class CharacterEntity;
 class IOversightHub;
+class LikesUI;
 
 // The main scene's likes: the player gives another player's wolf up to 10 likes a day; the like goes to
 // the wolf's owner, whose current wolf counts it, saves it and publishes the new count. An owner takes
@@ -45,6 +46,9 @@ public:
     static int GetLikes(const platform::RoomClient& client, int actorNumber);
 
     LikesModel& Model() { return *likesModel; }
+    // Editor data: the sound of a like given.
+    std::string likeSound = "like";
+    engine::Ref<LikesUI> likesUI;
     IOversightHub* oversightModel = nullptr;
     int remainingLikes = 0;
 

@@ -151,6 +151,7 @@ void BuildScriptsDDOL() {
     // The connection guards hear the room, the pause and every scene load from here.
     scripts->AddComponent<InactivityTimer>();
     scripts->AddComponent<InactivePlayerHandler>();
+    AddAdsKeepOpen(*scripts);
     scripts->AddComponent<LostConnectionHandler>();
     // The sound service's three sources, in order: effects, music, second music.
     for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
@@ -483,8 +484,8 @@ void BuildMainScene() {
     store.currencyBarButtons = ui.currencyBar;
     store.currencyBar = {ui.goldParent, ui.gemsParent, ui.foodParent};
     BuildStoreServices(store, engine::Engine::Current()->FindObjectOfType<LoyaltyPointsUIParent>(true));
-    AddStoreKeepOpen();
     BuildSocialServices(engine::Engine::Get().FindWithTag("UI Root"));
+    AddKeepOpenFlows();
     StoryBoardState* story = BuildGameStates(world, mainUi.quickTime);
     // Last: the tutorial's frames refer to the screens, the world and the game states.
     TutorialEventHolder* tutorial = BuildMainTutorial(uiRoot, world.mainCamera);

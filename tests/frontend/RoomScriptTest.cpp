@@ -51,6 +51,38 @@ TEST(RoomScriptTest, AnotherPlayerJoinsChatsLikesAndLeavesAndLookShowsTheRoom) {
     EXPECT_NE(out.rfind("| online | players 1/12\n"), out.find("| online | players 1/12\n")) << out;
 }
 
+TEST(RoomScriptTest, TheMainScreensChatPreviewShowsTheLatestLinesAndALikeSoundsAndCounts) {
+    test::TempDir dir;
+    KnownPlayer(dir);
+    auto script =
+        dir.Write("s.txt",
+                  "wait 5\npeer Wolfie join\nwait 1\npeer Wolfie say hi all\nwait 1\nlook\n"
+                  "like Wolfie\nsounds\nwait 1\nlook\ntap Screens/Main/ChatPreview/OpenChat\nwait 1\n"
+                  "look\ntap Chat/Close\nwait 1\ntap Screens/Main/ChatPreview/ShowHideChat\nwait 1\nlook\n");
+    auto result = test::RunProcess(Kestrune(dir, "--seed 4 --developer --online --script " + script));
+    const std::string& out = result.output;
+    // The preview on the Main screen: the latest lines, a way into the chat and one to fold it away.
+    const auto preview = out.find(
+        "LatestMessages: Kiba joined the room\nWolfie: hi all\n[Chat]  "
+        "(Screens/Main/ChatPreview/OpenChat)\n[Hide chat]");
+    ASSERT_NE(preview, std::string::npos) << out;
+    // A like sounds, chimes in the chat and shows in the preview, the oldest line giving way.
+    EXPECT_NE(out.find("[sfx]: chatNotification 0.02/0.30 s +once like 0.02/0.60 s", preview),
+              std::string::npos)
+        << out;
+    const auto liked = out.find(
+        "LatestMessages: Kiba joined the room\nWolfie: hi all\nYou liked the wolf of Wolfie\n", preview);
+    EXPECT_NE(liked, std::string::npos) << out;
+    // The popup's log holds every line; folded, the preview shows no line and offers to show them.
+    const auto log = out.find(
+        "Log: Kiba joined the room\nWolfie: hi all\nYou liked the wolf of Wolfie\n\n<>  (Chat/Input)",
+        preview);
+    EXPECT_NE(log, std::string::npos) << out;
+    const auto folded = out.find("[Show chat]  (Screens/Main/ChatPreview/ShowHideChat)", log);
+    EXPECT_NE(folded, std::string::npos) << out;
+    EXPECT_EQ(out.find("LatestMessages:", log), std::string::npos) << out;
+}
+
 TEST(RoomScriptTest, ALostConnectionRejoinsTheRoomOnceAndTheServersUserLimitGoesOffline) {
     test::TempDir dir;
     KnownPlayer(dir);

@@ -38,6 +38,7 @@ void AdMobAdContainer::MakeAd(Slot& slot) {
     slot.connections.push_back(ad.OnUserEarnedReward.Subscribe([this] { OnUserEarnedReward.Raise(); }));
     slot.connections.push_back(ad.OnAdClosed.Subscribe([this] {
         engine::Log::Info("HandleRewardedAdClosed event received");
+        AdMobManager::KeepRoomOpen(false);
         OnAdClosed.Raise();
         LoadAd();
     }));
@@ -47,6 +48,8 @@ void AdMobAdContainer::MakeAd(Slot& slot) {
     }));
     slot.connections.push_back(ad.OnAdFailedToShow.Subscribe([](const std::string& message) {
         engine::Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
+        // No close follows a show that failed: the room must not stay held open for good.
+        AdMobManager::KeepRoomOpen(false);
     }));
     ad.Load(CreateRequest());
 }
@@ -121,6 +124,7 @@ bool AdMobAdContainer::BeginAd() {
         engine::Log::Info("Still loading ad");
         return false;
     }
+    AdMobManager::KeepRoomOpen(true);
     ad->Show();
     return true;
 }

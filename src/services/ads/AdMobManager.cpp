@@ -11,6 +11,7 @@
 #include "platform/ArrayPrefs.h"
 #include "platform/RewardedAdNetwork.h"
 #include "services/ads/AdMobButton.h"
+#include "services/ads/IRoomKeepOpen.h"
 #include "services/config/FirebaseRemoteConfig.h"
 
 namespace Kestrune::Ads {
@@ -91,6 +92,10 @@ bool AdMobManager::PlacementSwitch(std::string_view adUnitName) {
 bool AdMobManager::OffersGemPopupAd(int gemsNeeded) {
     const std::optional<int> max = FirebaseRemoteConfig::FindInt("GemPopupMaxValue_int");
     return adsEnabled && FirebaseRemoteConfig::GetBool("GemPopupAd_bool") && max && *max >= gemsNeeded;
+}
+
+void AdMobManager::KeepRoomOpen(bool open) {
+    if (IRoomKeepOpen* guard = engine::Service<IRoomKeepOpen>::Get()) guard->SetKeepOpen(open);
 }
 
 void AdMobManager::After(double seconds, std::function<void()> action) {

@@ -48,6 +48,8 @@ public:
     // popup adds its own condition, not in battle): ads run, "GemPopupAd_bool" is on and
     // "GemPopupMaxValue_int" is there and at least the gems missing.
     static bool OffersGemPopupAd(int gemsNeeded);
+    // Holds the online room open while an ad covers the game, through the scene's connection guard.
+    static void KeepRoomOpen(bool open);
     // Runs `action` after `seconds` of real time, while this manager lives.
     void After(double seconds, std::function<void()> action);
     // A new run (each test starts one): ads off.

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/sound/SoundManager.h"
+#include "engine/Log.h"
 #include "engine/Service.h"
+#include "engine/audio/AudioClipLibrary.h"
 
 namespace Kestrune {
 
@@ -40,6 +42,16 @@ void UISounds::PlayCounterIncrement(bool shortVersion) {
 void UISounds::PlayLevelUp() {
     if (Play(LEVEL_UP))
         if (auto* sounds = engine::Service<SoundManager>::Find()) sounds->PlayLevelUp();
+}
+
+void UISounds::PlayClip(std::string_view clipName) {
+    if (!Play(clipName)) return;
+    auto* sounds = engine::Service<SoundManager>::Find();
+    if (!sounds) return;
+    if (engine::AudioClipPtr clip = engine::AudioClipLibrary::Shared().Get(clipName))
+        sounds->PlayOnce(clip);
+    else
+        engine::Log::Warning("No sound named '" + std::string(clipName) + "' to play");
 }
 
 }  // namespace Kestrune

@@ -28,6 +28,9 @@ public:
     static void ToggleCounterLoop(bool on);
     static void PlayCounterIncrement(bool shortVersion);
     static void PlayLevelUp();
+    // A clip of the sound library by its name: the sounds a screen's editor data names (the chat's
+    // notification, the like).
+    static void PlayClip(std::string_view clipName);
 
 private:
     // Hands the sound to a registered player; true when none is registered.

@@ -12,6 +12,7 @@
 #include "services/ads/AdMobAdContainer.h"
 #include "services/ads/AdMobButton.h"
 #include "services/ads/AdMobManager.h"
+#include "services/ads/IRoomKeepOpen.h"
 #include "services/config/FirebaseInitialize.h"
 #include "services/config/FirebaseRemoteConfig.h"
 
@@ -265,6 +266,44 @@ TEST_F(RewardedAdsTest, AButtonArmedWithinThreeSecondsOfShowingLogsOneView) {
             EXPECT_EQ(std::get<std::string>(id->value), "EnergyRefill");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The room's connection guard as the ads see it, recording what they ask and how many rewards had
+// been paid by then.
+class RecordingKeepOpen final : public Kestrune::Ads::IRoomKeepOpen {
+public:
+    explicit RecordingKeepOpen(const int& rewards) : rewards_(rewards) {
+        engine::Service<Kestrune::Ads::IRoomKeepOpen>::Register(this);
+    }
+    ~RecordingKeepOpen() override { engine::Service<Kestrune::Ads::IRoomKeepOpen>::Unregister(this); }
+    void SetKeepOpen(bool open) override { asked.emplace_back(open, rewards_); }
+    std::vector<std::pair<bool, int>> asked;
+
+private:
+    const int& rewards_;
+};
+
+TEST_F(RewardedAdsTest, AShownAdHoldsTheRoomOpenUntilItClosesOrFailsToShow) {
+    RecordingKeepOpen guard(rewards);
+    outside.PublishAdsOn();
+    Start();
+    ArmButton("EnergyRefill");
+    Watch();
+    EXPECT_EQ(rewards, 1);
+    // Held from the show, let go as the ad closed (before the reward is paid at the close).
+    EXPECT_EQ(guard.asked, (std::vector<std::pair<bool, int>>{{true, 0}, {false, 0}}));
+
+    // No close follows a show that failed: the room is let go all the same.
+    guard.asked.clear();
+    ArmButton("EnergyRefill");
+    outside.ads.failNextShow = true;
+    Watch();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(guard.asked, (std::vector<std::pair<bool, int>>{{true, 1}, {false, 1}}));
 }
 
 }  // namespace
