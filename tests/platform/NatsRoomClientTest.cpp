@@ -105,13 +105,14 @@ TEST(NatsRoomClientTest, AMalformedPeerMessageIsRefusedWithAMessage) {
     ASSERT_TRUE(peer.Connect(server.Url()));
     const std::string lobby = "kestrune.312e30.lobby";  // the subject of version "1.0"
     ASSERT_TRUE(peer.Publish(lobby, "9:garbage"));
-    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "-3", "0", "1", "1", "5"})));
-    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "1", "0", "2", "1", "5"})));
+    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "1", "0", "1", "1", "5"})));
     ASSERT_TRUE(queue.DrainUntil([&] {
-        return log.HasSubstring("room announcement has a bad field") &&
-               log.HasSubstring("lobby message is malformed");
+        return log.HasSubstring("unknown lobby message") && log.HasSubstring("lobby message is malformed");
     }));
-    queue.DrainUntil([] { return false; }, 100);
+    // What the server keeps is checked as well: a presence record whose room name is not hex.
+    ASSERT_TRUE(peer.Request("$KV.KESTRUNE_PRESENCE.312e30.zz.5", "1"));
+    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"changed"})));
+    ASSERT_TRUE(queue.DrainUntil([&] { return log.HasSubstring("presence record 'zz.5' is malformed"); }));
     EXPECT_TRUE(a.RoomList().empty());
 }
 
