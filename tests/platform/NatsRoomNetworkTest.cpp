@@ -103,11 +103,12 @@ TEST_F(NatsRoomNetworkTest, ObjectsAndBufferedCallsReachPlayersAndLateJoinersWit
 
     ASSERT_TRUE(alpha->SendRpc(id, "Paint", RpcTarget::AllBuffered, {std::string("red")}));
     ASSERT_TRUE(alpha->SendRpc(id, "Paint", RpcTarget::Others, {std::string("blue")}));
-    ASSERT_TRUE(beta->SendRpc(id, "Paint", RpcTarget::OthersBuffered, {std::string("green")}));
     ASSERT_TRUE(queue.DrainUntil([&] { return PainterOf(*beta, id)->calls.size() == 2; }));
     std::vector<int> senders;
     EXPECT_EQ(Colours(PainterOf(*beta, id), &senders), (std::vector<std::string>{"red", "blue"}));
     EXPECT_EQ(senders, (std::vector<int>{alpha->LocalActorNumber(), alpha->LocalActorNumber()}));
+    // Sent after red reached it (the server orders each sender's messages, not those of two senders).
+    ASSERT_TRUE(beta->SendRpc(id, "Paint", RpcTarget::OthersBuffered, {std::string("green")}));
     ASSERT_TRUE(queue.DrainUntil([&] { return PainterOf(*alpha, id)->calls.size() == 2; }));
     senders.clear();
     EXPECT_EQ(Colours(PainterOf(*alpha, id), &senders), (std::vector<std::string>{"red", "green"}));
