@@ -1,5 +1,6 @@
 #include "platform/NatsRoomClient.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -822,6 +823,14 @@ std::optional<std::string> NatsRoomClient::PlayerName(int actorNumber) const {
     if (actorNumber == actor_) return me_.name;
     auto it = members_.find(actorNumber);
     return it == members_.end() ? std::nullopt : std::optional(it->second.name);
+}
+
+std::vector<int> NatsRoomClient::PlayerNumbers() const {
+    if (!room_) return {};
+    std::vector<int> numbers = {actor_};
+    for (const auto& [actor, member] : members_) numbers.push_back(actor);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 std::optional<RpcValue> NatsRoomClient::PlayerProperty(int actorNumber, std::string_view key) const {

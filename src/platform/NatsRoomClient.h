@@ -60,6 +60,8 @@ public:
     std::string LocalPlayerName() const override { return me_.name; }
     void SetLocalPlayerProperty(std::string_view key, RpcValue value) override;
     std::optional<std::string> PlayerName(int actorNumber) const override;
+    // The server's connection numbers, which grow with every connection it ever took.
+    std::vector<int> PlayerNumbers() const override;
     std::optional<RpcValue> PlayerProperty(int actorNumber, std::string_view key) const override;
 
     int LocalActorNumber() const override { return room_ ? actor_ : 0; }

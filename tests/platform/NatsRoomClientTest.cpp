@@ -65,6 +65,33 @@ TEST(NatsRoomClientTest, TwoClientsSeeEachOthersRoomNamesAndProperties) {
     EXPECT_EQ(a.CurrentRoom()->playerCount, 2);
 }
 
+TEST(NatsRoomClientTest, PlayersAreFoundByTheirNumbersOnAServerThatHasTakenManyConnections) {
+    test::LocalRoomServer server;
+    ASSERT_TRUE(server.Running());
+    test::PostQueue queue;
+    // Every connection the server ever took counts: a long-running server hands out large numbers.
+    for (int i = 0; i < 300; ++i) {
+        platform::NatsConnection passing(queue.Poster());
+        ASSERT_TRUE(passing.Connect(server.Url()));
+    }
+    NatsRoomClient a(server.Url(), queue.Poster());
+    NatsRoomClient b(server.Url(), queue.Poster());
+    a.SetLocalPlayerName("Ash");
+    b.SetLocalPlayerName("Birch");
+    ASSERT_TRUE(a.ConnectUsingSettings("1.0"));
+    ASSERT_TRUE(b.ConnectUsingSettings("1.0"));
+    ASSERT_TRUE(queue.DrainUntil([&] { return a.IsConnected() && b.IsConnected(); }));
+    EXPECT_TRUE(a.PlayerNumbers().empty());
+    ASSERT_TRUE(a.CreateRoom("Den", {12, true, true}));
+    ASSERT_TRUE(queue.DrainUntil([&] { return a.InRoom(); }));
+    ASSERT_TRUE(b.JoinRoom("Den"));
+    ASSERT_TRUE(
+        queue.DrainUntil([&] { return a.PlayerNumbers().size() == 2 && b.PlayerNumbers().size() == 2; }));
+    EXPECT_GT(a.LocalActorNumber(), 256);
+    EXPECT_EQ(a.PlayerNumbers(), b.PlayerNumbers());
+    for (int actor : a.PlayerNumbers()) EXPECT_TRUE(a.PlayerName(actor).has_value()) << actor;
+}
+
 TEST(NatsRoomClientTest, ServerGoingAwayTellsConnectionFailedThenDisconnected) {
     test::LocalRoomServer server;
     ASSERT_TRUE(server.Running());
