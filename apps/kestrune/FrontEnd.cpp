@@ -164,7 +164,7 @@ std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
            "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--room-server "
            "URL]\n"
-           "                [--help]\n"
+           "                [--room-expiry SECONDS] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -189,6 +189,9 @@ std::string Usage() {
            "  --room-server nats://HOST:PORT\n"
            "                  with --online, share rooms with the other games on that room server\n"
            "                  instead of the game's own in-process rooms\n"
+           "  --room-expiry SECONDS\n"
+           "                  with --room-server, a game not heard from for SECONDS (1 to 3600,\n"
+           "                  default 15) counts as gone from its room and the room list\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -259,6 +262,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
                 return std::nullopt;
             }
             options.roomServer = *v;
+        } else if (arg == "--room-expiry") {
+            auto v = value("--room-expiry");
+            if (!v) return std::nullopt;
+            int seconds = 0;
+            auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seconds);
+            if (ec != std::errc() || ptr != v->data() + v->size() || seconds < 1 || seconds > 3600) {
+                message = "kestrune: --room-expiry needs a whole number of seconds from 1 to 3600, got '" +
+                          *v + "'\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
+            options.roomExpirySeconds = seconds;
         } else if (arg == "--settings") {
             auto v = value("--settings");
             if (!v) return std::nullopt;

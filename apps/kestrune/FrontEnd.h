@@ -31,6 +31,8 @@ struct Options {
     // --room-server nats://HOST:PORT: with --online, rooms are shared through that room server with
     // the other games on it; without it the rooms are the game's own in-process service.
     std::string roomServer;
+    // --room-expiry: how long the room server keeps a game it no longer hears from.
+    int roomExpirySeconds = 15;
     // --settings: a developer's settings file, whose keys go on top of the shipped assets/settings.json.
     std::optional<std::string> settingsFile;
     // --remote-config: the JSON file whose fields are the published remote configuration (none: nothing

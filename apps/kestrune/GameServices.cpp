@@ -63,7 +63,8 @@ void InstallRoomService(FrontEnd& frontEnd) {
         engine::Engine& engine = frontEnd.Engine();
         auto client = std::make_shared<platform::NatsRoomClient>(
             frontEnd.Settings().roomServer,
-            [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); });
+            [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); },
+            frontEnd.Settings().roomExpirySeconds);
         engine::Service<platform::RoomClient>::Register(client.get());
         engine::Log::Info("Rooms are shared through the room server at " + frontEnd.Settings().roomServer);
         frontEnd.AddShutdownStep([client]() mutable {

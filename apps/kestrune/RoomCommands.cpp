@@ -20,8 +20,6 @@ namespace kestrune_app {
 
 namespace {
 
-// Room numbers are handed out one by one as players join; a room of 12 never runs past this many.
-constexpr int MAX_ACTOR_SCAN = 256;
 constexpr const char* PEER_WOLF_TEMPLATE = "WolfCub";
 
 platform::RoomClient* Client() {
@@ -35,7 +33,7 @@ std::string JoinArgs(const FrontEnd::Args& args, std::size_t from) {
 }
 
 std::optional<int> ActorNamed(const platform::RoomClient& client, const std::string& name) {
-    for (int actor = 1; actor <= MAX_ACTOR_SCAN; ++actor)
+    for (int actor : client.PlayerNumbers())
         if (client.PlayerName(actor) == name) return actor;
     return std::nullopt;
 }
@@ -58,7 +56,7 @@ std::string DescribeRoom() {
                        (client->OfflineMode() ? "offline" : "online") + " | players " +
                        std::to_string(room->playerCount) + "/" + std::to_string(room->maxPlayers) + "\n";
     auto& properties = Kestrune::IPlayerRoomProperties::Find();
-    for (int actor = 1; actor <= MAX_ACTOR_SCAN; ++actor) {
+    for (int actor : client->PlayerNumbers()) {
         const auto name = client->PlayerName(actor);
         if (!name) continue;
         text += "  player " + std::to_string(actor) + " '" + *name + "'" +

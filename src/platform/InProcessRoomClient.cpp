@@ -10,12 +10,12 @@ const std::string OFFLINE_ROOM_NAME = "OfflineRoom";
 }
 
 InProcessRoomClient::InProcessRoomClient(InProcessRoomService& service, Post post)
-    : service_(&service), post_(std::move(post)) {
+    : service_(&service), queue_(std::move(post)) {
     service_->Attach(this);
 }
 
 InProcessRoomClient::~InProcessRoomClient() {
-    *alive_ = false;
+    queue_.Close();
     UnbindViews();
     if (!service_) return;
     if (room_ && !offline_) service_->Leave(*this, *room_, false);
@@ -29,25 +29,8 @@ void InProcessRoomClient::ServiceGone() {
     if (!offline_) room_.reset();
 }
 
-void InProcessRoomClient::Later(std::function<void()> action) {
-    post_([alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
-        if (auto a = alive.lock(); a && *a) action();
-    });
-}
-
-void InProcessRoomClient::Deliver(std::function<void()> message) {
-    if (messagesRunning_)
-        Later(std::move(message));
-    else
-        heldMessages_.push_back(std::move(message));
-}
-
 void InProcessRoomClient::SetMessageQueueRunning(bool running) {
-    messagesRunning_ = running;
-    if (!running) return;
-    auto held = std::move(heldMessages_);
-    heldMessages_.clear();
-    for (auto& message : held) Later(std::move(message));
+    queue_.SetRunning(running);
 }
 
 void InProcessRoomClient::ServiceRoomsChanged() {
@@ -80,7 +63,7 @@ void InProcessRoomClient::Dropped(DisconnectCause cause) {
     if (room_ && service_) service_->Leave(*this, *room_, true);
     room_.reset();
     DropAllCopies();
-    heldMessages_.clear();
+    queue_.DropHeld();
     connected_ = false;
     inLobby_ = false;
     roomList_.clear();
@@ -100,7 +83,7 @@ bool InProcessRoomClient::ReconnectAndRejoin() {
     const std::string name = *lastRoom_;
     std::string failure = service_->Join(*this, name);
     if (failure.empty())
-        Later([this] { Tell(JoinedRoom); });
+        Joined();
     else
         Later([this, failure] { Tell(JoinRoomFailed, failure); });
     return true;
@@ -127,6 +110,13 @@ bool InProcessRoomClient::JoinLobby() {
         Tell(RoomListUpdated, list);
     });
     return true;
+}
+
+void InProcessRoomClient::Joined() {
+    // Joined first, then the room's kept objects and calls: the game pauses dispatch when it joins and
+    // makes them in the room's scene.
+    Later([this] { Tell(JoinedRoom); });
+    if (auto* room = service_->RoomOf(*this)) service_->ReplayBuffer(*room, *this);
 }
 
 bool InProcessRoomClient::CreateRoom(std::string_view name, const RoomOptions& options) {
@@ -159,7 +149,7 @@ bool InProcessRoomClient::JoinRoom(std::string_view name) {
     std::string failure = service_->Join(*this, std::string(name));
     if (failure.empty()) {
         lastRoom_ = room_;
-        Later([this] { Tell(JoinedRoom); });
+        Joined();
     } else {
         Later([this, failure] { Tell(JoinRoomFailed, failure); });
     }
@@ -176,7 +166,7 @@ bool InProcessRoomClient::LeaveRoom(bool becomeInactive) {
         service_->Leave(*this, *room_, becomeInactive);
     room_.reset();
     DropAllCopies();
-    heldMessages_.clear();  // messages of a room left no longer concern the player
+    queue_.DropHeld();  // messages of a room left no longer concern the player
     Later([this] { Tell(LeftRoom); });
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Object.h"
 #include "platform/RoomClient.h"
+#include "platform/RoomMessageQueue.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ public:
     void SetOfflineMode(bool offline) override;
     bool OfflineMode() const override { return offline_; }
     void SetMessageQueueRunning(bool running) override;
-    bool IsMessageQueueRunning() const override { return messagesRunning_; }
+    bool IsMessageQueueRunning() const override { return queue_.Running(); }
 
     void SetLocalPlayerName(std::string_view name) override;
     std::string LocalPlayerName() const override { return playerName_; }
@@ -60,7 +61,7 @@ public:
     const std::string& AppVersion() const { return appVersion_; }
     // Another client of the same service, posting the same way (another player of this process).
     std::unique_ptr<InProcessRoomClient> MakePeer() const {
-        return service_ ? std::make_unique<InProcessRoomClient>(*service_, post_) : nullptr;
+        return service_ ? std::make_unique<InProcessRoomClient>(*service_, queue_.Poster()) : nullptr;
     }
     // Whether the last leave kept a claim on the room.
     bool LastLeaveWasInactive() const { return lastLeaveInactive_; }
@@ -68,9 +69,10 @@ public:
 private:
     friend class InProcessRoomService;
 
-    void Later(std::function<void()> action);
+    void Later(std::function<void()> action) { queue_.Later(std::move(action)); }
     // A message from the room: held while dispatch is paused.
-    void Deliver(std::function<void()> message);
+    void Deliver(std::function<void()> message) { queue_.Deliver(std::move(message)); }
+    void Joined();
     void ServiceRoomsChanged();
     void ServiceGone();
     // The service dropped this client's connection (InProcessRoomService::Drop).
@@ -84,21 +86,18 @@ private:
     void UnbindViews();
 
     InProcessRoomService* service_;
-    Post post_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    RoomMessageQueue queue_;
     std::string appVersion_;
     std::string playerName_;
     std::map<std::string, RpcValue, std::less<>> properties_;
     bool connected_ = false;
     bool offline_ = false;
     bool inLobby_ = false;
-    bool messagesRunning_ = true;
     bool lastLeaveInactive_ = false;
     std::optional<std::string> room_;      // name of the room the client is in
     std::optional<std::string> lastRoom_;  // the room a lost connection may rejoin
     std::optional<RoomInfo> offlineRoom_;  // the one local room of offline mode
     std::vector<RoomInfo> roomList_;
-    std::vector<std::function<void()>> heldMessages_;
     int actor_ = 0;  // number in the current room
     int nextOfflineView_ = 1;
     std::map<int, engine::Ref<RoomView>> views_;

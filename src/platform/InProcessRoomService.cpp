@@ -81,7 +81,6 @@ std::string InProcessRoomService::Join(InProcessRoomClient& client, const std::s
     room.members.push_back({&client, client.playerName_, true, actor, client.properties_});
     client.room_ = name;
     client.actor_ = actor;
-    ReplayBuffer(room, client);
     RoomsChanged(client.appVersion_);
     return {};
 }

@@ -68,6 +68,7 @@ private:
     void Detach(InProcessRoomClient* client);
     // Empty on success, otherwise the failure message.
     std::string Create(InProcessRoomClient& client, const std::string& name, const RoomOptions& options);
+    // The joiner replays the room's kept objects and calls after telling it joined (ReplayBuffer).
     std::string Join(InProcessRoomClient& client, const std::string& name);
     void Leave(InProcessRoomClient& client, const std::string& name, bool becomeInactive);
     std::optional<RoomInfo> Info(const std::string& appVersion, const std::string& name) const;

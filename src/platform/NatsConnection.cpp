@@ -9,6 +9,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <random>
 #include <utility>
 
 #include "engine/Log.h"
@@ -145,7 +147,7 @@ NatsConnection::~NatsConnection() {
 }
 
 bool NatsConnection::ValidSubject(std::string_view subject) {
-    if (subject.empty() || subject.size() > 256 || subject.front() == '.' || subject.back() == '.')
+    if (subject.empty() || subject.size() > 512 || subject.front() == '.' || subject.back() == '.')
         return false;
     char previous = 0;
     for (char c : subject) {
@@ -288,6 +290,7 @@ void NatsConnection::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     open_ = false;
+    inboxSid_ = 0;
     // A fresh token: what the old connection posted never reaches the next one.
     shared_ = std::make_shared<Shared>();
 }
@@ -304,8 +307,8 @@ bool NatsConnection::Send(std::string_view bytes) {
     return true;
 }
 
-bool NatsConnection::Publish(std::string_view subject, std::string_view payload) {
-    if (!ValidSubject(subject)) {
+bool NatsConnection::Publish(std::string_view subject, std::string_view payload, std::string_view reply) {
+    if (!ValidSubject(subject) || (!reply.empty() && !ValidSubject(reply))) {
         engine::Log::Error("Room message refused: bad subject " + std::string(subject.substr(0, 80)));
         return false;
     }
@@ -314,7 +317,8 @@ bool NatsConnection::Publish(std::string_view subject, std::string_view payload)
                            " bytes is over the limit");
         return false;
     }
-    std::string out = "PUB " + std::string(subject) + " " + std::to_string(payload.size()) + "\r\n";
+    std::string out = "PUB " + std::string(subject) + " " + (reply.empty() ? "" : std::string(reply) + " ") +
+                      std::to_string(payload.size()) + "\r\n";
     out.append(payload);
     out.append("\r\n");
     return Send(out);
@@ -337,6 +341,41 @@ int NatsConnection::Subscribe(std::string_view subject, Handler handler) {
         return 0;
     }
     return sid;
+}
+
+std::optional<std::string> NatsConnection::Request(std::string_view subject, std::string_view payload,
+                                                   int timeoutMs) {
+    if (!open_.load()) return std::nullopt;
+    if (inboxSid_.load() == 0) {
+        // One inbox for every answer, named so that no other client can guess it.
+        std::random_device random;
+        char token[17];
+        std::snprintf(token, sizeof token, "%08x%08x", random(), random());
+        inbox_ = "_INBOX." + std::string(token);
+        int sid = nextSid_++;
+        if (!Send("SUB " + inbox_ + ".* " + std::to_string(sid) + "\r\n")) return std::nullopt;
+        inboxSid_ = sid;
+    }
+    const std::string id = std::to_string(nextRequest_++);
+    {
+        std::lock_guard lock(answerMutex_);
+        answers_[id] = std::nullopt;
+    }
+    std::optional<std::string> answer;
+    if (Publish(subject, payload, inbox_ + "." + id)) {
+        std::unique_lock lock(answerMutex_);
+        answered_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return answers_[id].has_value() || !open_.load(); });
+        answer = std::move(answers_[id]);
+    }
+    {
+        std::lock_guard lock(answerMutex_);
+        answers_.erase(id);
+    }
+    if (!answer)
+        engine::Log::Warning("Room server gave no answer on " + std::string(subject.substr(0, 80)) +
+                             " within " + std::to_string(timeoutMs) + " ms");
+    return answer;
 }
 
 void NatsConnection::Unsubscribe(int sid) {
@@ -384,6 +423,14 @@ void NatsConnection::ReadLoop() {
                 ++pongs_;
             } else if (frame->kind == Kind::Err) {
                 engine::Log::Warning("Room server error: " + frame->text);
+            } else if (frame->kind == Kind::Msg && frame->sid == inboxSid_.load()) {
+                // Only an answer someone waits for is kept; a stray or late one is dropped.
+                const std::string id = frame->subject.substr(frame->subject.rfind('.') + 1);
+                std::lock_guard lock(answerMutex_);
+                if (auto it = answers_.find(id); it != answers_.end() && !it->second) {
+                    it->second = std::move(frame->text);
+                    answered_.notify_all();
+                }
             } else if (frame->kind == Kind::Msg) {
                 Handler handler;
                 {
@@ -410,6 +457,10 @@ void NatsConnection::ReadLoop() {
     {
         std::lock_guard lock(sendMutex_);
         open_ = false;
+    }
+    {
+        std::lock_guard lock(answerMutex_);
+        answered_.notify_all();
     }
     if (closing_.load()) return;
     ::shutdown(fd_, SHUT_RDWR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -66,8 +67,14 @@ public:
     // The number the server gave this connection (unique on that server); 0 when it gave none.
     long long ClientId() const { return clientId_; }
 
-    // A subject is dot-separated tokens without spaces; false (logged) otherwise or when closed.
-    bool Publish(std::string_view subject, std::string_view payload);
+    // A subject is dot-separated tokens without spaces; false (logged) otherwise or when closed. With a
+    // reply subject, the receiver's answer goes there.
+    bool Publish(std::string_view subject, std::string_view payload, std::string_view reply = {});
+    // Publishes and blocks until the one answer comes back, for the server's own request API: the
+    // answer is taken on the reading thread, never through `post`. None (logged) when no answer came
+    // in time or the connection is closed.
+    std::optional<std::string> Request(std::string_view subject, std::string_view payload,
+                                       int timeoutMs = 2000);
     // The subscription's id, or 0 (logged) when refused.
     int Subscribe(std::string_view subject, Handler handler);
     void Unsubscribe(int sid);
@@ -101,6 +108,13 @@ private:
     long long clientId_ = 0;
     int nextSid_ = 1;
     std::mutex sendMutex_;
+    // Answers to Request, by the last token of their reply subject.
+    std::mutex answerMutex_;
+    std::condition_variable answered_;
+    std::map<std::string, std::optional<std::string>> answers_;
+    std::string inbox_;
+    std::atomic<int> inboxSid_{0};
+    int nextRequest_ = 1;
     NatsReader reader_;
     std::thread thread_;
 };

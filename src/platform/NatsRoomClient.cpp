@@ -1,9 +1,19 @@
 #include "platform/NatsRoomClient.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "platform/Base64.h"
+#include "platform/RoomTransformView.h"
+#include "platform/RoomView.h"
 
 namespace platform {
 
@@ -15,6 +25,41 @@ constexpr std::size_t MAX_NAME = 128;
 constexpr std::size_t MAX_KEY = 64;
 constexpr std::size_t MAX_TEXT = 1024;
 constexpr std::size_t MAX_PROPERTIES = 32;
+constexpr std::size_t MAX_ARGS = 16;
+// View ids are unique per room: the owner's number, then a count of that owner's objects.
+constexpr int VIEWS_PER_ACTOR = 1000;
+// A room's replay reads at most this many buffered messages.
+constexpr int MAX_REPLAY = 20000;
+
+const std::string ROOMS_BUCKET = "KESTRUNE_ROOMS";
+const std::string PRESENCE_BUCKET = "KESTRUNE_PRESENCE";
+const std::string BUFFER_STREAM = "KESTRUNE_BUFFER";
+// The server's answer when a stream exists with other settings (another game set it up first).
+constexpr int STREAM_IN_USE = 10058;
+
+std::optional<std::string> Unhex(std::string_view text) {
+    if (text == "_") return std::string();
+    if (text.empty() || text.size() % 2 != 0) return std::nullopt;
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        int high = digit(text[i]), low = digit(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+    }
+    return out;
+}
+
+bool ToSelf(RpcTarget target) {
+    return target == RpcTarget::All || target == RpcTarget::AllBuffered;
+}
+bool IsBuffered(RpcTarget target) {
+    return target == RpcTarget::AllBuffered || target == RpcTarget::OthersBuffered;
+}
 
 std::string Hex(std::string_view text) {
     static const char* digits = "0123456789abcdef";
@@ -24,6 +69,13 @@ std::string Hex(std::string_view text) {
         out += digits[c & 15];
     }
     return out.empty() ? "_" : out;
+}
+
+std::optional<long long> Long(std::string_view text) {
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
 }
 
 std::optional<int> Int(std::string_view text) {
@@ -55,7 +107,8 @@ std::optional<RpcValue> DecodeValue(std::string_view text) {
         case 'f': {
             float f = 0;
             auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), f);
-            if (error != std::errc{} || end != rest.data() + rest.size() || rest.empty()) return std::nullopt;
+            if (error != std::errc{} || end != rest.data() + rest.size() || rest.empty() || !std::isfinite(f))
+                return std::nullopt;
             return RpcValue{f};
         }
         case 'b':
@@ -98,40 +151,205 @@ std::optional<std::vector<std::string>> NatsRoomClient::Unpack(std::string_view 
     return fields;
 }
 
-NatsRoomClient::NatsRoomClient(std::string url, Post post) : url_(std::move(url)), post_(std::move(post)) {}
+NatsRoomClient::NatsRoomClient(std::string url, Post post, int presenceSeconds)
+    : url_(std::move(url)), queue_(std::move(post)), presenceMs_(std::max(1, presenceSeconds) * 1000) {}
 
 NatsRoomClient::~NatsRoomClient() {
-    *alive_ = false;
-    if (connected_ && room_) {
-        PublishMe("bye");
-        Announce(members_.empty());
-    }
+    queue_.Close();
+    StopBeat();
+    if (connected_ && room_) LeaveServerRoom(true);
+    for (auto& [id, view] : views_)
+        if (RoomView* v = view.Get()) v->Bind(nullptr, v->ViewId(), v->OwnerActorNumber());
+    views_.clear();
     if (connection_) connection_->Close();
 }
 
-void NatsRoomClient::Later(std::function<void()> action) {
-    post_([alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
-        if (auto a = alive.lock(); a && *a) action();
-    });
-}
-
-void NatsRoomClient::Deliver(std::function<void()> message) {
-    if (messagesRunning_)
-        Later(std::move(message));
-    else
-        held_.push_back(std::move(message));
-}
-
 void NatsRoomClient::SetMessageQueueRunning(bool running) {
-    messagesRunning_ = running;
-    if (!running) return;
-    auto held = std::move(held_);
-    held_.clear();
-    for (auto& message : held) Later(std::move(message));
+    queue_.SetRunning(running);
 }
 
 std::string NatsRoomClient::Subject(std::string_view what) const {
     return "kestrune." + Hex(appVersion_) + "." + std::string(what);
+}
+
+std::string NatsRoomClient::RoomSubject(std::string_view what) const {
+    return Subject(std::string(what) + "." + Hex(*room_));
+}
+
+std::string NatsRoomClient::RoomKey() const {
+    return "$KV." + ROOMS_BUCKET + "." + Hex(appVersion_) + "." + Hex(*room_);
+}
+
+std::string NatsRoomClient::PresenceKey() const {
+    return "$KV." + PRESENCE_BUCKET + "." + Hex(appVersion_) + "." + Hex(*room_) + "." +
+           std::to_string(actor_);
+}
+
+// ---- The server's store ---------------------------------------------------------------------------
+
+std::optional<std::string> NatsRoomClient::Api(const std::string& subject, const std::string& body,
+                                               const std::string& what, bool missingIsFine) {
+    if (!connection_) return std::nullopt;
+    auto answer = connection_->Request(subject, body);
+    if (!answer) {
+        engine::Log::Warning("Room server did not answer " + what);
+        return std::nullopt;
+    }
+    const nlohmann::json reply = nlohmann::json::parse(*answer, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object()) {
+        engine::Log::Warning("Room server answer to " + what + " refused: it is not a JSON object");
+        return std::nullopt;
+    }
+    if (auto error = reply.find("error"); error != reply.end()) {
+        const bool missing = error->is_object() && error->value("code", 0) == 404;
+        if (!(missing && missingIsFine)) {
+            const std::string text =
+                error->is_object() && error->contains("description") && (*error)["description"].is_string()
+                    ? (*error)["description"].get<std::string>()
+                    : std::string("an unreadable error");
+            engine::Log::Warning("Room server refused " + what + ": " + text.substr(0, 200));
+        }
+        return std::nullopt;
+    }
+    return answer;
+}
+
+bool NatsRoomClient::SetUpStore() {
+    using nlohmann::json;
+    const json streams[] = {
+        {{"name", "KV_" + ROOMS_BUCKET},
+         {"subjects", {"$KV." + ROOMS_BUCKET + ".>"}},
+         {"storage", "file"},
+         {"max_msgs_per_subject", 1},
+         {"allow_rollup_hdrs", true},
+         {"deny_delete", true}},
+        // Presence entries expire: a member who stops renewing theirs is gone.
+        {{"name", "KV_" + PRESENCE_BUCKET},
+         {"subjects", {"$KV." + PRESENCE_BUCKET + ".>"}},
+         {"storage", "memory"},
+         {"max_msgs_per_subject", 1},
+         {"max_age", static_cast<long long>(presenceMs_) * 1000000},
+         {"allow_rollup_hdrs", true},
+         {"deny_delete", true}},
+        {{"name", BUFFER_STREAM}, {"subjects", {"kestrune.*.buf.*"}}, {"storage", "file"}},
+    };
+    for (const json& config : streams) {
+        const std::string name = config["name"];
+        auto answer = connection_->Request("$JS.API.STREAM.CREATE." + name, config.dump());
+        if (!answer) {
+            engine::Log::Error("Room server at " + url_ +
+                               " keeps no rooms: it did not answer for the stream " + name +
+                               " (is it run with JetStream?)");
+            return false;
+        }
+        const json reply = json::parse(*answer, nullptr, false);
+        if (!reply.is_object()) {
+            engine::Log::Error("Room server answer for the stream " + name + " refused: not a JSON object");
+            return false;
+        }
+        if (auto error = reply.find("error"); error != reply.end()) {
+            if (error->is_object() && error->value("err_code", 0) == STREAM_IN_USE) {
+                engine::Log::Info("Room server stream " + name + " is kept with the settings it already has");
+                continue;
+            }
+            engine::Log::Error("Room server at " + url_ + " refused the stream " + name + ": " +
+                               (error->is_object() ? error->value("description", std::string("?")) : "?"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NatsRoomClient::Put(const std::string& subject, const std::string& value) {
+    auto answer = Api(subject, value, "a record of the room " + (room_ ? *room_ : std::string()));
+    if (!answer) return false;
+    const nlohmann::json reply = nlohmann::json::parse(*answer, nullptr, false);
+    if (!reply.contains("seq") || !reply["seq"].is_number_unsigned()) {
+        engine::Log::Warning("Room server answer to a record refused: it has no sequence number");
+        return false;
+    }
+    return true;
+}
+
+bool NatsRoomClient::Purge(const std::string& stream, const std::string& subject) {
+    return Api("$JS.API.STREAM.PURGE." + stream, nlohmann::json{{"filter", subject}}.dump(),
+               "clearing " + subject.substr(0, 80))
+        .has_value();
+}
+
+bool NatsRoomClient::LookUp() {
+    using nlohmann::json;
+    const std::string prefix = "$KV." + PRESENCE_BUCKET + "." + Hex(appVersion_) + ".";
+    auto answer = Api("$JS.API.STREAM.INFO.KV_" + PRESENCE_BUCKET,
+                      json{{"subjects_filter", prefix + ">"}}.dump(), "the room list");
+    if (!answer) return false;
+    const json info = json::parse(*answer, nullptr, false);
+    std::map<std::string, std::set<int>> presence;
+    const json* subjects = nullptr;
+    if (info.contains("state") && info["state"].is_object() && info["state"].contains("subjects"))
+        subjects = &info["state"]["subjects"];
+    if (subjects && !subjects->is_object()) {
+        engine::Log::Warning("Room server answer to the room list refused: its subjects are not an object");
+        return false;
+    }
+    if (subjects) {
+        for (const auto& [key, count] : subjects->items()) {
+            std::string_view rest(key);
+            if (rest.substr(0, prefix.size()) != prefix) continue;
+            rest.remove_prefix(prefix.size());
+            const std::size_t dot = rest.find('.');
+            auto name = dot == std::string_view::npos ? std::nullopt : Unhex(rest.substr(0, dot));
+            auto actor = dot == std::string_view::npos ? std::nullopt : Int(rest.substr(dot + 1));
+            if (!name || name->empty() || name->size() > MAX_NAME || !actor || *actor <= 0) {
+                Refuse("a presence record '" + std::string(rest.substr(0, 80)) + "' is malformed");
+                continue;
+            }
+            presence[*name].insert(*actor);
+        }
+    }
+    std::map<std::string, RoomInfo> rooms;
+    for (const auto& [name, actors] : presence) {
+        const std::string subject = "$KV." + ROOMS_BUCKET + "." + Hex(appVersion_) + "." + Hex(name);
+        auto got = Api("$JS.API.STREAM.MSG.GET.KV_" + ROOMS_BUCKET, json{{"last_by_subj", subject}}.dump(),
+                       "the record of a room", true);
+        if (!got) continue;  // a room whose record is gone is ending
+        const json reply = json::parse(*got, nullptr, false);
+        std::optional<std::vector<std::uint8_t>> bytes;
+        if (reply.contains("message") && reply["message"].is_object() && reply["message"].contains("data") &&
+            reply["message"]["data"].is_string())
+            bytes = Base64::Decode(reply["message"]["data"].get<std::string>());
+        auto fields = bytes ? Unpack(std::string(bytes->begin(), bytes->end())) : std::nullopt;
+        auto max = fields && fields->size() == 3 ? Int((*fields)[0]) : std::nullopt;
+        if (!max || *max < 0 || ((*fields)[1] != "0" && (*fields)[1] != "1") ||
+            ((*fields)[2] != "0" && (*fields)[2] != "1")) {
+            Refuse("the record of the room '" + name.substr(0, MAX_NAME) + "' is malformed");
+            continue;
+        }
+        rooms[name] =
+            RoomInfo{name, static_cast<int>(actors.size()), *max, (*fields)[1] == "1", (*fields)[2] == "1"};
+    }
+    rooms_ = std::move(rooms);
+    presence_ = std::move(presence);
+    return true;
+}
+
+// ---- Connection -----------------------------------------------------------------------------------
+
+bool NatsRoomClient::Open() {
+    connection_ = std::make_unique<NatsConnection>(queue_.Poster());
+    if (!connection_->Connect(url_) || connection_->ClientId() <= 0 ||
+        connection_->ClientId() >= INT_MAX / VIEWS_PER_ACTOR || !SetUpStore()) {
+        connection_.reset();
+        Later([this] { Tell(Disconnected, DisconnectCause::ServerUnreachable); });
+        return false;
+    }
+    actor_ = static_cast<int>(connection_->ClientId());
+    connection_->Closed = [this](const std::string& why) { Lost(why); };
+    connection_->Subscribe(Subject("lobby"),
+                           [this](const std::string&, const std::string& p) { OnLobby(p); });
+    connected_ = true;
+    StartBeat();
+    return true;
 }
 
 bool NatsRoomClient::ConnectUsingSettings(std::string_view appVersion) {
@@ -144,19 +362,46 @@ bool NatsRoomClient::ConnectUsingSettings(std::string_view appVersion) {
         return true;
     }
     appVersion_ = std::string(appVersion);
-    connection_ = std::make_unique<NatsConnection>(post_);
-    if (!connection_->Connect(url_) || connection_->ClientId() <= 0 || connection_->ClientId() > 1000000000) {
-        connection_.reset();
-        Later([this] { Tell(Disconnected, DisconnectCause::ServerUnreachable); });
-        return true;
-    }
-    actor_ = static_cast<int>(connection_->ClientId());
-    connection_->Closed = [this](const std::string& why) { Lost(why); };
-    connection_->Subscribe(Subject("lobby"),
-                           [this](const std::string&, const std::string& p) { OnLobby(p); });
-    connected_ = true;
-    Later([this] { Tell(ConnectedToServer); });
+    if (Open()) Later([this] { Tell(ConnectedToServer); });
     return true;
+}
+
+void NatsRoomClient::StartBeat() {
+    StopBeat();
+    beatStop_ = false;
+    beat_ = std::thread([this] {
+        const auto every = std::chrono::milliseconds(std::max(50, presenceMs_ / 3));
+        std::unique_lock lock(beatMutex_);
+        while (!beatWake_.wait_for(lock, every, [this] { return beatStop_; })) Later([this] { Beat(); });
+    });
+}
+
+void NatsRoomClient::StopBeat() {
+    {
+        std::lock_guard lock(beatMutex_);
+        beatStop_ = true;
+    }
+    beatWake_.notify_all();
+    if (beat_.joinable()) beat_.join();
+}
+
+void NatsRoomClient::Beat() {
+    if (!connected_ || offline_) return;
+    if (room_) {
+        Put(PresenceKey(), "1");
+        if (LookUp()) {
+            // A member whose presence ran out crashed or lost the server without saying goodbye.
+            const auto& present = presence_[*room_];
+            std::vector<int> gone;
+            for (const auto& [actor, member] : members_)
+                if (!present.count(actor)) gone.push_back(actor);
+            for (int actor : gone) {
+                MemberGone(actor);
+                Deliver([this, actor] { DropCopiesOf(actor); });
+            }
+        }
+    }
+    if (inLobby_ && LookUp()) Tell(RoomListUpdated, RoomList());
 }
 
 void NatsRoomClient::Lost(const std::string& why) {
@@ -167,8 +412,11 @@ void NatsRoomClient::Lost(const std::string& why) {
     room_.reset();
     members_.clear();
     rooms_.clear();
-    held_.clear();
-    roomSid_ = 0;
+    presence_.clear();
+    DropAllCopies();
+    queue_.DropHeld();
+    roomSids_.clear();
+    StopBeat();
     Later([this] {
         Tell(ConnectionFailed, DisconnectCause::ServerTimeout);
         Tell(Disconnected, DisconnectCause::ServerTimeout);
@@ -179,6 +427,7 @@ void NatsRoomClient::Disconnect() {
     if (!connected_) return;
     if (room_) LeaveRoom(false);
     lastRoom_.reset();
+    StopBeat();
     connection_->Close();
     connected_ = false;
     inLobby_ = false;
@@ -189,78 +438,42 @@ void NatsRoomClient::Disconnect() {
 bool NatsRoomClient::ReconnectAndRejoin() {
     if (connected_ || offline_ || !lastRoom_) return false;
     const std::string name = *lastRoom_;
-    connection_ = std::make_unique<NatsConnection>(post_);
-    if (!connection_->Connect(url_) || connection_->ClientId() <= 0 || connection_->ClientId() > 1000000000) {
-        connection_.reset();
-        Later([this] { Tell(Disconnected, DisconnectCause::ServerUnreachable); });
-        return true;
-    }
-    actor_ = static_cast<int>(connection_->ClientId());
-    connection_->Closed = [this](const std::string& why) { Lost(why); };
-    connection_->Subscribe(Subject("lobby"),
-                           [this](const std::string&, const std::string& p) { OnLobby(p); });
-    connected_ = true;
-    Enter(name, nullptr);
+    if (Open()) Enter(name, nullptr);
     return true;
 }
 
+// ---- Lobby ----------------------------------------------------------------------------------------
+
 std::vector<RoomInfo> NatsRoomClient::RoomList() const {
     std::vector<RoomInfo> list;
-    for (const auto& [name, room] : rooms_) {
-        if (room.info.isVisible) list.push_back(room.info);
-    }
+    for (const auto& [name, room] : rooms_)
+        if (room.isVisible) list.push_back(room);
     return list;
 }
 
 bool NatsRoomClient::JoinLobby() {
     if (!connected_ || room_) return false;
     inLobby_ = true;
-    connection_->Publish(Subject("lobby"), Pack({"ask"}));
-    Later([this] {
+    LookUp();
+    Later([this, list = RoomList()] {
         Tell(JoinedLobby);
-        Tell(RoomListUpdated, RoomList());
+        Tell(RoomListUpdated, list);
     });
     return true;
+}
+
+void NatsRoomClient::NotifyLobby() {
+    if (connection_) connection_->Publish(Subject("lobby"), Pack({"changed"}));
 }
 
 void NatsRoomClient::OnLobby(const std::string& payload) {
     auto fields = Unpack(payload);
     if (!fields) return Refuse("a lobby message is malformed");
-    const std::vector<std::string>& f = *fields;
-    if (f[0] == "ask") {
-        if (room_ && !offline_) Announce();
-        return;
-    }
-    if (f[0] == "room" && f.size() == 7) {
-        auto count = Int(f[2]);
-        auto max = Int(f[3]);
-        auto from = Int(f[6]);
-        if (f[1].empty() || f[1].size() > MAX_NAME || !count || *count < 0 || !max || *max < 0 || !from ||
-            (f[4] != "0" && f[4] != "1") || (f[5] != "0" && f[5] != "1")) {
-            return Refuse("a room announcement has a bad field");
-        }
-        rooms_[f[1]] = Announced{RoomInfo{f[1], *count, *max, f[4] == "1", f[5] == "1"}, *from};
-    } else if (f[0] == "gone" && f.size() == 3) {
-        auto it = rooms_.find(f[1]);
-        if (it == rooms_.end()) return;
-        rooms_.erase(it);
-    } else {
-        return Refuse("an unknown lobby message");
-    }
-    if (inLobby_) Later([this] { Tell(RoomListUpdated, RoomList()); });
+    if (fields->size() != 1 || (*fields)[0] != "changed") return Refuse("an unknown lobby message");
+    if (inLobby_ && LookUp()) Tell(RoomListUpdated, RoomList());
 }
 
-void NatsRoomClient::Announce(bool gone) {
-    if (!room_ || !connection_) return;
-    if (gone) {
-        connection_->Publish(Subject("lobby"), Pack({"gone", *room_, std::to_string(actor_)}));
-        return;
-    }
-    connection_->Publish(
-        Subject("lobby"),
-        Pack({"room", *room_, std::to_string(members_.size() + 1), std::to_string(roomOptions_.maxPlayers),
-              roomOptions_.isOpen ? "1" : "0", roomOptions_.isVisible ? "1" : "0", std::to_string(actor_)}));
-}
+// ---- Rooms ----------------------------------------------------------------------------------------
 
 void NatsRoomClient::PublishMe(const std::string& verb) {
     if (!room_ || !connection_) return;
@@ -272,29 +485,120 @@ void NatsRoomClient::PublishMe(const std::string& verb) {
             fields.push_back(EncodeValue(value));
         }
     }
-    connection_->Publish(Subject("room." + Hex(*room_)), Pack(fields));
+    connection_->Publish(RoomSubject("room"), Pack(fields));
 }
 
-bool NatsRoomClient::Enter(const std::string& name, const RoomOptions* options) {
+void NatsRoomClient::PublishBuffered(std::vector<std::string> fields) {
+    if (!room_ || !connection_ || offline_) return;
+    fields.insert(fields.begin() + 1, {std::to_string(actor_), std::to_string(++buffered_)});
+    connection_->Publish(RoomSubject("buf"), Pack(fields));
+}
+
+void NatsRoomClient::Enter(const std::string& name, const RoomOptions* options) {
     inLobby_ = false;
-    if (options) {
-        roomOptions_ = *options;
-    } else {
-        auto it = rooms_.find(name);
-        roomOptions_ = it == rooms_.end() ? RoomOptions{}
-                                          : RoomOptions{it->second.info.maxPlayers, it->second.info.isVisible,
-                                                        it->second.info.isOpen};
+    std::string failure;
+    if (!LookUp()) {
+        failure = "The room server did not answer";
+    } else if (options) {
+        if (rooms_.count(name) || presence_.count(name))
+            failure = "A room with the name '" + name + "' already exists";
+    } else if (auto it = rooms_.find(name); it == rooms_.end()) {
+        failure = "There is no room named '" + name + "'";
+    } else if (!it->second.isOpen) {
+        failure = "The room '" + name + "' is closed";
+    } else if (it->second.maxPlayers > 0 && it->second.playerCount >= it->second.maxPlayers) {
+        failure = "The room '" + name + "' is full";
     }
+    if (!failure.empty()) {
+        if (options)
+            Later([this, failure] { Tell(CreateRoomFailed, failure); });
+        else
+            Later([this, failure] { Tell(JoinRoomFailed, failure); });
+        return;
+    }
+    const RoomInfo* info = options ? nullptr : &rooms_.at(name);
+    roomOptions_ = options ? *options : RoomOptions{info->maxPlayers, info->isVisible, info->isOpen};
     room_ = name;
-    lastRoom_ = name;
     members_.clear();
-    roomSid_ = connection_->Subscribe(Subject("room." + Hex(name)),
-                                      [this](const std::string&, const std::string& p) { OnRoom(p); });
-    connection_->Flush();  // subscribed before saying hello, so every answer arrives
-    PublishMe("hello");
-    Announce();
+    replayed_.clear();
+    if (options) {
+        // What a room of that name that ended without its last goodbye left behind is not this room's.
+        Purge(BUFFER_STREAM, RoomSubject("buf"));
+        Put(RoomKey(), Pack({std::to_string(options->maxPlayers), options->isOpen ? "1" : "0",
+                             options->isVisible ? "1" : "0"}));
+    }
+    roomSids_ = {
+        connection_->Subscribe(RoomSubject("room"),
+                               [this](const std::string&, const std::string& p) { OnRoom(p); }),
+        connection_->Subscribe(RoomSubject("room") + ".to." + std::to_string(actor_),
+                               [this](const std::string&, const std::string& p) {
+                                   auto fields = Unpack(p);
+                                   if (!fields || (*fields)[0] != "call")
+                                       return Refuse("a call to this player is malformed");
+                                   OnCall(*fields);
+                               }),
+        connection_->Subscribe(RoomSubject("buf"),
+                               [this](const std::string&, const std::string& p) { OnBuffered(p); }),
+    };
+    connection_->Flush();  // subscribed before anything is read or said, so nothing falls between
+    Put(PresenceKey(), "1");
+    lastRoom_ = name;
+    // Joined first, then the room's kept messages: the game pauses dispatch when it joins and makes the
+    // objects in the room's scene.
     Later([this] { Tell(JoinedRoom); });
-    return true;
+    if (!options) Replay();
+    PublishMe("hello");
+    NotifyLobby();
+}
+
+void NatsRoomClient::Replay() {
+    using nlohmann::json;
+    const std::string subject = RoomSubject("buf");
+    std::vector<Buffered> kept;
+    long long seq = 1;
+    for (int read = 0; read < MAX_REPLAY; ++read) {
+        auto got =
+            Api("$JS.API.STREAM.MSG.GET." + BUFFER_STREAM,
+                json{{"seq", seq}, {"next_by_subj", subject}}.dump(), "the room's kept messages", true);
+        if (!got) break;  // past the last one
+        const json reply = json::parse(*got, nullptr, false);
+        const json* message =
+            reply.contains("message") && reply["message"].is_object() ? &reply["message"] : nullptr;
+        if (!message || !message->contains("seq") || !(*message)["seq"].is_number_unsigned() ||
+            (*message)["seq"].get<long long>() < seq || !message->contains("data") ||
+            !(*message)["data"].is_string() || message->value("subject", std::string()) != subject) {
+            engine::Log::Warning("Room server answer with a kept message refused: it is malformed");
+            break;
+        }
+        seq = (*message)["seq"].get<long long>() + 1;
+        auto bytes = Base64::Decode((*message)["data"].get<std::string>());
+        auto fields = bytes ? Unpack(std::string(bytes->begin(), bytes->end())) : std::nullopt;
+        auto parsed = fields ? ParseBuffered(*fields) : std::nullopt;
+        if (!parsed) {
+            Refuse("a kept message of the room is malformed");
+            continue;
+        }
+        long long& last = replayed_[parsed->actor];
+        last = std::max(last, parsed->count);
+        const Buffered& b = *parsed;
+        if (b.verb == "drop") {
+            std::erase_if(kept,
+                          [&](const Buffered& k) { return k.viewId == b.viewId && k.actor == b.actor; });
+            std::erase_if(kept, [&](const Buffered& k) { return k.viewId == b.viewId && k.verb == "call"; });
+        } else if (b.verb == "bye") {
+            std::erase_if(kept, [&](const Buffered& k) { return k.actor == b.actor; });
+        } else {
+            kept.push_back(std::move(*parsed));
+        }
+    }
+    // What members who are gone without a goodbye sent goes with them.
+    const auto& present = presence_[*room_];
+    std::set<int> views;
+    for (const Buffered& b : kept)
+        if (b.verb == "make" && present.count(b.actor)) views.insert(b.viewId);
+    for (const Buffered& b : kept)
+        if (present.count(b.actor) && (b.verb == "make" || views.count(b.viewId)))
+            Deliver([this, b] { Apply(b); });
 }
 
 bool NatsRoomClient::CreateRoom(std::string_view name, const RoomOptions& options) {
@@ -313,11 +617,8 @@ bool NatsRoomClient::CreateRoom(std::string_view name, const RoomOptions& option
         Later([this] { Tell(CreateRoomFailed, std::string("a room name is 1 to 128 bytes")); });
         return true;
     }
-    if (rooms_.count(roomName)) {
-        Later([this, roomName] { Tell(CreateRoomFailed, "a room named '" + roomName + "' exists"); });
-        return true;
-    }
-    return Enter(roomName, &options);
+    Enter(roomName, &options);
+    return true;
 }
 
 bool NatsRoomClient::JoinRoom(std::string_view name) {
@@ -325,35 +626,53 @@ bool NatsRoomClient::JoinRoom(std::string_view name) {
     if (offline_) return CreateRoom(name, {});
     if (!connected_) return false;
     const std::string roomName(name);
-    auto it = rooms_.find(roomName);
-    std::string failure;
-    if (it == rooms_.end())
-        failure = "no room named '" + roomName + "'";
-    else if (!it->second.info.isOpen)
-        failure = "the room '" + roomName + "' is closed";
-    else if (it->second.info.maxPlayers > 0 && it->second.info.playerCount >= it->second.info.maxPlayers)
-        failure = "the room '" + roomName + "' is full";
-    if (!failure.empty()) {
-        Later([this, failure] { Tell(JoinRoomFailed, failure); });
+    if (roomName.empty() || roomName.size() > MAX_NAME) {
+        Later([this, roomName] { Tell(JoinRoomFailed, "There is no room named '" + roomName + "'"); });
         return true;
     }
-    return Enter(roomName, nullptr);
+    Enter(roomName, nullptr);
+    return true;
+}
+
+void NatsRoomClient::LeaveServerRoom(bool forGood) {
+    // The kept goodbye first: the others still know this player when it comes.
+    if (forGood) PublishBuffered({"bye"});
+    PublishMe("bye");
+    Purge("KV_" + PRESENCE_BUCKET, PresenceKey());
+    // The last one out closes the room; who is left is the server's word, not what this player heard.
+    if (LookUp() && !presence_.count(*room_)) {
+        Purge(BUFFER_STREAM, RoomSubject("buf"));
+        Purge("KV_" + ROOMS_BUCKET, RoomKey());
+    }
+    NotifyLobby();
+    for (int sid : roomSids_) connection_->Unsubscribe(sid);
+    roomSids_.clear();
 }
 
 bool NatsRoomClient::LeaveRoom(bool becomeInactive) {
     if (!room_) return false;
     if (!becomeInactive) lastRoom_.reset();
-    if (!offline_ && connected_) {
-        PublishMe("bye");
-        Announce(members_.empty());
-        connection_->Unsubscribe(roomSid_);
-    }
-    roomSid_ = 0;
+    if (!offline_ && connected_) LeaveServerRoom(!becomeInactive);
     room_.reset();
     members_.clear();
-    held_.clear();
+    DropAllCopies();
+    queue_.DropHeld();
     Later([this] { Tell(LeftRoom); });
     return true;
+}
+
+bool NatsRoomClient::KnownPeer(int actor) const {
+    if (members_.count(actor)) return true;
+    auto it = presence_.find(*room_);
+    return it != presence_.end() && it->second.count(actor);
+}
+
+void NatsRoomClient::MemberGone(int actor) {
+    auto it = members_.find(actor);
+    if (it == members_.end()) return;
+    std::string name = it->second.name;
+    members_.erase(it);
+    Deliver([this, name] { Tell(PlayerLeftRoom, name); });
 }
 
 void NatsRoomClient::OnRoom(const std::string& payload) {
@@ -364,14 +683,8 @@ void NatsRoomClient::OnRoom(const std::string& payload) {
     auto actor = Int(f[1]);
     if (!actor || *actor <= 0) return Refuse("a room message has a bad player number");
     if (*actor == actor_) return;  // our own, echoed back
-    if (f[0] == "bye" && f.size() == 2) {
-        auto it = members_.find(*actor);
-        if (it == members_.end()) return;
-        std::string name = it->second.name;
-        members_.erase(it);
-        Deliver([this, name] { Tell(PlayerLeftRoom, name); });
-        return;
-    }
+    if (f[0] == "call") return OnCall(f);
+    if (f[0] == "bye" && f.size() == 2) return MemberGone(*actor);
     if ((f[0] != "hello" && f[0] != "here" && f[0] != "state") || f.size() < 3 || f.size() % 2 != 1) {
         return Refuse("an unknown room message");
     }
@@ -387,12 +700,105 @@ void NatsRoomClient::OnRoom(const std::string& payload) {
     }
     const bool isNew = members_.count(*actor) == 0;
     members_[*actor] = std::move(member);
-    if (f[0] == "hello") {
-        PublishMe("here");
-        Announce();
-    }
+    if (f[0] == "hello") PublishMe("here");
     if (isNew && f[0] == "hello") {
         Deliver([this, name = f[2]] { Tell(PlayerEnteredRoom, name); });
+    }
+}
+
+void NatsRoomClient::OnCall(const std::vector<std::string>& f) {
+    if (!room_) return;
+    // "call", sender, view, method, arguments...
+    auto actor = f.size() >= 4 ? Int(f[1]) : std::nullopt;
+    auto viewId = f.size() >= 4 ? Int(f[2]) : std::nullopt;
+    if (!actor || *actor <= 0 || !viewId || *viewId <= 0 || f[3].empty() || f[3].size() > MAX_KEY ||
+        f.size() - 4 > MAX_ARGS)
+        return Refuse("a remote call is malformed");
+    if (*actor == actor_) return;
+    if (!KnownPeer(*actor)) return Refuse("a remote call from player " + f[1] + ", who is not in the room");
+    RpcCall call{f[3], {}, *actor};
+    for (std::size_t i = 4; i < f.size(); ++i) {
+        auto value = DecodeValue(f[i]);
+        if (!value) return Refuse("an argument of the remote call '" + f[3] + "' is malformed");
+        call.args.push_back(std::move(*value));
+    }
+    Deliver([this, id = *viewId, call = std::move(call)] {
+        if (RoomView* view = FindView(id)) view->Receive(call);
+    });
+}
+
+std::optional<NatsRoomClient::Buffered> NatsRoomClient::ParseBuffered(
+    const std::vector<std::string>& f) const {
+    // verb, sender, sender's count, then per verb: make view template x y z qw qx qy qz | call view method
+    // arguments... | drop view | bye.
+    if (f.size() < 3) return std::nullopt;
+    Buffered b;
+    b.verb = f[0];
+    auto actor = Int(f[1]);
+    auto count = Long(f[2]);
+    if (!actor || *actor <= 0 || *actor >= INT_MAX / VIEWS_PER_ACTOR || !count || *count <= 0)
+        return std::nullopt;
+    b.actor = *actor;
+    b.count = *count;
+    if (b.verb == "bye") return f.size() == 3 ? std::optional(b) : std::nullopt;
+    auto viewId = f.size() >= 4 ? Int(f[3]) : std::nullopt;
+    if (!viewId || *viewId <= 0) return std::nullopt;
+    b.viewId = *viewId;
+    if (b.verb == "drop") return f.size() == 4 ? std::optional(b) : std::nullopt;
+    if (f.size() < 5 || f[4].empty() || f[4].size() > MAX_KEY) return std::nullopt;
+    b.name = f[4];
+    if (b.verb == "make") {
+        // A player makes objects of their own only.
+        if (f.size() != 12 || b.viewId / VIEWS_PER_ACTOR != b.actor) return std::nullopt;
+        float v[7];
+        for (int i = 0; i < 7; ++i) {
+            auto value = DecodeValue(f[5 + i]);
+            if (!value || !std::holds_alternative<float>(*value)) return std::nullopt;
+            v[i] = std::get<float>(*value);
+        }
+        b.position = {v[0], v[1], v[2]};
+        b.rotation = {v[3], v[4], v[5], v[6]};
+        return b;
+    }
+    if (b.verb != "call" || f.size() - 5 > MAX_ARGS) return std::nullopt;
+    for (std::size_t i = 5; i < f.size(); ++i) {
+        auto value = DecodeValue(f[i]);
+        if (!value) return std::nullopt;
+        b.args.push_back(std::move(*value));
+    }
+    return b;
+}
+
+void NatsRoomClient::OnBuffered(const std::string& payload) {
+    if (!room_) return;
+    auto fields = Unpack(payload);
+    auto parsed = fields ? ParseBuffered(*fields) : std::nullopt;
+    if (!parsed) return Refuse("a buffered room message is malformed");
+    if (parsed->actor == actor_) return;
+    // Sent while this player joined: the replay held it already.
+    if (auto it = replayed_.find(parsed->actor); it != replayed_.end() && parsed->count <= it->second) return;
+    if (!KnownPeer(parsed->actor))
+        return Refuse("a buffered room message from player " + std::to_string(parsed->actor) +
+                      ", who is not in the room");
+    if (parsed->verb == "make" && !engine::Prefabs::Has(parsed->name))
+        return Refuse("a networked object of the unknown template '" + parsed->name + "'");
+    Deliver([this, b = std::move(*parsed)] { Apply(b); });
+}
+
+void NatsRoomClient::Apply(const Buffered& b) {
+    if (b.verb == "make") {
+        if (!views_.count(b.viewId)) {
+            if (!engine::Prefabs::Has(b.name))
+                return Refuse("a networked object of the unknown template '" + b.name + "'");
+            MakeCopy(b.viewId, b.actor, b.name, b.position, b.rotation);
+        }
+    } else if (b.verb == "call") {
+        if (RoomView* view = FindView(b.viewId)) view->Receive(RpcCall{b.name, b.args, b.actor});
+    } else if (b.verb == "drop") {
+        if (RoomView* view = FindView(b.viewId); view && view->OwnerActorNumber() == b.actor)
+            DropCopy(b.viewId);
+    } else if (b.verb == "bye") {
+        DropCopiesOf(b.actor);
     }
 }
 
@@ -417,6 +823,14 @@ std::optional<std::string> NatsRoomClient::PlayerName(int actorNumber) const {
     if (actorNumber == actor_) return me_.name;
     auto it = members_.find(actorNumber);
     return it == members_.end() ? std::nullopt : std::optional(it->second.name);
+}
+
+std::vector<int> NatsRoomClient::PlayerNumbers() const {
+    if (!room_) return {};
+    std::vector<int> numbers = {actor_};
+    for (const auto& [actor, member] : members_) numbers.push_back(actor);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 std::optional<RpcValue> NatsRoomClient::PlayerProperty(int actorNumber, std::string_view key) const {
@@ -444,26 +858,171 @@ void NatsRoomClient::SetOfflineMode(bool offline) {
     offline_ = false;
 }
 
-engine::GameObject* NatsRoomClient::Instantiate(std::string_view templateName, const engine::Vector3&,
-                                                const engine::Quaternion&, int) {
-    engine::Log::Error("Network instantiate of '" + std::string(templateName) +
-                       "' refused: networked objects are not carried over the room server");
-    return nullptr;
+// ---- Networked objects ----------------------------------------------------------------------------
+
+RoomView* NatsRoomClient::FindView(int viewId) const {
+    const auto it = views_.find(viewId);
+    return it == views_.end() ? nullptr : it->second.Get();
 }
 
-bool NatsRoomClient::Destroy(engine::GameObject*) {
-    engine::Log::Error("Network destroy refused: networked objects are not carried over the room server");
-    return false;
+RoomView* NatsRoomClient::MakeCopy(int viewId, int owner, const std::string& templateName,
+                                   const engine::Vector3& position, const engine::Quaternion& rotation) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return nullptr;
+    // One batch, so the copy stands at its place before any of its components is created.
+    engine->BeginBatch();
+    engine::GameObject* object = engine::Prefabs::Instantiate(templateName);
+    RoomView* view = nullptr;
+    if (object) {
+        object->transform.SetPosition(position);
+        object->transform.SetRotation(rotation);
+        view = object->GetComponent<RoomView>();
+        if (!view) {
+            view = object->AddComponent<RoomView>();
+            if (!object->GetComponent<RoomTransformView>()) object->AddComponent<RoomTransformView>();
+        }
+        view->Bind(this, viewId, owner);
+        views_[viewId] = view;
+    }
+    engine->EndBatch();
+    return view;
 }
 
-bool NatsRoomClient::SendRpc(int viewId, std::string_view method, RpcTarget, std::vector<RpcValue>) {
-    engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
-                       " refused: calls are not carried over the room server");
-    return false;
+void NatsRoomClient::DropCopy(int viewId) {
+    const auto it = views_.find(viewId);
+    if (it == views_.end()) return;
+    if (RoomView* view = it->second.Get()) {
+        view->Bind(nullptr, view->ViewId(), view->OwnerActorNumber());
+        if (engine::Engine::Current()) engine::Destroy(&view->Owner());
+    }
+    views_.erase(it);
 }
 
-bool NatsRoomClient::SendRpcTo(int viewId, std::string_view method, int, std::vector<RpcValue>) {
-    return SendRpc(viewId, method, RpcTarget::All, {});
+void NatsRoomClient::DropCopiesOf(int owner) {
+    std::vector<int> ids;
+    for (const auto& [id, view] : views_)
+        if (id / VIEWS_PER_ACTOR == owner) ids.push_back(id);
+    for (int id : ids) DropCopy(id);
+}
+
+void NatsRoomClient::DropAllCopies() {
+    std::vector<int> ids;
+    for (const auto& [id, view] : views_) ids.push_back(id);
+    for (int id : ids) DropCopy(id);
+    nextView_ = 1;
+}
+
+engine::GameObject* NatsRoomClient::Instantiate(std::string_view templateName,
+                                                const engine::Vector3& position,
+                                                const engine::Quaternion& rotation, int) {
+    if (!room_) {
+        engine::Log::Error("Network instantiate of '" + std::string(templateName) + "' outside a room");
+        return nullptr;
+    }
+    if (!engine::Prefabs::Has(templateName)) {
+        engine::Log::Error("Network instantiate: no template named '" + std::string(templateName) + "'");
+        return nullptr;
+    }
+    if (nextView_ >= VIEWS_PER_ACTOR) {
+        engine::Log::Error("Network instantiate of '" + std::string(templateName) +
+                           "' refused: a player has at most " + std::to_string(VIEWS_PER_ACTOR - 1) +
+                           " networked objects in a room");
+        return nullptr;
+    }
+    const int viewId = actor_ * VIEWS_PER_ACTOR + nextView_++;
+    const std::string name(templateName);
+    PublishBuffered({"make", std::to_string(viewId), name, EncodeValue(position.x), EncodeValue(position.y),
+                     EncodeValue(position.z), EncodeValue(rotation.w), EncodeValue(rotation.x),
+                     EncodeValue(rotation.y), EncodeValue(rotation.z)});
+    RoomView* view = MakeCopy(viewId, actor_, name, position, rotation);
+    return view ? &view->Owner() : nullptr;
+}
+
+bool NatsRoomClient::Destroy(engine::GameObject* object) {
+    RoomView* view = object ? object->GetComponent<RoomView>() : nullptr;
+    if (!view || view->Client() != this || !FindView(view->ViewId())) {
+        engine::Log::Error("Network destroy of an object this room client did not make");
+        return false;
+    }
+    if (!view->IsMine()) {
+        engine::Log::Error("Network destroy of '" + object->Name() + "' refused: it belongs to player " +
+                           std::to_string(view->OwnerActorNumber()));
+        return false;
+    }
+    const int viewId = view->ViewId();
+    PublishBuffered({"drop", std::to_string(viewId)});
+    DropCopy(viewId);
+    return true;
+}
+
+namespace {
+// The call's fields after the sender, or none (logged) when a peer would refuse it.
+std::optional<std::vector<std::string>> CallFields(int viewId, std::string_view method,
+                                                   const std::vector<RpcValue>& args) {
+    if (method.empty() || method.size() > MAX_KEY || args.size() > MAX_ARGS) {
+        engine::Log::Error("Remote call '" + std::string(method.substr(0, MAX_KEY)) +
+                           "' refused: a method is 1 to " + std::to_string(MAX_KEY) + " bytes with at most " +
+                           std::to_string(MAX_ARGS) + " arguments");
+        return std::nullopt;
+    }
+    std::vector<std::string> fields = {std::to_string(viewId), std::string(method)};
+    for (const RpcValue& arg : args) {
+        fields.push_back(EncodeValue(arg));
+        if (fields.back().size() > MAX_TEXT + 1 || !DecodeValue(fields.back())) {
+            engine::Log::Error("Remote call '" + std::string(method) + "' refused: an argument is over " +
+                               std::to_string(MAX_TEXT) + " bytes or not a finite number");
+            return std::nullopt;
+        }
+    }
+    return fields;
+}
+}  // namespace
+
+bool NatsRoomClient::SendRpc(int viewId, std::string_view method, RpcTarget target,
+                             std::vector<RpcValue> args) {
+    RoomView* view = FindView(viewId);
+    if (!room_ || !view) {
+        engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
+                           " that this client does not hold");
+        return false;
+    }
+    auto fields = CallFields(viewId, method, args);
+    if (!fields) return false;
+    if (!offline_ && connected_) {
+        fields->insert(fields->begin(), "call");
+        if (IsBuffered(target)) {
+            PublishBuffered(*fields);
+        } else {
+            fields->insert(fields->begin() + 1, std::to_string(actor_));
+            connection_->Publish(RoomSubject("room"), Pack(*fields));
+        }
+    }
+    if (ToSelf(target)) view->Receive(RpcCall{std::string(method), std::move(args), actor_});
+    return true;
+}
+
+bool NatsRoomClient::SendRpcTo(int viewId, std::string_view method, int actorNumber,
+                               std::vector<RpcValue> args) {
+    RoomView* view = FindView(viewId);
+    if (!room_ || !view) {
+        engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
+                           " that this client does not hold");
+        return false;
+    }
+    auto fields = CallFields(viewId, method, args);
+    if (!fields) return false;
+    if (actorNumber == actor_) {
+        view->Receive(RpcCall{std::string(method), std::move(args), actor_});
+        return true;
+    }
+    if (offline_ || !connected_ || !members_.count(actorNumber)) {
+        engine::Log::Error("Remote call '" + std::string(method) + "' to player " +
+                           std::to_string(actorNumber) + ", who is not in the room");
+        return false;
+    }
+    fields->insert(fields->begin(), {"call", std::to_string(actor_)});
+    connection_->Publish(RoomSubject("room") + ".to." + std::to_string(actorNumber), Pack(*fields));
+    return true;
 }
 
 }  // namespace platform

@@ -16,6 +16,14 @@ RoomClient& RoomClient::Instance() {
     return fallback;
 }
 
+std::vector<int> RoomClient::PlayerNumbers() const {
+    constexpr int NUMBERS_HANDED_OUT = 256;
+    std::vector<int> numbers;
+    for (int actor = 1; actor <= NUMBERS_HANDED_OUT; ++actor)
+        if (PlayerName(actor)) numbers.push_back(actor);
+    return numbers;
+}
+
 bool RoomClient::IsInstalled() {
     return engine::Service<RoomClient>::Find() != nullptr;
 }

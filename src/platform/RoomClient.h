@@ -57,6 +57,9 @@ public:
     virtual void SetLocalPlayerProperty(std::string_view key, RpcValue value) = 0;
     // A player of the current room by number (this player included); none for a number not in it.
     virtual std::optional<std::string> PlayerName(int actorNumber) const = 0;
+    // The numbers of the players of the current room (this player included), lowest first; none outside
+    // a room. By default the numbers a room of a few players hands out one by one (1 to 256) are asked.
+    virtual std::vector<int> PlayerNumbers() const;
     // None also when that player has published nothing under the key.
     virtual std::optional<RpcValue> PlayerProperty(int actorNumber, std::string_view key) const = 0;
 

@@ -65,6 +65,33 @@ TEST(NatsRoomClientTest, TwoClientsSeeEachOthersRoomNamesAndProperties) {
     EXPECT_EQ(a.CurrentRoom()->playerCount, 2);
 }
 
+TEST(NatsRoomClientTest, PlayersAreFoundByTheirNumbersOnAServerThatHasTakenManyConnections) {
+    test::LocalRoomServer server;
+    ASSERT_TRUE(server.Running());
+    test::PostQueue queue;
+    // Every connection the server ever took counts: a long-running server hands out large numbers.
+    for (int i = 0; i < 300; ++i) {
+        platform::NatsConnection passing(queue.Poster());
+        ASSERT_TRUE(passing.Connect(server.Url()));
+    }
+    NatsRoomClient a(server.Url(), queue.Poster());
+    NatsRoomClient b(server.Url(), queue.Poster());
+    a.SetLocalPlayerName("Ash");
+    b.SetLocalPlayerName("Birch");
+    ASSERT_TRUE(a.ConnectUsingSettings("1.0"));
+    ASSERT_TRUE(b.ConnectUsingSettings("1.0"));
+    ASSERT_TRUE(queue.DrainUntil([&] { return a.IsConnected() && b.IsConnected(); }));
+    EXPECT_TRUE(a.PlayerNumbers().empty());
+    ASSERT_TRUE(a.CreateRoom("Den", {12, true, true}));
+    ASSERT_TRUE(queue.DrainUntil([&] { return a.InRoom(); }));
+    ASSERT_TRUE(b.JoinRoom("Den"));
+    ASSERT_TRUE(
+        queue.DrainUntil([&] { return a.PlayerNumbers().size() == 2 && b.PlayerNumbers().size() == 2; }));
+    EXPECT_GT(a.LocalActorNumber(), 256);
+    EXPECT_EQ(a.PlayerNumbers(), b.PlayerNumbers());
+    for (int actor : a.PlayerNumbers()) EXPECT_TRUE(a.PlayerName(actor).has_value()) << actor;
+}
+
 TEST(NatsRoomClientTest, ServerGoingAwayTellsConnectionFailedThenDisconnected) {
     test::LocalRoomServer server;
     ASSERT_TRUE(server.Running());
@@ -105,13 +132,14 @@ TEST(NatsRoomClientTest, AMalformedPeerMessageIsRefusedWithAMessage) {
     ASSERT_TRUE(peer.Connect(server.Url()));
     const std::string lobby = "kestrune.312e30.lobby";  // the subject of version "1.0"
     ASSERT_TRUE(peer.Publish(lobby, "9:garbage"));
-    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "-3", "0", "1", "1", "5"})));
-    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "1", "0", "2", "1", "5"})));
+    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"room", "Den", "1", "0", "1", "1", "5"})));
     ASSERT_TRUE(queue.DrainUntil([&] {
-        return log.HasSubstring("room announcement has a bad field") &&
-               log.HasSubstring("lobby message is malformed");
+        return log.HasSubstring("unknown lobby message") && log.HasSubstring("lobby message is malformed");
     }));
-    queue.DrainUntil([] { return false; }, 100);
+    // What the server keeps is checked as well: a presence record whose room name is not hex.
+    ASSERT_TRUE(peer.Request("$KV.KESTRUNE_PRESENCE.312e30.zz.5", "1"));
+    ASSERT_TRUE(peer.Publish(lobby, NatsRoomClient::Pack({"changed"})));
+    ASSERT_TRUE(queue.DrainUntil([&] { return log.HasSubstring("presence record 'zz.5' is malformed"); }));
     EXPECT_TRUE(a.RoomList().empty());
 }
 

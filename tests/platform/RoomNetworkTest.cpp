@@ -125,6 +125,26 @@ TEST_F(RoomNetworkTest, BufferedCallsReachLateJoinersWithTheSendersNumber) {
     EXPECT_EQ(atGamma[0].sender, 1);
 }
 
+// A game pauses dispatch when it joins and loads the room's scene: the room's objects come after the
+// join, so they are made in that scene and not in the one it leaves.
+TEST_F(RoomNetworkTest, ALateJoinerThatPausesOnJoiningGetsTheRoomsObjectsWhenItResumes) {
+    auto alpha = Player("Alpha");
+    const int id = alpha->Instantiate("PaintedTotem", {0, 0, 0}, engine::math::Identity(), 0)
+                       ->GetComponent<RoomView>()
+                       ->ViewId();
+    ASSERT_TRUE(alpha->SendRpc(id, "Paint", RpcTarget::OthersBuffered, {std::string("red")}));
+    Pump();
+    auto beta = Player("Beta", false);
+    auto pause = beta->JoinedRoom.Subscribe([&] { beta->SetMessageQueueRunning(false); });
+    Join(*beta);
+    ASSERT_TRUE(beta->InRoom());
+    EXPECT_EQ(beta->FindView(id), nullptr);
+    beta->SetMessageQueueRunning(true);
+    Pump();
+    ASSERT_NE(beta->FindView(id), nullptr);
+    EXPECT_EQ(beta->FindView(id)->Owner().GetComponent<Painter>()->calls.size(), 1u);
+}
+
 TEST_F(RoomNetworkTest, ACallToOnePlayerReachesOnlyThatPlayerAndIsNotKept) {
     auto alpha = Player("Alpha");
     auto beta = Player("Beta");

@@ -12,13 +12,15 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 namespace test {
 
-// A room server of its own on a free loopback port for the life of the object. A missing server
-// program fails the test: the room tests are never skipped.
+// A room server of its own on a free loopback port for the life of the object, with its stream store
+// in a temporary folder of its own. A missing server program fails the test: the room tests are never
+// skipped.
 class LocalRoomServer {
 public:
     LocalRoomServer() {
@@ -36,7 +38,13 @@ public:
         }
         if (child_ <= 0) ADD_FAILURE() << "the local room server did not start (" << program << ")";
     }
-    ~LocalRoomServer() { Stop(); }
+    ~LocalRoomServer() {
+        Stop();
+        if (!store_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(store_, ignored);
+        }
+    }
     LocalRoomServer(const LocalRoomServer&) = delete;
     LocalRoomServer& operator=(const LocalRoomServer&) = delete;
 
@@ -81,6 +89,10 @@ private:
 
     void Start(const std::string& program) {
         const std::string port = std::to_string(port_);
+        if (store_.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "kestrune-rooms-XXXXXX").string();
+            if (::mkdtemp(pattern.data())) store_ = pattern;
+        }
         child_ = ::fork();
         if (child_ == 0) {
             int null = ::open("/dev/null", O_RDWR);
@@ -89,8 +101,8 @@ private:
                 ::dup2(null, STDOUT_FILENO);
                 ::dup2(null, STDERR_FILENO);
             }
-            ::execl(program.c_str(), program.c_str(), "-a", "127.0.0.1", "-p", port.c_str(),
-                    static_cast<char*>(nullptr));
+            ::execl(program.c_str(), program.c_str(), "-a", "127.0.0.1", "-p", port.c_str(), "-js", "-sd",
+                    store_.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
     }
@@ -120,6 +132,7 @@ private:
 
     pid_t child_ = -1;
     int port_ = -1;
+    std::string store_;
 };
 
 }  // namespace test
