@@ -23,7 +23,6 @@ LikesController* LikesController::Instance() {
 }
 
 void LikesController::OnCreate() {
-    engine::Service<LikesController>::Register(this);
     oversightModel = IOversightHub::Find(engine::Engine::Get());
     likesModel = std::make_unique<LikesModel>();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIRoot.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneServices.h"
 #include "scenes/UiBuilders.h"
 #include "ui/framework/LanguageSwitcher.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
@@ -127,6 +128,7 @@ void BuildStartScene() {
     BuildAgePage(Node(pages, "Age"), wizard);
     BuildFixedNamePage(Node(pages, "FixedName"), wizard);
     BuildCustomNamePage(Node(pages, "CustomName"), wizard);
+    RegisterStartSceneServices(engine::Engine::Get());
 }
 
 }  // namespace Kestrune
