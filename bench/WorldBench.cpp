@@ -22,6 +22,7 @@
 #include "locomotion/AnimalMovement.h"
 #include "scenes/AreaScene.h"
 #include "scenes/CreaturePrefabs.h"
+#include "scenes/SceneServices.h"
 #include "scenes/WolfPrefabs.h"
 #include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/widgets/FollowTargetGenerator.h"
@@ -127,6 +128,7 @@ struct CreatureScene {
         auto* world = walk.engine.CreateObject("World");
         auto* areas = Kestrune::BuildAreas(world, World(), overlays);
         activity = Kestrune::BuildCreatureSpawning(world, *areas, overlays);
+        Kestrune::RegisterMainSceneServices(walk.engine);
         walk.engine.EndBatch();
         walk.engine.Step(kFrame);
         areas->ToggleAllAreasAccessibility(true);

@@ -31,13 +31,16 @@ std::string AnimalName(AnimalType kind) {
 
 }  // namespace
 
-BattleSceneServices::BattleSceneServices() = default;
-BattleSceneServices::~BattleSceneServices() = default;
+BattleSceneServices::BattleSceneServices() : effects_(std::make_unique<BattleParticleEffects>()) {}
 
-void BattleSceneServices::OnCreate() {
-    engine::Service<IBattleBodySpawner>::Register(this);
-    effects_ = std::make_unique<BattleParticleEffects>();
-    engine::Service<IAbilityEffects>::Register(effects_.get());
+BattleSceneServices::~BattleSceneServices() {
+    // The effects are no scene object the locator could see go; a rig destroyed before it was
+    // created never ran OnDestroy.
+    engine::Service<IAbilityEffects>::Unregister(effects_.get());
+}
+
+IAbilityEffects* BattleSceneServices::Effects() const {
+    return effects_.get();
 }
 
 void BattleSceneServices::OnBegin() {
@@ -53,7 +56,7 @@ void BattleSceneServices::OnBegin() {
 void BattleSceneServices::OnDestroy() {
     if (ActionExecutionHandler* queue = actionExecutionHandler.Get()) queue->quickTimeManager = nullptr;
     engine::Service<IBattleBodySpawner>::Unregister(this);
-    if (effects_) engine::Service<IAbilityEffects>::Unregister(effects_.get());
+    engine::Service<IAbilityEffects>::Unregister(effects_.get());
 }
 
 BattleEntityController* BattleSceneServices::SpawnBody(const std::string& name, const char* animator,

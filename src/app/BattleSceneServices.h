@@ -13,6 +13,7 @@ class QTEHandlerMain;
 }
 
 class ActionExecutionHandler;
+class IAbilityEffects;
 class BattleParticleEffects;
 class QTEHandlerQuickTime;
 
@@ -31,7 +32,9 @@ public:
     BattleSceneServices();
     ~BattleSceneServices() override;
 
-    void OnCreate() override;
+    // The abilities' effects, which the scene installs beside the spawner.
+    IAbilityEffects* Effects() const;
+
     void OnBegin() override;
     void OnDestroy() override;
 

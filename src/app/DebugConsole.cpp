@@ -128,7 +128,6 @@ std::vector<DebugConsole::Operation> DebugConsole::Operations(std::string_view p
 }
 
 void DebugConsole::OnCreate() {
-    engine::Service<DebugConsole>::Register(this);
     commandPrefix = GameSettings::Shared().consolePrefix;
     auto& engine = engine::Engine::Get();
     if (!oversightModel) oversightModel = engine.FindObjectOfType<OversightModel>(true);

@@ -7,7 +7,6 @@
 namespace Kestrune {
 
 void MainSceneGameManager::OnCreate() {
-    engine::Service<MainSceneGameManager>::Register(this);
     gameStateMachine = Owner().GetComponent<StateMachine>();
 }
 

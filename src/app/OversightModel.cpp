@@ -40,14 +40,13 @@ OversightModel::OversightModel() = default;
 OversightModel::~OversightModel() = default;
 
 OversightModel* OversightModel::Instance() {
-    // Only the model registers itself as the hub's instance.
+    // Only the model is installed as the hub.
     return static_cast<OversightModel*>(engine::Service<IOversightHub>::Find());
 }
 
 // ---- Scene steps -----------------------------------------------------------------------------------
 
 void OversightModel::OnCreate() {
-    engine::Service<IOversightHub>::Register(this);
     PlayerXpBank = std::make_unique<Kestrune::PlayerXpBank>();
     XpAndLevelBank = std::make_unique<XPandLevelBank>();
     abilityCardBank = std::make_unique<AbilityCardBank>();

@@ -6,10 +6,6 @@
 
 namespace Kestrune {
 
-void OversightQuestHub::OnCreate() {
-    engine::Service<IQuestHub>::Register(this);
-}
-
 void OversightQuestHub::OnDestroy() {
     engine::Service<IQuestHub>::Unregister(this);
 }

@@ -15,7 +15,6 @@ public:
     // The hub; taken from this object when left unset.
     engine::Ref<OversightModel> oversightModel;
 
-    void OnCreate() override;
     void OnDestroy() override;
 
     PlayerXpBank* GetPlayerXpBank() override;

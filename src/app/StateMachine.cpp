@@ -5,10 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Service.h"
 
-void StateMachine::OnCreate() {
-    engine::Service<IGameStateMachine>::Register(this);
-}
-
 void StateMachine::OnDestroy() {
     engine::Service<IGameStateMachine>::Unregister(this);
 }

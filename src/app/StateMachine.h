@@ -25,7 +25,6 @@ public:
     }
     engine::Component* StateComponent(StateNames state) const override;
 
-    void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
 

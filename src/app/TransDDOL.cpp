@@ -26,7 +26,6 @@ void TransDDOL::OnCreate() {
         engine::Engine::Get().Destroy(&Owner());
         return;
     }
-    engine::Service<ISceneLoader>::Register(this);
     engine::Engine::Get().DontDestroyOnLoad(&Owner());
     ShowFadeOut();
     PlayOfflinePref = platform::ArrayPrefs::GetBool(OFFLINE_PREF_KEY, false);

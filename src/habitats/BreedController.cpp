@@ -41,7 +41,6 @@ engine::GameObject* SpawnStageBody(int kindID, Personality personality, int leve
 }  // namespace
 
 void BreedController::OnCreate() {
-    engine::Service<BreedController>::Register(this);
     CutsceneLayers::Register();
 }
 

@@ -37,7 +37,6 @@ engine::Component* FindImplementation(engine::Engine& engine) {
 }  // namespace
 
 void HabitatController::OnCreate() {
-    engine::Service<HabitatController>::Register(this);
     engine::Engine& engine = Owner().OwnerEngine();
     if (!oversightModel) {
         for (const auto& c : Owner().Components()) {

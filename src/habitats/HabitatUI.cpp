@@ -505,7 +505,8 @@ void HabitatUI::GoToEvolveView() {
     std::shared_ptr<CharacterEntity> wolf = h ? h->SelectedWolf : nullptr;
     ChangeView(ViewNames::EvolutionView);
     // The shown wolf comes along, picked on the left once the screen has rebuilt its pickers.
-    auto* evolve = Owner().OwnerEngine().FindObjectOfType<EvolveUIParent>(true);
+    if (!evolveUIParent) evolveUIParent = Owner().OwnerEngine().FindObjectOfType<EvolveUIParent>(true);
+    EvolveUIParent* evolve = evolveUIParent.Get();
     if (evolve && wolf && EvolveUIParent::CharacterCanEvolve(*wolf)) evolve->SelectLeftParent(wolf);
 }
 

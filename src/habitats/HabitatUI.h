@@ -28,6 +28,7 @@ namespace Kestrune {
 class CharacterEntity;
 class CharacterInfoDisplay;
 class DialogPanel;
+class EvolveUIParent;
 class Habitat;
 class HabitatCamera;
 class HabitatWolfButton;
@@ -70,6 +71,9 @@ public:
     std::string wolfCubPopupPrefab;
     // The hub; found in the scene when left unset.
     engine::Ref<engine::Component> oversightModel;
+    // The evolution screen the shown wolf is handed to; found in the scene at the first hand-over
+    // when left unset.
+    engine::Ref<EvolveUIParent> evolveUIParent;
 
     int buyHabitatCost = 5;
     std::optional<CharEntityID> idOfLastShownWolf;

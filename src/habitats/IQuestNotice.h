@@ -12,7 +12,7 @@ public:
     // Shows the notice when a quest became claimable since the last one; otherwise nothing.
     virtual void ShowNotificationIfPending() = 0;
 };
-// The scene's notice is engine::Service<IQuestNotice>: it registers itself on creation and clears
+// The scene's notice is engine::Service<IQuestNotice>: the scene's table installs it and it clears
 // itself on destruction; none when the scene has none.
 
 }  // namespace Kestrune

@@ -18,7 +18,7 @@ public:
     // The chest in which wolves of the rarity are found, if any.
     virtual std::optional<ChestType> ChestForRarity(Rarity rarity) const = 0;
 };
-// The scene's shop is engine::Service<IShopNavigator> and <IShopTabs>: it registers itself on creation and
-// clears itself on destruction; none when the scene has none.
+// The scene's shop is engine::Service<IShopNavigator> and <IShopTabs>: the scene's table installs it and
+// it clears itself on destruction; none when the scene has none.
 
 }  // namespace Kestrune

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "habitats/LevelUpRewardPanel.h"
@@ -22,7 +23,7 @@ void LevelUpRewardsDisplay::OnCreate() {
 void LevelUpRewardsDisplay::FindSceneServices() {
     engine::Engine& engine = Owner().OwnerEngine();
     if (!oversightModel) oversightModel = IOversightHub::Find(engine);
-    if (!sceneSpawner) sceneSpawner = engine.FindObjectOfType<WolfSpawner>(true);
+    if (!sceneSpawner) sceneSpawner = engine::Service<WolfSpawner>::Find();
 }
 
 WolfDisplaySpawner* LevelUpRewardsDisplay::Spawner() const {

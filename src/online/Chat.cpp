@@ -49,7 +49,6 @@ void Chat::OnCreate() {
         engine::Destroy(&Owner());
         return;
     }
-    engine::Service<Chat>::Register(this);
     auto& second = platform::Prefs::Second();
     const std::string lift = second.GetString(BAN_LIFT_TIME);
     if (!lift.empty()) {

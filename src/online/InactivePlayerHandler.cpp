@@ -96,7 +96,7 @@ void InactivePlayerHandler::OnSceneLoaded(const std::string& scene) {
         sceneListeners_.push_back(menu->MenuShown.Subscribe([this] { KeepOpenNow(); }));
         sceneListeners_.push_back(menu->MenuHidden.Subscribe([this] { StartCloseTimer(); }));
     }
-    if (auto* screens = engine.FindObjectOfType<MainSceneUIManager>(true))
+    if (auto* screens = engine::Service<MainSceneUIManager>::Find())
         sceneListeners_.push_back(
             screens->OnViewChanged.Subscribe([this, ref = engine::Ref<MainSceneUIManager>(screens)] {
                 if (MainSceneUIManager* ui = ref.Get(); ui && ui->CurrentViewName() == ViewNames::Main)

@@ -25,7 +25,6 @@ LikesController* LikesController::Instance() {
 }
 
 void LikesController::OnCreate() {
-    engine::Service<LikesController>::Register(this);
     oversightModel = IOversightHub::Find(engine::Engine::Get());
     likesUI = engine::Engine::Get().FindObjectOfType<LikesUI>(true);
     likesModel = std::make_unique<LikesModel>();

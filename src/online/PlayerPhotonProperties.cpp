@@ -47,7 +47,6 @@ void Publish(const char* key, std::int32_t value) {
 
 void PlayerPhotonProperties::OnCreate() {
     oversightModel = IOversightHub::Find(engine::Engine::Get());
-    engine::Service<IPlayerRoomProperties>::Register(this);
 }
 
 void PlayerPhotonProperties::OnBegin() {

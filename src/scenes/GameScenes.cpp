@@ -55,6 +55,7 @@
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/RoomObjects.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/SocialObjects.h"
 #include "scenes/StartScene.h"
@@ -143,10 +144,10 @@ void RegisterFadeTemplates() {
 // ---- Init -----------------------------------------------------------------------------------------
 
 // The persistent object: the scene loader now, the sound service later.
-void BuildScriptsDDOL() {
+InitSceneParts BuildScriptsDDOL() {
     GameObject* scripts = engine::CreateObject("ScriptsDDOL");
     scripts->SetTag("ScriptsDDOL");
-    scripts->AddComponent<TransDDOL>();
+    auto* loader = scripts->AddComponent<TransDDOL>();
     scripts->AddComponent<AndroidBackEventManager>();
     // The connection guards hear the room, the pause and every scene load from here.
     scripts->AddComponent<InactivityTimer>();
@@ -155,7 +156,9 @@ void BuildScriptsDDOL() {
     scripts->AddComponent<LostConnectionHandler>();
     // The sound service's three sources, in order: effects, music, second music.
     for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
-    scripts->AddComponent<SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
+    auto* sound = scripts->AddComponent<SoundManager>();
+    sound->AssignClips(engine::AudioClipLibrary::Shared());
+    return {loader, sound, nullptr};
 }
 
 void BuildBoot() {
@@ -163,18 +166,19 @@ void BuildBoot() {
 }
 
 // The outside services' start-up and remote switches, and the rewarded ads, which persist.
-void BuildOutsideServices() {
+Ads::AdMobManager* BuildOutsideServices() {
     GameObject* firebase = engine::CreateObject("Firebase");
     firebase->AddComponent<FirebaseInitialize>();
     firebase->AddComponent<FirebaseRemoteConfig>();
-    engine::CreateObject("AdMobManager")->AddComponent<Ads::AdMobManager>();
+    return engine::CreateObject("AdMobManager")->AddComponent<Ads::AdMobManager>();
 }
 
 void BuildInitScene() {
     BuildUiRoot();
-    BuildScriptsDDOL();
-    BuildOutsideServices();
+    InitSceneParts parts = BuildScriptsDDOL();
+    parts.ads = BuildOutsideServices();
     BuildBoot();
+    RegisterInitSceneServices(parts);
 }
 
 // ---- Trans ----------------------------------------------------------------------------------------
@@ -230,6 +234,7 @@ void BuildLoadingScreen(const TransUi& ui) {
 void BuildTransScene() {
     BuildWolfServices();
     BuildLoadingScreen(BuildTransUi());
+    RegisterTransSceneServices(engine::Engine::Get());
 }
 
 // ---- MainScene ------------------------------------------------------------------------------------
@@ -493,6 +498,7 @@ void BuildMainScene() {
     story->tutorialHolder = tutorial;
     WireMainTutorialHandOff(handOff, tutorial, uiRoot, ui.manager);
     WireAnalyticsLoggers(loggers, tutorial);
+    RegisterMainSceneServices(engine::Engine::Get());
 }
 
 }  // namespace

@@ -20,14 +20,10 @@
 namespace Kestrune {
 
 template <class T>
-T* MainTutorialHub::Find() const {
-    T* found = Owner().OwnerEngine().FindObjectOfType<T>(true);
-    if (!found) engine::Log::Warning(std::string("MainTutorialHub: the scene has no ") + typeid(T).name());
-    return found;
-}
-
-void MainTutorialHub::OnCreate() {
-    engine::Service<ITutorialHub>::Register(this);
+T* MainTutorialHub::Find(engine::Ref<T>& kept) const {
+    if (!kept) kept = Owner().OwnerEngine().FindObjectOfType<T>(true);
+    if (!kept) engine::Log::Warning(std::string("MainTutorialHub: the scene has no ") + typeid(T).name());
+    return kept.Get();
 }
 
 void MainTutorialHub::OnDestroy() {
@@ -35,50 +31,50 @@ void MainTutorialHub::OnDestroy() {
 }
 
 void MainTutorialHub::SetCanShowVIPPanel(bool canShow) {
-    if (auto* rewards = Find<RewardScreenController>()) rewards->canShowVIPPanel = canShow;
+    if (auto* rewards = Find(rewardScreen_)) rewards->canShowVIPPanel = canShow;
 }
 
 void MainTutorialHub::ToggleChestSlots(bool show, bool enableInteraction) {
-    if (auto* slots = Find<ChestSlotsController>()) slots->ToggleSlots(show, enableInteraction);
+    if (auto* slots = Find(chestSlots_)) slots->ToggleSlots(show, enableInteraction);
 }
 
 engine::Sink<>& MainTutorialHub::OpeningChest() {
-    auto* chests = Find<ChestController>();
+    auto* chests = Find(chests_);
     return chests ? static_cast<engine::Sink<>&>(chests->OpeningChest) : never_;
 }
 
 engine::Sink<>& MainTutorialHub::ChestOpeningFinished() {
-    auto* chests = Find<ChestController>();
+    auto* chests = Find(chests_);
     return chests ? static_cast<engine::Sink<>&>(chests->ChestOpeningFinished) : never_;
 }
 
 void MainTutorialHub::ToggleQuestButtons(bool on) {
-    if (auto* log = Find<QuestsUI>()) log->ToggleQuestButtons(on);
+    if (auto* log = Find(questLog_)) log->ToggleQuestButtons(on);
 }
 
 void MainTutorialHub::ToggleQuestTypeButton(int questType, bool on) {
-    if (auto* log = Find<QuestsUI>()) log->ToggleQuestTypeButton(static_cast<QuestType>(questType), on);
+    if (auto* log = Find(questLog_)) log->ToggleQuestTypeButton(static_cast<QuestType>(questType), on);
 }
 
 engine::GameObject* MainTutorialHub::ProgressQuestButton(int questType) {
-    auto* log = Find<QuestsUI>();
+    auto* log = Find(questLog_);
     engine::ui::Button* button =
         log ? log->GetProgressQuestButton(static_cast<QuestType>(questType)) : nullptr;
     return button ? &button->Owner() : nullptr;
 }
 
 engine::Sink<>& MainTutorialHub::QuestLogShown() {
-    auto* log = Find<QuestsUI>();
+    auto* log = Find(questLog_);
     return log ? static_cast<engine::Sink<>&>(log->QuestLogShown) : never_;
 }
 
 engine::Sink<>& MainTutorialHub::QuestClaimed() {
-    auto* quests = Find<QuestController>();
+    auto* quests = Find(quests_);
     return quests ? static_cast<engine::Sink<>&>(quests->QuestClaimed) : never_;
 }
 
 engine::Connection MainTutorialHub::SubscribeGoingToQuest(std::function<void(int)> handler) {
-    auto* quests = Find<QuestController>();
+    auto* quests = Find(quests_);
     if (!quests) return {};
     return quests->GoingToQuest.Subscribe([handler](QuestType kind) { handler(static_cast<int>(kind)); });
 }
@@ -86,12 +82,12 @@ engine::Connection MainTutorialHub::SubscribeGoingToQuest(std::function<void(int
 void MainTutorialHub::SetDisableQuestNotification(bool disable) {
     if (auto* notifier = engine::Service<QuestNotifier>::Find())
         notifier->SetDisableQuestNotification(disable);
-    else if (auto* found = Find<QuestNotifier>())
+    else if (auto* found = Find(questNotifier_))
         found->SetDisableQuestNotification(disable);
 }
 
 engine::GameObject* MainTutorialHub::ClosestHuntableAnimal(std::string_view tag) {
-    auto* quests = Find<QuestController>();
+    auto* quests = Find(quests_);
     return quests ? quests->GetClosestHuntableAnimal(tag) : nullptr;
 }
 
@@ -101,17 +97,17 @@ engine::GameObject* MainTutorialHub::CurrentWolf() {
 }
 
 engine::Sink<>& MainTutorialHub::NormalStateInitiated() {
-    auto* normal = Find<NormalState>();
+    auto* normal = Find(normalState_);
     return normal ? static_cast<engine::Sink<>&>(normal->NormalStateInitiated) : never_;
 }
 
 engine::Sink<AnimalPrey&>& MainTutorialHub::HuntModeInitiated() {
-    auto* hunt = Find<HuntState>();
+    auto* hunt = Find(huntState_);
     return hunt ? static_cast<engine::Sink<AnimalPrey&>&>(hunt->HuntModeInitiated) : neverPrey_;
 }
 
 engine::Sink<>& MainTutorialHub::BattleStarted() {
-    auto* battle = Find<BattleState>();
+    auto* battle = Find(battleState_);
     return battle ? static_cast<engine::Sink<>&>(battle->BattleStarted) : never_;
 }
 

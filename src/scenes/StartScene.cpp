@@ -12,6 +12,7 @@
 #include "engine/ui/UIRoot.h"
 #include "scenes/AnalyticsLoggers.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneServices.h"
 #include "scenes/UiBuilders.h"
 #include "ui/framework/LanguageSwitcher.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
@@ -131,6 +132,7 @@ void BuildStartScene() {
     BuildFixedNamePage(Node(pages, "FixedName"), wizard);
     BuildCustomNamePage(Node(pages, "CustomName"), wizard);
     WireWizardAnswer(loggers, wizard);
+    RegisterStartSceneServices(engine::Engine::Get());
 }
 
 }  // namespace Kestrune

@@ -15,10 +15,6 @@ namespace {
 constexpr double CLOSE_REWARD_AFTER = 2.0;
 }  // namespace
 
-void CollectController::OnCreate() {
-    engine::Service<CollectController>::Register(this);
-}
-
 void CollectController::OnDestroy() {
     engine::Service<CollectController>::Unregister(this);
 }

@@ -27,7 +27,6 @@ public:
     float timeBetweenSpriteSpawn = 0.3f;
     int maxSprites = 0;
 
-    void OnCreate() override;
     void OnDestroy() override;
 
     void AddResourcesToBankFromReward(int numHorseshoes, int numGems, int numGlobalXP, int numFood);

@@ -23,7 +23,6 @@
 namespace Kestrune {
 
 void FollowTextDisplayer::OnCreate() {
-    engine::Service<IFollowTextDisplayer>::Register(this);
     generator = Owner().GetComponent<FollowTextGenerator>();
     mainSceneUI = Owner().GetComponent<MainSceneUIManager>();
     currentGameCamera = engine::Camera::Main();

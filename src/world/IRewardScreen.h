@@ -21,7 +21,7 @@ public:
     virtual void ShowHuntRewardSequence(AnimalPrey& animalPrey, const HuntKillReward& granted) = 0;
     virtual engine::Sink<>& ScreenExited() = 0;
 
-    // The scene's reward screen, or none.
+    // The registered reward screen when it is one of the engine's objects, or none.
     static IRewardScreen* Find(engine::Engine& engine);
 };
 

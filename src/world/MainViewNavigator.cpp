@@ -51,11 +51,6 @@ bool MainViewNavigator::JoystickStyle() {
     return !SettingsController::StandardNavigationEnabled();
 }
 
-// The world screens' one rig: the views, the quests' "go" buttons and the taps reach it here.
-void MainViewNavigator::OnCreate() {
-    engine::Service<MainViewNavigator>::Register(this);
-}
-
 void MainViewNavigator::OnDestroy() {
     engine::Service<MainViewNavigator>::Unregister(this);
 }

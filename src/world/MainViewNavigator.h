@@ -70,7 +70,6 @@ public:
     void OnDrag(const engine::ui::PointerEvent& event) override;
     void OnDragEnd(const engine::ui::PointerEvent& event) override;
 
-    void OnCreate() override;
     void OnBegin() override;
     void OnEnable() override;
     void OnDisable() override;

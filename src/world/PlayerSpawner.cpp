@@ -39,10 +39,6 @@ bool ConnectionFailed(platform::DisconnectCause cause) {
 
 }  // namespace
 
-void PlayerSpawner::OnCreate() {
-    engine::Service<PlayerSpawner>::Register(this);
-}
-
 void PlayerSpawner::OnFrame() {
     if (!rebuildPending) return;
     // A hunt or a battle keeps the body it began with; the rebuild waits for the way back.

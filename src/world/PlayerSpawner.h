@@ -47,7 +47,6 @@ public:
     void SpawnWolf(const CharEntityID& id, const engine::Vector3& position,
                    const engine::Quaternion& rotation);
 
-    void OnCreate() override;
     void OnBegin() override;
     // A wolf that grew up while in the world gets its adult body back in the Normal state.
     void OnFrame() override;

@@ -26,10 +26,6 @@ PreySpawner::PreySpawner() {
         if (row.animal != AnimalType::Null) spawnAreaByAnimalType[row.animal] = row.area;
 }
 
-void PreySpawner::OnCreate() {
-    engine::Service<PreySpawner>::Register(this);
-}
-
 void PreySpawner::Name(AnimalPrey& creature, std::string_view kind) {
     creature.Owner().SetName(std::string(kind) + "_" + std::to_string(++spawnedCount));
 }

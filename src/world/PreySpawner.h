@@ -41,8 +41,6 @@ public:
     engine::Ref<UIOverlayDisplayer> uiDisplayer;
     std::string damageOverlay = "FloatingDamageOverlay";
 
-    void OnCreate() override;
-
     // None (logged) when the route cannot hold a creature or the kind has no template.
     AnimalPrey* SpawnPreyToRoute(PreyType kind, PreyActivityRoute& route);
     AnimalPrey* SpawnAnimalToRoute(AnimalType kind, PreyActivityRoute& route);

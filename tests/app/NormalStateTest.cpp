@@ -2,6 +2,7 @@
 
 #include "BootFixture.h"
 #include "app/NormalState.h"
+#include "game/ScenePart.h"
 #include "progression/quests/ProgressQuestController.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "wolves/currencies/EnergyContainer.h"
@@ -21,7 +22,8 @@ protected:
         // The sound service normally arrives with "Init"; this test starts in the main scene.
         auto* scripts = Create("ScriptsDDOL");
         for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
-        scripts->AddComponent<Kestrune::SoundManager>()->AssignClips(engine::AudioClipLibrary::Shared());
+        ::test::AddServiceIfFree<Kestrune::SoundManager>(scripts)->AssignClips(
+            engine::AudioClipLibrary::Shared());
         engine.LoadScene("MainScene");
         RunFrames(2);
         normal = engine.FindObjectOfType<NormalState>();

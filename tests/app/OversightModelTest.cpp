@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
 #include "ui/framework/UIFramework.h"
@@ -43,7 +44,8 @@ protected:
     }
 
     OversightModel* BuildHub() {
-        Build([&] { hub = Create("Oversight")->AddComponent<OversightModel>(); });
+        Build(
+            [&] { hub = ::test::AddService<OversightModel, Kestrune::IOversightHub>(Create("Oversight")); });
         RunFrames(1);
         return hub;
     }
@@ -68,7 +70,7 @@ TEST_F(OversightModelTest, NewSaveGetsMidnightBeforeAnyBeginStepAndSelectsIt) {
     WolfCountProbe* probe = nullptr;
     Build([&] {
         probe = Create("Probe")->AddComponent<WolfCountProbe>();
-        hub = Create("Oversight")->AddComponent<OversightModel>();
+        hub = ::test::AddService<OversightModel, Kestrune::IOversightHub>(Create("Oversight"));
     });
     RunFrames(1);
     EXPECT_EQ(probe->ownedAtBegin, 1);
@@ -235,7 +237,7 @@ TEST_F(OversightModelTest, ShortageShowsTheToastAlsoWithoutACurrencyWindow) {
         engine::GameObject* root = Create("UI Root");
         root->SetTag("UI Root");
         test::BuildMainUI(root);
-        hub = Create("Oversight")->AddComponent<OversightModel>();
+        hub = ::test::AddService<OversightModel, Kestrune::IOversightHub>(Create("Oversight"));
     });
     RunFrames(1);
     // The toast's term once it is up; the next toast waits until this one has gone.

@@ -7,6 +7,7 @@
 #include "app/StateMachine.h"
 #include "core/util/IGameStateMachine.h"
 #include "engine/Service.h"
+#include "game/ScenePart.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     StateMachineTest() {
         Build([this] {
             auto* owner = Create("GameManager");
-            machine = owner->AddComponent<StateMachine>();
+            machine = ::test::AddService<StateMachine, ::IGameStateMachine>(owner);
             for (int i = 0; i < STATE_COUNT; ++i) {
                 auto* state = Create("State", owner)->AddComponent<RecordingState>();
                 state->calls = &calls;

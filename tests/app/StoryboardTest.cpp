@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "app/Storyboard.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "tutorial/cutscenes/CutsceneController.h"
@@ -19,7 +20,7 @@ protected:
         int finished = 0;
         Kestrune::CutsceneController* player = nullptr;
         Build([&] {
-            player = Create("Cutscenes")->AddComponent<Kestrune::CutsceneController>();
+            player = ::test::AddService<Kestrune::CutsceneController>(Create("Cutscenes"));
             Create("Storyboard")->AddComponent<Kestrune::Storyboard>()->OnStoryboardFinished = [&] {
                 ++finished;
             };

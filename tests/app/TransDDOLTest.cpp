@@ -6,8 +6,10 @@
 
 #include "BootFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TweenAlpha.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 
 namespace {
@@ -25,7 +27,7 @@ protected:
             uiRoot();
             auto* scripts = Create("ScriptsDDOL");
             scripts->SetTag("ScriptsDDOL");
-            scripts->AddComponent<TransDDOL>();
+            engine::Service<Kestrune::ISceneLoader>::Register(scripts->AddComponent<TransDDOL>());
         });
         engine.RegisterScene("A", uiRoot);
         engine.RegisterScene("B", uiRoot);
@@ -86,7 +88,7 @@ TEST_F(TransDDOLTest, LaterLoaderDestroysItsObjectAndTheFirstReadsTheOfflinePref
     engine.Destroy(&first->Owner());
     RunFrames(1);
     EXPECT_EQ(Loader(), nullptr);
-    auto* fresh = Create("Fresh")->AddComponent<TransDDOL>();
+    auto* fresh = test::AddServiceIfFree<TransDDOL, Kestrune::ISceneLoader>(Create("Fresh"));
     EXPECT_EQ(Loader(), fresh);
     EXPECT_TRUE(fresh->PlayOfflinePref);
 }

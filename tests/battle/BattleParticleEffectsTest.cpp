@@ -13,6 +13,7 @@
 #include "core/effects/StationaryParticle.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/ScenePart.h"
 
 namespace Kestrune {
 namespace {
@@ -21,7 +22,7 @@ class BattleParticleEffectsTest : public test::EngineFixture {
 protected:
     BattleParticleEffectsTest() {
         Build([&] {
-            Create("ParticleManager")->AddComponent<ParticleManager>();
+            ::test::AddService<ParticleManager>(Create("ParticleManager"));
             caster = Create("Wolf")->AddComponent<BattleEntityController>();
             target = Create("Bull")->AddComponent<BattleEntityController>();
         });

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "game/ScenePart.h"
 #include "habitats/BreedController.h"
 #include "habitats/BreedModel.h"
 #include "habitats/BreedUIParent.h"
@@ -240,10 +241,10 @@ protected:
 
     void BuildScene() {
         Build([&] {
-            supplies = Create("Supplies")->AddComponent<SupplyContainer>();
+            supplies = ::test::AddService<SupplyContainer>(Create("Supplies"));
             hub = Create("Oversight")->AddComponent<test::FakeHubComponent>();
             engine::GameObject* stage = Create("Stage");
-            controller = stage->AddComponent<BreedController>();
+            controller = ::test::AddService<BreedController>(stage);
             engine::GameObject* panels = Create("Panels");
             ui = panels->AddComponent<BreedUIParent>();
             ui->store = &store;

@@ -11,6 +11,7 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
+#include "game/ScenePart.h"
 #include "habitats/BreedController.h"
 #include "habitats/CharacterEvolver.h"
 #include "habitats/CharacterSelectPanel.h"
@@ -34,7 +35,7 @@ protected:
 
     void BuildScene() {
         Build([&] {
-            supplies = Create("Supplies")->AddComponent<SupplyContainer>();
+            supplies = ::test::AddService<SupplyContainer>(Create("Supplies"));
             hub = Create("Oversight")->AddComponent<test::FakeHubComponent>();
             engine::GameObject* stage = Create("Stage");
             controller = stage->AddComponent<EvolveController>();

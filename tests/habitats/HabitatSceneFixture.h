@@ -6,6 +6,7 @@
 #include "core/time/TimeDelaySpawner.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "game/ScenePart.h"
 #include "habitats/Habitat.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatController.h"
@@ -40,7 +41,7 @@ protected:
     // `extra` is called inside the build, for the screen or the feeder.
     void BuildScene(const std::function<void()>& extra = {}) {
         Build([&] {
-            Create("TimeDelaySpawner")->AddComponent<TimeDelaySpawner>();
+            ::test::AddServiceIfFree<TimeDelaySpawner>(Create("TimeDelaySpawner"));
             bodies = Create("WolfSpawner")->AddComponent<FakeBodySpawner>();
             slots = Create("HabitatSlots");
             for (int i = 0; i < HabitatModel::MAX_NUM_OF_HABITATS; ++i) {
@@ -56,7 +57,7 @@ protected:
             hub = models->AddComponent<FakeHubComponent>();
             hub->store = &store;
             hub->model = std::make_unique<HabitatModel>(*hub, store);
-            controller = models->AddComponent<HabitatController>();
+            controller = ::test::AddService<HabitatController>(models);
             controller->store = &store;
             controller->habitatsParent = slots;
             controller->habitatPrefabs.fill(HABITAT_TEMPLATE);

@@ -8,6 +8,7 @@
 #include "engine/Prefabs.h"
 #include "engine/Service.h"
 #include "engine/i18n/Localization.h"
+#include "game/ScenePart.h"
 #include "online/Chat.h"
 #include "online/ChatChannel.h"
 #include "platform/ArrayPrefs.h"
@@ -47,7 +48,7 @@ protected:
         RunFrames(1);
         client.CreateRoom("MAIN 000001 Den", {12});
         RunFrames(1);
-        Build([&] { chat = Create("Chat")->AddComponent<Chat>(); });
+        Build([&] { chat = ::test::AddServiceIfFree<Chat>(Create("Chat")); });
         RunFrames(2);
         peer = Peer("Wolfie");
         RunFrames(1);
@@ -108,7 +109,7 @@ TEST_F(ChatTest, BansGrowToFourDaysTellWhatIsLeftAndSurviveARestart) {
     // A new chat (the next start) reads the saved ban back.
     engine::Destroy(&chat->Owner());
     RunFrames(1);
-    Build([&] { chat = Create("Chat")->AddComponent<Chat>(); });
+    Build([&] { chat = ::test::AddServiceIfFree<Chat>(Create("Chat")); });
     RunFrames(1);
     EXPECT_TRUE(chat->CurrentlyBanned());
     clock->now = clock->now.AddMinutes(5);

@@ -7,6 +7,7 @@
 #include "online/LikesController.h"
 #include "online/LikesModel.h"
 #include "platform/PreferenceStores.h"
+#include "scenes/SceneServices.h"
 #include "scenes/WolfPrefabs.h"
 #include "wolves/roster/CharacterDataContainer.h"
 #include "wolves/roster/CharacterManager.h"
@@ -54,6 +55,7 @@ TEST_F(LikesTest, TheOwnerCountsAtMostADaysLikesFromOneSenderAndSavesEach) {
         hub = Create("Oversight")->AddComponent<Kestrune::OversightModel>();
         Kestrune::BuildWolfServices();
         likes = Create("Likes")->AddComponent<LikesController>();
+        Kestrune::RegisterMainSceneServices(engine);
     });
     RunFrames(1);
     hub->SelectedWolf = Kestrune::CharacterManager::Instance().AddNewCharacter(

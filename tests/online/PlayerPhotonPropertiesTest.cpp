@@ -3,6 +3,7 @@
 #include "RoomSupport.h"
 #include "app/OversightModel.h"
 #include "online/PlayerPhotonProperties.h"
+#include "scenes/SceneServices.h"
 #include "scenes/WolfPrefabs.h"
 #include "wolves/levels/PlayerXpBank.h"
 
@@ -59,6 +60,7 @@ TEST_F(PlayerPhotonPropertiesTest, TheLevelIsPublishedAtTheStartAndAgainAtOnceOn
         hub = Create("Oversight")->AddComponent<Kestrune::OversightModel>();
         Kestrune::BuildWolfServices();
         Create("Room")->AddComponent<PlayerPhotonProperties>();
+        Kestrune::RegisterMainSceneServices(engine);
     });
     RunFrames(1);
     ASSERT_TRUE(hub->GetPlayerXpBank());

@@ -9,6 +9,7 @@
 #include "core/time/TimeDelaySpawner.h"
 #include "core/time/TimeProvider.h"
 #include "engine/Service.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "progression/chests/IChestService.h"
 #include "support/UIFixture.h"
@@ -57,7 +58,7 @@ protected:
                                  },
                                  [this](int cost) { offered.push_back(cost); }}));
         Kestrune::TimeDelaySpawner::RegisterTemplate();
-        Build([&] { Create("TimeDelaySpawner")->AddComponent<Kestrune::TimeDelaySpawner>(); });
+        Build([&] { test::AddServiceIfFree<Kestrune::TimeDelaySpawner>(Create("TimeDelaySpawner")); });
     }
     ~ChestFixture() override {
         engine::Service<Kestrune::GemPayment>::Reset();

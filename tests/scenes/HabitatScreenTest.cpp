@@ -26,6 +26,7 @@
 #include "platform/PreferenceStores.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/StoreObjects.h"
 #include "scenes/WolfPrefabs.h"
@@ -95,7 +96,10 @@ protected:
             store.currencyBar = {mainUi.goldParent, mainUi.gemsParent, mainUi.foodParent};
             BuildStoreServices(store, nullptr);
             // Until the scene builds this screen itself, it replaces the empty stock one.
-            if (dynamic_cast<HabitatView*>(manager->views.Find(ViewNames::Habitat))) return;
+            if (dynamic_cast<HabitatView*>(manager->views.Find(ViewNames::Habitat))) {
+                RegisterMainSceneServices(engine);
+                return;
+            }
             engine::GameObject* screens = engine.Find("UI Root/Screens");
             engine::GameObject* stock = engine.Find("UI Root/Screens/Habitat");
             stock->SetName("Habitat (stock)");
@@ -105,6 +109,7 @@ protected:
             for (std::size_t i = 0; i < manager->views.keys.size(); ++i) {
                 if (manager->views.keys[i] == ViewNames::Habitat) manager->views.values[i] = view;
             }
+            RegisterMainSceneServices(engine);
         });
         RunFrames(1);
         controller = engine::Service<HabitatController>::Find();

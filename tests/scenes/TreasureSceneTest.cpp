@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "scenes/TreasureScene.h"
@@ -50,8 +51,8 @@ protected:
         assets.triggerSize = 1;
         assets.spawnPoints = {{"A", {0, 0, 0}, 0}, {"B", {10, 0, 0}, 0}, {"C", {20, 0, 0}, 90}};
         Build([&] {
-            Create("UIFramework")->AddComponent<UIFramework>()->uiRoot = uiRoot;
-            hub = Create("Hub")->AddComponent<GoldHub>();
+            ::test::AddServiceIfFree<UIFramework>(Create("UIFramework"))->uiRoot = uiRoot;
+            hub = ::test::AddService<GoldHub, IOversightHub>(Create("Hub"));
             spawner = BuildTreasures(Create("World"), uiRoot, &assets);
             wolf = Create("Wolf");
             wolf->SetTag("Player");

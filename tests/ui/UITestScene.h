@@ -12,6 +12,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/Widget.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
 #include "ui/framework/MainSceneUIManager.h"
@@ -33,7 +34,7 @@ class UITestScene : public UIFixture {
 protected:
     UITestScene() {
         platform::Prefs::ResetInMemory();
-        framework = Create("UIFramework")->AddComponent<Kestrune::UIFramework>();
+        framework = test::AddServiceIfFree<Kestrune::UIFramework>(Create("UIFramework"));
         framework->uiRoot = uiRoot;
         engine::Service<Kestrune::UISounds::Player>::Register(std::make_shared<Kestrune::UISounds::Player>(
             [this](std::string_view sound) { ++sounds[std::string(sound)]; }));
@@ -86,7 +87,7 @@ protected:
     // The manager on its own object, with a navigator in the scene, begun.
     Kestrune::MainSceneUIManager* AddManager() {
         navigator = Create("MainCamera")->AddComponent<FakeNavigator>();
-        manager = Create("MainSceneUI")->AddComponent<Kestrune::MainSceneUIManager>();
+        manager = test::AddService<Kestrune::MainSceneUIManager>(Create("MainSceneUI"));
         RunFrames(1);
         return manager;
     }

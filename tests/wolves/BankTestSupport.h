@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "engine/ui/Label.h"
+#include "game/ScenePart.h"
 #include "platform/DeviceClock.h"
 #include "platform/FakeDeviceClock.h"
 #include "platform/LocalNotifications.h"
@@ -93,7 +94,8 @@ public:
 // The main scene's UI framework (with its toast, "Info/InfoPanel/InfoLabel") and UI manager under a
 // test's UI root; build it inside the test's batch build.
 inline Kestrune::MainSceneUIManager* BuildMainUI(engine::GameObject* uiRoot) {
-    auto* framework = engine::CreateObject("UIFramework", uiRoot)->AddComponent<Kestrune::UIFramework>();
+    auto* framework =
+        test::AddServiceIfFree<Kestrune::UIFramework>(engine::CreateObject("UIFramework", uiRoot));
     framework->uiRoot = uiRoot;
     engine::GameObject* info = engine::CreateObject("Info", uiRoot);
     engine::GameObject* panel = engine::CreateObject("InfoPanel", info);
@@ -102,7 +104,7 @@ inline Kestrune::MainSceneUIManager* BuildMainUI(engine::GameObject* uiRoot) {
     label->AddComponent<engine::ui::Label>();
     label->AddComponent<Kestrune::DynamicLocalizedUILabel>();
     framework->info = info;
-    return engine::CreateObject("MainUI", uiRoot)->AddComponent<Kestrune::MainSceneUIManager>();
+    return test::AddService<Kestrune::MainSceneUIManager>(engine::CreateObject("MainUI", uiRoot));
 }
 
 // Fresh stores, an empty wolf store, a hand-wound game clock, a fake device clock, counted UI sounds

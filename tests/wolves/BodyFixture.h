@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/animation/Animator.h"
+#include "scenes/SceneServices.h"
 #include "scenes/WolfPrefabs.h"
 #include "wolves/bodies/CharModelDataKey.h"
 #include "wolves/bodies/WolfBody.h"
@@ -19,7 +20,10 @@ class BodyFixture : public EngineFixture {
 protected:
     BodyFixture() {
         Kestrune::RegisterWolfPrefabs();
-        Build([] { Kestrune::BuildWolfServices(); });
+        Build([this] {
+            Kestrune::BuildWolfServices();
+            Kestrune::RegisterWolfServices(engine);
+        });
         spawner = engine::Service<Kestrune::WolfSpawner>::Find();
     }
     ~BodyFixture() override { Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr); }

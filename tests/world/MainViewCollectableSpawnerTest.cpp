@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/RoomView.h"
@@ -69,7 +70,7 @@ protected:
                 return root;
             });
         Build([&] {
-            hub = Create("Hub")->AddComponent<PayingHub>();
+            hub = ::test::AddService<PayingHub, Kestrune::IOversightHub>(Create("Hub"));
             wolf = Create("Wolf");
             wolf->SetTag("Player");
             wolfBox = wolf->AddComponent<engine::BoxCollider>();

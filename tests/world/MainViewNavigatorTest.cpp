@@ -7,6 +7,7 @@
 #include "engine/camera/TouchCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/UIInput.h"
+#include "game/ScenePart.h"
 #include "locomotion/WalkingFixture.h"
 #include "platform/PreferenceStores.h"
 #include "ui/framework/MainViewInteractable.h"
@@ -54,7 +55,7 @@ protected:
             camera = rig->AddComponent<engine::Camera>();
             touch = rig->AddComponent<engine::TouchCamera>();
             touch->SetCamZoomLimits(5, VIEW_DISTANCE);
-            navigator = rig->AddComponent<MainViewNavigator>();
+            navigator = ::test::AddService<MainViewNavigator>(rig);
         });
         RunFrames(1);
     }
@@ -224,7 +225,7 @@ TEST_F(MainViewNavigatorTest, TapThatMovesTheWolfDropsAMarkerWithTheTapSound) {
     Build([&] {
         auto* scripts = Create("ScriptsDDOL");
         for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
-        sounds = scripts->AddComponent<Kestrune::SoundManager>();
+        sounds = ::test::AddServiceIfFree<Kestrune::SoundManager>(scripts);
         sounds->forwardButton =
             std::make_shared<engine::AudioClip>(engine::AudioClip{"forwardButton", 0.25f});
     });

@@ -11,12 +11,14 @@
 #include "engine/Prefabs.h"
 #include "engine/Service.h"
 #include "engine/camera/Camera.h"
+#include "game/ScenePart.h"
 #include "locomotion/WalkingFixture.h"
 #include "online/PlayerPhotonProperties.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomView.h"
+#include "scenes/SceneServices.h"
 #include "scenes/WolfPrefabs.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/bodies/WolfBody.h"
@@ -56,19 +58,21 @@ protected:
     // and four spawn points.
     void BuildScene(int spawnPoints = 4) {
         Build([&] {
-            hub = Create("Oversight")->AddComponent<Kestrune::OversightModel>();
-            hub->Owner().AddComponent<Kestrune::PlayerPhotonProperties>();
+            hub = ::test::AddService<Kestrune::OversightModel, Kestrune::IOversightHub>(Create("Oversight"));
+            ::test::AddService<Kestrune::PlayerPhotonProperties, Kestrune::IPlayerRoomProperties>(
+                &hub->Owner());
             Kestrune::BuildWolfServices();
+            Kestrune::RegisterWolfServices(engine);
             auto* rig = Create("MainCamera");
             rig->SetTag("MainCamera");
             rig->transform.SetPosition({0, 20, -20});
             rig->transform.SetEulerAngles({45, 0, 0});
             rig->AddComponent<engine::Camera>();
-            navigator = rig->AddComponent<Kestrune::MainViewNavigator>();
+            navigator = ::test::AddService<Kestrune::MainViewNavigator>(rig);
             auto* points = Create("PlayerSpawnPoints");
             for (int i = 0; i < spawnPoints; ++i)
                 Create("Spawn" + std::to_string(i), points)->transform.SetPosition({3.0f * i, 0, -4});
-            spawner = Create("PlayerSpawner")->AddComponent<PlayerSpawner>();
+            spawner = ::test::AddService<PlayerSpawner>(Create("PlayerSpawner"));
             spawner->spawnPositionsParent = points;
         });
         spawned = spawner->PlayerSpawned.Subscribe(

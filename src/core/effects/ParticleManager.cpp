@@ -31,10 +31,6 @@ engine::Quaternion UpTo(const engine::Vector3& up) {
 
 }  // namespace
 
-void ParticleManager::OnCreate() {
-    engine::Service<ParticleManager>::Register(this);
-}
-
 const engine::ParticleEffectTemplate* ParticleManager::GetParticleEffectTemplate(ParticleEffects kind) {
     return engine::ParticleEffectLibrary::Find(ParticleEffectName(kind));
 }

@@ -21,8 +21,6 @@ class StationaryParticle;
 // gives null; callers go on without the effect.
 class ParticleManager : public engine::Component {
 public:
-    void OnCreate() override;
-
     // Null when the catalogue value has no template.
     static const engine::ParticleEffectTemplate* GetParticleEffectTemplate(ParticleEffects kind);
 

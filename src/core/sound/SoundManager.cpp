@@ -31,11 +31,11 @@ bool HasClip(const AudioClipPtr& clip, std::string_view operation) {
 }  // namespace
 
 void SoundManager::OnCreate() {
-    if (!engine::Service<SoundManager>::Find()) engine::Service<SoundManager>::Register(this);
-    if (engine::Service<SoundManager>::Is(this))
-        Owner().OwnerEngine().DontDestroyOnLoad(&Owner());
-    else
+    // A second boot's manager finds the first one installed and goes.
+    if (engine::Service<SoundManager>::Find() && !engine::Service<SoundManager>::Is(this))
         Owner().OwnerEngine().Destroy(&Owner());
+    else
+        Owner().OwnerEngine().DontDestroyOnLoad(&Owner());
 }
 
 void SoundManager::OnBegin() {

@@ -18,11 +18,8 @@ void TimeDelaySpawner::RegisterTemplate() {
 
 void TimeDelaySpawner::OnCreate() {
     // A spawner of an unloaded scene reads as gone here.
-    if (engine::Service<TimeDelaySpawner>::Find() && !engine::Service<TimeDelaySpawner>::Is(this)) {
+    if (engine::Service<TimeDelaySpawner>::Find() && !engine::Service<TimeDelaySpawner>::Is(this))
         Owner().OwnerEngine().Destroy(&Owner());
-        return;
-    }
-    engine::Service<TimeDelaySpawner>::Register(this);
 }
 
 engine::Ref<TimeDelay> TimeDelaySpawner::SpawnTimeDelay(std::string descriptionTerm,

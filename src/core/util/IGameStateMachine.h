@@ -19,7 +19,7 @@ public:
     // The component of that state; none when the machine has none.
     virtual engine::Component* StateComponent(StateNames state) const = 0;
 
-    // The machine registered with engine::Service<IGameStateMachine> (the scene's registers itself when
-    // created), unless it is a scene object of another engine; none when there is none.
+    // The machine registered with engine::Service<IGameStateMachine> (the scene's table installs the
+    // scene's), unless it is a scene object of another engine; none when there is none.
     static IGameStateMachine* Find(const engine::Engine& engine);
 };

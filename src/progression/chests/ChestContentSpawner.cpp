@@ -13,10 +13,6 @@
 
 namespace Kestrune {
 
-void ChestContentSpawner::OnCreate() {
-    if (!engine::Service<ChestContentSpawner>::Find()) engine::Service<ChestContentSpawner>::Register(this);
-}
-
 void ChestContentSpawner::OnDestroy() {
     engine::Service<ChestContentSpawner>::Unregister(this);
 }

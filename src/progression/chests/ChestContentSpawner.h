@@ -35,7 +35,6 @@ public:
     void SetUpChestPopup(ChestType type, ChestContentPopup& popup);
     void DeactivateTransition();
 
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:

@@ -25,7 +25,6 @@ constexpr double PENDING_WOLVES_INTERVAL = 2.0;
 }  // namespace
 
 void ChestController::OnCreate() {
-    if (!engine::Service<ChestController>::Find()) engine::Service<ChestController>::Register(this);
     if (!prizeResource) prizeResource = Owner().GetComponent<PrizeResource>();
     if (!prizeAllocator) {
         PrizeAllocator* allocator = Owner().GetComponent<PrizeAllocator>();

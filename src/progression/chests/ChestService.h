@@ -15,7 +15,6 @@ public:
     ChestType BattleChestToGive() override;
     void OpenChest(ChestType type) override;
 
-    void OnCreate() override { engine::Service<IChestService>::Register(this); }
     void OnDestroy() override { engine::Service<IChestService>::Unregister(this); }
 };
 

@@ -38,7 +38,6 @@ PrizeResource::PrizeResource() {
 }
 
 void PrizeResource::OnCreate() {
-    if (!engine::Service<PrizeResource>::Find()) engine::Service<PrizeResource>::Register(this);
     // Read at creation: the daily book may draw its chest before the first frame.
     numBattleChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_BATTLE_CHESTS_SINCE_SPECIAL, 0);
     numDailyChestsSinceSpecial = platform::Prefs::Second().GetInt(NUM_DAILY_CHESTS_SINCE_SPECIAL, 0);

@@ -2,10 +2,6 @@
 
 namespace Kestrune {
 
-void TimedEventContainer::OnCreate() {
-    engine::Service<TimedEventContainer>::Register(this);
-}
-
 void TimedEventContainer::OnDestroy() {
     engine::Service<TimedEventContainer>::Unregister(this);
 }

@@ -17,7 +17,6 @@ public:
 
     std::vector<std::shared_ptr<LimitedTimeEvent>> TimedEvents;
 
-    void OnCreate() override;
     void OnDestroy() override;
 };
 

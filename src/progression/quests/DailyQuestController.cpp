@@ -32,7 +32,6 @@ DailyQuestModel* DailyQuestController::Book() const {
 
 void DailyQuestController::OnCreate() {
     QuestController::OnCreate();
-    engine::Service<DailyQuestController>::Register(this);
     if (questsModel_) {
         connections_.push_back(questsModel_->OnNewQuests.Subscribe([this](QuestModel&) {
             InitialiseQuestChest();

@@ -31,7 +31,7 @@ public:
     // The body of the wolf the player plays in the world; none when it has none.
     virtual engine::GameObject* CurrentWolf() = 0;
 
-    // The hub registered with engine::Service<IQuestHub> (the scene's registers itself when created),
+    // The hub registered with engine::Service<IQuestHub> (the scene's table installs the scene's),
     // unless it is a scene object of another engine; none when it has none.
     static IQuestHub* Find(engine::Engine& engine);
 };

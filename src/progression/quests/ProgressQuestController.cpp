@@ -53,13 +53,12 @@ QuestModel* ProgressQuestController::DailyBook() const {
 
 void ProgressQuestController::OnCreate() {
     QuestController::OnCreate();
-    engine::Service<ProgressQuestController>::Register(this);
-    engine::Service<IQuestWolfUse>::Register(this);
     if (QuestsUI* log = Log()) {
         questsGrid = log->questsGrid;
         connections_.push_back(log->OpenProgressChestEvent.Subscribe([this] { OpenChest(); }));
     }
-    if (auto* levelUp = Owner().OwnerEngine().FindObjectOfType<PlayerLevelUpPanel>(true))
+    levelUpPanel_ = Owner().OwnerEngine().FindObjectOfType<PlayerLevelUpPanel>(true);
+    if (PlayerLevelUpPanel* levelUp = levelUpPanel_.Get())
         connections_.push_back(levelUp->OpenProgressChestEvent.Subscribe([this] { OpenChest(); }));
 }
 
@@ -144,7 +143,7 @@ void ProgressQuestController::ClaimQuest(int questIndex, int xpReward) {
     hub_->GiveReward(0, 0, xpReward);
     // The claim and the experience it paid land in the save together, so a crash cannot pay twice.
     platform::Prefs::Plain().Flush();
-    auto* levelUp = Owner().OwnerEngine().FindObjectOfType<PlayerLevelUpPanel>(true);
+    PlayerLevelUpPanel* levelUp = levelUpPanel_.Get();
     if (levelUp && levelUp->CheckIfLeveledUp()) HideQuestLog();
 }
 

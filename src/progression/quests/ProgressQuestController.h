@@ -71,6 +71,9 @@ private:
     // A team whose wolves are no longer all owned is chosen again and saved; false when no team can be.
     bool ResolveTeam(BattleProgressQuest& quest);
     QuestModel* DailyBook() const;
+
+    // The scene's level-up panel, found once: a claim asks it whether the player levelled up.
+    engine::Ref<PlayerLevelUpPanel> levelUpPanel_;
 };
 
 }  // namespace Kestrune

@@ -6,10 +6,6 @@
 
 namespace Kestrune {
 
-void QuestChestOpener::OnCreate() {
-    engine::Service<IQuestChestOpener>::Register(this);
-}
-
 void QuestChestOpener::OnDestroy() {
     engine::Service<IQuestChestOpener>::Unregister(this);
 }

@@ -8,7 +8,6 @@ namespace Kestrune {
 // Opens the quest chests through the scene's chest controller.
 class QuestChestOpener : public engine::Component, public IQuestChestOpener {
 public:
-    void OnCreate() override;
     void OnDestroy() override;
 
     bool OpenChest(ChestType type) override;

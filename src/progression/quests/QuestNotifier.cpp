@@ -16,8 +16,6 @@ namespace Kestrune {
 
 void QuestNotifier::OnCreate() {
     PopupWindow::OnCreate();
-    engine::Service<QuestNotifier>::Register(this);
-    engine::Service<IQuestNotice>::Register(this);
     questsUI = Owner().OwnerEngine().FindObjectOfType<QuestsUI>(true);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progression/chests/ChestContentSpawner.h"
@@ -21,13 +22,12 @@
 namespace Kestrune {
 
 ProgressQuestController* QuestsUI::Controller() {
-    if (!questController)
-        questController = Owner().OwnerEngine().FindObjectOfType<ProgressQuestController>(true);
+    if (!questController) questController = engine::Service<ProgressQuestController>::Find();
     return questController.Get();
 }
 
 QuestNotifier* QuestsUI::Notifier() {
-    if (!questNotifier) questNotifier = Owner().OwnerEngine().FindObjectOfType<QuestNotifier>(true);
+    if (!questNotifier) questNotifier = engine::Service<QuestNotifier>::Find();
     return questNotifier.Get();
 }
 

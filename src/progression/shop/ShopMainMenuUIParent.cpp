@@ -30,11 +30,6 @@ std::string LongDate(const platform::DateTime& date) {
 }
 }  // namespace
 
-void ShopMainMenuUIParent::OnCreate() {
-    engine::Service<IShopNavigator>::Register(this);
-    engine::Service<IShopTabs>::Register(this);
-}
-
 void ShopMainMenuUIParent::OnDestroy() {
     engine::Service<IShopNavigator>::Unregister(this);
     engine::Service<IShopTabs>::Unregister(this);

@@ -42,7 +42,6 @@ public:
     static constexpr const char* VIP_CHEST_RECEIVED_KEY = "VIPChestReceived";
     static constexpr const char* VIP_ENDS_TERM = "VIPSubscriptionEnds";
 
-    void OnCreate() override;
     void OnBegin() override;
     void OnDestroy() override;
 

@@ -22,8 +22,6 @@ void AdMobManager::OnCreate() {
         Owner().OwnerEngine().Destroy(&Owner());
         return;
     }
-    engine::Service<AdMobManager>::Register(this);
-    engine::Service<IRewardedAds>::Register(this);
     Owner().OwnerEngine().DontDestroyOnLoad(&Owner());
     const auto& ids = GameSettings::Shared().adUnitIds;
     for (const Placement& placement : AdUnitNameToRemoteConfigName) {

@@ -25,11 +25,6 @@ platform::DateTime DatePart(const platform::DateTime& when) {
 
 }  // namespace
 
-void EarlyFeedbackAsker::OnCreate() {
-    engine::Service<IFeedbackAsker>::Register(this);
-    engine::Service<IRateLink>::Register(this);
-}
-
 void EarlyFeedbackAsker::OnDestroy() {
     engine::Service<IFeedbackAsker>::Unregister(this);
     engine::Service<IRateLink>::Unregister(this);

@@ -38,7 +38,6 @@ public:
     engine::Event<EarlyFeedbackAsker> RateUsShown;
     engine::Event<EarlyFeedbackAsker> FeedbackFinished;
 
-    void OnCreate() override;
     void OnDestroy() override;
     void OnBegin() override;
 

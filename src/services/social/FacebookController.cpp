@@ -38,7 +38,6 @@ bool IsAbsoluteUrl(const std::string& url) {
 }  // namespace
 
 void FacebookController::OnCreate() {
-    engine::Service<FacebookController>::Register(this);
     if (Network().IsInitialized()) {
         Network().ActivateApp();
     } else {

@@ -5,10 +5,6 @@
 #include "engine/Service.h"
 #include "engine/Time.h"
 
-void ScreenshotTaker::OnCreate() {
-    engine::Service<ScreenshotTaker>::Register(this);
-}
-
 void ScreenshotTaker::OnDestroy() {
     engine::Service<ScreenshotTaker>::Unregister(this);
 }

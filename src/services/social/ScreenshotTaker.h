@@ -23,7 +23,6 @@ public:
     engine::Event<ScreenshotTaker, const std::string&> ScreenshotTakenEvent;
     bool canTakeScreenshot = true;
 
-    void OnCreate() override;
     void OnDestroy() override;
 
     // Adds the receiver (kept until it is removed) and starts a capture.

@@ -5,10 +5,6 @@
 
 namespace Kestrune {
 
-void CurrencyIapWindow::OnCreate() {
-    engine::Service<CurrencyIapWindow>::Register(this);
-}
-
 void CurrencyIapWindow::OnDestroy() {
     engine::Service<CurrencyIapWindow>::Unregister(this);
 }

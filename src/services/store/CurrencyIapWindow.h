@@ -35,7 +35,6 @@ public:
     void AllowShowingCurrencyIAPs() override { canShowCurrencyIAPs = true; }
 
     // The scene's one currency window is engine::Service<CurrencyIapWindow>.
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:

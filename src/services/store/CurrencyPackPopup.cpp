@@ -24,10 +24,6 @@
 
 namespace Kestrune {
 
-void CurrencyPackPopup::OnCreate() {
-    engine::Service<CurrencyPackPopup>::Register(this);
-}
-
 void CurrencyPackPopup::OnDestroy() {
     engine::Service<CurrencyPackPopup>::Unregister(this);
 }
@@ -111,7 +107,7 @@ void CurrencyPackPopup::PurchaseProduct() {
     purchased_ = pack->PurchaseSuccessful.Subscribe([self](const platform::StoreProduct& product) {
         if (CurrencyPackPopup* popup = self.Get()) popup->PackPurchased(product);
     });
-    if (IAPController* controller = Owner().OwnerEngine().FindObjectOfType<IAPController>())
+    if (IAPController* controller = engine::Service<IAPController>::Find())
         failed_ = controller->PurchaseFailed.Subscribe([self](int) {
             if (CurrencyPackPopup* popup = self.Get()) popup->DropPurchaseHandlers();
         });

@@ -69,7 +69,6 @@ public:
     void PackPurchased(const platform::StoreProduct& product);
 
     // The scene's one buy-gems popup is engine::Service<CurrencyPackPopup>.
-    void OnCreate() override;
     void OnBegin() override;
     void OnDestroy() override;
 

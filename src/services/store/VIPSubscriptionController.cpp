@@ -27,7 +27,6 @@ VIPSubscriptionController* VIPSubscriptionController::Instance() {
 
 void VIPSubscriptionController::OnCreate() {
     Current() = this;
-    engine::Service<IVipSubscription>::Register(this);
 }
 
 void VIPSubscriptionController::OnBegin() {

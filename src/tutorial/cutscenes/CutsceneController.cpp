@@ -76,7 +76,6 @@ bool IsAudio(const engine::TimelineTrack& track) {
 }  // namespace
 
 void CutsceneController::OnCreate() {
-    engine::Service<CutsceneController>::Register(this);
     cutscenePaused = false;
     DestroyChildren(CutsceneCharacterSpawnPoint.Get());
     auto& engine = Owner().OwnerEngine();

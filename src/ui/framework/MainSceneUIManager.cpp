@@ -35,7 +35,6 @@ std::vector<UIParent*> Raw(const MainSceneUIManager::Parents& parents) {
 }  // namespace
 
 void MainSceneUIManager::OnCreate() {
-    engine::Service<MainSceneUIManager>::Register(this);
     followTextDisplayer = Owner().GetComponent<IFollowTextDisplayer>();
     uiOverlayDisplayer = Owner().GetComponent<IUIOverlayDisplayer>();
     mainViewNavigator = FindInScene<IMainViewNavigator>();

@@ -64,7 +64,6 @@ void UIFramework::OnCreate() {
     popDelay = 0.05f;
     popDelayHide = 0.05f;
     canChangeGUI_ = true;
-    if (!engine::Service<UIFramework>::Find()) engine::Service<UIFramework>::Register(this);
 }
 
 void UIFramework::OnDestroy() {

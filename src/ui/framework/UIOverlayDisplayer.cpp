@@ -17,7 +17,6 @@
 namespace Kestrune {
 
 void UIOverlayDisplayer::OnCreate() {
-    engine::Service<IUIOverlayDisplayer>::Register(this);
     mainSceneUI = Owner().GetComponent<MainSceneUIManager>();
     followTargetGenerator = Owner().GetComponent<FollowTargetGenerator>();
     uiOverlays.clear();

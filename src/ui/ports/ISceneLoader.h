@@ -22,6 +22,7 @@ public:
     virtual bool PlaysOffline() const = 0;
 };
 // The service (engine::Service<ISceneLoader>) is the loader that stayed from the boot scene: it
-// registers itself on creation and clears itself on destruction; none before it or once it is gone.
+// is installed by the boot scene's table and clears itself on destruction; none before it or once it
+// is gone.
 
 }  // namespace Kestrune

@@ -10,7 +10,6 @@
 namespace Kestrune {
 
 void WolfModelDataHolder::OnCreate() {
-    engine::Service<WolfModelDataHolder>::Register(this);
     // Looked up at each call, so the rewards follow whichever holder the scene has now.
     LevelUpRewardsGenerator::SetBodyPartsSource([](int kindId) {
         std::vector<int> parts;

@@ -40,10 +40,6 @@ void SwitchOff(engine::GameObject& body) {
 
 }  // namespace
 
-void WolfSpawner::OnCreate() {
-    engine::Service<WolfSpawner>::Register(this);
-}
-
 WolfBody* WolfSpawner::SpawnLocalWolfBody(const CharacterModelData& data, engine::GameObject* parent,
                                           const engine::Vector3& position,
                                           const engine::Quaternion& rotation) {

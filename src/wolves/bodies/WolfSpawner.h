@@ -22,8 +22,6 @@ class WolfBody;
 // scene's looks holder is missing.
 class WolfSpawner : public engine::Component, public WolfDisplaySpawner {
 public:
-    void OnCreate() override;
-
     WolfBody* SpawnLocalWolfBody(const CharacterModelData& data, engine::GameObject* parent,
                                  const engine::Vector3& position, const engine::Quaternion& rotation);
     // A walking body: its navigation agent on and put at the body's place.

@@ -1,11 +1,16 @@
 #include "wolves/currencies/IOversightHub.h"
 
-#include "engine/Engine.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Service.h"
 
 namespace Kestrune {
 
 IOversightHub* IOversightHub::Find(const engine::Engine& engine) {
-    return engine.FindObjectOfType<IOversightHub>(true);
+    IOversightHub* hub = engine::Service<IOversightHub>::Find();
+    if (const auto* component = dynamic_cast<const engine::Component*>(hub))
+        if (&component->Owner().OwnerEngine() != &engine) return nullptr;
+    return hub;
 }
 
 }  // namespace Kestrune

@@ -47,10 +47,10 @@ public:
     // Raised with the body of the wolf the player plays each time it changes.
     virtual engine::Sink<engine::Transform&>& CurrentWolfChanged() = 0;
 
-    // The model among the engine's objects, inactive ones included; none when it has none.
+    // The registered hub when it is one of the engine's objects; none otherwise.
     static IOversightHub* Find(const engine::Engine& engine);
 };
-// The service (engine::Service<IOversightHub>) is the model created last and not yet destroyed: it
-// registers itself on creation and clears itself on destruction; none outside the main scene.
+// The service (engine::Service<IOversightHub>) is the main scene's model, installed by the scene's
+// table and cleared when the model goes; none outside the main scene.
 
 }  // namespace Kestrune

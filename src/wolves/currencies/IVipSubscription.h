@@ -9,7 +9,7 @@
 namespace Kestrune {
 
 // Whether the player is VIP, for every subsystem that grants VIP benefits: the store's VIP
-// controller (above this layer) implements it and registers itself as
+// controller (above this layer) implements it and the scene installs it as
 // engine::Service<IVipSubscription>. Every VIP question of the game is asked here.
 class IVipSubscription {
 public:

@@ -36,7 +36,6 @@ int SupplyContainer::ReadSavedAmount(std::string_view prefKey, int startingAmoun
 }
 
 void SupplyContainer::OnCreate() {
-    engine::Service<SupplyContainer>::Register(this);
     if (!Gold) Gold = &SupplyAssets::Gold();
     if (!Gems) Gems = &SupplyAssets::Gems();
     if (!Meat) Meat = &SupplyAssets::Meat();

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffectLibrary.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/ScenePart.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,10 +24,10 @@ protected:
     ParticleManagerTest() {
         engine::AudioClipLibrary::Shared().LoadShippedClips();
         Build([this] {
-            manager = Create("ParticleManager")->AddComponent<ParticleManager>();
+            manager = ::test::AddService<ParticleManager>(Create("ParticleManager"));
             auto* scripts = Create("ScriptsDDOL");
             for (int i = 0; i < 3; ++i) scripts->AddComponent<engine::AudioSource>();
-            sound = scripts->AddComponent<SoundManager>();
+            sound = ::test::AddService<SoundManager>(scripts);
             sound->AssignClips(engine::AudioClipLibrary::Shared());
         });
     }

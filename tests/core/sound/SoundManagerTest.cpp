@@ -7,11 +7,13 @@
 #include "core/sound/LoopSoundBehaviour.h"
 #include "core/sound/PlaySfxAtStart.h"
 #include "core/sound/SoundManager.h"
+#include "engine/Service.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
@@ -47,7 +49,7 @@ protected:
             auto* object = Create("ScriptsDDOL");
             object->SetTag("ScriptsDDOL");
             for (int i = 0; i < 3; ++i) object->AddComponent<AudioSource>();
-            made = object->AddComponent<SoundManager>();
+            made = ::test::AddServiceIfFree<SoundManager>(object);
             made->AssignClips(library);
         });
         return made;

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "game/ScenePart.h"
 #include "support/UIFixture.h"
 #include "ui/widgets/CountdownTimerUI.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
@@ -44,7 +45,7 @@ protected:
                                  },
                                  [this](int cost) { offered.push_back(cost); }}));
         TimeDelaySpawner::RegisterTemplate();
-        spawner = Create("TimeDelaySpawner")->AddComponent<TimeDelaySpawner>();
+        spawner = ::test::AddServiceIfFree<TimeDelaySpawner>(Create("TimeDelaySpawner"));
     }
     ~TimeDelayTest() override {
         engine::Service<Kestrune::GemPayment>::Reset();
@@ -207,7 +208,7 @@ TEST_F(TimeDelayTest, CountdownComponentsBeforeAndAfterTheEnd) {
 }
 
 TEST_F(TimeDelayTest, ASecondSpawnerGoesAndAMissingTemplateGivesNone) {
-    auto* second = Create("Other")->AddComponent<TimeDelaySpawner>();
+    auto* second = ::test::AddServiceIfFree<TimeDelaySpawner>(Create("Other"));
     RunFrames(1);
     EXPECT_EQ(engine::Service<TimeDelaySpawner>::Find(), spawner);
     EXPECT_EQ(engine.Find("Other"), nullptr);

@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "progression/chests/ChestAssets.h"
 #include "progression/chests/ChestPrizeData.h"
@@ -30,7 +31,7 @@ protected:
     ChestAssetsTest() {
         platform::Prefs::ResetInMemory();
         EXPECT_TRUE(ChestAssets::Load(KESTRUNE_ASSETS_DIR));
-        db = Create("Chests")->AddComponent<PrizeResource>();
+        db = ::test::AddServiceIfFree<PrizeResource>(Create("Chests"));
     }
     ~ChestAssetsTest() override { platform::Prefs::ResetInMemory(); }
 

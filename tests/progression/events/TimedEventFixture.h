@@ -9,6 +9,7 @@
 #include "core/time/GemPayment.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
+#include "game/ScenePart.h"
 #include "progression/events/LimitedTimeEvent.h"
 #include "progression/events/TimedEventContainer.h"
 #include "progression/events/TimedEventModel.h"
@@ -86,7 +87,7 @@ protected:
     ~TimedEventFixture() override { engine::Service<Kestrune::GemPayment>::Reset(); }
 
     void SetChain(std::vector<std::shared_ptr<Kestrune::LimitedTimeEvent>> events) {
-        if (!container) container = Create("Events")->AddComponent<Kestrune::TimedEventContainer>();
+        if (!container) container = test::AddService<Kestrune::TimedEventContainer>(Create("Events"));
         container->TimedEvents = std::move(events);
     }
     // Drops the model before making the next, as a new scene does.

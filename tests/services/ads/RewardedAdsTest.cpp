@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/OutsideServices.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "services/ads/AdMobAdContainer.h"
@@ -32,7 +33,8 @@ protected:
             engine::GameObject* firebase = Create("Firebase");
             firebase->AddComponent<Kestrune::FirebaseInitialize>();
             firebase->AddComponent<Kestrune::FirebaseRemoteConfig>();
-            manager = Create("AdMobManager")->AddComponent<AdMobManager>();
+            manager = ::test::AddServiceIfFree<AdMobManager, AdMobManager, Kestrune::IRewardedAds>(
+                Create("AdMobManager"));
         });
         RunFrames(6);
     }

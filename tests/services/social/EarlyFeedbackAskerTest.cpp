@@ -8,10 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "engine/ui/RenderText.h"
+#include "game/ScenePart.h"
 #include "platform/AppInstaller.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/WebBrowser.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneTemplates.h"
 #include "scenes/SocialObjects.h"
 #include "services/social/EarlyFeedbackAsker.h"
@@ -60,6 +62,7 @@ protected:
             framework->dialog1 = "Dialog1";
             framework->dialog3 = "Dialog3";
             BuildSocialServices(uiRoot);
+            RegisterMainSceneServices(engine);
         });
         RunFrames(1);
         asker = engine.FindObjectOfType<EarlyFeedbackAsker>();

@@ -7,6 +7,7 @@
 #include "core/util/GameSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PreferenceStores.h"
 #include "platform/WebBrowser.h"
@@ -44,8 +45,8 @@ protected:
         Build([&] {
             test::BuildMainUI(uiRoot);
             engine::GameObject* social = Create("SocialServices");
-            social->AddComponent<ScreenshotTaker>();
-            fb = social->AddComponent<FacebookController>();
+            ::test::AddService<ScreenshotTaker>(social);
+            fb = ::test::AddService<FacebookController>(social);
             awards = social->AddComponent<SocialMediaAwardManager>();
             awards->food = &SupplyAssets::Meat();
         });

@@ -12,6 +12,7 @@
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SandboxStore.h"
 #include "services/store/CurrencyIapWindow.h"
@@ -59,16 +60,16 @@ protected:
         });
         Build([&] {
             ui_ = test::BuildMainUI(uiRoot);
-            controller_ = Create("IAPController")->AddComponent<IAPController>();
-            hub_ = Create("Oversight")->AddComponent<OversightModel>();
+            controller_ = ::test::AddService<IAPController>(Create("IAPController"));
+            hub_ = ::test::AddService<OversightModel, Kestrune::IOversightHub>(Create("Oversight"));
             hub_->needMoreCurrencyPopupTemplate = NEED_MORE;
             engine::GameObject* windowObject = Create("CurrencyWindow", uiRoot);
-            window_ = windowObject->AddComponent<CurrencyIapWindow>();
+            window_ = ::test::AddService<CurrencyIapWindow>(windowObject);
             auto* tabs = windowObject->AddComponent<TabUI>();
             for (const char* name : {"Gold", "Gems", "Meat"})
                 tabs->tabs.emplace_back(Create(name, windowObject));
             window_->currencyTabs = tabs;
-            popup_ = Create("GemPackPopup", uiRoot)->AddComponent<CurrencyPackPopup>();
+            popup_ = ::test::AddService<CurrencyPackPopup>(Create("GemPackPopup", uiRoot));
             popup_->iapWindow = window_;
             popup_->costLabel = AddLabel("Cost", "", &popup_->Owner());
             popup_->otherPacksButton = AddButton("OtherPacks", "Other", &popup_->Owner());

@@ -7,6 +7,7 @@
 #include "core/time/TimeProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Service.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "services/store/VIPStatusDisplayer.h"
 #include "services/store/VIPSubButton.h"
@@ -41,7 +42,8 @@ protected:
         }
         Build([&] {
             scene_ = Create("Main");
-            controller_ = Create("VIP", scene_)->AddComponent<VIPSubscriptionController>();
+            controller_ = ::test::AddService<VIPSubscriptionController, Kestrune::IVipSubscription>(
+                Create("VIP", scene_));
             controller_->openEndangeredChest = [this] { ++chests_; };
             button_ = Create("VIPButton", scene_)->AddComponent<Kestrune::VIPSubButton>();
             icon_ = Create("VIPIcon", scene_);

@@ -12,6 +12,7 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TypewriterEffect.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "support/EngineFixture.h"
 #include "tutorial/cutscenes/CutsceneController.h"
@@ -72,7 +73,7 @@ protected:
 
     void BuildPlayer(int playerLevel = 1) {
         Build([&] {
-            hub = Create("Model")->AddComponent<LevelHub>();
+            hub = ::test::AddService<LevelHub, Kestrune::IOversightHub>(Create("Model"));
             hub->levels.SetPlayerLevel(playerLevel);
             auto* ui = Create("StoryBoardUI");
             storyboard = ui->AddComponent<Kestrune::StoryBoardUIManager>();
@@ -88,7 +89,7 @@ protected:
             dialogue->rightDialogue = SpeechBox("Right", speech);
             auto* root = Create("Cutscenes");
             root->AddComponent<engine::PlayableDirector>();
-            controller = root->AddComponent<Kestrune::CutsceneController>();
+            controller = test::AddService<Kestrune::CutsceneController>(root);
             controller->storyboardUIManager = storyboard;
             controller->fadeSprite = fade;
             controller->CutsceneCharacterSpawnPoint = Create("Cast", root);

@@ -3,8 +3,10 @@
 #include "app/OversightModel.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RenderText.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneTemplates.h"
 #include "support/EngineFixture.h"
 #include "ui/framework/DialogPanel.h"
@@ -27,7 +29,9 @@ protected:
             root->SetTag("UI Root");
             manager = BuildMainSceneScreens(root).manager;
             // The main scene always has its hub; the level displays read it.
-            Create("Oversight", Create("PlayerModels"))->AddComponent<OversightModel>();
+            ::test::AddService<OversightModel, Kestrune::IOversightHub>(
+                Create("Oversight", Create("PlayerModels")));
+            RegisterMainSceneServices(engine);
         });
         RunFrames(1);
     }

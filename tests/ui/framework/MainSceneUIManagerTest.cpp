@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Service.h"
+#include "game/ScenePart.h"
 #include "platform/SandboxReviewPrompt.h"
 #include "ui/UITestScene.h"
 #include "ui/framework/PopupWindow.h"
@@ -59,7 +60,7 @@ protected:
             navigator = Create("MainCamera")->AddComponent<test::FakeNavigator>();
             GameObject* ui = Create("MainSceneUI");
             overlays = ui->AddComponent<FakeOverlays>();
-            manager = ui->AddComponent<MainSceneUIManager>();
+            manager = ::test::AddService<MainSceneUIManager>(ui);
             for (ViewNames name : {ViewNames::Main, ViewNames::Habitat}) {
                 GameObject* screen = Create(std::string(ViewNamesText(name)));
                 auto* view = screen->AddComponent<UIView>();
@@ -310,7 +311,7 @@ TEST_F(StartCountTest, ReviewIsAskedFromTheThirdStartOn) {
         platform::SandboxReviewPrompt review;
         engine::Service<platform::ReviewPrompt>::Register(&review);
         if (c.saved) platform::Prefs::Plain().SetInt("start_count", *c.saved);
-        auto* ui = Create("MainSceneUI")->AddComponent<MainSceneUIManager>();
+        auto* ui = ::test::AddService<MainSceneUIManager>(Create("MainSceneUI"));
         RunFor(0.1);
         EXPECT_EQ(review.RequestCount(), c.requests) << c.written;
         EXPECT_EQ(review.LaunchCount(), c.requests) << c.written;
@@ -326,7 +327,7 @@ TEST_F(StartCountTest, AFailedReviewRequestLaunchesNothing) {
     review.requestError = "store not reachable";
     engine::Service<platform::ReviewPrompt>::Register(&review);
     platform::Prefs::Plain().SetInt("start_count", 4);
-    Create("MainSceneUI")->AddComponent<MainSceneUIManager>();
+    ::test::AddService<MainSceneUIManager>(Create("MainSceneUI"));
     RunFor(0.1);
     EXPECT_EQ(review.RequestCount(), 1);
     EXPECT_EQ(review.LaunchCount(), 0);

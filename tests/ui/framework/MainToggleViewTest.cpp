@@ -3,6 +3,7 @@
 #include "app/State.h"
 #include "app/StateMachine.h"
 #include "engine/ui/TweenPosition.h"
+#include "game/ScenePart.h"
 #include "support/UIFixture.h"
 #include "ui/framework/MainToggleView.h"
 #include "ui/framework/UIFramework.h"
@@ -27,9 +28,9 @@ class MainToggleViewTest : public test::UIFixture {
 protected:
     MainToggleViewTest() {
         Build([&] {
-            Create("UIFramework")->AddComponent<UIFramework>()->uiRoot = uiRoot;
+            ::test::AddServiceIfFree<UIFramework>(Create("UIFramework"))->uiRoot = uiRoot;
             GameObject* machineObject = Create("GameManager");
-            machine = machineObject->AddComponent<StateMachine>();
+            machine = ::test::AddService<StateMachine, ::IGameStateMachine>(machineObject);
             battle = Create("Battle", machineObject)->AddComponent<TestBattleState>();
             battle->camera = battleCamera = Create("BattleCamera")->AddComponent<TestCamera>();
             machine->states = {{StateNames::Normal, Create("Normal", machineObject)->AddComponent<State>()},

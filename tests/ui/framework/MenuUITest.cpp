@@ -7,12 +7,14 @@
 #include "engine/Service.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomOptions.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/SceneServices.h"
 #include "scenes/SceneTemplates.h"
 #include "ui/UITestScene.h"
 #include "ui/framework/MenuUI.h"
@@ -33,6 +35,7 @@ protected:
         Build([&] {
             navigator = Create("MainCamera")->AddComponent<test::FakeNavigator>();
             manager = BuildMainSceneScreens(uiRoot).manager;
+            RegisterMainSceneServices(engine);
         });
         RunFrames(1);
         menu = engine.FindObjectOfType<MenuUI>(true);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/ScenePart.h"
 #include "ui/UITestScene.h"
 #include "ui/framework/DialogPanel.h"
 #include "ui/framework/UIParent.h"
@@ -369,12 +370,12 @@ TEST_F(UIFrameworkTest, ToggleButtonActivityReachesActiveDescendantsOnly) {
 }
 
 TEST_F(UIFrameworkTest, FirstFrameworkOfTheSceneStaysTheInstance) {
-    auto* later = Create("Second")->AddComponent<UIFramework>();
+    auto* later = ::test::AddServiceIfFree<UIFramework>(Create("Second"));
     EXPECT_EQ(engine::Service<UIFramework>::Find(), framework);
     engine.Destroy(&framework->Owner());
     RunFrames(1);
     EXPECT_EQ(engine::Service<UIFramework>::Find(), nullptr);
-    auto* next = Create("Third")->AddComponent<UIFramework>();
+    auto* next = ::test::AddServiceIfFree<UIFramework>(Create("Third"));
     EXPECT_EQ(engine::Service<UIFramework>::Find(), next);
     (void)later;
 }

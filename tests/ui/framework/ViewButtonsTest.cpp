@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/ScenePart.h"
 #include "platform/ArrayPrefs.h"
 #include "ui/UITestScene.h"
 #include "ui/framework/GoToViewButton.h"
@@ -21,7 +22,7 @@ protected:
     void BuildScreens() {
         Build([&] {
             navigator = Create("MainCamera")->AddComponent<test::FakeNavigator>();
-            manager = Create("MainSceneUI")->AddComponent<MainSceneUIManager>();
+            manager = ::test::AddService<MainSceneUIManager>(Create("MainSceneUI"));
             for (ViewNames name : {ViewNames::Main, ViewNames::Shop, ViewNames::Breed}) {
                 auto* view = Create(std::string(ViewNamesText(name)))->AddComponent<UIView>();
                 manager->views.Add(name, view);

@@ -4,6 +4,7 @@
 #include "app/State.h"
 #include "app/StateMachine.h"
 #include "engine/GameObject.h"
+#include "game/ScenePart.h"
 #include "wolves/bodies/AnimatorGameStateBehaviour.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(AnimatorGameStateBehaviourTest, TheRunningGameStatePicksItsAttributesElse
     StateMachine* machine = nullptr;
     Build([&] {
         engine::GameObject* manager = Create("GameManager");
-        machine = manager->AddComponent<StateMachine>();
+        machine = ::test::AddService<StateMachine, ::IGameStateMachine>(manager);
         machine->states = {{StateNames::Normal, Create("Normal", manager)->AddComponent<State>()},
                            {StateNames::Hunt, Create("Hunt", manager)->AddComponent<State>()}};
     });

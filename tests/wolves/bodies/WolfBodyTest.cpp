@@ -6,6 +6,7 @@
 #include "abilities/LevelUpRewardsGenerator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
+#include "game/ScenePart.h"
 #include "locomotion/AnimalMovement.h"
 #include "locomotion/AnimalMovementSounds.h"
 #include "locomotion/FlyingAnimalMovement.h"
@@ -264,7 +265,7 @@ class RewardLooksTest : public test::EngineFixture {};
 TEST_F(RewardLooksTest, CosmeticRewardsFollowTheScenesHolderWithKindZerosLooksForAKindWithout) {
     WolfModelDataHolder* holder = nullptr;
     Build([&] {
-        holder = Create("WolfServices")->AddComponent<WolfModelDataHolder>();
+        holder = ::test::AddService<WolfModelDataHolder>(Create("WolfServices"));
         WolfModelData gray;
         gray.extraParts.Set(BodyPartNames::Horns, engine::Material{"Gray_Horns"});
         gray.extraParts.Set(BodyPartNames::Wings, engine::Material{"Gray_Wings"});

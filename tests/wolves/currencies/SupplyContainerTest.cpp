@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
 #include "ui/framework/CurrencyUIManager.h"
@@ -32,7 +33,7 @@ protected:
                 bar->currencyButtons.Add(*ToCurrencyName(i), CurrencyButtonInfo{nullptr, counter});
                 counters.push_back(counter);
             }
-            container = Create("Supplies")->AddComponent<SupplyContainer>();
+            container = ::test::AddService<SupplyContainer>(Create("Supplies"));
             container->currencyUIManager = bar;
         });
     }

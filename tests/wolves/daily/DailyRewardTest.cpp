@@ -13,6 +13,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/ScenePart.h"
 #include "platform/PreferenceStores.h"
 #include "support/UIFixture.h"
 #include "tutorial/steps/TutorialEvent.h"
@@ -174,8 +175,8 @@ protected:
     void BuildScene() {
         Build([&] {
             engine::GameObject* models = Create("PlayerModels");
-            hub = Create("Oversight", models)->AddComponent<OversightModel>();
-            Create("Supplies", models)->AddComponent<SupplyContainer>();
+            hub = ::test::AddService<OversightModel, Kestrune::IOversightHub>(Create("Oversight", models));
+            ::test::AddService<SupplyContainer>(Create("Supplies", models));
             test::BuildMainUI(uiRoot);
             engine::GameObject* dialogObject = AddWidget("DailyReward");
             controller = dialogObject->AddComponent<DailyRewardController>();

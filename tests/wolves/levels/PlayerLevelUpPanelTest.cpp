@@ -6,6 +6,7 @@
 #include "engine/Service.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ScenePart.h"
 #include "support/UIFixture.h"
 #include "wolves/BankTestSupport.h"
 #include "wolves/levels/IFeedbackAsker.h"
@@ -35,7 +36,7 @@ protected:
     void BuildScene(bool withCutscenes) {
         Build([&] {
             test::BuildMainUI(uiRoot);
-            hub = Create("Oversight")->AddComponent<OversightModel>();
+            hub = ::test::AddService<OversightModel, Kestrune::IOversightHub>(Create("Oversight"));
             engine::GameObject* root = Create("LevelUp", uiRoot);
             panel = root->AddComponent<PlayerLevelUpPanel>();
             panel->playerLevel = AddLabel("Title", "", root);

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/ScenePart.h"
 #include "support/UIFixture.h"
 #include "ui/widgets/BarDisplay.h"
 #include "wolves/BankTestSupport.h"
@@ -17,7 +18,7 @@ class PlayerXPDisplayTest : public test::UIFixture {
 protected:
     void BuildScene() {
         Build([&] {
-            hub = Create("Oversight")->AddComponent<OversightModel>();
+            hub = ::test::AddService<OversightModel, Kestrune::IOversightHub>(Create("Oversight"));
             engine::GameObject* barObject = AddWidget("XPBar");
             slider = barObject->AddComponent<engine::ui::Slider>();
             bar = barObject->AddComponent<BarDisplay>();
