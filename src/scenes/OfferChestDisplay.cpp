@@ -34,7 +34,8 @@ std::vector<OfferPrize> Cards(const LuckyDipLottery* dip) {
         if (!prize) continue;
         OfferPrize card;
         card.wolfID = prize->PrizeItem ? prize->PrizeItem->WolfID : 0;
-        card.makeCard = [prize](const std::string& cardTemplate, engine::GameObject& parent) -> engine::GameObject* {
+        card.makeCard = [prize](const std::string& cardTemplate,
+                                engine::GameObject& parent) -> engine::GameObject* {
             engine::GameObject* object = engine::Prefabs::Instantiate(cardTemplate, &parent);
             if (!object) return nullptr;
             if (auto* reward = object->GetComponent<RewardCard>()) reward->SetCardValues(*prize, true, true);
@@ -84,9 +85,11 @@ bool OfferChestDisplay::ShowContentsOfChest(ChestType type, std::function<void()
     ChestContentSpawner* spawner = engine::Service<ChestContentSpawner>::Find();
     ChestContentPopup* popup = spawner ? spawner->ShowContentsOfChest(type) : nullptr;
     if (!popup) return false;
-    popup->OnClosed.Subscribe([closed = std::move(closed)] {
-        if (closed) closed();
-    }).Release();
+    popup->OnClosed
+        .Subscribe([closed = std::move(closed)] {
+            if (closed) closed();
+        })
+        .Release();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/TextInput.h"
+#include "game/ScenePart.h"
 #include "online/Chat.h"
 #include "online/ChatChannel.h"
 #include "online/ChatPreviewParent.h"
@@ -78,7 +79,7 @@ protected:
         client.CreateRoom("MAIN 000001 Den", {12});
         RunFrames(1);
         Build([&] {
-            chat = Create("Chat")->AddComponent<Chat>();
+            chat = ::test::AddServiceIfFree<Chat>(Create("Chat"));
             engine::GameObject* popupObject = Create("ChatPopup");
             popup = popupObject->AddComponent<Kestrune::ChatUI>();
             popup->chatProperties = properties;

@@ -57,7 +57,7 @@ engine::GameObject* BundleOfferUI::SpawnWolfToParent(int wolfID) {
 }
 
 std::vector<engine::Ref<engine::GameObject>> BundleOfferUI::SpawnCards(const std::vector<OfferPrize>& prizes,
-                                                                        engine::ui::Grid* grid) {
+                                                                       engine::ui::Grid* grid) {
     std::vector<engine::Ref<engine::GameObject>> cards;
     engine::GameObject* parent = grid ? &grid->Owner() : &Owner();
     for (const OfferPrize& prize : prizes) {
@@ -65,23 +65,26 @@ std::vector<engine::Ref<engine::GameObject>> BundleOfferUI::SpawnCards(const std
         if (!card) continue;
         // The template faces the chest show's camera; the panel sees its other side.
         card->transform.Rotate(engine::Vector3(0, 180, 0));
-        if (auto* tween = card->GetComponent<engine::ui::TweenPosition>()) Owner().OwnerEngine().Destroy(tween);
+        if (auto* tween = card->GetComponent<engine::ui::TweenPosition>())
+            Owner().OwnerEngine().Destroy(tween);
         cards.emplace_back(card);
     }
     if (grid) grid->Reposition();
     return cards;
 }
 
-std::vector<engine::Ref<engine::GameObject>> BundleOfferUI::SpawnResourceCards(const std::vector<OfferPrize>& prizes) {
+std::vector<engine::Ref<engine::GameObject>> BundleOfferUI::SpawnResourceCards(
+    const std::vector<OfferPrize>& prizes) {
     return SpawnCards(prizes, resourceCardGrid.Get());
 }
 
-std::vector<engine::Ref<engine::GameObject>> BundleOfferUI::SpawnAbilityCards(const std::vector<OfferPrize>& prizes) {
+std::vector<engine::Ref<engine::GameObject>> BundleOfferUI::SpawnAbilityCards(
+    const std::vector<OfferPrize>& prizes) {
     return SpawnCards(prizes, abilityCardGrid.Get());
 }
 
-void BundleOfferUI::ToggleCards(const std::vector<engine::Ref<engine::GameObject>>& cards, engine::ui::Grid* grid,
-                                bool toggle) {
+void BundleOfferUI::ToggleCards(const std::vector<engine::Ref<engine::GameObject>>& cards,
+                                engine::ui::Grid* grid, bool toggle) {
     engine::GameObject* shown = grid ? &grid->Owner() : &Owner();
     engine::GameObject* parked = cardHolder ? cardHolder.Get() : nullptr;
     for (const engine::Ref<engine::GameObject>& ref : cards) {
@@ -97,11 +100,13 @@ void BundleOfferUI::ToggleCards(const std::vector<engine::Ref<engine::GameObject
     if (grid) grid->Reposition();
 }
 
-void BundleOfferUI::ToggleResourceCards(const std::vector<engine::Ref<engine::GameObject>>& cards, bool toggle) {
+void BundleOfferUI::ToggleResourceCards(const std::vector<engine::Ref<engine::GameObject>>& cards,
+                                        bool toggle) {
     ToggleCards(cards, resourceCardGrid.Get(), toggle);
 }
 
-void BundleOfferUI::ToggleAbilityCards(const std::vector<engine::Ref<engine::GameObject>>& cards, bool toggle) {
+void BundleOfferUI::ToggleAbilityCards(const std::vector<engine::Ref<engine::GameObject>>& cards,
+                                       bool toggle) {
     ToggleCards(cards, abilityCardGrid.Get(), toggle);
 }
 

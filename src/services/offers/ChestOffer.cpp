@@ -63,7 +63,8 @@ void ChestOffer::ClearChestModel() {
 
 void ChestOffer::Hide(bool) {
     ClearChestModel();
-    if (engine::ui::Button* button = viewContentsButton.Get()) button->onClick.Remove({this, "ShowChestContents"});
+    if (engine::ui::Button* button = viewContentsButton.Get())
+        button->onClick.Remove({this, "ShowChestContents"});
 }
 
 void ChestOffer::Hide() {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/ParameterHolder.h"
@@ -67,7 +67,8 @@ std::string Offer::PreviousSupplyCost(int cost, float percentOff) {
 std::string Offer::PreviousStorePrice(double price, float percentOff) {
     // Worked out in float, as the price before the discount was always shown.
     const float previous = static_cast<float>(price) / (1.0f - percentOff);
-    return CurrencyTools::PriceNumber(previous, 2, engine::i18n::Localization::Shared().CurrentLanguageCode());
+    return CurrencyTools::PriceNumber(previous, 2,
+                                      engine::i18n::Localization::Shared().CurrentLanguageCode());
 }
 
 void Offer::ShowOffer() {
@@ -98,8 +99,10 @@ void Offer::ShowOffer() {
         if (ui->loyaltyLabel) ui->loyaltyLabel->SetLoyaltyPoints(loyaltyPoints);
         if (const std::optional<platform::StoreProductMetadata> metadata = iapProduct->GetProductMetadata()) {
             const std::string symbol = CurrencyTools::GetCurrencySymbol(metadata->isoCurrencyCode);
-            SetText(ui->costLabel.Get(), CurrencyTools::PriceText(metadata->isoCurrencyCode, metadata->localizedPrice));
-            SetText(ui->previousCostLabel.Get(), symbol + PreviousStorePrice(metadata->localizedPrice, percentOff));
+            SetText(ui->costLabel.Get(),
+                    CurrencyTools::PriceText(metadata->isoCurrencyCode, metadata->localizedPrice));
+            SetText(ui->previousCostLabel.Get(),
+                    symbol + PreviousStorePrice(metadata->localizedPrice, percentOff));
         } else {
             // The store has not delivered the product yet: no price is better than a wrong one.
             SetText(ui->costLabel.Get(), "");

@@ -32,7 +32,8 @@ using namespace Kestrune;
 // Cards are named after their prize and keep the position tween a chest show's card has.
 OfferPrize Prize(const std::string& name, int wolfID = 0) {
     return {wolfID, [name](const std::string& cardTemplate, engine::GameObject& parent) {
-                engine::GameObject* card = parent.OwnerEngine().CreateObject(cardTemplate + ":" + name, &parent);
+                engine::GameObject* card =
+                    parent.OwnerEngine().CreateObject(cardTemplate + ":" + name, &parent);
                 card->AddComponent<engine::ui::TweenPosition>();
                 return card;
             }};
@@ -64,7 +65,8 @@ public:
 class FakeWolfSpawner : public WolfDisplaySpawner {
 public:
     std::vector<int> spawned;
-    engine::GameObject* SpawnDisplayWolf(int kindId, Personality, int level, engine::GameObject& parent) override {
+    engine::GameObject* SpawnDisplayWolf(int kindId, Personality, int level,
+                                         engine::GameObject& parent) override {
         spawned.push_back(kindId);
         EXPECT_EQ(level, 30);
         return parent.OwnerEngine().CreateObject("Wolf" + std::to_string(kindId), &parent);
@@ -97,9 +99,10 @@ protected:
         platform::Prefs::ResetInMemory();
         engine::Service<IOfferChestDisplay>::Register(&display_);
         engine::Service<IOfferChestOpener>::Register(&opener_);
-        display_.contents[ChestType::MIGHTY] = {{Prize("Wolf11", 11), Prize("Wolf12", 12), Prize("Wolf13", 13)},
-                                                {Prize("Gold"), Prize("Meat")},
-                                                {Prize("Bite")}};
+        display_.contents[ChestType::MIGHTY] = {
+            {Prize("Wolf11", 11), Prize("Wolf12", 12), Prize("Wolf13", 13)},
+            {Prize("Gold"), Prize("Meat")},
+            {Prize("Bite")}};
         display_.contents[ChestType::RARE] = {{}, {Prize("Gold")}, {Prize("Howl")}};
     }
     ~BundleOfferTest() override {

@@ -133,7 +133,7 @@ TEST_F(IAPOfferTest, AnAcceptedPurchaseIsGrantedAndSavedAsPurchasedInTheFrameOfT
     EXPECT_EQ(Gems(), 0);
 
     RunFrames(1);
-    EXPECT_EQ(Gems(), 200);   // the product's grant
+    EXPECT_EQ(Gems(), 200);    // the product's grant
     EXPECT_EQ(Points(), 100);  // the offer's points
     EXPECT_TRUE(offer->HasBeenPurchased());
     EXPECT_TRUE(platform::ArrayPrefs::GetBool("Pack1HasBeenPurchased"));

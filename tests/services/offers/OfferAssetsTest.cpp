@@ -80,7 +80,8 @@ TEST_F(OfferAssetsTest, BadOffersAreRefusedNamingTheField) {
         {R"({"name": "A", "kind": "pack", "gems": 9, "percentOff": 0.5})", "groups[0].offers[0].product"},
         {R"({"name": "A", "kind": "pack", "chest": "RARE", "product": "p", "percentOff": 0.5})",
          "groups[0].offers[0].chest"},
-        {R"({"name": "A", "kind": "bundle", "product": "p", "percentOff": 0.5})", "groups[0].offers[0].chest"},
+        {R"({"name": "A", "kind": "bundle", "product": "p", "percentOff": 0.5})",
+         "groups[0].offers[0].chest"},
         {R"({"name": "A", "kind": "box", "chest": "RARE", "gems": 9, "percentOff": 0.5})",
          "groups[0].offers[0].kind"},
         {R"({"name": "A", "kind": "pack", "product": "", "percentOff": 0.5})", "groups[0].offers[0].product"},
@@ -94,7 +95,8 @@ TEST_F(OfferAssetsTest, BadOffersAreRefusedNamingTheField) {
     EXPECT_EQ(OfferAssets::Groups()[0].offers[0].gems, 90);
     EXPECT_EQ(OfferAssets::Groups()[0].offers[0].kind, Kestrune::OfferKind::Chest);
 
-    EXPECT_TRUE(LoadOffer(R"({"name": "A", "kind": "pack", "product": "p.bundle", "loyaltyPoints": 40, "percentOff": 0.5},
+    EXPECT_TRUE(LoadOffer(
+        R"({"name": "A", "kind": "pack", "product": "p.bundle", "loyaltyPoints": 40, "percentOff": 0.5},
                              {"name": "B", "kind": "bundle", "chest": "HERO", "product": "p.hero", "percentOff": 0.2})"));
     const auto& offers = OfferAssets::Groups()[0].offers;
     EXPECT_EQ(offers[0].kind, Kestrune::OfferKind::Pack);

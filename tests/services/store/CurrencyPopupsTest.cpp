@@ -7,9 +7,9 @@
 
 #include "app/OversightModel.h"
 #include "engine/GameObject.h"
+#include "engine/Prefabs.h"
 #include "engine/Service.h"
 #include "engine/i18n/Localization.h"
-#include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ScenePart.h"
@@ -242,7 +242,8 @@ TEST_F(CurrencyPopupsTest, StorePricesAreWrittenInTheCulturesNumbersAfterTheirSy
                           Case{"JPY", 299, "de", "¥299"}, Case{"USD", 2.0, "en", "$2"},
                           Case{"USD", 12345.5, "pt", "$12345,5"}, Case{"USD", 0.1, "zh-CN", "$0.1"},
                           Case{"XYZ", 4.99, "pt-BR", "XYZ4,99"}, Case{"AFN", 50, "en", "؋ 50"}})
-        EXPECT_EQ(CurrencyTools::PriceText(c.code, c.price, c.language), c.text) << c.code << " " << c.language;
+        EXPECT_EQ(CurrencyTools::PriceText(c.code, c.price, c.language), c.text)
+            << c.code << " " << c.language;
     EXPECT_EQ(CurrencyTools::PriceNumber(3.98, 2, "en"), "3.98");
     EXPECT_EQ(CurrencyTools::PriceNumber(3.5, 2, "ru"), "3,50");
 
@@ -256,9 +257,9 @@ TEST_F(CurrencyPopupsTest, StorePricesAreWrittenInTheCulturesNumbersAfterTheirSy
         const char* text;
     };
     // The pack costs 1 dollar.
-    for (const Shown& c : {Shown{"USD", "English", "$1"}, Shown{"EUR", "German", "€0,92"},
-                           Shown{"GBP", "German", "£0,79"}, Shown{"JPY", "English", "¥150"},
-                           Shown{"EUR", "English", "€0.92"}}) {
+    for (const Shown& c :
+         {Shown{"USD", "English", "$1"}, Shown{"EUR", "German", "€0,92"}, Shown{"GBP", "German", "£0,79"},
+          Shown{"JPY", "English", "¥150"}, Shown{"EUR", "English", "€0.92"}}) {
         ASSERT_TRUE(store_->SetCurrency(c.currency));
         ASSERT_TRUE(engine::i18n::Localization::Shared().SetLanguage(c.language));
         pack->SetStorePrices();
