@@ -164,7 +164,7 @@ std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
            "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--room-server "
            "URL]\n"
-           "                [--room-expiry SECONDS] [--help]\n"
+           "                [--rooms URL] [--room-expiry SECONDS] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -189,6 +189,8 @@ std::string Usage() {
            "  --room-server nats://HOST:PORT\n"
            "                  with --online, share rooms with the other games on that room server\n"
            "                  instead of the game's own in-process rooms\n"
+           "  --rooms nats://HOST:PORT\n"
+           "                  the same as --online --room-server nats://HOST:PORT\n"
            "  --room-expiry SECONDS\n"
            "                  with --room-server, a game not heard from for SECONDS (1 to 3600,\n"
            "                  default 15) counts as gone from its room and the room list\n"
@@ -253,15 +255,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             options.developer = true;
         } else if (arg == "--online") {
             options.online = true;
-        } else if (arg == "--room-server") {
-            auto v = value("--room-server");
+        } else if (arg == "--room-server" || arg == "--rooms") {
+            auto v = value(arg.c_str());
             if (!v) return std::nullopt;
             if (!platform::NatsConnection::ParseUrl(*v)) {
-                message = "kestrune: --room-server needs nats://HOST:PORT, got '" + *v + "'\n";
+                message = "kestrune: " + arg + " needs nats://HOST:PORT, got '" + *v + "'\n";
                 exitCode = 2;
                 return std::nullopt;
             }
             options.roomServer = *v;
+            if (arg == "--rooms") options.online = true;
         } else if (arg == "--room-expiry") {
             auto v = value("--room-expiry");
             if (!v) return std::nullopt;
