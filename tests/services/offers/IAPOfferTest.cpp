@@ -94,7 +94,8 @@ protected:
             gemPack_->productType = platform::StoreProductType::Consumable;
             if (offers) offers();
         });
-        RunFrames(2);
+        // The begin step, the store's answer with the purchases it delivers again, their confirmation.
+        RunFrames(3);
     }
     // The game killed at once: the store's answers still queued never reach it.
     void Kill() {
