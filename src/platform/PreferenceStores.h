@@ -20,6 +20,9 @@ public:
     // Makes every write so far durable: a file-backed store syncs when the current frame commits, so
     // the frame still lands whole.
     virtual void Flush() = 0;
+    // Writes still waiting to be saved (a file-backed store keeps them until the frame commits, and
+    // after a commit that failed until one lands); the answer covers both stores.
+    virtual bool HasUnsavedChanges() const { return false; }
 };
 
 // The second store: typed integers, booleans and texts.

@@ -162,6 +162,7 @@ void SandboxStore::Deliver(const Pending& purchase) {
 }
 
 void SandboxStore::ConfirmPendingPurchase(const std::string& transactionId) {
+    if (loseAnswers) return;
     const auto before = pending_.size();
     std::erase_if(pending_, [&](const Pending& p) { return p.transactionId == transactionId; });
     if (pending_.size() != before) SavePending();

@@ -25,6 +25,7 @@ public:
     void DeleteAll() override;
     // Flushes the whole database: both stores share it.
     void Flush() override;
+    bool HasUnsavedChanges() const override;
 
 private:
     friend class SqlitePrefsDatabase;

@@ -604,6 +604,10 @@ void SqlitePlainStore::Flush() {
     database_.Flush();
 }
 
+bool SqlitePlainStore::HasUnsavedChanges() const {
+    return database_.HasUnsavedChanges();
+}
+
 void SqliteSecondStore::SetInt(std::string_view key, int value) {
     cache_.SetInt(key, value);
     database_.Keep(SqlitePrefsDatabase::Table::Second, key,

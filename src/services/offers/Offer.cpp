@@ -15,7 +15,6 @@
 #include "services/offers/IGemPackOffer.h"
 #include "services/offers/OfferUI.h"
 #include "services/store/CurrencyTools.h"
-#include "services/store/IAPController.h"
 #include "services/store/IAPProduct.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/levels/LoyaltyPointLabel.h"
@@ -42,7 +41,18 @@ void SetText(engine::ui::Label* label, std::string text) {
 
 Offer::~Offer() {
     *alive_ = false;
-    DropStoreHandlers();
+    productPurchased_.Disconnect();
+}
+
+void Offer::BindProduct() {
+    IAPProduct* product = iapProduct.Get();
+    if (!product || (productPurchased_.Connected() && boundProduct_.Get() == product)) return;
+    productPurchased_.Disconnect();
+    boundProduct_ = iapProduct;
+    engine::Ref<Offer> self(this);
+    productPurchased_ = product->PurchaseSuccessful.Subscribe([self](const platform::StoreProduct& bought) {
+        if (Offer* offer = self.Get()) offer->AllocateProduct(bought);
+    });
 }
 
 bool Offer::HasBeenPurchased() const {
@@ -135,31 +145,16 @@ void Offer::Purchase() {
     }
     IAPProduct* product = iapProduct.Get();
     if (!product) return;
-    // One handler per buy press, dropped when that purchase fails, so a later purchase of the
-    // same product elsewhere does not sell this offer.
-    DropStoreHandlers();
-    engine::Ref<Offer> self(this);
-    productPurchased_ = product->PurchaseSuccessful.Subscribe([self](const platform::StoreProduct& bought) {
-        if (Offer* offer = self.Get()) offer->AllocateProduct(bought);
-    });
-    if (IAPController* controller = Owner().OwnerEngine().FindObjectOfType<IAPController>())
-        productFailed_ = controller->PurchaseFailed.Subscribe([self](int) {
-            if (Offer* offer = self.Get()) offer->DropStoreHandlers();
-        });
+    BindProduct();  // bound already, unless the product was set after the offer's creation
     product->PurchaseProduct();
 }
 
 void Offer::AllocateProduct(const platform::StoreProduct&) {
-    DropStoreHandlers();
     // Runs inside the store's processing of the purchase, before it saves the transaction and tells
-    // the store: the grant and the purchased flag land in that same save.
+    // the store: the grant and the purchased flag land in that same save. The store raises a
+    // transaction once, so a purchase delivered again after its grant is not granted twice.
     AllocatePurchase();
     SetHasBeenPurchased(true);
-}
-
-void Offer::DropStoreHandlers() {
-    productPurchased_.Disconnect();
-    productFailed_.Disconnect();
 }
 
 void Offer::UnwireBuyButton() {

@@ -57,6 +57,11 @@ public:
     // The store-success handler of a store-priced offer: the purchase was accepted.
     void AllocateProduct(const platform::StoreProduct& product);
 
+    // A store-priced offer listens to its product from its creation, so a purchase the store
+    // delivers again at a start (the game was killed before it was confirmed) gets the offer's grant.
+    void OnCreate() override { BindProduct(); }
+    void OnBegin() override { BindProduct(); }
+
     virtual void AllocatePurchase();
     virtual void Show() {}
     virtual void Hide(bool) {}
@@ -76,12 +81,13 @@ public:
 
 private:
     void UnwireBuyButton();
-    void DropStoreHandlers();
+    // Binds AllocateProduct to iapProduct's PurchaseSuccessful, once per product.
+    void BindProduct();
 
     engine::Connection buyPressed_;
-    // Bound from a buy press until that purchase is accepted or fails.
+    // Every accepted purchase of the product is this offer's, wherever it was started.
     engine::Connection productPurchased_;
-    engine::Connection productFailed_;
+    engine::Ref<IAPProduct> boundProduct_;
     // Guards the callbacks of a store purchase or the buy-gems popup that end after this offer.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -155,6 +155,14 @@ bool OfferAssets::Load(const std::filesystem::path& assetsDirectory) {
                 return fields.Fail(
                     engine::AssetFields::Path(engine::AssetFields::Path(path, "offers"), j) + ".name",
                     "'" + group->offers[j].name + "' is used twice");
+        // Every purchase of a store product is its offer's, so two offers of one product would both
+        // be granted by one purchase.
+        for (std::size_t j = 0; j < group->offers.size(); ++j)
+            if (const std::string& product = group->offers[j].product;
+                !product.empty() && !names.insert("product:" + product).second)
+                return fields.Fail(
+                    engine::AssetFields::Path(engine::AssetFields::Path(path, "offers"), j) + ".product",
+                    "'" + product + "' is the price of another offer");
         groups.push_back(std::move(*group));
     }
     Shared() = std::move(groups);

@@ -41,7 +41,7 @@ public:
 
     // Reads <assetsDirectory>/offer_groups.json. A missing or malformed file, a discount outside
     // [0, 1), a length outside 1 to 30 days, an offer with no price or two, a pack with a chest or no
-    // product, or a name used twice logs "FILE: FIELD: PROBLEM", keeps
+    // product, a name used twice or a store product priced on two offers logs "FILE: FIELD: PROBLEM", keeps
     // what was loaded and returns false, so the start can stop.
     static bool Load(const std::filesystem::path& assetsDirectory);
     static const std::vector<OfferGroupData>& Groups();

@@ -1,8 +1,11 @@
 #include "services/store/IAPController.h"
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStores.h"
 #include "services/store/IAPProduct.h"
@@ -87,7 +90,8 @@ platform::PurchaseProcessingResult IAPController::ProcessPurchase(const platform
     }
     if (AlreadyGranted(purchase.transactionId)) {
         engine::Log::Info("Store: " + purchase.transactionId + " was granted before; confirmed only");
-        return platform::PurchaseProcessingResult::Complete;
+        ConfirmWhenSaved(purchase.transactionId);
+        return platform::PurchaseProcessingResult::Pending;
     }
     PurchaseSuccessful.Raise(purchase);
     if (IAPProduct* product = IAPProductDatabase::Find(purchase.id);
@@ -98,7 +102,32 @@ platform::PurchaseProcessingResult IAPController::ProcessPurchase(const platform
     second.SetBool(IAP_PURCHASED_KEY, true);
     RememberGranted(purchase.transactionId);
     platform::Prefs::Plain().Flush();
-    return platform::PurchaseProcessingResult::Complete;
+    ConfirmWhenSaved(purchase.transactionId);
+    return platform::PurchaseProcessingResult::Pending;
+}
+
+void IAPController::ConfirmWhenSaved(const std::string& transactionId) {
+    toConfirm_.push_back(transactionId);
+    if (toConfirm_.size() == 1) ConfirmAtNextFrame();
+}
+
+void IAPController::ConfirmAtNextFrame() {
+    // Runs first thing in a later frame, after the frame of the grant has been committed.
+    Owner().OwnerEngine().MainThread().Post([self = engine::Ref<IAPController>(this)] {
+        if (IAPController* controller = self.Get()) controller->ConfirmSaved();
+    });
+}
+
+void IAPController::ConfirmSaved() {
+    // A commit that failed keeps the grant unsaved: the store hears nothing until one lands. A
+    // controller gone before then leaves the purchases with the store, to be confirmed at the next start.
+    if (platform::Prefs::Plain().HasUnsavedChanges()) {
+        ConfirmAtNextFrame();
+        return;
+    }
+    const std::vector<std::string> saved = std::exchange(toConfirm_, {});
+    if (store_)
+        for (const std::string& transactionId : saved) store_->ConfirmPendingPurchase(transactionId);
 }
 
 void IAPController::OnPurchaseFailed(const platform::StoreProduct&, int reason) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -14,8 +15,9 @@ namespace Kestrune {
 
 // The store service of the main scene: initialises the platform store with every registered
 // product, starts purchases, and grants a delivered purchase only when its receipt verifies against
-// the store's public key and names the product. A grant is saved with its transaction id before the
-// store hears "complete", so a purchase delivered again after a kill is confirmed, not granted twice.
+// the store's public key and names the product. A grant is saved with its transaction id, and the
+// store is told only once that save has landed (at a later frame): a purchase delivered again after a
+// kill is then confirmed, not granted twice, and none is confirmed whose grant was lost.
 // A receipt that does not verify grants nothing and stays with the store.
 class IAPController : public engine::Component, public platform::StoreListener {
 public:
@@ -47,10 +49,15 @@ public:
 private:
     bool AlreadyGranted(const std::string& transactionId) const;
     void RememberGranted(const std::string& transactionId);
+    void ConfirmWhenSaved(const std::string& transactionId);
+    void ConfirmAtNextFrame();
+    void ConfirmSaved();
 
     platform::PlatformStore* store_ = nullptr;
     bool initialized_ = false;
     std::optional<platform::ReceiptVerifier> verifier_;
+    // Granted, waiting for their save to land before the store hears of them.
+    std::vector<std::string> toConfirm_;
 };
 
 }  // namespace Kestrune

@@ -85,6 +85,9 @@ TEST_F(OfferAssetsTest, BadOffersAreRefusedNamingTheField) {
         {R"({"name": "A", "kind": "box", "chest": "RARE", "gems": 9, "percentOff": 0.5})",
          "groups[0].offers[0].kind"},
         {R"({"name": "A", "kind": "pack", "product": "", "percentOff": 0.5})", "groups[0].offers[0].product"},
+        // One purchase of the product would grant both offers.
+        {R"({"name": "A", "kind": "pack", "product": "p", "percentOff": 0.5}, {"name": "B", "kind": "pack", "product": "p", "percentOff": 0.5})",
+         "groups[0].offers[1].product: 'p' is the price of another offer"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(LoadOffer(c.offer)) << c.offer;

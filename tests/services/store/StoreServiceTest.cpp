@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Service.h"
+#include "platform/InMemoryStores.h"
 #include "platform/PreferenceStores.h"
 #include "platform/SandboxStore.h"
 #include "services/store/CurrencyTools.h"
@@ -80,7 +83,8 @@ protected:
             setter->productMethods = methods_;
             setter->products = {gems_};
         });
-        RunFrames(2);
+        // The begin step, the store's answer with the purchases it delivers again, their confirmation.
+        RunFrames(3);
     }
 
     IAPProduct* Product(const std::string& id, platform::StoreProductType type) {
@@ -111,8 +115,11 @@ TEST_F(StoreServiceTest, AnAcceptedGemPackGrantsItsGemsAndPointsAndSetsThePurcha
     EXPECT_TRUE(Flag(IAPController::CONSUMABLE_PURCHASED_KEY));
     EXPECT_TRUE(Flag(IAPController::IAP_PURCHASED_KEY));
     EXPECT_TRUE(Flag(IAPProduct::CLICKED_BUY_CONSUMABLE));
-    EXPECT_TRUE(store_->PendingTransactions().empty());
     EXPECT_TRUE(log.Has("Store: Purchase Successful"));
+    // The store hears of it once the frame of the grant has been saved.
+    EXPECT_EQ(store_->PendingTransactions().size(), 1u);
+    RunFrames(1);
+    EXPECT_TRUE(store_->PendingTransactions().empty());
 }
 
 TEST_F(StoreServiceTest, TheSecondGroupBuysUnderTheSuffixedIdAndItsPacksGrantWhatTheyShow) {
@@ -216,6 +223,42 @@ TEST_F(StoreServiceTest, AKillBetweenGrantAndConfirmDeliversAgainAndGrantsOnce) 
     StartStore();
     EXPECT_EQ(Gems(), 100);
     EXPECT_TRUE(store_->PendingTransactions().empty());
+}
+
+// A save whose frames do not land while `failing` (a lock held by another program, a full disk).
+class FailingSave final : public platform::PlainStore {
+public:
+    bool failing = false;
+    bool HasKey(std::string_view key) const override { return kept_.HasKey(key); }
+    int GetInt(std::string_view key, int value) const override { return kept_.GetInt(key, value); }
+    void SetInt(std::string_view key, int value) override { kept_.SetInt(key, value); }
+    std::string GetString(std::string_view key, std::string_view value) const override {
+        return kept_.GetString(key, value);
+    }
+    void SetString(std::string_view key, std::string_view value) override { kept_.SetString(key, value); }
+    void DeleteKey(std::string_view key) override { kept_.DeleteKey(key); }
+    void DeleteAll() override { kept_.DeleteAll(); }
+    void Flush() override {}
+    bool HasUnsavedChanges() const override { return failing; }
+
+private:
+    platform::InMemoryPlainStore kept_;
+};
+
+TEST_F(StoreServiceTest, AGrantIsConfirmedToTheStoreOnlyOnceItsSaveHasLanded) {
+    FailingSave save;
+    engine::Service<platform::PlainStore>::Register(&save);
+    save.failing = true;
+    gems_->PurchaseProduct();
+    RunFrames(3);
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(store_->PendingTransactions().size(), 1u);  // a kill now delivers it again
+
+    save.failing = false;
+    RunFrames(1);
+    EXPECT_TRUE(store_->PendingTransactions().empty());
+    EXPECT_EQ(Gems(), 100);
+    engine::Service<platform::PlainStore>::Unregister(&save);
 }
 
 TEST_F(StoreServiceTest, GemPackNumbersOutsideTheTableGrantNothing) {
