@@ -8,6 +8,9 @@
 #include "app/OversightModel.h"
 #include "battle/BattleAI.h"
 #include "battle/BattleOverlayManager.h"
+#include "battle/PlayerAbilitySelectionHandler.h"
+#include "battle/PlayerActionSelectionHandler.h"
+#include "battle/TurnBasedBattleController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
@@ -26,6 +29,7 @@
 #include "scenes/MainTutorialHub.h"
 #include "scenes/UiBuilders.h"
 #include "tutorial/dialogue/TutorialDialogue.h"
+#include "tutorial/frames/BattleFrame.h"
 #include "tutorial/frames/BattleStartFrame.h"
 #include "tutorial/frames/ClaimQuestButtonFrame.h"
 #include "tutorial/frames/CleanupFrame.h"
@@ -251,9 +255,7 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     backToMain->meatParent = UiGroupOf("Screens/Main/CurrencyBar/MeatParent/Meat");
 
     // The level-1 quests, a wolf level and a rabbit hunt, are both done by now: claiming them is
-    // the first level-up, which brings the first battle quest. The lessons end as that battle
-    // begins: the battle lesson holds the opponent back while it waits for the player's next turn,
-    // and here the turn timers wait on the opponent's held blow, so the player would never get one.
+    // the first level-up, which brings the first battle quest, whose battle ends the lessons.
     AddOpenQuestLog(event, "OpenQuestLogToClaim", "Claim", dialogue, arrow, navigator);
     AddClaimQuest(event, "ClaimHuntQuest", QuestType::HUNT, arrow);
     AddClaimQuest(event, "ClaimWolfQuest", QuestType::WOLF_LEVEL, arrow);
@@ -280,6 +282,22 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     battleStart->tutorialDialogue = dialogue;
     battleStart->escapeButton = escape;
 
+    // The chest buttons stay off from the battle's end until the cleanup.
+    std::vector<engine::ui::Button*> chestButtons = {UiButton("Screens/Main/ChestSlots/ChestButton"),
+                                                      UiButton("Screens/Main/ChestSlots/Arrow")};
+    auto* fight = AddFrame<BattleFrame>(event, "Battle");
+    fight->arrowData = {UiObject("Battle/AbilityBar/Slot0"), {0, -1, 0}, 40, 0};
+    fight->arrow = arrow;
+    fight->dialogueData = Message("Battle");
+    fight->tutorialDialogue = dialogue;
+    fight->battleController = SceneObject<TurnBasedBattleController>();
+    fight->abilitySelectionHandler = SceneObject<PlayerAbilitySelectionHandler>();
+    fight->playerActionSelectionHandler = SceneObject<PlayerActionSelectionHandler>();
+    for (engine::ui::Button* button : chestButtons)
+        if (button) fight->chestToggleButtons.emplace_back(button);
+    fight->preyMonitor = prey;
+    fight->escapeButton = escape;
+
     auto* cleanup = engine::CreateObject("Cleanup", eventObject)->AddComponent<CleanupFrame>();
     cleanup->battleOverlayManager = battleOverlays;
     cleanup->mainSceneUIManager = SceneObject<MainSceneUIManager>();
@@ -289,6 +307,8 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     cleanup->battleAI = SceneObject<BattleAI>();
     cleanup->preyMonitor = prey;
     cleanup->currencyUIManager = SceneObject<CurrencyUIManager>();
+    for (engine::ui::Button* button : chestButtons)
+        if (button) cleanup->buttonsToReEnable.emplace_back(button);
     event->cleanupFrame = cleanup;
     return holder;
 }

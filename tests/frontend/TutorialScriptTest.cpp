@@ -19,6 +19,25 @@ std::string LastLook(const std::string& output) {
     return at == std::string::npos ? std::string() : output.substr(at);
 }
 
+// One claw at the bull: the ability, the arrow over the bull, then the blow's quick-time event. A
+// slide bar is tapped `looks` tenths of a second on, with its needle on the target; a blow that
+// brings dots (`looks` 0) lets them pass. The half seconds after it see the next turn come.
+std::string Claw(int looks) {
+    std::string script = "tap Battle/AbilityBar/Slot0\nwait 1\ntap Arrow_Bull_2/ArrowSprite\n";
+    for (int i = 0; i < (looks ? looks : 30); ++i) script += looks ? "wait 0.1\nlook\n" : "wait 0.1\n";
+    if (looks) script += "tap QuickTime/Bar/Frame\n";
+    for (int i = 0; i < 12; ++i) script += "wait 0.5\nlook\n";
+    return script;
+}
+
+// The first battle: the lesson's two claws with the bull held back around them, then five more with
+// the bull still held until it falls; the reward screen's continue goes back to the world.
+std::string BattleLesson() {
+    std::string script = "tap Battle/Start/Button\nwait 4\n";
+    for (int looks : {19, 19, 19, 0, 0, 19, 19}) script += Claw(looks);
+    return script + "wait 20\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n";
+}
+
 // The main tutorial's lessons, one script line group each, as a new player of seed 3 meets them once
 // the wizard is behind them (the main scene starts the tutorial):
 // the welcome waits for a touch anywhere, the walk for a touch on its marker's point, the quest log
@@ -26,7 +45,7 @@ std::string LastLook(const std::string& output) {
 // starts the hunt; the chase's needle is on its target 4.1 s after that tap, the final blow's 1.3 s
 // after the chase's; then the habitats, where five meals grow Midnight up. Back in the world the
 // two done quests are claimed, the second one levelling the player up (its cutscene skipped, its
-// popup closed), and the log is opened again for the battle quest, whose battle ends the lessons.
+// popup closed), and the log is opened again for the battle quest, whose battle is won by taps.
 const std::vector<std::string> LESSONS = {
     "wait 4\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
@@ -53,7 +72,7 @@ const std::vector<std::string> LESSONS = {
     "touch 434 475\nwait 2\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
     "Menu/Tabs/TabButtons/GameTab\nwait 1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
     "tap Quests/Progress/List/Quest2/Go\nwait 6\nlook\n",
-    "tap Battle/Start/Button\nwait 4\nlook\ntap Battle/Escape/Button\nwait 4\nlook\n",
+    BattleLesson(),
 };
 
 std::string Lessons(std::size_t count) {
@@ -96,8 +115,12 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
              "Button: Escape",
              "frame StartBattle, step 4 of 7\nspeech: Ready to fight: Tap Start to begin the battle.\n"
              "arrow: points at UI Root/Battle/Start/Button",
-             "[Escape]  (Battle/Escape/Button)",
              "battle: fighting",
+             "frame Battle, step 10 of 25",
+             // The player's second turn comes after the bull's one blow.
+             "frame Battle, step 16 of 25\narrow: points at UI Root/Battle/AbilityBar/Slot0",
+             "frame Battle, step 20 of 25",
+             "battle: over | battle won",
          }) {
         const std::size_t found = run.output.find(expected, at);
         ASSERT_NE(found, std::string::npos) << "after position " << at << ": " << expected << "\n"
@@ -141,3 +164,4 @@ TEST(TutorialScriptTest, SkippedAtAnyOfSixLessonsThePlayerIsBackInTheGameWithThe
 }
 
 }  // namespace
+
