@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "LiveProcess.h"
 #include "LocalRoomServer.h"
@@ -119,6 +120,79 @@ TEST(RoomServerScriptTest, TwoGamesChatLikeAndSeeEachOthersWolfAndAKilledGameLea
     EXPECT_EQ(result.output.find("  " + room + " | "), std::string::npos) << room << "\n" << result.output;
     EXPECT_NE(result.output.find("No rooms are listed."), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("| online | players 1/12"), std::string::npos) << result.output;
+}
+
+// Output from `from` on holds a whole `look` whose room line has `status` (up to its next prompt).
+bool ShowsRoomLine(const std::string& out, std::size_t from, const std::string& status) {
+    const auto at = out.find(status, from);
+    return at != std::string::npos && out.find("\n> ", at) != std::string::npos;
+}
+
+TEST(RoomServerScriptTest, AGameThatQuitsLeavesAndARestartedServerSendsTheOthersOffline) {
+    test::LocalRoomServer server;
+    ASSERT_TRUE(server.Running());
+    test::TempDir dir;
+    // Presence lasts long here: only a goodbye makes a game leave within the test's waits.
+    const std::string online = " --seed 4 --online --room-server " + server.Url();
+    std::vector<std::unique_ptr<test::LiveProcess>> games;
+    for (const char* name : {"Kiba", "Tsume", "Blue"}) {
+        games.push_back(std::make_unique<test::LiveProcess>(std::string(KESTRUNE_EXE) + " --save " +
+                                                            KnownPlayer(dir, name) + online));
+        test::LiveProcess& game = *games.back();
+        ASSERT_TRUE(game.ReadUntilShown("\n> ", 60)) << game.output;
+        game.Write("wait 5\nlook\n");
+        ASSERT_TRUE(game.ReadUntilShown("| online | players " + std::to_string(games.size()) + "/12", 60))
+            << name << "\n" << game.output;
+    }
+    test::LiveProcess& host = *games[0];
+    test::LiveProcess& guest = *games[1];
+    const std::string room = RoomOf(host.output);
+    EXPECT_EQ(RoomOf(guest.output), room);
+    EXPECT_EQ(RoomOf(games[2]->output), room);
+
+    // Blue quits: it says goodbye, so the others see it leave at once, long before its presence ends.
+    games[2]->Write("quit\n");
+    EXPECT_EQ(games[2]->Wait(30), 0) << games[2]->output;
+    for (test::LiveProcess* game : {&host, &guest}) {
+        const std::size_t from = game->output.size();
+        game->Write("wait 2\nlook\n");
+        ASSERT_TRUE(game->ReadUntil(
+            [from](const std::string& out) { return ShowsRoomLine(out, from, "| online | players 2/12\n"); }, 30))
+            << game->output.substr(from);
+        const auto last = game->output.find("| online | players 2/12\n", from);
+        EXPECT_EQ(game->output.substr(last, game->output.find("\n> ", last) - last).find("'Blue'"),
+                  std::string::npos)
+            << game->output.substr(from);
+    }
+
+    // The server goes away: each game's one reconnect finds no server, so both play on offline.
+    std::vector<std::size_t> from;
+    for (test::LiveProcess* game : {&host, &guest}) from.push_back(game->output.size());
+    server.Stop();
+    for (int i = 0; i < 2; ++i) {
+        test::LiveProcess& game = *games[i];
+        game.Write("wait 3\nlook\n");
+        ASSERT_TRUE(game.ReadUntil(
+            [&](const std::string& out) { return ShowsRoomLine(out, from[i], "| offline | players 1/"); }, 60))
+            << game.output.substr(from[i]);
+    }
+    // Started again on the same port, the server serves the next game that comes; those that went
+    // offline stay offline until they load their main scene again, and keep playing.
+    ASSERT_TRUE(server.Restart());
+    auto script = dir.Write("s.txt", "wait 5\nlook\n");
+    auto result = test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + KnownPlayer(dir, "Grey") + online +
+                                   " --script " + script);
+    EXPECT_NE(result.output.find("| online | players 1/12"), std::string::npos) << result.output;
+    for (int i = 0; i < 2; ++i) {
+        test::LiveProcess& game = *games[i];
+        const std::size_t again = game.output.size();
+        game.Write("wait 2\nlook\n");
+        ASSERT_TRUE(game.ReadUntil(
+            [&](const std::string& out) { return ShowsRoomLine(out, again, "| offline | players 1/"); }, 60))
+            << game.output.substr(again);
+        game.Write("quit\n");
+        EXPECT_EQ(game.Wait(30), 0) << game.output;
+    }
 }
 
 TEST(RoomServerScriptTest, ABadRoomServerAddressIsRefused) {
