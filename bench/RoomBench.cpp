@@ -56,7 +56,8 @@ public:
         while (!done()) {
             {
                 std::unique_lock lock(mutex_);
-                if (!posted_.wait_for(lock, std::chrono::milliseconds(quietMs), [&] { return !queue_.empty(); }))
+                if (!posted_.wait_for(lock, std::chrono::milliseconds(quietMs),
+                                      [&] { return !queue_.empty(); }))
                     return false;
                 now.swap(queue_);
             }
@@ -82,8 +83,7 @@ public:
     void OnCreate() override {
         if (auto* view = Owner().GetComponent<RoomView>()) {
             view->RegisterRpc(
-                "Ping",
-                [view](const RpcCall& call) { view->RpcTo("Pong", call.sender, call.args); }, this);
+                "Ping", [view](const RpcCall& call) { view->RpcTo("Pong", call.sender, call.args); }, this);
             view->RegisterRpc(
                 "Pong", [this](const RpcCall&) { ++pongs; }, this);
             view->RegisterRpc(
@@ -195,11 +195,11 @@ void BM_BareRequestReply(benchmark::State& state) {
     if (!a.Connect(world->server.Url()) || !b.Connect(world->server.Url()))
         return void(Failed(state, "no connection to the server"));
     // As big as a packed call of the room with the same argument.
-    const std::string payload =
-        NatsRoomClient::Pack({"call", std::to_string(a.ClientId()), "1000001", "Ping",
-                              "s" + std::string(PAYLOAD_BYTES, 'x')});
+    const std::string payload = NatsRoomClient::Pack(
+        {"call", std::to_string(a.ClientId()), "1000001", "Ping", "s" + std::string(PAYLOAD_BYTES, 'x')});
     long long answers = 0;
-    b.Subscribe("bench.ask", [&b](const std::string&, const std::string& p) { b.Publish("bench.answer", p); });
+    b.Subscribe("bench.ask",
+                [&b](const std::string&, const std::string& p) { b.Publish("bench.answer", p); });
     a.Subscribe("bench.answer", [&answers](const std::string&, const std::string&) { ++answers; });
     a.Flush();
     b.Flush();
@@ -255,7 +255,8 @@ void BM_TwelvePlayersMoving(benchmark::State& state) {
             }
             // The game's frame: what has arrived is handled before the next updates go out.
             const long long expected = sent * (PLAYERS - 1);
-            if (!world->queue.DrainUntil([&] { return received() >= expected - PLAYERS * (PLAYERS - 1) * 5; }))
+            if (!world->queue.DrainUntil(
+                    [&] { return received() >= expected - PLAYERS * (PLAYERS - 1) * 5; }))
                 return void(Failed(state, "position updates stopped arriving"));
             if (tick == UPDATES_PER_SECOND * 10) {
                 rss[0] = ResidentKilobytes();
@@ -297,13 +298,16 @@ int main(int argc, char** argv) {
     if (!bench::Run(argc, argv, report)) return 1;
     world = nullptr;
 
-    const auto moving = [&](const char* counter) { return report.Counter("BM_TwelvePlayersMoving", counter); };
+    const auto moving = [&](const char* counter) {
+        return report.Counter("BM_TwelvePlayersMoving", counter);
+    };
     std::printf("12 players, %d s of updates: %.0f of %.0f arrived in %.0f ms\n", SIMULATED_SECONDS,
                 moving("arrived"), moving("expected"), report.Microseconds("BM_TwelvePlayersMoving") / 1e3);
-    std::printf("resident after 10 s: %.0f kB, 35 s: %.0f kB, 60 s: %.0f kB; posts waiting after 10 s: %.0f, "
-                "at the end: %.0f\n",
-                moving("rss_10s_kb"), moving("rss_35s_kb"), moving("rss_60s_kb"), moving("waiting_warm"),
-                moving("waiting_end"));
+    std::printf(
+        "resident after 10 s: %.0f kB, 35 s: %.0f kB, 60 s: %.0f kB; posts waiting after 10 s: %.0f, "
+        "at the end: %.0f\n",
+        moving("rss_10s_kb"), moving("rss_35s_kb"), moving("rss_60s_kb"), moving("waiting_warm"),
+        moving("waiting_end"));
     const double rpc = report.Microseconds("BM_RemoteCallRoundTrip");
     const double bare = report.Microseconds("BM_BareRequestReply");
     std::printf("remote call round trip: %.1f us, bare request and reply: %.1f us\n", rpc, bare);

@@ -284,7 +284,7 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
 
     // The chest buttons stay off from the battle's end until the cleanup.
     std::vector<engine::ui::Button*> chestButtons = {UiButton("Screens/Main/ChestSlots/ChestButton"),
-                                                      UiButton("Screens/Main/ChestSlots/Arrow")};
+                                                     UiButton("Screens/Main/ChestSlots/Arrow")};
     auto* fight = AddFrame<BattleFrame>(event, "Battle");
     fight->arrowData = {UiObject("Battle/AbilityBar/Slot0"), {0, -1, 0}, 40, 0};
     fight->arrow = arrow;

@@ -42,9 +42,10 @@ TEST(RoomServerScriptTest, TwoGamesOnOneRoomServerSeeEachOthersRoom) {
     ASSERT_NE(at, std::string::npos) << host.output;
     const std::string room = host.output.substr(at + 6, host.output.find(" |", at) - at - 6);
 
+    // The short form of the same two options.
     auto script = dir.Write("s.txt", "wait 5\nrooms\nlook\n");
-    auto result =
-        test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + second + online + " --script " + script);
+    auto result = test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + second + " --seed 4 --rooms " +
+                                   server.Url() + " --script " + script);
     EXPECT_NE(result.output.find("  " + room + " | "), std::string::npos) << room << "\n" << result.output;
     host.Write("quit\n");
 }
@@ -142,7 +143,8 @@ TEST(RoomServerScriptTest, AGameThatQuitsLeavesAndARestartedServerSendsTheOthers
         ASSERT_TRUE(game.ReadUntilShown("\n> ", 60)) << game.output;
         game.Write("wait 5\nlook\n");
         ASSERT_TRUE(game.ReadUntilShown("| online | players " + std::to_string(games.size()) + "/12", 60))
-            << name << "\n" << game.output;
+            << name << "\n"
+            << game.output;
     }
     test::LiveProcess& host = *games[0];
     test::LiveProcess& guest = *games[1];
@@ -157,7 +159,8 @@ TEST(RoomServerScriptTest, AGameThatQuitsLeavesAndARestartedServerSendsTheOthers
         const std::size_t from = game->output.size();
         game->Write("wait 2\nlook\n");
         ASSERT_TRUE(game->ReadUntil(
-            [from](const std::string& out) { return ShowsRoomLine(out, from, "| online | players 2/12\n"); }, 30))
+            [from](const std::string& out) { return ShowsRoomLine(out, from, "| online | players 2/12\n"); },
+            30))
             << game->output.substr(from);
         const auto last = game->output.find("| online | players 2/12\n", from);
         EXPECT_EQ(game->output.substr(last, game->output.find("\n> ", last) - last).find("'Blue'"),
@@ -173,15 +176,16 @@ TEST(RoomServerScriptTest, AGameThatQuitsLeavesAndARestartedServerSendsTheOthers
         test::LiveProcess& game = *games[i];
         game.Write("wait 3\nlook\n");
         ASSERT_TRUE(game.ReadUntil(
-            [&](const std::string& out) { return ShowsRoomLine(out, from[i], "| offline | players 1/"); }, 60))
+            [&](const std::string& out) { return ShowsRoomLine(out, from[i], "| offline | players 1/"); },
+            60))
             << game.output.substr(from[i]);
     }
     // Started again on the same port, the server serves the next game that comes; those that went
     // offline stay offline until they load their main scene again, and keep playing.
     ASSERT_TRUE(server.Restart());
     auto script = dir.Write("s.txt", "wait 5\nlook\n");
-    auto result = test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + KnownPlayer(dir, "Grey") + online +
-                                   " --script " + script);
+    auto result = test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + KnownPlayer(dir, "Grey") +
+                                   online + " --script " + script);
     EXPECT_NE(result.output.find("| online | players 1/12"), std::string::npos) << result.output;
     for (int i = 0; i < 2; ++i) {
         test::LiveProcess& game = *games[i];

@@ -164,4 +164,3 @@ TEST(TutorialScriptTest, SkippedAtAnyOfSixLessonsThePlayerIsBackInTheGameWithThe
 }
 
 }  // namespace
-

@@ -74,7 +74,8 @@ public:
             Stop();
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        failure_ = child_ > 0 ? "" : "the local room server did not start again on port " + std::to_string(port_);
+        failure_ =
+            child_ > 0 ? "" : "the local room server did not start again on port " + std::to_string(port_);
         return child_ > 0;
     }
 
