@@ -12,6 +12,7 @@
 #include "progression/events/TimedEventUI.h"
 #include "services/analytics/FacebookAppEventLogger.h"
 #include "services/analytics/FirebaseEventLogger.h"
+#include "services/offers/Offer.h"
 #include "services/social/FacebookController.h"
 #include "services/store/IAPController.h"
 #include "services/store/VIPSubscriptionController.h"
@@ -74,6 +75,8 @@ void Wire(AnalyticsEventLogger& logger, const TutorialEventHolder* tutorials) {
     if (UIFramework* framework = Find<UIFramework>())
         logger.addWolfTimeDelay = dynamic_cast<TimeDelayUI*>(framework->timeDelay.Get());
     logger.wolfPanelSpawner = Find<WolfPanelSpawner>();
+    logger.offers.clear();
+    for (Offer* offer : engine::Engine::Current()->FindObjectsOfType<Offer>(true)) logger.offers.emplace_back(offer);
 }
 
 }  // namespace
