@@ -15,6 +15,7 @@
 #include "services/social/EarlyFeedbackAsker.h"
 #include "services/social/PushNotificationTextGenerator.h"
 #include "services/social/SocialMediaAwardManager.h"
+#include "ui/framework/MainSceneUIManager.h"
 
 namespace kestrune_app {
 
@@ -40,6 +41,12 @@ bool WriteSnapshot(const std::string& file, FrontEnd& frontEnd, std::string& err
 std::string DescribeSocial(FrontEnd& frontEnd) {
     std::string out;
     engine::Engine& engine = frontEnd.Engine();
+    using Phase = Kestrune::MainSceneUIManager::ScreenshotPhase;
+    if (auto* ui = engine::Service<Kestrune::MainSceneUIManager>::Find()) {
+        if (ui->CurrentScreenshotPhase() == Phase::Clearing)
+            out += "screenshot: the screen is cleared for the picture\n";
+        if (ui->CurrentScreenshotPhase() == Phase::Sharing) out += "screenshot: sharing the picture\n";
+    }
     if (auto* asker = engine.FindObjectOfType<Kestrune::EarlyFeedbackAsker>(); asker && asker->FlowRunning())
         out += "feedback: the question is being asked (its dialogs are on screen)\n";
     if (auto* awards = engine.FindObjectOfType<Kestrune::SocialMediaAwardManager>()) {

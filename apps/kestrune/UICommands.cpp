@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "FrontEnd.h"
+#include "TutorialCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RenderText.h"
@@ -59,7 +61,7 @@ void InstallUI(FrontEnd& frontEnd) {
         return engine::ui::RenderText(options);
     });
     frontEnd.AddCommand("tap", "tap PATH", "press the widget at PATH (as `look` lists it)",
-                        [](const FrontEnd::Args& args, std::string& error) {
+                        [&frontEnd](const FrontEnd::Args& args, std::string& error) {
                             const std::string path = JoinWords(args);
                             if (path.empty()) {
                                 error = "tap needs the path of a widget, e.g. `tap Dialog/Button1`";
@@ -72,6 +74,13 @@ void InstallUI(FrontEnd& frontEnd) {
                                 error = path + " is covered by " + TapPathOf(*cover) +
                                         ", which takes every touch on the screen; tap that instead";
                                 return false;
+                            }
+                            if (target) {
+                                std::string held = HeldBackByTutorial(frontEnd.Engine(), *target);
+                                if (!held.empty()) {
+                                    error = std::move(held);
+                                    return false;
+                                }
                             }
                             if (!engine::ui::UIInput::TapPath(path)) {
                                 error = "nothing took the tap at " + path + " (see `log`)";

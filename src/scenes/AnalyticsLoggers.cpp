@@ -2,6 +2,7 @@
 
 #include "app/BattleState.h"
 #include "app/OversightModel.h"
+#include "app/StartGUICallerScript.h"
 #include "app/StoryBoardState.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -104,6 +105,17 @@ void WireAnalyticsLoggers(engine::GameObject* loggers, const TutorialEventHolder
             return alive ? alive->StoryboardStarted.Subscribe(handler) : engine::Connection();
         };
     }
+}
+
+void WireWizardAnswer(engine::GameObject* loggers, StartGUICallerScript* wizard) {
+    if (!loggers || !wizard) return;
+    engine::Ref<StartGUICallerScript> ref(wizard);
+    const AnalyticsEventLogger::Source<bool> answer = [ref](std::function<void(bool)> handler) {
+        StartGUICallerScript* alive = ref.Get();
+        return alive ? alive->PlayerPropertiesSet.Subscribe(handler) : engine::Connection();
+    };
+    for (AnalyticsEventLogger* logger : loggers->GetComponents<AnalyticsEventLogger>())
+        logger->playerPropertiesSet = answer;
 }
 
 }  // namespace Kestrune

@@ -60,6 +60,7 @@
 #include "scenes/StartScene.h"
 #include "scenes/StoreObjects.h"
 #include "scenes/TreasureScene.h"
+#include "scenes/TutorialGates.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/WolfPrefabs.h"
@@ -487,6 +488,7 @@ void BuildMainScene() {
     StoryBoardState* story = BuildGameStates(world, mainUi.quickTime);
     // Last: the tutorial's frames refer to the screens, the world and the game states.
     TutorialEventHolder* tutorial = BuildMainTutorial(uiRoot, world.mainCamera);
+    BuildMainScreenTutorialGate();
     story->tutorialHolder = tutorial;
     WireMainTutorialHandOff(handOff, tutorial, uiRoot, ui.manager);
     WireAnalyticsLoggers(loggers, tutorial);

@@ -10,6 +10,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIRoot.h"
+#include "scenes/AnalyticsLoggers.h"
 #include "scenes/MainSceneScreens.h"
 #include "scenes/UiBuilders.h"
 #include "ui/framework/LanguageSwitcher.h"
@@ -115,6 +116,8 @@ void BuildCustomNamePage(GameObject* page, Wizard* wizard) {
 }  // namespace
 
 void BuildStartScene() {
+    // Before the wizard, so they read the age flag as the player arrives.
+    GameObject* loggers = CreateAnalyticsLoggers();
     GameObject* root = engine::CreateObject("UI Root");
     root->SetTag("UI Root");
     root->AddComponent<engine::ui::UIRoot>();
@@ -127,6 +130,7 @@ void BuildStartScene() {
     BuildAgePage(Node(pages, "Age"), wizard);
     BuildFixedNamePage(Node(pages, "FixedName"), wizard);
     BuildCustomNamePage(Node(pages, "CustomName"), wizard);
+    WireWizardAnswer(loggers, wizard);
 }
 
 }  // namespace Kestrune

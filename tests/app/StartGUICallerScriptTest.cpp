@@ -153,6 +153,27 @@ TEST_F(StartGUICallerScriptTest, ConfirmingAFixedNameSavesItAndRaisesTheProperti
     EXPECT_TRUE(LoadRequested());
 }
 
+// The wizard's scene has loggers of their own: an answer of over 13 reaches both analytics services
+// once, as it is given, though the age flag was not yet set when the scene opened.
+TEST_F(StartGUICallerScriptTest, TheAgeAnswerReachesBothAnalyticsServicesOnceWhenTheNameIsConfirmed) {
+    for (const bool over13 : {true, false}) {
+        SCOPED_TRACE(over13);
+        platform::Prefs::ResetInMemory();
+        outside.events.Clear();
+        outside.appEvents.Clear();
+        Wizard* wizard = OpenStart();
+        ASSERT_TRUE(wizard);
+        ToNamePage(over13);
+        EXPECT_EQ(outside.events.Count("PlayerOver13Created"), 0);
+        wizard->FixedNameGOButtonPressed();
+        wizard->FixedNameGOButtonPressed();
+        EXPECT_EQ(outside.events.Count("PlayerOver13Created"), over13 ? 1 : 0);
+        EXPECT_EQ(outside.appEvents.Count("PlayerOver13Created"), over13 ? 1 : 0);
+        RunFrames(2);
+        EXPECT_EQ(outside.events.Count("PlayerOver13Created"), over13 ? 1 : 0);
+    }
+}
+
 TEST_F(StartGUICallerScriptTest, ATypedNameIsTidiedSavedAndRaisesThePropertiesOnce) {
     Wizard* wizard = OpenStart();
     ASSERT_TRUE(wizard);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "KnownPlayerSave.h"
@@ -98,6 +100,27 @@ TEST(NewPlayerScriptTest, TheIntrosSkipButtonTakesTheNewPlayerToTheWizard) {
     ASSERT_TRUE(db);
     EXPECT_EQ(db->Plain().GetString("Mode"), "Tutorial");
     EXPECT_EQ(db->Plain().GetInt("storyboard_isComplete"), 1);
+}
+
+// A new player who answers over 13 and confirms a fixed name has that told to both analytics services
+// once, at the answer; the main scene then reports its events, the tutorial's first among them.
+TEST(NewPlayerScriptTest, AnOverThirteenAnswerInTheWizardIsReportedOnceAndTheMainSceneReportsFromThen) {
+    test::TempDir dir;
+    const std::string script = dir.Write("s.txt",
+                                         "wait 3\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\n"
+                                         "tap Pages/Language/Go\nwait 1\ntap Pages/Age/Go\nwait 1\n"
+                                         "tap Pages/FixedName/FixedNameGOPanel/Go\nwait 6\nlook\n");
+    auto run = test::RunProcessFromEmptySave(Kestrune(dir, "--script " + script));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("scene: MainScene | state: Normal"), std::string::npos) << run.output;
+    for (const char* file : {"analytics-firebase.jsonl", "analytics-facebook.jsonl"}) {
+        std::ifstream in(dir.Path() / "save" / file);
+        const std::string events((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t answer = events.find("\"PlayerOver13Created\"");
+        ASSERT_NE(answer, std::string::npos) << file << "\n" << events;
+        EXPECT_EQ(events.find("\"PlayerOver13Created\"", answer + 1), std::string::npos) << events;
+        EXPECT_NE(events.find("tutorialmainscene", answer), std::string::npos) << file << "\n" << events;
+    }
 }
 
 }  // namespace

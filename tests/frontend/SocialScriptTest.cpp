@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "LookScreens.h"
 #include "PrefsFile.h"
 #include "ProcessRun.h"
 #include "platform/SqlitePrefsDatabase.h"
@@ -93,6 +94,38 @@ TEST(SocialScriptTest, TheFirstLoginPaysFiftyMeatOnceAlsoAcrossARestartAndACance
          at = logged.find("\"FBLogins\"", at + 1))
         ++logins;
     EXPECT_EQ(logins, 1u) << logged;
+}
+
+// Logged in from the menu, the player shares a screenshot: the menu closes and the screen is cleared
+// for the picture, which is uploaded and posted; the share ends on the main screen with the world's
+// overlays. A level-up's share then posts its picture.
+TEST(SocialScriptTest, AScreenshotShareClearsTheScreenPostsThePictureAndALevelUpSharesItsImage) {
+    test::TempDir dir;
+    MakeSaveOver13(dir);
+    const std::string script =
+        "wait 3\nsocial ok\ntap Screens/Main/Panels/MenuButton\nwait 1\n"
+        "tap Menu/Tabs/TabButtons/SocialTab\nwait 1\ntap Menu/Tabs/Social/Content/Login\nwait 8\n"
+        "tap Menu/Tabs/Social/Content/ShareScreenshot\nwait 1\nlook\nwait 3\nlook\n"
+        "console zukaddplayerxp100\nwait 1\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\n"
+        "tap PlayerLevelUp/Share\nwait 2\nlog 200\n";
+    const auto run = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("s.txt", script)));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    EXPECT_NE(screens[0].find("screenshot: the screen is cleared for the picture"), std::string::npos)
+        << screens[0];
+    EXPECT_EQ(screens[0].find("(Menu/"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("(Screens/Main/Panels/MenuButton)"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[1].find("screenshot:"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("(Screens/Main/Panels/MenuButton)"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("(Overlays/"), std::string::npos) << screens[1];
+    // The photo goes up first, then the post that shows it; then the level-up's post.
+    const std::size_t upload = run.output.find("Social network: api POST me/photos");
+    const std::size_t post = run.output.find("Social network: feed share", upload);
+    ASSERT_NE(upload, std::string::npos) << run.output;
+    ASSERT_NE(post, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Social network: feed share", post + 1), std::string::npos) << run.output;
+    EXPECT_EQ(Saved(dir, "plain/DidFB"), "1");
 }
 
 TEST(SocialScriptTest, SnapshotWritesThePictureOfTheScreenAsAPng) {

@@ -26,6 +26,11 @@ bool AnalyticsEventLogger::ReadAgeFlag() {
     return canLogEvents;
 }
 
+void AnalyticsEventLogger::SubscribeAgeAnswer() {
+    if (!playerPropertiesSet) return;
+    Keep(playerPropertiesSet([this](bool over13) { OnPlayerPropertiesSet(over13); }));
+}
+
 std::string AnalyticsEventLogger::VipTierName(int tier) {
     switch (tier) {
         case static_cast<int>(VIPSubType::NULL_TYPE):

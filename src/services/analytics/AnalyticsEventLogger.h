@@ -60,6 +60,8 @@ public:
     GemSpendSource chestTimerSkipped;       // the chest slots'
     GemSpendSource currencyBoughtViaPopup;  // the game model's need-more popups
     GemSpendSource autoWinBought;           // the battle state's
+    // The first-run wizard's age answer, heard whatever the age flag says (the wizard's scene sets it).
+    Source<bool> playerPropertiesSet;
 
     bool canLogEvents = true;
     PlayerXpBank* playerXpBank = nullptr;
@@ -70,6 +72,8 @@ public:
 protected:
     // Reads the age flag; false (after the under-13 line) when nothing more may be reported.
     bool ReadAgeFlag();
+    // Hands the wizard's answer to `OnPlayerPropertiesSet`, when the scene has a wizard.
+    void SubscribeAgeAnswer();
     // Subscribes what both loggers report; true when every source was there.
     bool SubscribeShared();
     void Keep(engine::Connection connection) { connections_.push_back(std::move(connection)); }

@@ -24,6 +24,7 @@ void FacebookAppEventLogger::Send(const std::string& name, std::optional<double>
 void FacebookAppEventLogger::OnBegin() {
     const bool over13 = ReadAgeFlag();
     DrawOfferTestGroup();
+    SubscribeAgeAnswer();
     if (storyboardStarted) Keep(storyboardStarted([] { Send("StoryBoardStartedAllAges", 1.0); }));
     if (!over13) return;
     bool complete = SubscribeShared() && storyboardStarted;

@@ -17,7 +17,9 @@ void FirebaseEventLogger::OnCreate() {
 }
 
 void FirebaseEventLogger::OnBegin() {
-    if (!ReadAgeFlag()) return;
+    const bool over13 = ReadAgeFlag();
+    SubscribeAgeAnswer();
+    if (!over13) return;
     if (!SubscribeShared()) engine::Log::Error(MISSING_SOURCES_LINE);
 }
 

@@ -4,15 +4,19 @@
 #include <cstdio>
 
 #include "engine/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/i18n/ParameterHolder.h"
 #include "engine/i18n/TermBinding.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "platform/ArrayPrefs.h"
 #include "services/offers/IGemPackOffer.h"
-#include "services/offers/IOfferStorePrice.h"
 #include "services/offers/OfferUI.h"
+#include "services/store/CurrencyTools.h"
+#include "services/store/IAPController.h"
+#include "services/store/IAPProduct.h"
 #include "wolves/currencies/Supply.h"
 #include "wolves/levels/LoyaltyPointLabel.h"
 #include "wolves/levels/LoyaltyPointsBank.h"
@@ -38,6 +42,7 @@ void SetText(engine::ui::Label* label, std::string text) {
 
 Offer::~Offer() {
     *alive_ = false;
+    DropStoreHandlers();
 }
 
 bool Offer::HasBeenPurchased() const {
@@ -59,10 +64,10 @@ std::string Offer::PreviousSupplyCost(int cost, float percentOff) {
     return std::to_string(static_cast<long long>(std::lround(previous)));
 }
 
-std::string Offer::PreviousStorePrice(float price, float percentOff) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(price / (1.0f - percentOff)));
-    return text;
+std::string Offer::PreviousStorePrice(double price, float percentOff) {
+    // Worked out in float, as the price before the discount was always shown.
+    const float previous = static_cast<float>(price) / (1.0f - percentOff);
+    return CurrencyTools::PriceNumber(previous, 2, engine::i18n::Localization::Shared().CurrentLanguageCode());
 }
 
 void Offer::ShowOffer() {
@@ -88,13 +93,13 @@ void Offer::ShowOffer() {
         SetTerm(percent, PERCENT_OFF_TERM);
     }
 
-    if (storePrice) {
+    if (iapProduct) {
         if (ui->loyaltyLabelParent) ui->loyaltyLabelParent->SetActive(true);
         if (ui->loyaltyLabel) ui->loyaltyLabel->SetLoyaltyPoints(loyaltyPoints);
-        if (std::optional<OfferStorePrice> price = storePrice->Price()) {
-            SetText(ui->costLabel.Get(), price->currencySymbol + price->localizedPrice);
-            SetText(ui->previousCostLabel.Get(),
-                    price->currencySymbol + PreviousStorePrice(price->price, percentOff));
+        if (const std::optional<platform::StoreProductMetadata> metadata = iapProduct->GetProductMetadata()) {
+            const std::string symbol = CurrencyTools::GetCurrencySymbol(metadata->isoCurrencyCode);
+            SetText(ui->costLabel.Get(), CurrencyTools::PriceText(metadata->isoCurrencyCode, metadata->localizedPrice));
+            SetText(ui->previousCostLabel.Get(), symbol + PreviousStorePrice(metadata->localizedPrice, percentOff));
         } else {
             // The store has not delivered the product yet: no price is better than a wrong one.
             SetText(ui->costLabel.Get(), "");
@@ -112,7 +117,7 @@ void Offer::ShowOffer() {
 }
 
 void Offer::Purchase() {
-    if (supply && !storePrice) {
+    if (supply && !iapProduct) {
         if (supply->UseSupply(cost)) {
             AllocatePurchase();
             SetHasBeenPurchased(true);
@@ -125,16 +130,33 @@ void Offer::Purchase() {
         });
         return;
     }
-    if (storePrice) {
-        std::weak_ptr<bool> alive = alive_;
-        storePrice->Purchase([this, alive] {
-            auto a = alive.lock();
-            if (!a || !*a) return;
-            AllocatePurchase();
-            // Saved once the grant is done, so a restart does not sell the same offer twice.
-            SetHasBeenPurchased(true);
+    IAPProduct* product = iapProduct.Get();
+    if (!product) return;
+    // One handler per buy press, dropped when that purchase fails, so a later purchase of the
+    // same product elsewhere does not sell this offer.
+    DropStoreHandlers();
+    engine::Ref<Offer> self(this);
+    productPurchased_ = product->PurchaseSuccessful.Subscribe([self](const platform::StoreProduct& bought) {
+        if (Offer* offer = self.Get()) offer->AllocateProduct(bought);
+    });
+    if (IAPController* controller = Owner().OwnerEngine().FindObjectOfType<IAPController>())
+        productFailed_ = controller->PurchaseFailed.Subscribe([self](int) {
+            if (Offer* offer = self.Get()) offer->DropStoreHandlers();
         });
-    }
+    product->PurchaseProduct();
+}
+
+void Offer::AllocateProduct(const platform::StoreProduct&) {
+    DropStoreHandlers();
+    // Runs inside the store's processing of the purchase, before it saves the transaction and tells
+    // the store: the grant and the purchased flag land in that same save.
+    AllocatePurchase();
+    SetHasBeenPurchased(true);
+}
+
+void Offer::DropStoreHandlers() {
+    productPurchased_.Disconnect();
+    productFailed_.Disconnect();
 }
 
 void Offer::UnwireBuyButton() {
@@ -159,7 +181,7 @@ void Offer::ShowOfferAgain() {
 }
 
 void Offer::AllocatePurchase() {
-    if (!storePrice) return;
+    if (!iapProduct) return;
     LoyaltyPointsUIParent* handler = loyaltyPointHandler.Get();
     if (handler && handler->Bank())
         handler->Bank()->GrantPoints(loyaltyPoints);

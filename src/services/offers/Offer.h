@@ -10,10 +10,13 @@
 namespace engine::ui {
 class Sprite;
 }
+namespace platform {
+struct StoreProduct;
+}
 
 namespace Kestrune {
 
-class IOfferStorePrice;
+class IAPProduct;
 class LoyaltyPointsUIParent;
 class OfferUI;
 class Supply;
@@ -32,7 +35,8 @@ public:
     engine::Event<Offer, const std::string&> OfferPurchased;
     float percentOff = 0;
     std::string UNIQUE_OFFER_NAME_TERM;
-    std::shared_ptr<IOfferStorePrice> storePrice;
+    // When set, the offer is store-priced: sold through the store as this product.
+    engine::Ref<IAPProduct> iapProduct;
     int cost = 0;
     Supply* supply = nullptr;
     engine::Ref<engine::ui::Sprite> currencySprite;
@@ -50,6 +54,8 @@ public:
     void HideOffer();
     void HideOffer(bool sameNextOffer);
     void ShowOfferAgain();
+    // The store-success handler of a store-priced offer: the purchase was accepted.
+    void AllocateProduct(const platform::StoreProduct& product);
 
     virtual void AllocatePurchase();
     virtual void Show() {}
@@ -65,12 +71,17 @@ public:
     // The texts the panel shows, kept apart so a reader can check them.
     static std::string PercentText(float percentOff);
     static std::string PreviousSupplyCost(int cost, float percentOff);
-    static std::string PreviousStorePrice(float price, float percentOff);
+    // In the current language's number text.
+    static std::string PreviousStorePrice(double price, float percentOff);
 
 private:
     void UnwireBuyButton();
+    void DropStoreHandlers();
 
     engine::Connection buyPressed_;
+    // Bound from a buy press until that purchase is accepted or fails.
+    engine::Connection productPurchased_;
+    engine::Connection productFailed_;
     // Guards the callbacks of a store purchase or the buy-gems popup that end after this offer.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -17,29 +17,90 @@ std::vector<OfferGroupData>& Shared() {
     return groups;
 }
 
+std::optional<OfferKind> KindFromName(const std::string& name) {
+    if (name == "chest") return OfferKind::Chest;
+    if (name == "bundle") return OfferKind::Bundle;
+    if (name == "pack") return OfferKind::Pack;
+    return std::nullopt;
+}
+
 std::optional<OfferData> ReadOffer(engine::AssetFields& fields, const nlohmann::json& entry,
                                    const std::string& path) {
+    using engine::AssetFields;
     if (!fields.Check(entry, path, Kind::Object)) return std::nullopt;
     OfferData offer;
     const auto name = fields.Text(entry, path, "name");
-    const auto chest = fields.Text(entry, path, "chest");
-    const auto gems = fields.WholeNumber(entry, path, "gems", 1, 1000000);
     const nlohmann::json* percent = fields.Require(entry, path, "percentOff", Kind::Number);
-    if (!name || !chest || !gems || !percent) return std::nullopt;
-    const std::optional<ChestType> type = ChestTypeFromName(*chest);
-    if (!type) {
-        fields.Fail(engine::AssetFields::Path(path, "chest"), "'" + *chest + "' is not a chest type");
+    if (!name || !percent) return std::nullopt;
+    offer.name = *name;
+
+    if (entry.contains("kind")) {
+        const auto kind = fields.Text(entry, path, "kind");
+        if (!kind) return std::nullopt;
+        const std::optional<OfferKind> known = KindFromName(*kind);
+        if (!known) {
+            fields.Fail(AssetFields::Path(path, "kind"), "'" + *kind + "' is not chest, bundle or pack");
+            return std::nullopt;
+        }
+        offer.kind = *known;
+    }
+
+    // One price: gems, or a store product.
+    const bool gemPriced = entry.contains("gems");
+    const bool storePriced = entry.contains("product");
+    if (gemPriced == storePriced) {
+        fields.Fail(AssetFields::Path(path, "gems"), "give either gems or a store product");
         return std::nullopt;
     }
+    if (gemPriced) {
+        const auto gems = fields.WholeNumber(entry, path, "gems", 1, 1000000);
+        if (!gems) return std::nullopt;
+        offer.gems = static_cast<int>(*gems);
+        if (entry.contains("loyaltyPoints")) {
+            fields.Fail(AssetFields::Path(path, "loyaltyPoints"), "only a store purchase grants them");
+            return std::nullopt;
+        }
+    } else {
+        const auto product = fields.Text(entry, path, "product");
+        if (!product) return std::nullopt;
+        if (product->empty()) {
+            fields.Fail(AssetFields::Path(path, "product"), "empty");
+            return std::nullopt;
+        }
+        offer.product = *product;
+        if (entry.contains("loyaltyPoints")) {
+            const auto points = fields.WholeNumber(entry, path, "loyaltyPoints", 0, 1000000);
+            if (!points) return std::nullopt;
+            offer.loyaltyPoints = static_cast<int>(*points);
+        }
+    }
+
+    if (offer.kind == OfferKind::Pack) {
+        // A pack gives its product's grant and nothing else.
+        if (!storePriced) {
+            fields.Fail(AssetFields::Path(path, "product"), "a pack is sold as a store product");
+            return std::nullopt;
+        }
+        if (entry.contains("chest")) {
+            fields.Fail(AssetFields::Path(path, "chest"), "a pack holds no chest");
+            return std::nullopt;
+        }
+    } else {
+        const auto chest = fields.Text(entry, path, "chest");
+        if (!chest) return std::nullopt;
+        const std::optional<ChestType> type = ChestTypeFromName(*chest);
+        if (!type) {
+            fields.Fail(AssetFields::Path(path, "chest"), "'" + *chest + "' is not a chest type");
+            return std::nullopt;
+        }
+        offer.chest = *type;
+    }
+
     const float percentOff = percent->get<float>();
     if (!Offer::ValidPercentOff(percentOff)) {
-        fields.Fail(engine::AssetFields::Path(path, "percentOff"),
-                    "not a fraction from 0 up to, not including, 1");
+        fields.Fail(AssetFields::Path(path, "percentOff"), "not a fraction from 0 up to, not including, 1");
         return std::nullopt;
     }
-    offer.name = *name;
-    offer.chest = *type;
-    offer.gems = static_cast<int>(*gems);
     offer.percentOff = percentOff;
     return offer;
 }

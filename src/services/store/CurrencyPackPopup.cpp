@@ -12,6 +12,7 @@
 #include "services/store/CurrencyIapWindow.h"
 #include "services/store/IAPController.h"
 #include "services/store/IAPProduct.h"
+#include "services/store/IOfferGroupPopupLink.h"
 #include "services/store/MoreGemsAdPopup.h"
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/UIFramework.h"
@@ -159,10 +160,19 @@ bool CurrencyPackPopup::AdOffered() const {
 void CurrencyPackPopup::ShowOtherPacks() {
     MainSceneUIManager* manager = mainUI.Get();
     CurrencyIapWindow* window = iapWindow.Get();
-    if (manager && window && manager->PreviousPopup() == window)
-        ClearPopup();  // the window below takes over: no close, no ad offer
-    else
+    PopupWindow* previous = manager ? manager->PreviousPopup() : nullptr;
+    PopupWindow* offers = previous ? IOfferGroupPopupLink::Get().Popup() : nullptr;
+    if (offers && previous == offers) {
+        // The player left the offer for the other packs: the offer is not shown again and its
+        // popup leaves the stack with this one.
+        PackPopupClosed.Clear();
         Close();
+        offers->ClearPopup();
+    } else if (window && previous == window) {
+        ClearPopup();  // the window below takes over: no close, no ad offer
+    } else {
+        Close();
+    }
     if (window) window->ShowIAPTab(CurrencyIapWindow::GEM_TAB);
 }
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/i18n/Localization.h"
 
 namespace Kestrune {
 
@@ -51,6 +56,45 @@ std::string CurrencyTools::GetCurrencySymbol(std::string_view isoCode) {
                          [](const Currency& row, std::string_view code) { return row.code < code; });
     if (found == CURRENCIES.end() || found->code != isoCode) return std::string(isoCode);
     return std::string(found->symbol);
+}
+
+char CurrencyTools::DecimalMark(std::string_view languageCode) {
+    // The game's languages whose cultures write a decimal comma; the rest write a point.
+    for (std::string_view comma : {"fr", "de", "it", "pt", "es", "ru", "pl", "sv"})
+        if (languageCode.substr(0, languageCode.find('-')) == comma) return ',';
+    return '.';
+}
+
+namespace {
+
+std::string WithMark(std::string text, char mark) {
+    std::replace(text.begin(), text.end(), '.', mark);
+    return text;
+}
+
+}  // namespace
+
+std::string CurrencyTools::PriceNumber(double price, std::string_view languageCode) {
+    if (!std::isfinite(price)) return "?";
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, price, std::chars_format::fixed);
+    if (error != std::errc()) return PriceNumber(price, 2, languageCode);
+    return WithMark(std::string(text, end), DecimalMark(languageCode));
+}
+
+std::string CurrencyTools::PriceNumber(double price, int decimals, std::string_view languageCode) {
+    if (!std::isfinite(price)) return "?";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 9), price);
+    return WithMark(text, DecimalMark(languageCode));
+}
+
+std::string CurrencyTools::PriceText(std::string_view isoCode, double price, std::string_view languageCode) {
+    return GetCurrencySymbol(isoCode) + PriceNumber(price, languageCode);
+}
+
+std::string CurrencyTools::PriceText(std::string_view isoCode, double price) {
+    return PriceText(isoCode, price, engine::i18n::Localization::Shared().CurrentLanguageCode());
 }
 
 }  // namespace Kestrune

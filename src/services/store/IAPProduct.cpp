@@ -1,7 +1,6 @@
 #include "services/store/IAPProduct.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -86,9 +85,7 @@ void IAPProduct::SetStorePrices() {
     engine::ui::Label* label = priceLabel.Get();
     const std::optional<platform::StoreProductMetadata> metadata = GetProductMetadata();
     if (!label || !metadata) return;
-    std::ostringstream price;
-    price << metadata->localizedPrice;
-    label->SetText(CurrencyTools::GetCurrencySymbol(metadata->isoCurrencyCode) + price.str());
+    label->SetText(CurrencyTools::PriceText(metadata->isoCurrencyCode, metadata->localizedPrice));
 }
 
 void IAPProduct::SetStorePrice(engine::ui::Label& label) {

@@ -235,6 +235,8 @@ void MainSceneUIManager::ButtonClick(UIButtonAction action, std::string_view) {
 void MainSceneUIManager::TakeScreenshot() {
     UIView* view = CurrentView();
     if (view) view->HideView(nullptr);
+    ClosePopupsForScreenshot();
+    clearedForScreenshot_ = true;
     // The popup-shown steps without a popup: nothing is pushed, free-standing groups fold.
     previousPopup = currentPopup;
     currentPopup = nullptr;
@@ -247,6 +249,20 @@ void MainSceneUIManager::TakeScreenshot() {
     PopupWindowShown.Raise(nullptr);
     ToggleScreenshotLogo(true);
     StartRoutine(ActivateScreenshotAfter(SCREENSHOT_ACTIVATE_DELAY));
+}
+
+void MainSceneUIManager::ClosePopupsForScreenshot() {
+    // The picture shows none of them. The stack empties first, so no fold brings the screen back
+    // before the capture; the screen returns once the share is over.
+    std::vector<engine::Ref<PopupWindow>> open;
+    open.swap(popupStack);
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (PopupWindow* popup = it->Get()) popup->CloseBesideStack();
+}
+
+MainSceneUIManager::ScreenshotPhase MainSceneUIManager::CurrentScreenshotPhase() const {
+    if (clearedForScreenshot_) return ScreenshotPhase::Clearing;
+    return awaitingShare_ ? ScreenshotPhase::Sharing : ScreenshotPhase::None;
 }
 
 void MainSceneUIManager::HaltScreenshot() {
@@ -266,6 +282,7 @@ void MainSceneUIManager::OnScreenshotTaken(const std::string&) {
     if (auto* framework = engine::Service<UIFramework>::Find(); framework && pleaseWaitLabelParent)
         framework->MoveInChildren(pleaseWaitLabelParent.Get(), UIFramework::standardMoveInDelay);
     ToggleScreenshotLogo(false);
+    clearedForScreenshot_ = false;
     awaitingShare_ = true;
     shareTimeout_.Stop();
     shareTimeout_ = StartRoutine(ShareTimeout(SCREENSHOT_SHARE_TIMEOUT));
@@ -301,6 +318,9 @@ void MainSceneUIManager::EndScreenshotShare() {
     awaitingShare_ = false;
     shareTimeout_.Stop();
     if (UIView* view = CurrentView()) view->ShowView();
+    // The capture closed the popups: with none opened since, the world's overlays come back as they
+    // do when the last popup closes.
+    if (!TopPopup()) ShowUIOverlayAndText(true);
     if (auto* framework = engine::Service<UIFramework>::Find(); framework && pleaseWaitLabelParent)
         framework->MoveOutChildren(pleaseWaitLabelParent.Get());
 }

@@ -91,6 +91,9 @@ public:
     void ToggleScreenshotLogo(bool show);
     void OnScreenshotShareComplete();
     void OnScreenshotShareFailed();
+    // Where a screenshot share stands: the screen cleared for the picture, then the wait for the share.
+    enum class ScreenshotPhase { None = 0, Clearing = 1, Sharing = 2 };
+    ScreenshotPhase CurrentScreenshotPhase() const;
 
     IFollowTextDisplayer* FollowTextDisplayer() const { return followTextDisplayer.Get(); }
     IUIOverlayDisplayer* UIOverlayDisplayer() const { return uiOverlayDisplayer.Get(); }
@@ -105,6 +108,7 @@ private:
     engine::Routine ActivateScreenshotAfter(double seconds);
     engine::Routine ShareTimeout(double seconds);
     void EndScreenshotShare();
+    void ClosePopupsForScreenshot();
     void SetFreeLookEnabled(bool enabled);
     PopupWindow* TopPopup();
 
@@ -125,6 +129,7 @@ private:
     std::vector<engine::Connection> screenshotConnections_;
     engine::RoutineHandle shareTimeout_;
     bool awaitingShare_ = false;
+    bool clearedForScreenshot_ = false;
 };
 
 }  // namespace Kestrune

@@ -67,8 +67,8 @@ void PopupWindow::HideChildren() {
 }
 
 void PopupWindow::OnPopupWindowShown(PopupWindow* other) {
-    // Screenshot mode raises the event with no popup: a showing popup stays where it is, since
-    // hiding would take it off the stack and bring the screen back before the capture.
+    // Screenshot mode raises the event with no popup, after the manager closed the popups itself:
+    // hiding here would bring the screen back before the capture.
     if (!other || other == this || !showing) return;
     Hide();
     for (auto& group : uiParentsToShow)
@@ -80,6 +80,13 @@ void PopupWindow::ClearPopup() {
     HideChildren();
     if (mainUI) mainUI->ClearPopup(this);
     showing = false;
+}
+
+void PopupWindow::CloseBesideStack() {
+    if (!showing) return;
+    HideChildren();
+    showing = false;
+    OnPopUpHide.Raise();
 }
 
 void PopupWindow::AddUIParentToShow(UIParent* group) {

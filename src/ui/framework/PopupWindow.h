@@ -37,6 +37,9 @@ public:
 
     // Folds without bringing the screen back: the caller goes straight on to another screen or popup.
     void ClearPopup();
+    // Folds and tells its listeners it closed, leaving the stack and the screen to the manager (a
+    // screenshot closes every popup without bringing the screen back).
+    void CloseBesideStack();
     void AddUIParentToShow(UIParent* group);
     void RemoveUIParentToShow(UIParent* group);
     bool Showing() const { return showing; }

@@ -20,7 +20,6 @@
 #include "services/offers/IGemPackOffer.h"
 #include "services/offers/IOfferChestOpener.h"
 #include "services/offers/IOfferEventScreen.h"
-#include "services/offers/IOfferStorePrice.h"
 #include "services/offers/Offer.h"
 #include "services/offers/OfferButtonUI.h"
 #include "services/offers/OfferButtonUIParent.h"
@@ -34,14 +33,6 @@
 namespace {
 
 using namespace Kestrune;
-
-class FakeStorePrice : public IOfferStorePrice {
-public:
-    std::optional<OfferStorePrice> price;
-    std::function<void()> pending;
-    std::optional<OfferStorePrice> Price() const override { return price; }
-    void Purchase(std::function<void()> granted) override { pending = std::move(granted); }
-};
 
 class FakeGemPack : public IGemPackOffer {
 public:
@@ -164,22 +155,6 @@ TEST_F(OfferTest, WholeDiscountIsNotSold) {
     EXPECT_FALSE(Offer::ValidPercentOff(1.5f));
     EXPECT_FALSE(Offer::ValidPercentOff(-0.1f));
     EXPECT_TRUE(Offer::ValidPercentOff(0.99f));
-}
-
-TEST_F(OfferTest, StorePriceShowsItsSymbolAndIsSavedOnceGranted) {
-    Offer* offer = MakeOffer("Pack1", 0.5f, 0);
-    auto store = std::make_shared<FakeStorePrice>();
-    store->price = OfferStorePrice{"1.99", 1.99f, "$"};
-    offer->storePrice = store;
-    offer->ShowOffer();
-    EXPECT_EQ(panel_->costLabel->Text(), "$1.99");
-    EXPECT_EQ(panel_->previousCostLabel->Text(), "$3.98");
-
-    ASSERT_TRUE(TapPath("OfferPanel/Buy"));
-    ASSERT_TRUE(store->pending);
-    EXPECT_FALSE(offer->HasBeenPurchased());  // pending until the store grants it
-    store->pending();
-    EXPECT_TRUE(offer->HasBeenPurchased());
 }
 
 TEST_F(OfferTest, GemPriceNotPaidOpensThePackAndShowsTheOfferAgainWhenItCloses) {

@@ -7,6 +7,8 @@
 
 #include "app/OversightModel.h"
 #include "engine/GameObject.h"
+#include "engine/Service.h"
+#include "engine/i18n/Localization.h"
 #include "engine/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -18,6 +20,7 @@
 #include "services/store/IAPController.h"
 #include "services/store/IAPProduct.h"
 #include "services/store/IAPProductDatabase.h"
+#include "services/store/IOfferGroupPopupLink.h"
 #include "services/store/MoreGemsAdPopup.h"
 #include "services/store/NeedMoreCurrencyPopup.h"
 #include "services/store/PurchaseABTestValueSetter.h"
@@ -185,6 +188,82 @@ TEST_F(CurrencyPopupsTest, TheWindowOpensOnTheTabOfEachShortageAndOtherPacksLead
     ui_->ResetUI();
     hub_->ShowGoldIAP();
     EXPECT_TRUE(window_->Showing());
+}
+
+class OfferPopupLink : public IOfferGroupPopupLink {
+public:
+    PopupWindow* popup = nullptr;
+    PopupWindow* Popup() override { return popup; }
+};
+
+TEST_F(CurrencyPopupsTest, OtherPacksOverAnOfferGroupPopupCloseBothAndTheOfferStaysAway) {
+    PopupWindow* offers = nullptr;
+    Build([&] { offers = Create("OfferGroupPopup", uiRoot)->AddComponent<PopupWindow>(); });
+    RunFrames(1);
+    OfferPopupLink link;
+    link.popup = offers;
+    engine::Service<IOfferGroupPopupLink>::Register(&link);
+
+    offers->Show();
+    hub_->ShowGemIAP(60);  // an offer's gem price was not paid
+    ASSERT_EQ(ui_->PreviousPopup(), offers);
+    int offerShownAgain = 0;
+    auto again = popup_->PackPopupClosed.Subscribe([&] { ++offerShownAgain; });
+    popup_->ShowOtherPacks();
+    EXPECT_EQ(offerShownAgain, 0);
+    EXPECT_FALSE(popup_->Showing());
+    EXPECT_FALSE(offers->Showing());
+    EXPECT_TRUE(window_->Showing());
+    EXPECT_EQ(ui_->PopupStackSize(), 1u);
+    EXPECT_EQ(window_->currencyTabs->CurrentTabIndex(), CurrencyIapWindow::GEM_TAB);
+    engine::Service<IOfferGroupPopupLink>::Unregister(&link);
+
+    // Without a registered offer-group popup, any popup below is closed over as before.
+    window_->Hide();
+    offers->Show();
+    hub_->ShowGemIAP(60);
+    auto closed = popup_->PackPopupClosed.Subscribe([&] { ++offerShownAgain; });
+    popup_->ShowOtherPacks();
+    EXPECT_EQ(offerShownAgain, 1);
+    EXPECT_TRUE(window_->Showing());
+}
+
+TEST_F(CurrencyPopupsTest, StorePricesAreWrittenInTheCulturesNumbersAfterTheirSymbol) {
+    struct Case {
+        const char* code;
+        double price;
+        const char* language;
+        const char* text;
+    };
+    for (const Case& c : {Case{"USD", 1.99, "en", "$1.99"}, Case{"USD", 1.99, "de", "$1,99"},
+                          Case{"EUR", 1.83, "de", "€1,83"}, Case{"EUR", 1.83, "fr", "€1,83"},
+                          Case{"EUR", 1.83, "ja", "€1.83"}, Case{"GBP", 0.78, "sv", "£0,78"},
+                          Case{"JPY", 299, "de", "¥299"}, Case{"USD", 2.0, "en", "$2"},
+                          Case{"USD", 12345.5, "pt", "$12345,5"}, Case{"USD", 0.1, "zh-CN", "$0.1"},
+                          Case{"XYZ", 4.99, "pt-BR", "XYZ4,99"}, Case{"AFN", 50, "en", "؋ 50"}})
+        EXPECT_EQ(CurrencyTools::PriceText(c.code, c.price, c.language), c.text) << c.code << " " << c.language;
+    EXPECT_EQ(CurrencyTools::PriceNumber(3.98, 2, "en"), "3.98");
+    EXPECT_EQ(CurrencyTools::PriceNumber(3.5, 2, "ru"), "3,50");
+
+    // A product's price label in the current language, for each of the sandbox's currencies.
+    IAPProduct* pack = popup_->gemPackProducts[0].Get();
+    pack->priceLabel = AddLabel("Price", "", &pack->Owner());
+    UseTerms(R"({"Buy": "Buy"})", R"({"Buy": "Kaufen"})");
+    struct Shown {
+        const char* currency;
+        const char* language;
+        const char* text;
+    };
+    // The pack costs 1 dollar.
+    for (const Shown& c : {Shown{"USD", "English", "$1"}, Shown{"EUR", "German", "€0,92"},
+                           Shown{"GBP", "German", "£0,79"}, Shown{"JPY", "English", "¥150"},
+                           Shown{"EUR", "English", "€0.92"}}) {
+        ASSERT_TRUE(store_->SetCurrency(c.currency));
+        ASSERT_TRUE(engine::i18n::Localization::Shared().SetLanguage(c.language));
+        pack->SetStorePrices();
+        EXPECT_EQ(pack->priceLabel->Text(), c.text) << c.currency << " " << c.language;
+    }
+    engine::i18n::Localization::Shared().SetLanguage("English");
 }
 
 TEST_F(CurrencyPopupsTest, TheAdOfferFollowsAClosedPopupOnlyWhenAdsAndBothRemoteValuesAllowIt) {

@@ -9,6 +9,7 @@
 #include "ui/ports/IHabitatUI.h"
 #include "ui/ports/IScreenshotShare.h"
 #include "ui/ports/IScreenshotTaker.h"
+#include "ui/ports/IUIOverlayDisplayer.h"
 
 using engine::GameObject;
 using namespace Kestrune;
@@ -34,6 +35,13 @@ public:
     engine::Event<> failed;
 };
 
+class FakeOverlays : public engine::Component, public IUIOverlayDisplayer {
+public:
+    void ShowUIOverlays() override { shown = true; }
+    void HideUIOverlays() override { shown = false; }
+    bool shown = true;
+};
+
 class FakeHabitatUI : public engine::Component, public IHabitatUI {
 public:
     void BuyHabitat() override { ++bought; }
@@ -49,7 +57,9 @@ protected:
             share = Create("Social")->AddComponent<FakeShare>();
             habitat = Create("HabitatUI")->AddComponent<FakeHabitatUI>();
             navigator = Create("MainCamera")->AddComponent<test::FakeNavigator>();
-            manager = Create("MainSceneUI")->AddComponent<MainSceneUIManager>();
+            GameObject* ui = Create("MainSceneUI");
+            overlays = ui->AddComponent<FakeOverlays>();
+            manager = ui->AddComponent<MainSceneUIManager>();
             for (ViewNames name : {ViewNames::Main, ViewNames::Habitat}) {
                 GameObject* screen = Create(std::string(ViewNamesText(name)));
                 auto* view = screen->AddComponent<UIView>();
@@ -62,8 +72,9 @@ protected:
             manager->logoParent = Container("Logo", 1);
             for (auto* parent : {manager->pleaseWaitLabelParent.Get(), manager->logoParent.Get()})
                 Children(parent)[0]->SetActive(false);
-            popupA = AddWidget("PopupA")->AddComponent<PopupWindow>();
-            popupB = AddWidget("PopupB")->AddComponent<PopupWindow>();
+            popupA = Container("PopupA", 1)->AddComponent<PopupWindow>();
+            popupB = Container("PopupB", 1)->AddComponent<PopupWindow>();
+            for (PopupWindow* popup : {popupA, popupB}) Children(&popup->Owner())[0]->SetActive(false);
         });
         RunFrames(1);
         manager->ChangeView(ViewNames::Main);
@@ -80,6 +91,7 @@ protected:
     FakeScreenshotTaker* taker = nullptr;
     FakeShare* share = nullptr;
     FakeHabitatUI* habitat = nullptr;
+    FakeOverlays* overlays = nullptr;
     PopupWindow* popupA = nullptr;
     PopupWindow* popupB = nullptr;
 };
@@ -212,6 +224,52 @@ TEST_F(MainSceneUIManagerTest, ScreenshotFoldsTheUICapturesAfterTwoSecondsAndWai
     RunFor(1.0);
     EXPECT_FALSE(Shown("PleaseWait"));
     EXPECT_TRUE(manager->GetView(ViewNames::Main)->Showing());
+}
+
+// A share pressed in a popup: the picture shows none of the popups, and the share ends on the screen
+// with the world's overlays, as closing the last popup would have.
+TEST_F(MainSceneUIManagerTest, AScreenshotClosesTheOpenPopupsAndTheShareEndsOnTheScreen) {
+    using Phase = MainSceneUIManager::ScreenshotPhase;
+    int topClosed = 0;
+    auto c = popupB->OnPopUpHide.Subscribe([&] { ++topClosed; });
+    popupA->Show();
+    popupB->Show();
+    RunFor(1.0);
+    ASSERT_TRUE(Shown("PopupB"));
+    ASSERT_FALSE(overlays->shown);
+    EXPECT_EQ(manager->CurrentScreenshotPhase(), Phase::None);
+
+    taker->taking.Raise();
+    RunFor(2.1);
+    EXPECT_TRUE(taker->captureAllowed);
+    EXPECT_EQ(manager->CurrentScreenshotPhase(), Phase::Clearing);
+    EXPECT_FALSE(Shown("PopupA"));
+    EXPECT_FALSE(Shown("PopupB"));
+    EXPECT_FALSE(popupB->Showing());
+    EXPECT_EQ(topClosed, 1);
+    EXPECT_EQ(manager->PopupStackSize(), 0u);
+    EXPECT_EQ(manager->CurrentPopup(), nullptr);
+    // Nothing of the screen came back for the picture.
+    EXPECT_FALSE(manager->GetView(ViewNames::Main)->Showing());
+    EXPECT_FALSE(NavigationOn());
+    EXPECT_FALSE(overlays->shown);
+    EXPECT_TRUE(Shown("Logo"));
+    EXPECT_EQ(sounds["backButton"], 0);
+
+    taker->taken.Raise("shot.png");
+    EXPECT_EQ(manager->CurrentScreenshotPhase(), Phase::Sharing);
+    share->complete.Raise();
+    RunFor(1.0);
+    EXPECT_EQ(manager->CurrentScreenshotPhase(), Phase::None);
+    EXPECT_TRUE(manager->GetView(ViewNames::Main)->Showing());
+    EXPECT_TRUE(overlays->shown);
+    EXPECT_FALSE(Shown("PopupB"));
+    // The popups open and close as usual afterwards.
+    popupA->Show();
+    EXPECT_EQ(manager->PopupStackSize(), 1u);
+    popupA->Hide();
+    EXPECT_EQ(manager->PopupStackSize(), 0u);
+    EXPECT_TRUE(NavigationOn());
 }
 
 TEST_F(MainSceneUIManagerTest, PleaseWaitClosesWhenTheShareFailsOrNeverAnswers) {
