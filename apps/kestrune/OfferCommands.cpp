@@ -6,13 +6,14 @@
 #include "FrontEnd.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
-#include "services/offers/IOfferStorePrice.h"
 #include "services/offers/Offer.h"
 #include "services/offers/OfferButtonUI.h"
 #include "services/offers/OfferController.h"
 #include "services/offers/OfferGroup.h"
 #include "services/offers/OfferGroupPopup.h"
 #include "services/offers/OfferUI.h"
+#include "services/store/CurrencyTools.h"
+#include "services/store/IAPProduct.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 
 namespace kestrune_app {
@@ -36,11 +37,12 @@ std::string LabelText(const engine::Ref<Kestrune::DynamicLocalizedUILabel>& labe
 }
 
 std::string Price(const Offer& offer) {
-    if (offer.storePrice) {
-        const std::optional<Kestrune::OfferStorePrice> price = offer.storePrice->Price();
-        if (!price) return "(no price yet)";
-        return price->currencySymbol + price->localizedPrice + " (was " + price->currencySymbol +
-               Offer::PreviousStorePrice(price->price, offer.percentOff) + ", " +
+    if (offer.iapProduct) {
+        const std::optional<platform::StoreProductMetadata> metadata = offer.iapProduct->GetProductMetadata();
+        if (!metadata) return "(no price yet)";
+        const std::string symbol = Kestrune::CurrencyTools::GetCurrencySymbol(metadata->isoCurrencyCode);
+        return Kestrune::CurrencyTools::PriceText(metadata->isoCurrencyCode, metadata->localizedPrice) + " (was " +
+               symbol + Offer::PreviousStorePrice(metadata->localizedPrice, offer.percentOff) + ", " +
                Offer::PercentText(offer.percentOff) + " off), " + std::to_string(offer.loyaltyPoints) +
                " loyalty points";
     }
