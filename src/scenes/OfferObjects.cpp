@@ -16,8 +16,13 @@
 #include "progression/chests/ChestController.h"
 #include "progression/events/TimedEventModel.h"
 #include "progression/events/TimedEventUI.h"
+#include "scenes/OfferChestDisplay.h"
 #include "scenes/UiBuilders.h"
+#include "services/offers/BundleOffer.h"
+#include "services/offers/BundleOfferUI.h"
 #include "services/offers/ChestOffer.h"
+#include "services/offers/ChestOfferUI.h"
+#include "services/offers/IAPOffer.h"
 #include "services/offers/IGemPackOffer.h"
 #include "services/offers/IOfferChestOpener.h"
 #include "services/offers/IOfferEventScreen.h"
@@ -31,11 +36,15 @@
 #include "services/offers/OfferGroupTestController.h"
 #include "services/offers/OfferUI.h"
 #include "services/store/CurrencyPackPopup.h"
+#include "services/store/IAPProduct.h"
+#include "services/store/IAPProductDatabase.h"
+#include "services/store/PurchaseABTestValueSetter.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventHolder.h"
 #include "ui/framework/UIView.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
 #include "wolves/currencies/SupplyContainer.h"
+#include "wolves/levels/LoyaltyPointLabel.h"
 #include "wolves/levels/LoyaltyPointsUIParent.h"
 #include "wolves/levels/PlayerLevelUpPanel.h"
 
@@ -128,12 +137,38 @@ GameObject* BuildOfferButton(GameObject* parent) {
 
 struct OfferScreens {
     OfferGroupPopup* popup = nullptr;
-    OfferUI* panel = nullptr;
+    ChestOfferUI* chestPanel = nullptr;
+    BundleOfferUI* bundlePanel = nullptr;
+    OfferUI* packPanel = nullptr;
+    engine::ui::Button* chestContents = nullptr;
+    engine::ui::Button* bundleContents = nullptr;
 };
 
+// The labels and buy button every offer panel has; store prices show their loyalty points.
+void BuildOfferPanel(GameObject* offer, OfferUI* panel) {
+    panel->offerNameLabel = PlainLabel(Faded(offer, "Name"), "Text");
+    panel->offerDescriptionLabel = PlainLabel(Faded(offer, "Description"), "Text");
+    panel->costLabel = PlainLabel(Faded(offer, "Cost"), "Price");
+    panel->previousCostLabel = PlainLabel(Faded(offer, "PreviousCost"), "Price");
+    panel->percentOffLabel = PlainLabel(Faded(offer, "PercentOff"), "Text");
+    GameObject* loyalty = Faded(offer, "Loyalty");
+    panel->loyaltyLabelParent = loyalty;
+    panel->loyaltyLabel = TermLabel(loyalty, "Points", {})->Owner().AddComponent<LoyaltyPointLabel>();
+    panel->buyOfferButton = FadedButton(offer, "Buy", Term("Buy"));
+}
+
+// A chest panel: the chest's model and the button that opens its contents viewer.
+engine::ui::Button* BuildChestPanel(GameObject* offer, ChestOfferUI* panel) {
+    BuildOfferPanel(offer, panel);
+    panel->chestParent = Node(offer, "Chest");
+    return FadedButton(offer, "ViewContents", Term("Contents"));
+}
+
 OfferScreens BuildOfferGroupPopup(GameObject* uiRoot) {
+    OfferScreens screens;
     GameObject* root = Node(uiRoot, "OfferGroupPopup");
     auto* popup = root->AddComponent<OfferGroupPopup>();
+    screens.popup = popup;
     popup->bgSprite = Faded(root, "Background")->AddComponent<engine::ui::Sprite>();
     GameObject* heading = Faded(root, "Heading");
     popup->headingSprite = heading->AddComponent<engine::ui::Sprite>();
@@ -151,16 +186,67 @@ OfferScreens BuildOfferGroupPopup(GameObject* uiRoot) {
     popup->closeButton = FadedButton(root, "Close", Term("Close"));
     MarkBackButton(popup->closeButton.Get(), true);
 
-    GameObject* offer = Node(root, "Offer");
-    auto* panel = offer->AddComponent<OfferUI>();
-    panel->offerNameLabel = PlainLabel(Faded(offer, "Name"), "Text");
-    panel->offerDescriptionLabel = PlainLabel(Faded(offer, "Description"), "Text");
-    panel->costLabel = PlainLabel(Faded(offer, "Cost"), "Price");
-    panel->previousCostLabel = PlainLabel(Faded(offer, "PreviousCost"), "Price");
-    panel->percentOffLabel = PlainLabel(Faded(offer, "PercentOff"), "Text");
-    panel->buyOfferButton = FadedButton(offer, "Buy", Term("Buy"));
-    popup->buyButtonSprite = panel->buyOfferButton->Owner().GetComponent<engine::ui::Sprite>();
-    return {popup, panel};
+    // One panel per kind, shared by the offers of that kind.
+    GameObject* chest = Node(root, "ChestOffer");
+    screens.chestPanel = chest->AddComponent<ChestOfferUI>();
+    screens.chestContents = BuildChestPanel(chest, screens.chestPanel);
+
+    GameObject* bundle = Node(root, "BundleOffer");
+    screens.bundlePanel = bundle->AddComponent<BundleOfferUI>();
+    screens.bundleContents = BuildChestPanel(bundle, screens.bundlePanel);
+    screens.bundlePanel->wolfParent = Node(bundle, "Wolf");
+    screens.bundlePanel->resourceCardGrid = Faded(bundle, "ResourceCards")->AddComponent<engine::ui::Grid>();
+    screens.bundlePanel->abilityCardGrid = Faded(bundle, "AbilityCards")->AddComponent<engine::ui::Grid>();
+    screens.bundlePanel->rewardCardTemplate = "ChestRewardCard";
+
+    GameObject* pack = Node(root, "PackOffer");
+    screens.packPanel = pack->AddComponent<OfferUI>();
+    BuildOfferPanel(pack, screens.packPanel);
+
+    popup->buyButtonSprite = screens.chestPanel->buyOfferButton->Owner().GetComponent<engine::ui::Sprite>();
+    return screens;
+}
+
+// The offer of one authored entry, on its kind's panel.
+Offer* BuildOffer(const OfferData& data, GameObject* parent, const OfferScreens& screens) {
+    GameObject* object = engine::CreateObject(data.name, parent);
+    Offer* offer = nullptr;
+    switch (data.kind) {
+        case OfferKind::Bundle: {
+            auto* bundle = object->AddComponent<BundleOffer>();
+            bundle->chestType = data.chest;
+            bundle->offerUI = screens.bundlePanel;
+            bundle->viewContentsButton = screens.bundleContents;
+            offer = bundle;
+            break;
+        }
+        case OfferKind::Pack:
+            offer = object->AddComponent<IAPOffer>();
+            offer->offerUI = screens.packPanel;
+            break;
+        case OfferKind::Chest: {
+            auto* chest = object->AddComponent<ChestOffer>();
+            chest->chestType = data.chest;
+            chest->offerUI = screens.chestPanel;
+            chest->viewContentsButton = screens.chestContents;
+            offer = chest;
+            break;
+        }
+    }
+    offer->UNIQUE_OFFER_NAME_TERM = data.name;
+    offer->percentOff = data.percentOff;
+    offer->loyaltyPoints = data.loyaltyPoints;
+    if (!data.product.empty()) {
+        // The store holds the second test group's products under their "_b" ids.
+        const std::string id = data.product + (PurchaseABTestValueSetter::IsBSample() ? "_b" : "");
+        offer->iapProduct = IAPProductDatabase::Find(id);
+        if (!offer->iapProduct)
+            engine::Log::Error("Offer " + data.name + ": the store has no product " + id + "; it is not sold");
+    } else {
+        offer->cost = data.gems;
+        offer->supply = &SupplyContainer::GemSupply();
+    }
+    return offer;
 }
 
 // The groups' colours: editor data, one palette per kind.
@@ -189,6 +275,7 @@ void BuildOfferServices(GameObject* uiRoot, UIView* mainView, const TutorialEven
     services->AddComponent<OfferEventScreenAdapter>();
     services->AddComponent<OfferChestOpenerAdapter>();
     services->AddComponent<OfferGemPackAdapter>();
+    services->AddComponent<OfferChestDisplay>();
 
     GameObject* list = Node(&mainView->Owner(), "Offers");
     auto* buttons = list->AddComponent<OfferButtonUIParent>();
@@ -209,13 +296,7 @@ void BuildOfferServices(GameObject* uiRoot, UIView* mainView, const TutorialEven
         group->offerGroupPopup = screens.popup;
         group->offerGroupDisplay = Display(data.special);
         for (const OfferData& offerData : data.offers) {
-            auto* offer = engine::CreateObject(offerData.name, object)->AddComponent<ChestOffer>();
-            offer->UNIQUE_OFFER_NAME_TERM = offerData.name;
-            offer->chestType = offerData.chest;
-            offer->cost = offerData.gems;
-            offer->percentOff = offerData.percentOff;
-            offer->supply = &SupplyContainer::GemSupply();
-            offer->offerUI = screens.panel;
+            Offer* offer = BuildOffer(offerData, object, screens);
             offer->loyaltyPointHandler = loyalty;
             group->offers.emplace_back(offer);
         }

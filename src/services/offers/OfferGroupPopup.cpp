@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
+#include "engine/Service.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -21,6 +22,16 @@ void TextColor(DynamicLocalizedUILabel* label, const engine::Color& color) {
 }
 
 }  // namespace
+
+void OfferGroupPopup::OnCreate() {
+    PopupWindow::OnCreate();
+    engine::Service<IOfferGroupPopupLink>::Register(this);
+}
+
+void OfferGroupPopup::OnDestroy() {
+    engine::Service<IOfferGroupPopupLink>::Unregister(this);
+    PopupWindow::OnDestroy();
+}
 
 void OfferGroupPopup::OnBegin() {
     PopupWindow::OnBegin();

@@ -5,6 +5,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "services/store/IOfferGroupPopupLink.h"
 #include "ui/framework/PopupWindow.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ struct OfferGroupDisplayAsset;
 
 // The one popup every offer group shows itself in: the group's heading, description and time left,
 // the arrows that page through its offers, its decorations and colours. The group showing it wires
-// the buttons' events.
-class OfferGroupPopup : public PopupWindow {
+// the buttons' events. It is the buy-gems popup's engine::Service<IOfferGroupPopupLink> while it lives.
+class OfferGroupPopup : public PopupWindow, public IOfferGroupPopupLink {
 public:
     static constexpr const char* offerExpiryTimeTerm = "offerExpiryTimeTerm";
 
@@ -54,8 +55,11 @@ public:
     engine::Event<OfferGroupPopup> OnRightButtonPressed;
     engine::Event<OfferGroupPopup> OnLeftButtonPressed;
 
+    void OnCreate() override;
     // Wired in the first frame, after the scene has set the fields.
     void OnBegin() override;
+    void OnDestroy() override;
+    PopupWindow* Popup() override { return this; }
 
     void SetTimeRemainingLabel(const std::string& offerTimeRemaining);
     void SetOfferGroupDisplay(const OfferGroupDisplayAsset& offerGroupDisplay);
