@@ -25,6 +25,7 @@
 #include "engine/Random.h"
 #include "engine/Service.h"
 #include "platform/NatsConnection.h"
+#include "scenes/OfferObjects.h"
 
 namespace kestrune_app {
 
@@ -164,7 +165,7 @@ std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
            "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--room-server "
            "URL]\n"
-           "                [--help]\n"
+           "                [--no-offer-draws] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -189,6 +190,9 @@ std::string Usage() {
            "  --room-server nats://HOST:PORT\n"
            "                  with --online, share rooms with the other games on that room server\n"
            "                  instead of the game's own in-process rooms\n"
+           "  --no-offer-draws\n"
+           "                  for scripted play: no offer group or event screen opens by itself (at\n"
+           "                  the start, after a tutorial skip or a level-up); the groups are listed\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -250,6 +254,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             options.developer = true;
         } else if (arg == "--online") {
             options.online = true;
+        } else if (arg == "--no-offer-draws") {
+            options.noOfferDraws = true;
         } else if (arg == "--room-server") {
             auto v = value("--room-server");
             if (!v) return std::nullopt;
@@ -331,6 +337,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
     }
     const std::uint64_t seed = options_.seeded ? options_.seed : EntropySeed();
     engine::Random::Shared().Seed(seed);
+    Kestrune::HoldOfferDraws(options_.noOfferDraws);
     // Logged so that a run can be played again.
     engine::Log::Info("Random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                       " plays this run again)");

@@ -57,6 +57,8 @@ using engine::i18n::Term;
 
 constexpr const char* BUTTON_TEMPLATE = "OfferGroupButton";
 
+bool drawsHeld = false;
+
 // The limited-time event as the offer draw sees it.
 class OfferEventScreenAdapter : public engine::Component, public IOfferEventScreen {
 public:
@@ -125,6 +127,25 @@ public:
 
 private:
     engine::Connection closed_;
+};
+
+// Gives a store-priced offer its product once the store's products have registered themselves, which
+// they do when the scene's build is over.
+class OfferProductLink : public engine::Component {
+public:
+    engine::Ref<Offer> offer;
+    std::string productID;
+
+    void OnBegin() override {
+        Offer* priced = offer.Get();
+        if (!priced || priced->iapProduct) return;
+        // The store holds the second test group's products under their "_b" ids.
+        const std::string id = productID + (PurchaseABTestValueSetter::IsBSample() ? "_b" : "");
+        priced->iapProduct = IAPProductDatabase::Find(id);
+        if (!priced->iapProduct)
+            engine::Log::Error("Offer " + priced->UNIQUE_OFFER_NAME_TERM + ": the store has no product " + id +
+                               "; it is not sold");
+    }
 };
 
 GameObject* BuildOfferButton(GameObject* parent) {
@@ -237,11 +258,9 @@ Offer* BuildOffer(const OfferData& data, GameObject* parent, const OfferScreens&
     offer->percentOff = data.percentOff;
     offer->loyaltyPoints = data.loyaltyPoints;
     if (!data.product.empty()) {
-        // The store holds the second test group's products under their "_b" ids.
-        const std::string id = data.product + (PurchaseABTestValueSetter::IsBSample() ? "_b" : "");
-        offer->iapProduct = IAPProductDatabase::Find(id);
-        if (!offer->iapProduct)
-            engine::Log::Error("Offer " + data.name + ": the store has no product " + id + "; it is not sold");
+        auto* link = object->AddComponent<OfferProductLink>();
+        link->offer = offer;
+        link->productID = data.product;
     } else {
         offer->cost = data.gems;
         offer->supply = &SupplyContainer::GemSupply();
@@ -264,6 +283,14 @@ OfferGroupDisplayAsset Display(bool special) {
 
 }  // namespace
 
+void HoldOfferDraws(bool held) {
+    drawsHeld = held;
+}
+
+bool OfferDrawsHeld() {
+    return drawsHeld;
+}
+
 void RegisterOfferTemplates() {
     engine::Prefabs::Register(BUTTON_TEMPLATE, BuildOfferButton);
 }
@@ -278,6 +305,8 @@ void BuildOfferServices(GameObject* uiRoot, UIView* mainView, const TutorialEven
     services->AddComponent<OfferChestDisplay>();
 
     GameObject* list = Node(&mainView->Owner(), "Offers");
+    // At the screen's side, clear of the world the player touches.
+    list->transform.SetLocalPosition(engine::Vector3(-560, 220, 0));
     auto* buttons = list->AddComponent<OfferButtonUIParent>();
     buttons->offerButtonGrid = Faded(list, "Grid")->AddComponent<engine::ui::Grid>();
     mainView->uiParents.emplace_back(buttons);
@@ -305,6 +334,8 @@ void BuildOfferServices(GameObject* uiRoot, UIView* mainView, const TutorialEven
 
     auto* listener = services->AddComponent<OfferEventListener>();
     listener->offerController = controller;
+    listener->automaticDraws = !drawsHeld;
+    if (drawsHeld) engine::Log::Info("Offers: the automatic offer draws are held back");
     listener->playerLevelUpPanel = engine::Engine::Get().FindObjectOfType<PlayerLevelUpPanel>(true);
     if (TutorialEvent* tutorial =
             tutorials ? tutorials->Owner().GetComponentInChildren<TutorialEvent>(true) : nullptr) {

@@ -16,6 +16,11 @@ class UIView;
 // screen, the chest opening and the buy-gems popup. After the store, the chests, the event screen and
 // the main tutorial; before the analytics loggers are wired, which listen to the offers.
 void BuildOfferServices(engine::GameObject* uiRoot, UIView* mainView, const TutorialEventHolder* tutorials);
+// Holds back, in the offers built from now on, what the trigger listener opens by itself (the start's
+// draw, the skip's group, the level-up draws): for scripted play and tests not about offers. Players
+// get the draws; the groups are listed either way.
+void HoldOfferDraws(bool held);
+bool OfferDrawsHeld();
 // The template of one offer group's button in the list.
 void RegisterOfferTemplates();
 

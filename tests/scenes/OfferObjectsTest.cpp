@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/MainSceneFixture.h"
 #include "progression/chests/ChestController.h"
+#include "progression/events/TimedEventUI.h"
 #include "scenes/OfferObjects.h"
 #include "services/offers/BundleOffer.h"
 #include "services/offers/BundleOfferUI.h"
@@ -38,14 +39,10 @@ using namespace Kestrune;
 class OfferObjectsTest : public test::MainSceneFixture {
 protected:
     // The main scene with its offers laid out, the groups listed a second in.
+    OfferObjectsTest() { HoldOfferDraws(false); }
+
     void StartWithOffers() {
         ASSERT_TRUE(StartMainScene());
-        auto* manager = engine::Service<MainSceneUIManager>::Find();
-        ASSERT_NE(manager, nullptr);
-        Build([&] {
-            BuildOfferServices(engine.FindWithTag("UI Root"), manager->views.Find(ViewNames::Main),
-                               engine.FindObjectOfType<TutorialEventHolder>(true));
-        });
         RunFor(1.1);
         controller = engine.FindObjectOfType<OfferController>(true);
         ASSERT_NE(controller, nullptr);
@@ -102,6 +99,25 @@ TEST_F(OfferObjectsTest, AGemPriceNotPaidOpensTheBuyGemsPopupAndTheOfferComesBac
     RunFrames(2);
     EXPECT_TRUE(chest->GetOfferUI()->Showing());
 }
+
+// A returning player's start draws a group or the event screen two seconds after the groups are
+// listed; held back (scripted play, other tests) the groups are listed and nothing opens.
+class OfferDrawsTest : public OfferObjectsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OfferDrawsTest, TheStartsDrawOpensAnOfferOrTheEventScreenUnlessHeldBack) {
+    const bool held = GetParam();
+    HoldOfferDraws(held);
+    StartWithOffers();
+    EXPECT_FALSE(controller->CurrentShowingOffers().empty());
+    RunFor(2.5);
+    auto* events = engine.FindObjectOfType<TimedEventUI>(true);
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(popup->Showing() || events->Showing(), !held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, OfferDrawsTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "HeldBack" : "Drawn";
+});
 
 class OfferKindsTest : public OfferObjectsTest, public ::testing::WithParamInterface<bool> {};
 

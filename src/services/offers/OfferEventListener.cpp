@@ -25,9 +25,7 @@ engine::Routine OfferEventListener::Listen() {
     }
     controller->StartOfferGroups();
     if (tutorialComplete && tutorialComplete()) {
-        StartRoutine(After(SHOW_DELAY, [this] {
-            if (OfferController* c = offerController.Get()) c->ShowRandomOfferGroup();
-        }));
+        StartRoutine(After(SHOW_DELAY, [this] { Draw(&OfferController::ShowRandomOfferGroup); }));
         SubscribeLevelUp();
         co_return;
     }
@@ -39,7 +37,7 @@ engine::Routine OfferEventListener::Listen() {
     connections_.push_back(tutorialCompleted([this](bool skipped) {
         if (skipped)
             StartRoutine(After(AFTER_SKIP_DELAY, [this] {
-                if (OfferController* c = offerController.Get()) c->ShowOfferGroup(0, false);
+                Draw([](OfferController& c) { c.ShowOfferGroup(0, false); });
             }));
     }));
     connections_.push_back(tutorialCompleted([this](bool) { SubscribeLevelUp(); }));
@@ -59,9 +57,13 @@ void OfferEventListener::SubscribeLevelUp() {
 
 void OfferEventListener::OnLevelUpOk() {
     if (IFeedbackAsker::Current().DisplayFeedbackDialog()) return;
-    StartRoutine(After(SHOW_DELAY, [this] {
-        if (OfferController* c = offerController.Get()) c->ShowRandomOfferGroup();
-    }));
+    StartRoutine(After(SHOW_DELAY, [this] { Draw(&OfferController::ShowRandomOfferGroup); }));
+}
+
+void OfferEventListener::Draw(std::function<void(OfferController&)> show) {
+    OfferController* controller = offerController.Get();
+    if (!controller || !automaticDraws) return;
+    show(*controller);
 }
 
 }  // namespace Kestrune

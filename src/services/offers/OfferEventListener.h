@@ -30,6 +30,9 @@ public:
     std::function<bool()> tutorialComplete;
     TutorialCompletedSource tutorialCompleted;
     engine::Ref<PlayerLevelUpPanel> playerLevelUpPanel;
+    // Off only for scripted play and tests that are not about offers: the groups are still listed,
+    // but nothing opens by itself.
+    bool automaticDraws = true;
 
     void OnBegin() override;
 
@@ -38,6 +41,7 @@ private:
     engine::Routine After(float seconds, std::function<void()> action);
     void SubscribeLevelUp();
     void OnLevelUpOk();
+    void Draw(std::function<void(OfferController&)> show);
 
     std::vector<engine::Connection> connections_;
     bool levelUpHooked_ = false;
