@@ -6,6 +6,7 @@
 #include "FrontEnd.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Label.h"
+#include "services/offers/BundleOffer.h"
 #include "services/offers/Offer.h"
 #include "services/offers/OfferButtonUI.h"
 #include "services/offers/OfferController.h"
@@ -69,7 +70,13 @@ std::optional<std::string> OpenGroup(FrontEnd& frontEnd) {
                 Translated(Offer::NAME_TERM_PREFIX + offer->UNIQUE_OFFER_NAME_TERM) + ", " + Price(*offer);
         if (offer->HasBeenPurchased()) text += ", purchased";
         const Kestrune::OfferUI* panel = offer->GetOfferUI();
-        if (offer == onScreen && panel && panel->Showing()) text += ", on screen";
+        if (offer == onScreen && panel && panel->Showing()) {
+            text += ", on screen";
+            if (const auto* bundle = dynamic_cast<const Kestrune::BundleOffer*>(offer))
+                text += std::string(", ") + (bundle->displayWolf ? "a wolf standing" : "no wolf") + ", " +
+                        std::to_string(bundle->resourceCards.size()) + " prize cards, " +
+                        std::to_string(bundle->abilityCards.size()) + " ability cards";
+        }
     }
     return text;
 }

@@ -53,8 +53,8 @@ TEST(OffersScriptTest, TheStartOpensAGroupAGemOfferIsBoughtAndSavedAtOnceAndTheC
     EXPECT_EQ(db->Second().GetInt("OfferGroup_PackOfferState"), 1);
     db.reset();
 
-    // A restart lists the group with the bought offer marked and the other one on screen; this time the
-    // start's draw opens the limited-time event screen.
+    // A restart lists the group with the bought offer marked and the bundle on screen with its wolf and
+    // cards; this time the start's draw opens the limited-time event screen.
     auto second = Play(dir, "wait 6.5\ntap TimedEvent/Close\nwait 1\ntap Screens/Main/Offers/Grid/OfferGroup_Pack\n"
                             "wait 1\nlook\n"
                             "console zukresetoffers\nwait 0.5\n");
@@ -63,7 +63,8 @@ TEST(OffersScriptTest, TheStartOpensAGroupAGemOfferIsBoughtAndSavedAtOnceAndTheC
     ASSERT_EQ(screens.size(), 1u) << second.output;
     EXPECT_TRUE(Shows(screens[0], "    offer PackChest: Pack chest, 80 gems (was 107, 25% off), purchased\n"))
         << screens[0];
-    EXPECT_TRUE(Shows(screens[0], "    offer PackBundle: Pack bundle, 300 gems (was 600, 50% off), on screen\n"))
+    EXPECT_TRUE(Shows(screens[0], "    offer PackBundle: Pack bundle, 300 gems (was 600, 50% off), on screen, "
+                                  "a wolf standing, 16 prize cards, 6 ability cards\n"))
         << screens[0];
     db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
     ASSERT_TRUE(db);
