@@ -25,6 +25,7 @@
 #include "engine/Random.h"
 #include "engine/Service.h"
 #include "platform/NatsConnection.h"
+#include "scenes/OfferObjects.h"
 
 namespace kestrune_app {
 
@@ -164,7 +165,7 @@ std::string Usage() {
     return "Usage: kestrune [--save DIR] [--seed N] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--script FILE]\n"
            "                [--developer] [--settings FILE] [--remote-config FILE] [--online] [--room-server "
            "URL]\n"
-           "                [--rooms URL] [--room-expiry SECONDS] [--help]\n"
+           "                [--rooms URL] [--room-expiry SECONDS] [--no-offer-draws] [--help]\n"
            "\n"
            "Plays Kestrune in the terminal. The game runs in real time; type a command and press enter.\n"
            "\n"
@@ -194,6 +195,9 @@ std::string Usage() {
            "  --room-expiry SECONDS\n"
            "                  with --room-server, a game not heard from for SECONDS (1 to 3600,\n"
            "                  default 15) counts as gone from its room and the room list\n"
+           "  --no-offer-draws\n"
+           "                  for scripted play: no offer group or event screen opens by itself (at\n"
+           "                  the start, after a tutorial skip or a level-up); the groups are listed\n"
            "  --help          print this text\n"
            "\n"
            "Type `help` in the game for its commands.\n";
@@ -255,6 +259,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& message,
             options.developer = true;
         } else if (arg == "--online") {
             options.online = true;
+        } else if (arg == "--no-offer-draws") {
+            options.noOfferDraws = true;
         } else if (arg == "--room-server" || arg == "--rooms") {
             auto v = value(arg.c_str());
             if (!v) return std::nullopt;
@@ -349,6 +355,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
     }
     const std::uint64_t seed = options_.seeded ? options_.seed : EntropySeed();
     engine::Random::Shared().Seed(seed);
+    Kestrune::HoldOfferDraws(options_.noOfferDraws);
     // Logged so that a run can be played again.
     engine::Log::Info("Random seed: " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                       " plays this run again)");

@@ -28,6 +28,8 @@ struct Options {
     // --online: the room service is reachable, so rooms are joined online; without it every trip
     // ends in the offline room.
     bool online = false;
+    // --no-offer-draws: for scripted play, no offer group or event screen opens by itself.
+    bool noOfferDraws = false;
     // --room-server nats://HOST:PORT: with --online, rooms are shared through that room server with
     // the other games on it; without it the rooms are the game's own in-process service.
     std::string roomServer;

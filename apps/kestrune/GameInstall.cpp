@@ -12,6 +12,7 @@
 #include "CutsceneCommands.h"
 #include "DeveloperCommands.h"
 #include "EventCommands.h"
+#include "OfferCommands.h"
 #include "FollowCommands.h"
 #include "FrontEnd.h"
 #include "GameServices.h"
@@ -105,6 +106,7 @@ void InstallGame(FrontEnd& frontEnd) {
     InstallChestSlots(frontEnd);
     InstallChestShop(frontEnd);
     InstallEvents(frontEnd);
+    InstallOffers(frontEnd);
     InstallBoot(frontEnd);
     InstallQuickTime(frontEnd);
     InstallUI(frontEnd);

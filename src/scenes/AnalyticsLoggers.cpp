@@ -13,6 +13,7 @@
 #include "progression/events/TimedEventUI.h"
 #include "services/analytics/FacebookAppEventLogger.h"
 #include "services/analytics/FirebaseEventLogger.h"
+#include "services/offers/Offer.h"
 #include "services/social/FacebookController.h"
 #include "services/store/IAPController.h"
 #include "services/store/VIPSubscriptionController.h"
@@ -75,6 +76,8 @@ void Wire(AnalyticsEventLogger& logger, const TutorialEventHolder* tutorials) {
     if (UIFramework* framework = Find<UIFramework>())
         logger.addWolfTimeDelay = dynamic_cast<TimeDelayUI*>(framework->timeDelay.Get());
     logger.wolfPanelSpawner = Find<WolfPanelSpawner>();
+    logger.offers.clear();
+    for (Offer* offer : engine::Engine::Current()->FindObjectsOfType<Offer>(true)) logger.offers.emplace_back(offer);
 }
 
 }  // namespace

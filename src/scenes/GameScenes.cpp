@@ -52,6 +52,7 @@
 #include "scenes/CreaturePrefabs.h"
 #include "scenes/CutsceneScene.h"
 #include "scenes/MainSceneScreens.h"
+#include "scenes/OfferObjects.h"
 #include "scenes/QuestScreens.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/RoomObjects.h"
@@ -497,6 +498,8 @@ void BuildMainScene() {
     BuildMainScreenTutorialGate();
     story->tutorialHolder = tutorial;
     WireMainTutorialHandOff(handOff, tutorial, uiRoot, ui.manager);
+    // Before the loggers, which take every offer in the scene.
+    BuildOfferServices(uiRoot, main, tutorial);
     WireAnalyticsLoggers(loggers, tutorial);
     RegisterMainSceneServices(engine::Engine::Get());
 }

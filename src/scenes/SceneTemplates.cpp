@@ -7,6 +7,7 @@
 #include "scenes/CreaturePrefabs.h"
 #include "scenes/HabitatScreen.h"
 #include "scenes/QuestScreens.h"
+#include "scenes/OfferObjects.h"
 #include "scenes/QuickTimeUI.h"
 #include "scenes/RoomObjects.h"
 #include "scenes/SocialObjects.h"
@@ -43,6 +44,7 @@ void RegisterSceneTemplates() {
     RegisterTutorialTemplates();
     RegisterSocialTemplates();
     RegisterStoreTemplates();
+    RegisterOfferTemplates();
     RegisterRoomTemplates();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/RecordingLocalNotifications.h"
 #include "platform/RoomClient.h"
 #include "scenes/GameScenes.h"
+#include "scenes/OfferObjects.h"
 
 namespace test {
 
@@ -38,6 +39,8 @@ protected:
         engine::Service<platform::LocalNotifications>::Register(&notifications);
         engine::Service<platform::RoomClient>::Register(&client);
         KnownPlayer();
+        // The offers' own draws open popups over every start; the offer tests turn them back on.
+        Kestrune::HoldOfferDraws(true);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
         engine::AudioClipLibrary::Shared().LoadShippedClips();
         auto& localization = engine::i18n::Localization::Shared();
@@ -51,6 +54,7 @@ protected:
         // The scenes' registration installs the shipped body parts for reward lists.
         Kestrune::LevelUpRewardsGenerator::SetBodyPartsSource(nullptr);
         Kestrune::PreferencesUtility::SetResetSteps(nullptr, nullptr);
+        Kestrune::HoldOfferDraws(false);
         engine::Service<platform::RoomClient>::Reset();
         engine::Service<platform::LocalNotifications>::Reset();
         engine::Service<const platform::DeviceClock>::Reset();

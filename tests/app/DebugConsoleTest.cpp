@@ -121,7 +121,8 @@ TEST_F(DebugConsoleTest, ResetRunsOnlyAsTheWholeCommand) {
     // Neither longer word wiped the save.
     auto& saved = platform::Prefs::Second();
     EXPECT_EQ(saved.GetInt(SupplyContainer::GOLD_SUPPLY_KEY), SupplyContainer::GOLD_STARTING_AMOUNT + 500);
-    EXPECT_TRUE(log.HasSubstring("no offer controller in this scene"));
+    // The scene's offer controller took it.
+    EXPECT_FALSE(log.HasSubstring("no offer controller in this scene"));
 
     Type("zukreset");
     EXPECT_FALSE(saved.HasKey(SupplyContainer::GOLD_SUPPLY_KEY));

@@ -189,7 +189,8 @@ public:
         if (child_ == 0) {
             ::close(master_);
             ::login_tty(::dup(slave_));
-            ::execl(KESTRUNE_EXE, KESTRUNE_EXE, "--seed", "3", "--save", saveDir.c_str(),
+            // Started here, not through RunProcess: the offers' draws are held back by hand.
+            ::execl(KESTRUNE_EXE, KESTRUNE_EXE, "--seed", "3", "--save", saveDir.c_str(), "--no-offer-draws",
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }

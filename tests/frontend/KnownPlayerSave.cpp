@@ -14,6 +14,17 @@ namespace test {
 namespace {
 
 bool emptySaveWanted = false;
+int offerDrawsWanted = 0;
+
+// The game's own runs in the line, each given --no-offer-draws.
+void HoldOfferDraws(std::string& commandLine) {
+    const std::string exe = KESTRUNE_EXE;
+    for (std::size_t at = commandLine.find(exe); at != std::string::npos; at = commandLine.find(exe, at)) {
+        at += exe.size();
+        if (at < commandLine.size() && commandLine[at] != ' ') continue;
+        commandLine.insert(at, " --no-offer-draws");
+    }
+}
 
 // The words after `flag` in a command line of plain words (the scripts' paths have no blanks).
 std::string WordAfter(const std::string& commandLine, const std::string& flag) {
@@ -24,7 +35,8 @@ std::string WordAfter(const std::string& commandLine, const std::string& flag) {
     return {};
 }
 
-void SeedUnlessStarted(const std::string& commandLine) {
+void SeedUnlessStarted(std::string& commandLine) {
+    if (offerDrawsWanted == 0) HoldOfferDraws(commandLine);
     if (emptySaveWanted || commandLine.find(KESTRUNE_EXE) == std::string::npos) return;
     const std::string save = WordAfter(commandLine, "--save");
     if (save.empty() || save == "''") return;
@@ -94,6 +106,14 @@ void SeedTutorialPlayer(const std::filesystem::path& saveDirectory) {
     db->Second().SetInt("GameVersion", 2);
     db->Second().SetString("PlayerName", KNOWN_PLAYER_NAME);
     db->Close();
+}
+
+OfferDrawsOn::OfferDrawsOn() {
+    ++offerDrawsWanted;
+}
+
+OfferDrawsOn::~OfferDrawsOn() {
+    --offerDrawsWanted;
 }
 
 ProcessResult RunProcessFromEmptySave(const std::string& commandLine) {

@@ -20,6 +20,16 @@ void SeedKnownPlayer(const std::filesystem::path& saveDirectory);
 // intro story, named, at the "Tutorial" stage, so the main scene starts the main tutorial.
 void SeedTutorialPlayer(const std::filesystem::path& saveDirectory);
 
+// Every run of the game gets --no-offer-draws, so no offer popup opens over a script that is not about
+// offers, unless one of these lives: the offers' scripts play with the draws a player gets.
+class OfferDrawsOn {
+public:
+    OfferDrawsOn();
+    ~OfferDrawsOn();
+    OfferDrawsOn(const OfferDrawsOn&) = delete;
+    OfferDrawsOn& operator=(const OfferDrawsOn&) = delete;
+};
+
 // RunProcess on the save exactly as the command line names it: a new player's, when it is empty.
 ProcessResult RunProcessFromEmptySave(const std::string& commandLine);
 

@@ -22,7 +22,7 @@ namespace test {
 // ends or the run passes HUNG_RUN_SECONDS.
 class LiveProcess {
 public:
-    explicit LiveProcess(const std::string& commandLine)
+    explicit LiveProcess(std::string commandLine)
         : deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(HUNG_RUN_SECONDS)) {
         if (BeforeEachRun()) BeforeEachRun()(commandLine);
         int in[2];

@@ -41,16 +41,17 @@ inline constexpr int HUNG_RUN_SECONDS = 120;
 #endif
 
 // Called with every command line just before it runs (RunProcess and LiveProcess): a test program
-// prepares what its runs start from here, e.g. the save a script plays on. None by default.
-inline std::function<void(const std::string&)>& BeforeEachRun() {
-    static std::function<void(const std::string&)> hook;
+// prepares what its runs start from here, e.g. the save a script plays on, and may add options to
+// the line. None by default.
+inline std::function<void(std::string&)>& BeforeEachRun() {
+    static std::function<void(std::string&)> hook;
     return hook;
 }
 
 // Runs a shell command line and collects its standard output and error and its exit code. A run
 // still going after `timeLimitSeconds` is killed with everything it started, reported as a test
 // failure and given exit code -1, so a hung game fails its test instead of holding the suite.
-inline ProcessResult RunProcess(const std::string& commandLine, int timeLimitSeconds = HUNG_RUN_SECONDS) {
+inline ProcessResult RunProcess(std::string commandLine, int timeLimitSeconds = HUNG_RUN_SECONDS) {
     ProcessResult result;
     if (BeforeEachRun()) BeforeEachRun()(commandLine);
     int fds[2];

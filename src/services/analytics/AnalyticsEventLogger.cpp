@@ -6,6 +6,7 @@
 #include "habitats/WolfPanelSpawner.h"
 #include "platform/ArrayPrefs.h"
 #include "platform/PlatformStore.h"
+#include "services/offers/Offer.h"
 #include "services/store/IAPController.h"
 #include "services/store/VIPSubType.h"
 #include "services/store/VIPSubscriptionController.h"
@@ -87,6 +88,9 @@ bool AnalyticsEventLogger::SubscribeShared() {
         else
             complete = false;
     }
+    for (const engine::Ref<Offer>& offer : offers)
+        if (offer)
+            Keep(offer->OfferPurchased.Subscribe([this](const std::string& name) { OnOfferPurchased(name); }));
     if (EnergyContainer* energy = energyContainer.Get())
         Keep(energy->EnergyRefillBought.Subscribe(spendOf(*energy)));
     else

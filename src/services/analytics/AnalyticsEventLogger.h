@@ -17,6 +17,7 @@ namespace Kestrune {
 
 class EnergyContainer;
 class IAPController;
+class Offer;
 class PlayerXpBank;
 class SupplyExchangeUIHandler;
 class TimeDelayUI;
@@ -51,6 +52,7 @@ public:
     engine::Ref<SupplyExchangeUIHandler> supplyUIHandler;
     engine::Ref<TimeDelayUI> addWolfTimeDelay;
     engine::Ref<WolfPanelSpawner> wolfPanelSpawner;
+    std::vector<engine::Ref<Offer>> offers;  // each one's completed purchase is reported
     TutorialCompletedSource tutorialCompleted;
     FrameStartedSource tutorialFrameStarted;
     GemSpendSource chestBought;             // the chest shop's
@@ -83,6 +85,7 @@ protected:
     virtual void OnPurchaseSuccessful(const platform::StoreProduct& product) = 0;
     virtual void OnVipStarted(int tier) = 0;
     virtual void OnGemSpend(const GemSpendEventArgs& spend) = 0;
+    virtual void OnOfferPurchased(const std::string& offerName) = 0;
 
     void OnDestroy() override;
 

@@ -100,4 +100,8 @@ void FacebookAppEventLogger::OnGemSpend(const GemSpendEventArgs& spend) {
     Send("GemSpend", std::nullopt, {{"source", spend.Source}, {"amount", std::int64_t{spend.Amount}}});
 }
 
+void FacebookAppEventLogger::OnOfferPurchased(const std::string& offerName) {
+    Send("OfferPurchase", std::nullopt, {{"name", offerName}});
+}
+
 }  // namespace Kestrune

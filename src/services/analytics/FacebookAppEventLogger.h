@@ -34,6 +34,7 @@ protected:
     void OnPurchaseSuccessful(const platform::StoreProduct& product) override;
     void OnVipStarted(int tier) override;
     void OnGemSpend(const GemSpendEventArgs& spend) override;
+    void OnOfferPurchased(const std::string& offerName) override;
 
 private:
     void DrawOfferTestGroup();

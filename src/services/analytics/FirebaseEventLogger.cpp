@@ -50,4 +50,8 @@ void FirebaseEventLogger::OnGemSpend(const GemSpendEventArgs& spend) {
                    {{PARAMETER_ORIGIN, spend.Source}, {PARAMETER_QUANTITY, std::int64_t{spend.Amount}}});
 }
 
+void FirebaseEventLogger::OnOfferPurchased(const std::string& offerName) {
+    LogCustomEvent(EVENT_ECOMMERCE_PURCHASE, {{PARAMETER_TRANSACTION_ID, offerName}});
+}
+
 }  // namespace Kestrune

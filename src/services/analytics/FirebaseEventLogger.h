@@ -7,7 +7,7 @@
 
 namespace Kestrune {
 
-// Reports the player's progress, tutorial, gem spends and VIP start to the event analytics service.
+// Reports the player's progress, tutorial, gem spends, VIP start and offers bought to the event analytics service.
 // Collection is switched on at creation, whatever the age; only an answer of over 13 in the wizard
 // and the watch-ad buttons' views go out for a player not known to be over 13.
 class FirebaseEventLogger : public AnalyticsEventLogger {
@@ -17,6 +17,8 @@ public:
     static constexpr const char* EVENT_TUTORIAL_COMPLETE = "tutorial_complete";
     static constexpr const char* EVENT_SPEND_VIRTUAL_CURRENCY = "spend_virtual_currency";
     static constexpr const char* EVENT_SIGN_UP = "sign_up";
+    static constexpr const char* EVENT_ECOMMERCE_PURCHASE = "ecommerce_purchase";
+    static constexpr const char* PARAMETER_TRANSACTION_ID = "transaction_id";
     static constexpr const char* PARAMETER_LEVEL = "level";
     static constexpr const char* PARAMETER_GROUP_ID = "group_id";
     static constexpr const char* PARAMETER_INDEX = "index";
@@ -40,6 +42,7 @@ protected:
     void OnPurchaseSuccessful(const platform::StoreProduct&) override {}
     void OnVipStarted(int tier) override;
     void OnGemSpend(const GemSpendEventArgs& spend) override;
+    void OnOfferPurchased(const std::string& offerName) override;
 };
 
 }  // namespace Kestrune

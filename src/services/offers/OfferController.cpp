@@ -65,12 +65,16 @@ void OfferController::ShowOfferGroup(int index, bool specialOffer) {
     ofKind[static_cast<std::size_t>(index)]->ShowOfferGroup();
 }
 
+void OfferController::OnCreate() {
+    random_ = engine::Random::Shared().Branch(0x0FFE5);
+}
+
 void OfferController::ShowRandomOfferGroup() {
     IOfferEventScreen& events = IOfferEventScreen::Get();
-    float r = engine::Random::Shared().Value();
+    float r = random_.Value();
     if (events.EventOver()) r = 0;
     if (r < CHANCE_OF_EVENTS_BEING_SHOWN && numDisplayingNormalOfferGroups > 0) {
-        ShowOfferGroup(engine::Random::Shared().Range(0, numDisplayingNormalOfferGroups), false);
+        ShowOfferGroup(random_.Range(0, numDisplayingNormalOfferGroups), false);
         return;
     }
     events.ShowEventScreen();

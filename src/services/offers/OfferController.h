@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 
 namespace Kestrune {
 
@@ -21,6 +22,9 @@ public:
     int numDisplayingSpecialOfferGroups = 0;
     int numDisplayableNormalOfferGroups = 3;
     int numDisplayableSpecialOfferGroups = 1;
+
+    // Branches the draws' source off the game's, so a draw leaves every other seeded draw as it was.
+    void OnCreate() override;
 
     void StartOfferGroups();
     // `index` counts among the listed groups of the asked kind, so a normal draw opens a normal group.
@@ -45,6 +49,7 @@ private:
     std::vector<engine::Ref<OfferGroup>> specialOffers_;
     std::vector<engine::Ref<OfferGroup>> currentShowingOffers_;
     bool started_ = false;
+    engine::Random random_;
 };
 
 }  // namespace Kestrune

@@ -12,6 +12,7 @@
 #include "progression/chests/ChestPanelSpawner.h"
 #include "services/analytics/FacebookAppEventLogger.h"
 #include "services/analytics/FirebaseEventLogger.h"
+#include "services/offers/Offer.h"
 #include "tutorial/steps/TutorialEvent.h"
 #include "tutorial/steps/TutorialEventFrame.h"
 #include "wolves/currencies/IOversightHub.h"
@@ -166,6 +167,29 @@ TEST_F(AnalyticsLoggersTest, TheWizardsOverThirteenAnswerGoesToBothServicesWhate
     }
     EXPECT_EQ(outside.events.Count("PlayerOver13Created"), 1);
     EXPECT_EQ(outside.appEvents.Count("PlayerOver13Created"), 1);
+}
+
+TEST_F(AnalyticsLoggersTest, ACompletedOfferPurchaseGoesToBothServices) {
+    Start(true);
+    Offer* offer = nullptr;
+    Build([&] {
+        engine::GameObject* loggers = Create("OfferLoggers");
+        offer = Create("Offer", loggers)->AddComponent<Offer>();
+        offer->UNIQUE_OFFER_NAME_TERM = "StarterChest";
+        loggers->AddComponent<FirebaseEventLogger>()->offers = {offer};
+        loggers->AddComponent<FacebookAppEventLogger>()->offers = {offer};
+    });
+    RunFrames(1);
+    outside.events.Clear();
+    outside.appEvents.Clear();
+    offer->RaiseOfferPurchased();
+    const platform::AnalyticsRecord* facebook = Last(outside.appEvents, "OfferPurchase");
+    ASSERT_NE(facebook, nullptr);
+    EXPECT_EQ(std::get<std::string>(facebook->Find("name")->value), "StarterChest");
+    const platform::AnalyticsRecord* firebase = Last(outside.events, FirebaseEventLogger::EVENT_ECOMMERCE_PURCHASE);
+    ASSERT_NE(firebase, nullptr);
+    EXPECT_EQ(std::get<std::string>(firebase->Find(FirebaseEventLogger::PARAMETER_TRANSACTION_ID)->value),
+              "StarterChest");
 }
 
 }  // namespace
