@@ -42,13 +42,14 @@ std::string Price(const Offer& offer) {
         const std::optional<platform::StoreProductMetadata> metadata = offer.iapProduct->GetProductMetadata();
         if (!metadata) return "(no price yet)";
         const std::string symbol = Kestrune::CurrencyTools::GetCurrencySymbol(metadata->isoCurrencyCode);
-        return Kestrune::CurrencyTools::PriceText(metadata->isoCurrencyCode, metadata->localizedPrice) + " (was " +
-               symbol + Offer::PreviousStorePrice(metadata->localizedPrice, offer.percentOff) + ", " +
-               Offer::PercentText(offer.percentOff) + " off), " + std::to_string(offer.loyaltyPoints) +
+        return Kestrune::CurrencyTools::PriceText(metadata->isoCurrencyCode, metadata->localizedPrice) +
+               " (was " + symbol + Offer::PreviousStorePrice(metadata->localizedPrice, offer.percentOff) +
+               ", " + Offer::PercentText(offer.percentOff) + " off), " + std::to_string(offer.loyaltyPoints) +
                " loyalty points";
     }
-    return std::to_string(offer.cost) + " gems (was " + Offer::PreviousSupplyCost(offer.cost, offer.percentOff) +
-           ", " + Offer::PercentText(offer.percentOff) + " off)";
+    return std::to_string(offer.cost) + " gems (was " +
+           Offer::PreviousSupplyCost(offer.cost, offer.percentOff) + ", " +
+           Offer::PercentText(offer.percentOff) + " off)";
 }
 
 std::optional<std::string> OpenGroup(FrontEnd& frontEnd) {
@@ -59,10 +60,12 @@ std::optional<std::string> OpenGroup(FrontEnd& frontEnd) {
     if (popup->ArrowShown(OfferGroupPopup::NextButton::Left)) arrows += " left";
     if (popup->ArrowShown(OfferGroupPopup::NextButton::Right)) arrows += " right";
     std::string text = LabelText(popup->headingLabel) + " (" + group->UNIQUE_OFFER_GROUP_PREFIX + ") | " +
-                       LabelText(popup->timeRemainingLabel) + " | arrows:" + (arrows.empty() ? " none" : arrows);
-    const Offer* onScreen = group->currentOfferIndex < static_cast<int>(group->offersToDisplay.size())
-                                ? group->offersToDisplay[static_cast<std::size_t>(group->currentOfferIndex)].Get()
-                                : nullptr;
+                       LabelText(popup->timeRemainingLabel) +
+                       " | arrows:" + (arrows.empty() ? " none" : arrows);
+    const Offer* onScreen =
+        group->currentOfferIndex < static_cast<int>(group->offersToDisplay.size())
+            ? group->offersToDisplay[static_cast<std::size_t>(group->currentOfferIndex)].Get()
+            : nullptr;
     for (const engine::Ref<Offer>& ref : group->offers) {
         const Offer* offer = ref.Get();
         if (!offer) continue;
@@ -90,7 +93,8 @@ std::optional<std::string> ListedGroups(FrontEnd& frontEnd) {
         if (!text.empty()) text += ", ";
         text += group->UNIQUE_OFFER_GROUP_PREFIX;
         Kestrune::OfferButtonUI* button = group->Button();
-        if (button && button->timeLabel && !button->timeLabel->Text().empty()) text += " (" + button->timeLabel->Text() + "left)";
+        if (button && button->timeLabel && !button->timeLabel->Text().empty())
+            text += " (" + button->timeLabel->Text() + "left)";
     }
     return text;
 }

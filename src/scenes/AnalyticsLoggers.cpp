@@ -77,7 +77,8 @@ void Wire(AnalyticsEventLogger& logger, const TutorialEventHolder* tutorials) {
         logger.addWolfTimeDelay = dynamic_cast<TimeDelayUI*>(framework->timeDelay.Get());
     logger.wolfPanelSpawner = Find<WolfPanelSpawner>();
     logger.offers.clear();
-    for (Offer* offer : engine::Engine::Current()->FindObjectsOfType<Offer>(true)) logger.offers.emplace_back(offer);
+    for (Offer* offer : engine::Engine::Current()->FindObjectsOfType<Offer>(true))
+        logger.offers.emplace_back(offer);
 }
 
 }  // namespace

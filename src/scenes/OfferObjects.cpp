@@ -141,10 +141,10 @@ public:
         if (!priced || priced->iapProduct) return;
         // The store holds the second test group's products under their "_b" ids.
         const std::string id = productID + (PurchaseABTestValueSetter::IsBSample() ? "_b" : "");
-        priced->iapProduct = IAPProductDatabase::Find(id);
+        priced->SetStoreProduct(IAPProductDatabase::Find(id));
         if (!priced->iapProduct)
-            engine::Log::Error("Offer " + priced->UNIQUE_OFFER_NAME_TERM + ": the store has no product " + id +
-                               "; it is not sold");
+            engine::Log::Error("Offer " + priced->UNIQUE_OFFER_NAME_TERM + ": the store has no product " +
+                               id + "; it is not sold");
     }
 };
 
@@ -272,7 +272,8 @@ Offer* BuildOffer(const OfferData& data, GameObject* parent, const OfferScreens&
 OfferGroupDisplayAsset Display(bool special) {
     OfferGroupDisplayAsset display;
     display.BGColor = special ? engine::Color{0.25f, 0.1f, 0.35f, 1} : engine::Color{0.1f, 0.2f, 0.35f, 1};
-    display.HeadingBannerColor = special ? engine::Color{0.85f, 0.6f, 0.1f, 1} : engine::Color{0.2f, 0.5f, 0.8f, 1};
+    display.HeadingBannerColor =
+        special ? engine::Color{0.85f, 0.6f, 0.1f, 1} : engine::Color{0.2f, 0.5f, 0.8f, 1};
     display.HeadingBannerBottomGradient = engine::Color{0.1f, 0.1f, 0.1f, 1};
     display.OfferDescColor = engine::Color{0.9f, 0.9f, 0.9f, 1};
     display.OfferNameColor = engine::Color{1, 1, 1, 1};

@@ -30,14 +30,17 @@ TEST(OffersScriptTest, TheStartOpensAGroupAGemOfferIsBoughtAndSavedAtOnceAndTheC
     std::vector<std::string> screens = test::LookScreens(first.output);
     ASSERT_EQ(screens.size(), 3u) << first.output;
     // The special group's button comes first.
-    EXPECT_TRUE(Shows(screens[0], "[Offer 2d 23h 59m ]  (Screens/Main/Offers/Grid/OfferGroup_Legend)\n"
-                                  "[Offer 2d 23h 59m ]  (Screens/Main/Offers/Grid/OfferGroup_Starter)\n"))
+    EXPECT_TRUE(Shows(screens[0],
+                      "[Offer 2d 23h 59m ]  (Screens/Main/Offers/Grid/OfferGroup_Legend)\n"
+                      "[Offer 2d 23h 59m ]  (Screens/Main/Offers/Grid/OfferGroup_Starter)\n"))
         << screens[0];
     EXPECT_FALSE(Shows(screens[0], "offer group:")) << screens[0];
-    EXPECT_TRUE(Shows(screens[1], "  offer groups: OfferGroup_Starter (2d 23h 59m left), OfferGroup_Hunter (3d 23h "
-                                  "59m left), OfferGroup_Pack (4d 23h 59m left), OfferGroup_Legend (2d 23h 59m left)\n"))
+    EXPECT_TRUE(Shows(screens[1],
+                      "  offer groups: OfferGroup_Starter (2d 23h 59m left), OfferGroup_Hunter (3d 23h "
+                      "59m left), OfferGroup_Pack (4d 23h 59m left), OfferGroup_Legend (2d 23h 59m left)\n"))
         << screens[1];
-    EXPECT_TRUE(Shows(screens[1], "offer group: Pack sale (OfferGroup_Pack) | Ends in 4d 23h 59m | arrows: right"))
+    EXPECT_TRUE(
+        Shows(screens[1], "offer group: Pack sale (OfferGroup_Pack) | Ends in 4d 23h 59m | arrows: right"))
         << screens[1];
     EXPECT_TRUE(Shows(screens[1], "    offer PackChest: Pack chest, 80 gems (was 107, 25% off), on screen\n"))
         << screens[1];
@@ -55,21 +58,45 @@ TEST(OffersScriptTest, TheStartOpensAGroupAGemOfferIsBoughtAndSavedAtOnceAndTheC
 
     // A restart lists the group with the bought offer marked and the bundle on screen with its wolf and
     // cards; this time the start's draw opens the limited-time event screen.
-    auto second = Play(dir, "wait 6.5\ntap TimedEvent/Close\nwait 1\ntap Screens/Main/Offers/Grid/OfferGroup_Pack\n"
-                            "wait 1\nlook\n"
-                            "console zukresetoffers\nwait 0.5\n");
+    auto second =
+        Play(dir,
+             "wait 6.5\ntap TimedEvent/Close\nwait 1\ntap Screens/Main/Offers/Grid/OfferGroup_Pack\n"
+             "wait 1\nlook\n"
+             "console zukresetoffers\nwait 0.5\n");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     screens = test::LookScreens(second.output);
     ASSERT_EQ(screens.size(), 1u) << second.output;
     EXPECT_TRUE(Shows(screens[0], "    offer PackChest: Pack chest, 80 gems (was 107, 25% off), purchased\n"))
         << screens[0];
-    EXPECT_TRUE(Shows(screens[0], "    offer PackBundle: Pack bundle, 300 gems (was 600, 50% off), on screen, "
-                                  "a wolf standing, 16 prize cards, 6 ability cards\n"))
+    EXPECT_TRUE(Shows(screens[0],
+                      "    offer PackBundle: Pack bundle, 300 gems (was 600, 50% off), on screen, "
+                      "a wolf standing, 16 prize cards, 6 ability cards\n"))
         << screens[0];
     db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
     ASSERT_TRUE(db);
     EXPECT_EQ(db->Plain().GetInt("PackChestHasBeenPurchased"), 0);
     EXPECT_FALSE(db->Second().HasKey("OfferGroup_PackOfferState"));
+}
+
+// A store-priced offer listens to its product from the start, so its grant comes with any purchase of
+// that product, also one whose answer the store never heard (kept pending and confirmed at the next start).
+TEST(OffersScriptTest, AStorePricedOfferIsGrantedWithItsProductsPurchase) {
+    test::TempDir dir;
+    auto first = Play(dir, "wait 3\nstore lose\nbuy plindor.qy.bundle_1\nwait 1\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    auto db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Plain().GetInt("HunterPackHasBeenPurchased"), 1) << first.output;
+    const int points = db->Second().GetInt("LoyaltyPoints");
+    EXPECT_GT(points, 0);
+    db.reset();
+
+    auto again = Play(dir, "wait 3\nlog\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("was granted before; confirmed only"), std::string::npos) << again.output;
+    db = platform::SqlitePrefsDatabase::Open(dir.Path() / "save");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Second().GetInt("LoyaltyPoints"), points);
 }
 
 }  // namespace

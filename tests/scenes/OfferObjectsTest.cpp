@@ -10,6 +10,7 @@
 #include "game/MainSceneFixture.h"
 #include "progression/chests/ChestController.h"
 #include "progression/events/TimedEventUI.h"
+#include "scenes/OfferChestDisplay.h"
 #include "scenes/OfferObjects.h"
 #include "services/offers/BundleOffer.h"
 #include "services/offers/BundleOfferUI.h"
@@ -21,7 +22,6 @@
 #include "services/offers/OfferGroup.h"
 #include "services/offers/OfferGroupPopup.h"
 #include "services/offers/OfferUI.h"
-#include "scenes/OfferChestDisplay.h"
 #include "services/store/CurrencyPackPopup.h"
 #include "services/store/IAPProduct.h"
 #include "services/store/IOfferGroupPopupLink.h"
@@ -115,9 +115,10 @@ TEST_P(OfferDrawsTest, TheStartsDrawOpensAnOfferOrTheEventScreenUnlessHeldBack) 
     EXPECT_EQ(popup->Showing() || events->Showing(), !held);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, OfferDrawsTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
-    return info.param ? "HeldBack" : "Drawn";
-});
+INSTANTIATE_TEST_SUITE_P(Draws, OfferDrawsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "HeldBack" : "Drawn";
+                         });
 
 class OfferKindsTest : public OfferObjectsTest, public ::testing::WithParamInterface<bool> {};
 

@@ -90,7 +90,8 @@ bool AnalyticsEventLogger::SubscribeShared() {
     }
     for (const engine::Ref<Offer>& offer : offers)
         if (offer)
-            Keep(offer->OfferPurchased.Subscribe([this](const std::string& name) { OnOfferPurchased(name); }));
+            Keep(
+                offer->OfferPurchased.Subscribe([this](const std::string& name) { OnOfferPurchased(name); }));
     if (EnergyContainer* energy = energyContainer.Get())
         Keep(energy->EnergyRefillBought.Subscribe(spendOf(*energy)));
     else

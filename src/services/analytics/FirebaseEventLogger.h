@@ -7,8 +7,8 @@
 
 namespace Kestrune {
 
-// Reports the player's progress, tutorial, gem spends, VIP start and offers bought to the event analytics service.
-// Collection is switched on at creation, whatever the age; only an answer of over 13 in the wizard
+// Reports the player's progress, tutorial, gem spends, VIP start and offers bought to the event analytics
+// service. Collection is switched on at creation, whatever the age; only an answer of over 13 in the wizard
 // and the watch-ad buttons' views go out for a player not known to be over 13.
 class FirebaseEventLogger : public AnalyticsEventLogger {
 public:

@@ -44,6 +44,11 @@ Offer::~Offer() {
     productPurchased_.Disconnect();
 }
 
+void Offer::SetStoreProduct(IAPProduct* product) {
+    iapProduct = product;
+    BindProduct();
+}
+
 void Offer::BindProduct() {
     IAPProduct* product = iapProduct.Get();
     if (!product || (productPurchased_.Connected() && boundProduct_.Get() == product)) return;

@@ -61,6 +61,8 @@ public:
     // delivers again at a start (the game was killed before it was confirmed) gets the offer's grant.
     void OnCreate() override { BindProduct(); }
     void OnBegin() override { BindProduct(); }
+    // Prices the offer by a store product found after its creation, and listens to it at once.
+    void SetStoreProduct(IAPProduct* product);
 
     virtual void AllocatePurchase();
     virtual void Show() {}

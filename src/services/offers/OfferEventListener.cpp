@@ -36,9 +36,8 @@ engine::Routine OfferEventListener::Listen() {
     }
     connections_.push_back(tutorialCompleted([this](bool skipped) {
         if (skipped)
-            StartRoutine(After(AFTER_SKIP_DELAY, [this] {
-                Draw([](OfferController& c) { c.ShowOfferGroup(0, false); });
-            }));
+            StartRoutine(After(AFTER_SKIP_DELAY,
+                               [this] { Draw([](OfferController& c) { c.ShowOfferGroup(0, false); }); }));
     }));
     connections_.push_back(tutorialCompleted([this](bool) { SubscribeLevelUp(); }));
 }

@@ -34,9 +34,8 @@ void OfferGroup::Initialize() {
     purchased_.clear();
     for (Offer* offer : OpenOffers()) {
         offersToDisplay.emplace_back(offer);
-        purchased_.push_back(offer->OfferPurchased.Subscribe([this, offer](const std::string&) {
-            RemoveOffer(*offer);
-        }));
+        purchased_.push_back(
+            offer->OfferPurchased.Subscribe([this, offer](const std::string&) { RemoveOffer(*offer); }));
     }
     const int saved = platform::Prefs::Second().GetInt(UNIQUE_OFFER_GROUP_PREFIX + STATE_SUFFIX, 0);
     std::optional<OfferGroupState> state = OfferGroupStateFromInt(saved);
@@ -130,7 +129,8 @@ void OfferGroup::SetupOfferButton(bool showAtTop) {
 }
 
 Offer* OfferGroup::Current() const {
-    if (currentOfferIndex < 0 || currentOfferIndex >= static_cast<int>(offersToDisplay.size())) return nullptr;
+    if (currentOfferIndex < 0 || currentOfferIndex >= static_cast<int>(offersToDisplay.size()))
+        return nullptr;
     return offersToDisplay[static_cast<std::size_t>(currentOfferIndex)].Get();
 }
 
@@ -153,7 +153,8 @@ void OfferGroup::Prepare() {
     if (!popup) return;
     if (popup->descriptionLabel) popup->descriptionLabel->SetTextFromTerm(descriptionTerm);
     if (popup->headingLabel) popup->headingLabel->SetTextFromTerm(nameTerm);
-    auto details = [&](engine::Ref<engine::GameObject>& made, engine::GameObject* panel, const std::string& name) {
+    auto details = [&](engine::Ref<engine::GameObject>& made, engine::GameObject* panel,
+                       const std::string& name) {
         if (made)
             made->SetActive(true);
         else if (!name.empty())
@@ -171,7 +172,8 @@ void OfferGroup::ShowOfferGroup() {
     if (!initialized) Initialize();
     if (offerGroupState == OfferGroupState::Finished) {
         engine::Log::Error(
-            "The offer you are trying to show has finished. If you wish to show it again, you must reset it.");
+            "The offer you are trying to show has finished. If you wish to show it again, you must reset "
+            "it.");
         return;
     }
     if (offersToDisplay.empty()) {

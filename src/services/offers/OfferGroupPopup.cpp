@@ -52,7 +52,8 @@ void OfferGroupPopup::SetOfferGroupDisplay(const OfferGroupDisplayAsset& display
         heading->color = display.HeadingBannerColor;
         heading->gradient = true;
         const engine::Color& bottom = display.HeadingBannerBottomGradient;
-        heading->material.SetVector("_GradientBottom", engine::Vector4(bottom.r, bottom.g, bottom.b, bottom.a));
+        heading->material.SetVector("_GradientBottom",
+                                    engine::Vector4(bottom.r, bottom.g, bottom.b, bottom.a));
     }
     TextColor(headingLabel.Get(), display.OfferNameColor);
     TextColor(descriptionLabel.Get(), display.OfferDescColor);

@@ -186,7 +186,8 @@ TEST_F(AnalyticsLoggersTest, ACompletedOfferPurchaseGoesToBothServices) {
     const platform::AnalyticsRecord* facebook = Last(outside.appEvents, "OfferPurchase");
     ASSERT_NE(facebook, nullptr);
     EXPECT_EQ(std::get<std::string>(facebook->Find("name")->value), "StarterChest");
-    const platform::AnalyticsRecord* firebase = Last(outside.events, FirebaseEventLogger::EVENT_ECOMMERCE_PURCHASE);
+    const platform::AnalyticsRecord* firebase =
+        Last(outside.events, FirebaseEventLogger::EVENT_ECOMMERCE_PURCHASE);
     ASSERT_NE(firebase, nullptr);
     EXPECT_EQ(std::get<std::string>(firebase->Find(FirebaseEventLogger::PARAMETER_TRANSACTION_ID)->value),
               "StarterChest");

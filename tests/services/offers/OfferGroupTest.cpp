@@ -70,18 +70,20 @@ protected:
             object->AddComponent<OfferButtonUI>();
             return object;
         });
-        engine::Prefabs::Register("TestDetails", [this](engine::GameObject* parent) {
-            return Create("Details", parent);
-        });
+        engine::Prefabs::Register("TestDetails",
+                                  [this](engine::GameObject* parent) { return Create("Details", parent); });
         Build([&] {
             engine::GameObject* list = AddWidget("OfferButtons");
             buttons_ = list->AddComponent<OfferButtonUIParent>();
             buttons_->offerButtonGrid = Create("Grid", list)->AddComponent<engine::ui::Grid>();
             engine::GameObject* p = AddWidget("OfferGroupPopup");
             popup_ = p->AddComponent<OfferGroupPopup>();
-            popup_->headingLabel = AddLabel("Heading", "", p)->Owner().AddComponent<DynamicLocalizedUILabel>();
-            popup_->descriptionLabel = AddLabel("Desc", "", p)->Owner().AddComponent<DynamicLocalizedUILabel>();
-            popup_->timeRemainingLabel = AddLabel("Time", "", p)->Owner().AddComponent<DynamicLocalizedUILabel>();
+            popup_->headingLabel =
+                AddLabel("Heading", "", p)->Owner().AddComponent<DynamicLocalizedUILabel>();
+            popup_->descriptionLabel =
+                AddLabel("Desc", "", p)->Owner().AddComponent<DynamicLocalizedUILabel>();
+            popup_->timeRemainingLabel =
+                AddLabel("Time", "", p)->Owner().AddComponent<DynamicLocalizedUILabel>();
             popup_->leftButton = AddButton("Left", "<", p);
             popup_->rightButton = AddButton("Right", ">", p);
             popup_->closeButton = AddButton("Close", "x", p);
@@ -336,7 +338,9 @@ TEST_F(OfferEventListenerTest, AfterANormalCompletionOnlyALevelUpOkShowsAnOffer)
 
 TEST_F(OfferGroupTest, SpaceStartsAndShowsTheTestGroupInDeveloperModeOnly) {
     OfferGroup* group = MakeGroup({10});
-    Build([&] { Create("OfferTest", uiRoot)->AddComponent<OfferGroupTestController>()->chestOfferGroup = group; });
+    Build([&] {
+        Create("OfferTest", uiRoot)->AddComponent<OfferGroupTestController>()->chestOfferGroup = group;
+    });
     RunFrames(1);
     engine::ui::KeyInput::Press(engine::ui::Key::Space);
     RunFrames(1);
