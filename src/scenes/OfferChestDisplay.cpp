@@ -48,10 +48,6 @@ std::vector<OfferPrize> Cards(const LuckyDipLottery* dip) {
 
 }  // namespace
 
-void OfferChestDisplay::OnCreate() {
-    engine::Service<IOfferChestDisplay>::Register(this);
-}
-
 void OfferChestDisplay::OnDestroy() {
     engine::Service<IOfferChestDisplay>::Unregister(this);
 }

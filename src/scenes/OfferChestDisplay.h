@@ -7,14 +7,13 @@ namespace Kestrune {
 
 // The chests as chest and bundle offers show them: the display contents of a container made for
 // level 0, the chest model from the prize database's model table, shop reward cards and the
-// contents viewer. It is the scene's engine::Service<IOfferChestDisplay> while it lives.
+// contents viewer. The main scene's table installs it as engine::Service<IOfferChestDisplay>.
 class OfferChestDisplay : public engine::Component, public IOfferChestDisplay {
 public:
     OfferChestContents Contents(ChestType type) override;
     engine::GameObject* SpawnChestModel(ChestType type, engine::GameObject& parent) override;
     bool ShowContentsOfChest(ChestType type, std::function<void()> closed) override;
 
-    void OnCreate() override;
     void OnDestroy() override;
 };
 

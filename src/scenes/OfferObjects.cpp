@@ -17,6 +17,7 @@
 #include "progression/events/TimedEventModel.h"
 #include "progression/events/TimedEventUI.h"
 #include "scenes/OfferChestDisplay.h"
+#include "scenes/SceneServices.h"
 #include "scenes/UiBuilders.h"
 #include "services/offers/BundleOffer.h"
 #include "services/offers/BundleOfferUI.h"
@@ -62,7 +63,6 @@ bool drawsHeld = false;
 // The limited-time event as the offer draw sees it.
 class OfferEventScreenAdapter : public engine::Component, public IOfferEventScreen {
 public:
-    void OnCreate() override { engine::Service<IOfferEventScreen>::Register(this); }
     void OnDestroy() override { engine::Service<IOfferEventScreen>::Unregister(this); }
 
     bool EventOver() const override {
@@ -81,11 +81,10 @@ public:
 // A bought chest offer's chest, opened through the chest controller; done when its own show is over.
 class OfferChestOpenerAdapter : public engine::Component, public IOfferChestOpener {
 public:
-    void OnCreate() override { engine::Service<IOfferChestOpener>::Register(this); }
     void OnDestroy() override { engine::Service<IOfferChestOpener>::Unregister(this); }
 
     bool OpenChest(ChestType type, std::function<void()> finished) override {
-        ChestController* chests = Owner().OwnerEngine().FindObjectOfType<ChestController>(true);
+        ChestController* chests = engine::Service<ChestController>::Find();
         if (!chests) return false;
         // Shows already queued end first; ours is the one after them.
         int showsBefore = chests->OpeningInProgress() ? 1 + static_cast<int>(chests->ChestsWaiting()) : 0;
@@ -107,7 +106,6 @@ public:
 // The buy-gems popup for a gem price not paid; `closed` runs when it closes, bought or not.
 class OfferGemPackAdapter : public engine::Component, public IGemPackOffer {
 public:
-    void OnCreate() override { engine::Service<IGemPackOffer>::Register(this); }
     void OnDestroy() override { engine::Service<IGemPackOffer>::Unregister(this); }
 
     void ShowPackToBuy(int gemCost, std::function<void()> closed) override {
@@ -352,6 +350,14 @@ void BuildOfferServices(GameObject* uiRoot, UIView* mainView, const TutorialEven
     }
     if (!controller->offerGroups.empty())
         services->AddComponent<OfferGroupTestController>()->chestOfferGroup = controller->offerGroups.front();
+}
+
+void RegisterOfferServices(engine::Engine& scene) {
+    RegisterPart<IOfferEventScreen>(scene.FindObjectOfType<OfferEventScreenAdapter>(true));
+    RegisterPart<IOfferChestOpener>(scene.FindObjectOfType<OfferChestOpenerAdapter>(true));
+    RegisterPart<IGemPackOffer>(scene.FindObjectOfType<OfferGemPackAdapter>(true));
+    RegisterPart<IOfferChestDisplay>(scene.FindObjectOfType<OfferChestDisplay>(true));
+    RegisterPart<IOfferGroupPopupLink>(scene.FindObjectOfType<OfferGroupPopup>(true));
 }
 
 }  // namespace Kestrune

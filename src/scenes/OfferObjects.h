@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Engine;
 class GameObject;
 }
 
@@ -21,6 +22,8 @@ void BuildOfferServices(engine::GameObject* uiRoot, UIView* mainView, const Tuto
 // get the draws; the groups are listed either way.
 void HoldOfferDraws(bool held);
 bool OfferDrawsHeld();
+// The offers' services of that scene, for its table.
+void RegisterOfferServices(engine::Engine& scene);
 // The template of one offer group's button in the list.
 void RegisterOfferTemplates();
 

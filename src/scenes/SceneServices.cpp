@@ -31,6 +31,7 @@
 #include "progression/rewards/RewardScreenController.h"
 #include "progression/shop/ShopMainMenuUIParent.h"
 #include "scenes/MainTutorialHub.h"
+#include "scenes/OfferObjects.h"
 #include "services/ads/AdMobManager.h"
 #include "services/social/EarlyFeedbackAsker.h"
 #include "services/social/FacebookController.h"
@@ -138,6 +139,7 @@ void RegisterMainSceneServices(engine::Engine& scene) {
     RegisterPart<ScreenshotTaker>(PartOf<ScreenshotTaker>(scene));
     RegisterPart<FacebookController>(PartOf<FacebookController>(scene));
     RegisterPart<IFeedbackAsker, IRateLink>(PartOf<EarlyFeedbackAsker>(scene));
+    RegisterOfferServices(scene);
 
     // The world.
     RegisterPart<MainViewNavigator>(PartOf<MainViewNavigator>(scene));

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Service.h"
 #include "game/MainSceneFixture.h"
+#include "game/ScenePart.h"
 #include "progression/chests/ChestContentPopup.h"
 #include "progression/chests/RewardCard.h"
 #include "scenes/OfferChestDisplay.h"
@@ -17,7 +18,9 @@ protected:
     ~OfferChestDisplayTest() override { CharacterManager::Instance().ClearCachedCharacterData(); }
     void SetUp() override {
         ASSERT_TRUE(StartMainScene());
-        Build([&] { display_ = Create("OfferChestDisplay")->AddComponent<OfferChestDisplay>(); });
+        Build([&] {
+            display_ = ::test::AddService<OfferChestDisplay, IOfferChestDisplay>(Create("OfferChestDisplay"));
+        });
         RunFrames(1);
     }
 

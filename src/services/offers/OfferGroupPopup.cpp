@@ -23,11 +23,6 @@ void TextColor(DynamicLocalizedUILabel* label, const engine::Color& color) {
 
 }  // namespace
 
-void OfferGroupPopup::OnCreate() {
-    PopupWindow::OnCreate();
-    engine::Service<IOfferGroupPopupLink>::Register(this);
-}
-
 void OfferGroupPopup::OnDestroy() {
     engine::Service<IOfferGroupPopupLink>::Unregister(this);
     PopupWindow::OnDestroy();

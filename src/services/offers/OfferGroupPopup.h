@@ -55,7 +55,6 @@ public:
     engine::Event<OfferGroupPopup> OnRightButtonPressed;
     engine::Event<OfferGroupPopup> OnLeftButtonPressed;
 
-    void OnCreate() override;
     // Wired in the first frame, after the scene has set the fields.
     void OnBegin() override;
     void OnDestroy() override;
