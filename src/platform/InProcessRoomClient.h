@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomMessageQueue.h"
+#include "platform/RoomViewTable.h"
 
 namespace platform {
 
@@ -100,7 +101,7 @@ private:
     std::vector<RoomInfo> roomList_;
     int actor_ = 0;  // number in the current room
     int nextOfflineView_ = 1;
-    std::map<int, engine::Ref<RoomView>> views_;
+    RoomViewTable views_;
 };
 
 }  // namespace platform

@@ -27,32 +27,12 @@ bool IsBuffered(RpcTarget target) {
 // ---- Client ---------------------------------------------------------------------------------------
 
 RoomView* InProcessRoomClient::FindView(int viewId) const {
-    const auto it = views_.find(viewId);
-    return it == views_.end() ? nullptr : it->second.Get();
+    return views_.Find(viewId);
 }
 
 RoomView* InProcessRoomClient::MakeCopy(int viewId, int owner, const std::string& templateName,
                                         const engine::Vector3& position, const engine::Quaternion& rotation) {
-    engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return nullptr;
-    // One batch, so the copy stands at its place before any of its components is created.
-    engine->BeginBatch();
-    engine::GameObject* object = engine::Prefabs::Instantiate(templateName);
-    RoomView* view = nullptr;
-    if (object) {
-        object->transform.SetPosition(position);
-        object->transform.SetRotation(rotation);
-        view = object->GetComponent<RoomView>();
-        if (!view) {
-            // A template made for local use gets the standard networked parts: identity and pose.
-            view = object->AddComponent<RoomView>();
-            if (!object->GetComponent<RoomTransformView>()) object->AddComponent<RoomTransformView>();
-        }
-        view->Bind(this, viewId, owner);
-        views_[viewId] = view;
-    }
-    engine->EndBatch();
-    return view;
+    return views_.MakeCopy(*this, viewId, owner, templateName, position, rotation);
 }
 
 engine::GameObject* InProcessRoomClient::Instantiate(std::string_view templateName,
@@ -78,16 +58,8 @@ engine::GameObject* InProcessRoomClient::Instantiate(std::string_view templateNa
 }
 
 bool InProcessRoomClient::Destroy(engine::GameObject* object) {
-    RoomView* view = object ? object->GetComponent<RoomView>() : nullptr;
-    if (!view || view->Client() != this || !FindView(view->ViewId())) {
-        engine::Log::Error("Network destroy of an object this room client did not make");
-        return false;
-    }
-    if (!view->IsMine()) {
-        engine::Log::Error("Network destroy of '" + object->Name() + "' refused: it belongs to player " +
-                           std::to_string(view->OwnerActorNumber()));
-        return false;
-    }
+    RoomView* view = views_.OwnedView(*this, object);
+    if (!view) return false;
     const int viewId = view->ViewId();
     if (!offline_ && service_) service_->DestroyView(*this, viewId);
     DropCopy(viewId);
@@ -96,12 +68,8 @@ bool InProcessRoomClient::Destroy(engine::GameObject* object) {
 
 bool InProcessRoomClient::SendRpc(int viewId, std::string_view method, RpcTarget target,
                                   std::vector<RpcValue> args) {
-    RoomView* view = FindView(viewId);
-    if (!room_ || !view) {
-        engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
-                           " that this client does not hold");
-        return false;
-    }
+    RoomView* view = views_.CallView(room_.has_value(), viewId, method);
+    if (!view) return false;
     const RpcCall call{std::string(method), std::move(args), actor_};
     if (!offline_ && service_) service_->Rpc(*this, viewId, call, target);
     if (ToSelf(target)) view->Receive(call);
@@ -110,12 +78,8 @@ bool InProcessRoomClient::SendRpc(int viewId, std::string_view method, RpcTarget
 
 bool InProcessRoomClient::SendRpcTo(int viewId, std::string_view method, int actorNumber,
                                     std::vector<RpcValue> args) {
-    RoomView* view = FindView(viewId);
-    if (!room_ || !view) {
-        engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
-                           " that this client does not hold");
-        return false;
-    }
+    RoomView* view = views_.CallView(room_.has_value(), viewId, method);
+    if (!view) return false;
     const RpcCall call{std::string(method), std::move(args), actor_};
     if (actorNumber == actor_) {
         view->Receive(call);
@@ -135,26 +99,16 @@ void InProcessRoomClient::ReceiveRpc(int viewId, const RpcCall& call) {
 }
 
 void InProcessRoomClient::DropCopy(int viewId) {
-    const auto it = views_.find(viewId);
-    if (it == views_.end()) return;
-    if (RoomView* view = it->second.Get()) {
-        view->Bind(nullptr, view->ViewId(), view->OwnerActorNumber());
-        if (engine::Engine::Current()) engine::Destroy(&view->Owner());
-    }
-    views_.erase(it);
+    views_.Drop(viewId);
 }
 
 void InProcessRoomClient::DropAllCopies() {
-    std::vector<int> ids;
-    for (const auto& [id, view] : views_) ids.push_back(id);
-    for (int id : ids) DropCopy(id);
+    views_.DropWhere([](int) { return true; });
     nextOfflineView_ = 1;
 }
 
 void InProcessRoomClient::UnbindViews() {
-    for (auto& [id, view] : views_)
-        if (RoomView* v = view.Get()) v->Bind(nullptr, v->ViewId(), v->OwnerActorNumber());
-    views_.clear();
+    views_.UnbindAll();
 }
 
 // ---- Service --------------------------------------------------------------------------------------

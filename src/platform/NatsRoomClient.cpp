@@ -158,9 +158,7 @@ NatsRoomClient::~NatsRoomClient() {
     queue_.Close();
     StopBeat();
     if (connected_ && room_) LeaveServerRoom(true);
-    for (auto& [id, view] : views_)
-        if (RoomView* v = view.Get()) v->Bind(nullptr, v->ViewId(), v->OwnerActorNumber());
-    views_.clear();
+    views_.UnbindAll();
     if (connection_) connection_->Close();
 }
 
@@ -787,7 +785,7 @@ void NatsRoomClient::OnBuffered(const std::string& payload) {
 
 void NatsRoomClient::Apply(const Buffered& b) {
     if (b.verb == "make") {
-        if (!views_.count(b.viewId)) {
+        if (!views_.Has(b.viewId)) {
             if (!engine::Prefabs::Has(b.name))
                 return Refuse("a networked object of the unknown template '" + b.name + "'");
             MakeCopy(b.viewId, b.actor, b.name, b.position, b.rotation);
@@ -861,54 +859,24 @@ void NatsRoomClient::SetOfflineMode(bool offline) {
 // ---- Networked objects ----------------------------------------------------------------------------
 
 RoomView* NatsRoomClient::FindView(int viewId) const {
-    const auto it = views_.find(viewId);
-    return it == views_.end() ? nullptr : it->second.Get();
+    return views_.Find(viewId);
 }
 
 RoomView* NatsRoomClient::MakeCopy(int viewId, int owner, const std::string& templateName,
                                    const engine::Vector3& position, const engine::Quaternion& rotation) {
-    engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return nullptr;
-    // One batch, so the copy stands at its place before any of its components is created.
-    engine->BeginBatch();
-    engine::GameObject* object = engine::Prefabs::Instantiate(templateName);
-    RoomView* view = nullptr;
-    if (object) {
-        object->transform.SetPosition(position);
-        object->transform.SetRotation(rotation);
-        view = object->GetComponent<RoomView>();
-        if (!view) {
-            view = object->AddComponent<RoomView>();
-            if (!object->GetComponent<RoomTransformView>()) object->AddComponent<RoomTransformView>();
-        }
-        view->Bind(this, viewId, owner);
-        views_[viewId] = view;
-    }
-    engine->EndBatch();
-    return view;
+    return views_.MakeCopy(*this, viewId, owner, templateName, position, rotation);
 }
 
 void NatsRoomClient::DropCopy(int viewId) {
-    const auto it = views_.find(viewId);
-    if (it == views_.end()) return;
-    if (RoomView* view = it->second.Get()) {
-        view->Bind(nullptr, view->ViewId(), view->OwnerActorNumber());
-        if (engine::Engine::Current()) engine::Destroy(&view->Owner());
-    }
-    views_.erase(it);
+    views_.Drop(viewId);
 }
 
 void NatsRoomClient::DropCopiesOf(int owner) {
-    std::vector<int> ids;
-    for (const auto& [id, view] : views_)
-        if (id / VIEWS_PER_ACTOR == owner) ids.push_back(id);
-    for (int id : ids) DropCopy(id);
+    views_.DropWhere([owner](int id) { return id / VIEWS_PER_ACTOR == owner; });
 }
 
 void NatsRoomClient::DropAllCopies() {
-    std::vector<int> ids;
-    for (const auto& [id, view] : views_) ids.push_back(id);
-    for (int id : ids) DropCopy(id);
+    views_.DropWhere([](int) { return true; });
     nextView_ = 1;
 }
 
@@ -939,16 +907,8 @@ engine::GameObject* NatsRoomClient::Instantiate(std::string_view templateName,
 }
 
 bool NatsRoomClient::Destroy(engine::GameObject* object) {
-    RoomView* view = object ? object->GetComponent<RoomView>() : nullptr;
-    if (!view || view->Client() != this || !FindView(view->ViewId())) {
-        engine::Log::Error("Network destroy of an object this room client did not make");
-        return false;
-    }
-    if (!view->IsMine()) {
-        engine::Log::Error("Network destroy of '" + object->Name() + "' refused: it belongs to player " +
-                           std::to_string(view->OwnerActorNumber()));
-        return false;
-    }
+    RoomView* view = views_.OwnedView(*this, object);
+    if (!view) return false;
     const int viewId = view->ViewId();
     PublishBuffered({"drop", std::to_string(viewId)});
     DropCopy(viewId);
@@ -980,12 +940,8 @@ std::optional<std::vector<std::string>> CallFields(int viewId, std::string_view 
 
 bool NatsRoomClient::SendRpc(int viewId, std::string_view method, RpcTarget target,
                              std::vector<RpcValue> args) {
-    RoomView* view = FindView(viewId);
-    if (!room_ || !view) {
-        engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
-                           " that this client does not hold");
-        return false;
-    }
+    RoomView* view = views_.CallView(room_.has_value(), viewId, method);
+    if (!view) return false;
     auto fields = CallFields(viewId, method, args);
     if (!fields) return false;
     if (!offline_ && connected_) {
@@ -1003,12 +959,8 @@ bool NatsRoomClient::SendRpc(int viewId, std::string_view method, RpcTarget targ
 
 bool NatsRoomClient::SendRpcTo(int viewId, std::string_view method, int actorNumber,
                                std::vector<RpcValue> args) {
-    RoomView* view = FindView(viewId);
-    if (!room_ || !view) {
-        engine::Log::Error("Remote call '" + std::string(method) + "' on view " + std::to_string(viewId) +
-                           " that this client does not hold");
-        return false;
-    }
+    RoomView* view = views_.CallView(room_.has_value(), viewId, method);
+    if (!view) return false;
     auto fields = CallFields(viewId, method, args);
     if (!fields) return false;
     if (actorNumber == actor_) {

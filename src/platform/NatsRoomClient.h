@@ -16,6 +16,7 @@
 #include "platform/NatsConnection.h"
 #include "platform/RoomClient.h"
 #include "platform/RoomMessageQueue.h"
+#include "platform/RoomViewTable.h"
 
 namespace platform {
 
@@ -152,7 +153,7 @@ private:
     std::map<int, long long> replayed_;              // per sender, the last buffered message replayed
     long long buffered_ = 0;                         // this client's buffered messages sent
     int nextView_ = 1;
-    std::map<int, engine::Ref<RoomView>> views_;
+    RoomViewTable views_;
     std::vector<int> roomSids_;
     std::thread beat_;
     std::mutex beatMutex_;
