@@ -93,8 +93,12 @@ std::optional<std::string> ListedGroups(FrontEnd& frontEnd) {
         if (!text.empty()) text += ", ";
         text += group->UNIQUE_OFFER_GROUP_PREFIX;
         Kestrune::OfferButtonUI* button = group->Button();
-        if (button && button->timeLabel && !button->timeLabel->Text().empty())
-            text += " (" + button->timeLabel->Text() + "left)";
+        if (button && button->timeLabel && !button->timeLabel->Text().empty()) {
+            // The countdown under a day has no trailing blank.
+            std::string left = button->timeLabel->Text();
+            while (!left.empty() && left.back() == ' ') left.pop_back();
+            text += " (" + left + " left)";
+        }
     }
     return text;
 }

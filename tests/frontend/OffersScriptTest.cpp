@@ -99,4 +99,22 @@ TEST(OffersScriptTest, AStorePricedOfferIsGrantedWithItsProductsPurchase) {
     EXPECT_EQ(db->Second().GetInt("LoyaltyPoints"), points);
 }
 
+// A group ends with its time: away past the three-day groups, they are gone and the next group is listed.
+TEST(OffersScriptTest, AwayPastAGroupsEndListsTheNextGroup) {
+    test::TempDir dir;
+    auto run = Play(dir, "wait 3.5\nlook\naway 302400\nwait 2\nlook\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> screens = test::LookScreens(run.output);
+    ASSERT_EQ(screens.size(), 2u) << run.output;
+    EXPECT_TRUE(Shows(screens[0], "offer groups: OfferGroup_Starter (2d 23h 59m left), OfferGroup_Hunter"))
+        << screens[0];
+    EXPECT_FALSE(Shows(screens[1], "OfferGroup_Starter")) << screens[1];
+    EXPECT_FALSE(Shows(screens[1], "OfferGroup_Legend")) << screens[1];
+    // The countdown reads the device's clock, so only its minutes are certain.
+    EXPECT_TRUE(Shows(screens[1], "offer groups: OfferGroup_Hunter (11h 59m ")) << screens[1];
+    EXPECT_TRUE(
+        Shows(screens[1], "s left), OfferGroup_Pack (1d 11h 59m left), OfferGroup_Moon (6d 23h 59m left)"))
+        << screens[1];
+}
+
 }  // namespace
