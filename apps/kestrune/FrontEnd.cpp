@@ -368,6 +368,7 @@ FrontEnd::FrontEnd(Options options, std::ostream& out)
 }
 
 FrontEnd::~FrontEnd() {
+    for (auto& step : beforeEngineTeardown_) step();
     engine_.reset();  // the scene's OnDestroy steps may still write to the save
     for (auto it = shutdownSteps_.rbegin(); it != shutdownSteps_.rend(); ++it) (*it)();
     SaveClockLead();
@@ -377,6 +378,10 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::AddShutdownStep(std::function<void()> step) {
     shutdownSteps_.push_back(std::move(step));
+}
+
+void FrontEnd::AddBeforeEngineTeardownStep(std::function<void()> step) {
+    beforeEngineTeardown_.push_back(std::move(step));
 }
 
 void FrontEnd::Notify(const std::string& message) {

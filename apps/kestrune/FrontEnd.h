@@ -94,6 +94,8 @@ public:
     void SetLiveLine(std::function<std::optional<std::string>()> line, std::function<bool(std::string&)> key);
     // Runs once the engine is torn down, in reverse order of adding (the save closes last).
     void AddShutdownStep(std::function<void()> step);
+    // Runs just before the engine is taken down (the scene's own teardown still to come).
+    void AddBeforeEngineTeardownStep(std::function<void()> step);
     // Shows a message to the player before the first screen (e.g. a save that had to be set aside).
     void Notify(const std::string& message);
     // A broken asset stops the start: Run() prints the message and exits non-zero. The first cause
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<SaveDirectoryLock> saveLock_;
     std::unique_ptr<FrontEndLogSink> logSink_;
     std::vector<std::function<void()>> shutdownSteps_;
+    std::vector<std::function<void()>> beforeEngineTeardown_;
     std::unique_ptr<engine::Engine> engine_;
     std::map<std::string, Command> commands_;
     std::vector<std::pair<std::string, std::function<std::optional<std::string>()>>> lookFields_;

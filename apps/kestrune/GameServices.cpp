@@ -1,8 +1,10 @@
 #include "GameServices.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 #include "BodyLook.h"
@@ -58,12 +60,33 @@ void InstallNotifications(FrontEnd& frontEnd) {
                         });
 }
 
+// Posts to the engine's main thread, from any thread, until it is closed; then drops what comes.
+class MainThreadGate {
+public:
+    explicit MainThreadGate(engine::Engine& engine) : engine_(&engine) {}
+    void Post(std::function<void()> action) {
+        std::lock_guard lock(mutex_);
+        if (engine_) engine_->MainThread().Post(std::move(action));
+    }
+    void Close() {
+        std::lock_guard lock(mutex_);
+        engine_ = nullptr;
+    }
+
+private:
+    std::mutex mutex_;
+    engine::Engine* engine_;
+};
+
 void InstallRoomService(FrontEnd& frontEnd) {
     if (frontEnd.Settings().online && !frontEnd.Settings().roomServer.empty()) {
-        engine::Engine& engine = frontEnd.Engine();
+        // The connection's reader thread posts what it hears to the main thread until the engine goes;
+        // the client itself outlives the scene's teardown, which still says goodbye to the room.
+        auto gate = std::make_shared<MainThreadGate>(frontEnd.Engine());
+        frontEnd.AddBeforeEngineTeardownStep([gate] { gate->Close(); });
         auto client = std::make_shared<platform::NatsRoomClient>(
             frontEnd.Settings().roomServer,
-            [&engine](std::function<void()> action) { engine.MainThread().Post(std::move(action)); },
+            [gate](std::function<void()> action) { gate->Post(std::move(action)); },
             frontEnd.Settings().roomExpirySeconds);
         engine::Service<platform::RoomClient>::Register(client.get());
         engine::Log::Info("Rooms are shared through the room server at " + frontEnd.Settings().roomServer);
