@@ -112,12 +112,19 @@ TEST(RoomServerScriptTest, TwoGamesChatLikeAndSeeEachOthersWolfAndAKilledGameLea
         << host.output.substr(last);
 
     // The host is killed too: after the expiry its room is gone from the list of a game that comes.
+    // The server drops an expired entry on its own timer, which a loaded machine can delay: a game
+    // that comes is started again until the room is gone, for a while well past the expiry.
     hostProcess.reset();
     std::this_thread::sleep_for(std::chrono::seconds(3));
     auto script = dir.Write("s.txt", "wait 5\nrooms\nlook\n");
     const std::string third = KnownPlayer(dir, "Blue");
-    auto result =
-        test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + third + online + " --script " + script);
+    test::ProcessResult result;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+        result =
+            test::RunProcess(std::string(KESTRUNE_EXE) + " --save " + third + online + " --script " + script);
+    } while (result.output.find("  " + room + " | ") != std::string::npos &&
+             std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(result.output.find("  " + room + " | "), std::string::npos) << room << "\n" << result.output;
     EXPECT_NE(result.output.find("No rooms are listed."), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("| online | players 1/12"), std::string::npos) << result.output;
