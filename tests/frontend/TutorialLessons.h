@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "ProcessRun.h"
+
+namespace test {
+
+// The game's command line for a script over the save in `dir`, seeded as the tutorial scripts are.
+std::string TutorialKestrune(const TempDir& dir, const std::string& script);
+
+// The output from the last `look` on.
+std::string LastLook(const std::string& output);
+
+// The first `count` of the main tutorial's lessons as a script, as a new player of seed 3 meets them
+// once the wizard is behind them; all of them when `count` is past the last.
+std::string TutorialLessons(std::size_t count);
+std::size_t TutorialLessonCount();
+
+}  // namespace test
