@@ -40,6 +40,7 @@
 #include "tutorial/frames/HuntKillFrame.h"
 #include "tutorial/frames/InitializeTutFrame.h"
 #include "tutorial/frames/MoveToPointsFrame.h"
+#include "tutorial/frames/OpenChestFrame.h"
 #include "tutorial/frames/PostCutsceneFrame.h"
 #include "tutorial/frames/QuestButtonFrame.h"
 #include "tutorial/frames/QuestFrame.h"
@@ -122,6 +123,21 @@ ClaimQuestButtonFrame* AddClaimQuest(TutorialEvent* event, const char* name, Que
     frame->arrow = arrow;
     frame->questTypeToEnable = static_cast<int>(kind);
     return frame;
+}
+
+// The lesson that has the player leave the habitats for the world.
+void AddBackToMain(TutorialEvent* event, const char* name, const char* message, TutorialDialogue* dialogue,
+                   PointingArrow* arrow, PreyMonitor* prey, HabitatCamera* habitatCamera) {
+    auto* frame = AddFrame<ReturnToMainMenuFrame>(event, name);
+    frame->dialogueData = Message(message);
+    frame->arrowData = {UiObject("Screens/Habitat/Panels/ReturnToMain"), {0, -1, 0}, 40, 0};
+    frame->tutorialDialogue = dialogue;
+    frame->arrow = arrow;
+    frame->mainView = SceneObject<MainView>();
+    frame->returnButton = UiGroupOf("Screens/Habitat/Panels/ReturnToMain");
+    frame->preyMonitor = prey;
+    frame->habCam = habitatCamera;
+    frame->meatParent = UiGroupOf("Screens/Main/CurrencyBar/MeatParent/Meat");
 }
 
 }  // namespace
@@ -243,19 +259,11 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     feed->currencyUIManager = SceneObject<CurrencyUIManager>();
     feed->habUI = habitatUI;
 
-    auto* backToMain = AddFrame<ReturnToMainMenuFrame>(event, "BackToMain");
-    backToMain->dialogueData = Message("BackToMain");
-    backToMain->arrowData = {UiObject("Screens/Habitat/Panels/ReturnToMain"), {0, -1, 0}, 40, 0};
-    backToMain->tutorialDialogue = dialogue;
-    backToMain->arrow = arrow;
-    backToMain->mainView = SceneObject<MainView>();
-    backToMain->returnButton = UiGroupOf("Screens/Habitat/Panels/ReturnToMain");
-    backToMain->preyMonitor = prey;
-    backToMain->habCam = habitatCamera;
-    backToMain->meatParent = UiGroupOf("Screens/Main/CurrencyBar/MeatParent/Meat");
+    AddBackToMain(event, "BackToMain", "BackToMain", dialogue, arrow, prey, habitatCamera);
 
-    // The level-1 quests, a wolf level and a rabbit hunt, are both done by now: claiming them is
-    // the first level-up, which brings the first battle quest, whose battle ends the lessons.
+    // The level-1 quests, a wolf level and a rabbit hunt, are both done by now: claiming them is the
+    // first level-up, which fills the quest log's first chest and brings the first battle quest; the
+    // chest is opened after the battle.
     AddOpenQuestLog(event, "OpenQuestLogToClaim", "Claim", dialogue, arrow, navigator);
     AddClaimQuest(event, "ClaimHuntQuest", QuestType::HUNT, arrow);
     AddClaimQuest(event, "ClaimWolfQuest", QuestType::WOLF_LEVEL, arrow);
@@ -297,6 +305,17 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
         if (button) fight->chestToggleButtons.emplace_back(button);
     fight->preyMonitor = prey;
     fight->escapeButton = escape;
+
+    // The chest's wolf goes into a habitat, which the lesson shows before going back to the world.
+    AddOpenQuestLog(event, "OpenQuestLogForChest", "ChestLog", dialogue, arrow, navigator);
+    auto* openChest = AddFrame<OpenChestFrame>(event, "OpenChest");
+    openChest->arrowData = {UiObject("Quests/Progress/Chest/Open"), {0, -1, 0}, 40, 0};
+    openChest->arrow = arrow;
+    openChest->tutorialDialogue = dialogue;
+    openChest->dialogueData = Message("Chest");
+    openChest->uiManager = SceneObject<MainSceneUIManager>();
+    openChest->currencyManager = SceneObject<CurrencyUIManager>();
+    AddBackToMain(event, "BackToMainAfterChest", "NewWolf", dialogue, arrow, prey, habitatCamera);
 
     auto* cleanup = engine::CreateObject("Cleanup", eventObject)->AddComponent<CleanupFrame>();
     cleanup->battleOverlayManager = battleOverlays;

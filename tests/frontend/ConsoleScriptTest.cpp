@@ -50,7 +50,7 @@ TEST(ConsoleScriptTest, DeveloperTypesLinesIntoTheConsoleAndTheGrantsAreSaved) {
     EXPECT_NE(run.output.find("99999999999 is too large"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\"xyz\" is not a valid zuk command"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Offline mode: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Chest progress: 2/5"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Chest progress: 2/2"), std::string::npos) << run.output;
     // resettime is not the full reset: the save keeps the grants.
     EXPECT_EQ(Saved(dir, GOLD_KEY), 10702);
     EXPECT_EQ(Saved(dir, GEMS_KEY), 22);

@@ -67,7 +67,7 @@ TEST(QuestScriptTest, ANewPlayersFirstQuestIsFedDoneClaimedAndItsExperienceKeptA
     const std::string& claimed = looks[3];
     EXPECT_EQ(claimed.find("(Quests/Progress/List/Quest0/"), std::string::npos) << claimed;
     EXPECT_NE(claimed.find("floating reward: 10 XP"), std::string::npos) << claimed;
-    EXPECT_NE(claimed.find("Bar |##--------| 1/5\n[Contents]  (Quests/Progress/Chest/Contents)"),
+    EXPECT_NE(claimed.find("Bar |#####-----| 1/2\n[Contents]  (Quests/Progress/Chest/Contents)"),
               std::string::npos)
         << "the progress chest counts it\n"
         << claimed;
@@ -92,9 +92,10 @@ TEST(QuestScriptTest, ANewPlayersFirstQuestIsFedDoneClaimedAndItsExperienceKeptA
     EXPECT_NE(main.find("PlayerXP |#####-----| 10/20\n"), std::string::npos) << main;
 }
 
-TEST(QuestScriptTest, TheProgressChestFillsOverTwoLevelsOpensFromTheLogAndStaysOpenedAcrossARestart) {
+TEST(QuestScriptTest, TheFilledProgressChestWaitsThroughALevelUpOpensFromTheLogAndStaysOpenedAcrossARestart) {
     test::TempDir dir;
-    // Levels 1 and 2 hold five quests, which fill the chest of the table's entry at level 3.
+    // Level 1's two quests fill the chest of the table's entry at level 2, the tutorial's chest; left
+    // unopened, it waits as that kind through the level-up to 3.
     const std::string open =
         std::string("wait 3\nconsole zukcompletequests2\nwait 4\ntap PlayerLevelUp/Ok\nwait 3\n") +
         OPEN_QUESTS + "look\ntap Quests/Progress/Chest/Open\nwait 3\nlog 12\n";
@@ -102,10 +103,10 @@ TEST(QuestScriptTest, TheProgressChestFillsOverTwoLevelsOpensFromTheLogAndStaysO
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Quest0: Raise your wolf's level\nXp: 30\n"), std::string::npos) << "level 3\n"
                                                                                                << run.output;
-    EXPECT_NE(run.output.find("Bar |##########| 5/5\n[Open chest]  (Quests/Progress/Chest/Open)"),
+    EXPECT_NE(run.output.find("Bar |##########| 2/2\n[Open chest]  (Quests/Progress/Chest/Open)"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("chest opened: COMMON"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("chest opened: TUTORIAL"), std::string::npos) << run.output;
 
     auto again = test::RunProcess(
         Kestrune(dir, dir.Write("again.txt", std::string("wait 3\n") + OPEN_QUESTS + "look\n")));
@@ -123,10 +124,10 @@ TEST(QuestScriptTest, TheLevelUpThatFillsTheProgressChestOffersToOpenItFromTheLe
     auto run = test::RunProcess(Kestrune(dir, dir.Write("levelup.txt", script)) + " --developer");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("PlayerLevelUp: 3\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Bar |##########| 5/5\n[Open chest]  (PlayerLevelUp/QuestChest/Chest/Open)"),
+    EXPECT_NE(run.output.find("Bar |##########| 2/2\n[Open chest]  (PlayerLevelUp/QuestChest/Chest/Open)"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("chest opened: COMMON"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("chest opened: TUTORIAL"), std::string::npos) << run.output;
 }
 
 // The console completes the levels' quests up to the top level; from the next start the log's progress

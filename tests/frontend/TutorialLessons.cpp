@@ -25,6 +25,14 @@ std::string BattleLesson() {
     return script + "wait 20\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n";
 }
 
+// The quest log's first chest, opened once the level-up's cutscene is over: its seven cards land one
+// touch apart, then the prizes are shown together until a last touch closes the show.
+std::string ChestLesson() {
+    std::string script = "wait 4\ntap Quests/Progress/Chest/Open\nwait 2.1\nlook\n";
+    for (int card = 1; card <= 7; ++card) script += "touch 640 360\nwait 0.9\n";
+    return script + "wait 5\nlook\ntouch 640 360\nwait 1.5\nlook\ntouch 640 360\nwait 2\nlook\n";
+}
+
 // The main tutorial's lessons, one script line group each, as a new player of seed 3 meets them once
 // the wizard is behind them (the main scene starts the tutorial):
 // the welcome waits for a touch anywhere, the walk for a touch on its marker's point, the quest log
@@ -32,7 +40,8 @@ std::string BattleLesson() {
 // starts the hunt; the chase's needle is on its target 4.1 s after that tap, the final blow's 1.3 s
 // after the chase's; then the habitats, where five meals grow Midnight up. Back in the world the
 // two done quests are claimed, the second one levelling the player up (its cutscene skipped, its
-// popup closed), and the log is opened again for the battle quest, whose battle is won by taps.
+// popup closed) and filling the log's chest, and the log is opened again for the battle quest, whose
+// battle is won by taps. Then the log's chest is opened and its wolf shown in the habitats.
 const std::vector<std::string> LESSONS = {
     "wait 4\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
@@ -60,6 +69,10 @@ const std::vector<std::string> LESSONS = {
     "Menu/Tabs/TabButtons/GameTab\nwait 1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
     "tap Quests/Progress/List/Quest2/Go\nwait 6\nlook\n",
     BattleLesson(),
+    "touch 434 475\nwait 2\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
+    "Menu/Tabs/TabButtons/GameTab\nwait 1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
+    ChestLesson(),
+    "wait 1\ntap Screens/Habitat/Panels/ReturnToMain\nwait 2\nlook\n",
 };
 
 }  // namespace

@@ -50,6 +50,12 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
              "frame Battle, step 16 of 25\narrow: points at UI Root/Battle/AbilityBar/Slot0",
              "frame Battle, step 20 of 25",
              "battle: over | battle won",
+             "frame OpenQuestLogForChest, step 3 of 8\nspeech: A chest for you: Your quests filled",
+             "frame OpenChest, step 3 of 11\nspeech: Open the chest: Tap Open to see what the chest holds.\n"
+             "arrow: points at UI Root/Quests/Progress/Chest/Open",
+             "chest TUTORIAL: all prizes: [",
+             "scene: MainScene | state: Normal | view: Habitat",
+             "frame BackToMainAfterChest, step 4 of 9\nspeech: A new wolf: The chest brought a new wolf",
          }) {
         const std::size_t found = run.output.find(expected, at);
         ASSERT_NE(found, std::string::npos) << "after position " << at << ": " << expected << "\n"
@@ -62,6 +68,9 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(end.find("tutorial:"), std::string::npos) << end;
     EXPECT_EQ(end.find("TutorialSkipButton"), std::string::npos) << end;
     EXPECT_NE(end.find("wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6"), std::string::npos) << end;
+    EXPECT_NE(end.find("wolf Hawk (Tundra Wolf, kind 4) | habitat 1 | level 1"), std::string::npos) << end;
+    EXPECT_NE(end.find("BreedOrbsAmount: 20"), std::string::npos) << end;
+    EXPECT_NE(end.find("[Gems]  (Screens/Main/CurrencyBar/GemsParent/Gems)"), std::string::npos) << end;
     EXPECT_NE(end.find("PlayerLevel: 2"), std::string::npos) << end;
     EXPECT_NE(end.find("(Screens/Main/ChestSlots/ChestButton)"), std::string::npos) << end;
 
@@ -72,10 +81,11 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(restarted.find("tutorial:"), std::string::npos) << restarted;
 }
 
-TEST(TutorialScriptTest, SkippedAtAnyOfSixLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
+TEST(TutorialScriptTest, SkippedAtAnyOfSevenLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
     // After the welcome's message, while walking to the marker, in the quest log, while feeding,
-    // while claiming the quests and at the battle quest's message after the level-up.
-    for (std::size_t lessons : {1u, 3u, 4u, 8u, 11u, 13u}) {
+    // while claiming the quests, at the battle quest's message after the level-up and with the
+    // quest log open at its chest after the battle.
+    for (std::size_t lessons : {1u, 3u, 4u, 8u, 11u, 13u, 17u}) {
         test::TempDir dir;
         test::SeedTutorialPlayer(dir.Path() / "save");
         const std::string script = test::TutorialLessons(lessons) +
