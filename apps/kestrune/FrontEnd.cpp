@@ -604,6 +604,8 @@ int FrontEnd::RunScript(const std::string& path) {
             return 1;
         }
         Step(kScriptStep);  // every command takes one frame, as a tap would
+        // A script read from a pipe may be written as its answers are read.
+        out_.flush();
     }
     return 0;
 }

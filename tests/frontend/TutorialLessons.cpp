@@ -1,29 +1,16 @@
 #include "TutorialLessons.h"
 
+#include <cstdlib>
 #include <vector>
+
+#include "LiveProcess.h"
 
 namespace test {
 
 namespace {
 
-// One claw at the bull: the ability, the arrow over the bull, then the blow's quick-time event. A
-// slide bar is tapped `looks` tenths of a second on, with its needle on the target; a blow that
-// brings dots (`looks` 0) lets them pass. The half seconds after it see the next turn come.
-std::string Claw(int looks) {
-    std::string script = "tap Battle/AbilityBar/Slot0\nwait 1\ntap Arrow_Bull_2/ArrowSprite\n";
-    for (int i = 0; i < (looks ? looks : 30); ++i) script += looks ? "wait 0.1\nlook\n" : "wait 0.1\n";
-    if (looks) script += "tap QuickTime/Bar/Frame\n";
-    for (int i = 0; i < 12; ++i) script += "wait 0.5\nlook\n";
-    return script;
-}
-
-// The first battle: the lesson's two claws with the bull held back around them, then five more with
-// the bull still held until it falls; the reward screen's continue goes back to the world.
-std::string BattleLesson() {
-    std::string script = "tap Battle/Start/Button\nwait 4\n";
-    for (int looks : {19, 19, 19, 0, 0, 19, 19}) script += Claw(looks);
-    return script + "wait 20\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n";
-}
+// Marks the lesson played by reading the screen: the first battle.
+const std::string BATTLE = "battle";
 
 // The quest log's first chest, opened once the level-up's cutscene is over: its seven cards land one
 // touch apart, then the prizes are shown together until a last touch closes the show.
@@ -41,7 +28,8 @@ std::string ChestLesson() {
 // after the chase's; then the habitats, where five meals grow Midnight up. Back in the world the
 // two done quests are claimed, the second one levelling the player up (its cutscene skipped, its
 // popup closed) and filling the log's chest, and the log is opened again for the battle quest, whose
-// battle is won by taps. Then the log's chest is opened and its wolf shown in the habitats.
+// battle is won by taps as the screen asks for them. Then the log's chest is opened and its wolf shown
+// in the habitats.
 const std::vector<std::string> LESSONS = {
     "wait 4\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
@@ -68,12 +56,80 @@ const std::vector<std::string> LESSONS = {
     "touch 434 475\nwait 2\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
     "Menu/Tabs/TabButtons/GameTab\nwait 1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
     "tap Quests/Progress/List/Quest2/Go\nwait 6\nlook\n",
-    BattleLesson(),
+    BATTLE,
     "touch 434 475\nwait 2\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
     "Menu/Tabs/TabButtons/GameTab\nwait 1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
     ChestLesson(),
     "wait 1\ntap Screens/Habitat/Panels/ReturnToMain\nwait 2\nlook\n",
 };
+
+// A look and a mark after it: the look is whole once its mark has come.
+constexpr const char* MARK = "No web address was opened.\n";
+
+std::string LookNow(LiveProcess& game) {
+    const std::size_t from = game.output.size();
+    game.Write("look\nlinks\n");
+    if (!game.ReadUntilShown(MARK, HUNG_RUN_SECONDS, from)) return {};
+    const std::string read = game.output.substr(from, game.output.find(MARK, from) - from);
+    return read.substr(LastLook(read).empty() ? 0 : read.size() - LastLook(read).size());
+}
+
+// The text after `label` up to the end of its word.
+std::string WordAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + label.size();
+    return text.substr(start, text.find_first_of(" )\n", start) - start);
+}
+
+// The tap a slide bar's needle asks for now: on, once it is close enough to its target.
+bool SlideBarReady(const std::string& look) {
+    const std::size_t bar = look.find("SlideBar: needle ");
+    if (bar == std::string::npos || look.find("| taps on", bar) == std::string::npos) return false;
+    const double needle = std::atof(WordAfter(look.substr(bar), "needle ").c_str());
+    const double target = std::atof(WordAfter(look.substr(bar), "target ").c_str());
+    const double needs = std::atof(WordAfter(look.substr(bar), "(needs ").c_str());
+    return 1.0 - std::abs(needle - target) >= needs + 0.02;
+}
+
+// Plays the battle a lesson starts as a player would, from what each look shows: start it, pick the
+// first ability, tap the arrow over the opponent once it shows, meet each blow's quick-time event,
+// until it is won; then the reward screen's continue goes back to the world.
+bool PlayBattle(LiveProcess& game) {
+    constexpr int MOST_LOOKS = 4000;
+    for (int looks = 0; looks < MOST_LOOKS; ++looks) {
+        const std::string look = LookNow(game);
+        if (look.empty()) {
+            ADD_FAILURE() << "the game stopped during the battle\n" << game.output;
+            return false;
+        }
+        if (look.find("battle: over | battle won") != std::string::npos) {
+            game.Write("wait 20\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n");
+            return true;
+        }
+        const std::string dot = WordAfter(look, "  dot ");
+        const std::string arrow = WordAfter(look, "(Arrow_");
+        if (look.find("battle: ready to start") != std::string::npos &&
+            look.find("(Battle/Start/Button)") != std::string::npos)
+            game.Write("tap Battle/Start/Button\n");
+        else if (SlideBarReady(look))
+            game.Write("tap QuickTime/Bar/Frame\n");
+        else if (look.find("SlideBar: needle ") != std::string::npos)
+            game.Write("wait 0.05\n");
+        else if (!dot.empty() && look.find("| taps on") != std::string::npos)
+            game.Write("tap " + dot + "\n");
+        else if (!arrow.empty() && look.find("choose a target") != std::string::npos)
+            game.Write("tap Arrow_" + arrow + "\n");
+        else if (look.find("your turn: choose") != std::string::npos &&
+                 look.find("choose a target") == std::string::npos &&
+                 look.find("(Battle/AbilityBar/Slot0)") != std::string::npos)
+            game.Write("tap Battle/AbilityBar/Slot0\n");
+        else
+            game.Write("wait 0.1\n");
+    }
+    ADD_FAILURE() << "the battle was not won in " << MOST_LOOKS << " looks\n" << game.output;
+    return false;
+}
 
 }  // namespace
 
@@ -88,10 +144,22 @@ std::string LastLook(const std::string& output) {
     return at == std::string::npos ? std::string() : output.substr(at);
 }
 
-std::string TutorialLessons(std::size_t count) {
-    std::string script;
-    for (std::size_t i = 0; i < count && i < LESSONS.size(); ++i) script += LESSONS[i];
-    return script;
+ProcessResult PlayTutorialLessons(const TempDir& dir, std::size_t count, const std::string& after) {
+    // The script is read from a pipe, so the battle's taps can answer what each look shows.
+    LiveProcess game(TutorialKestrune(dir, "/dev/stdin"));
+    bool played = true;
+    for (std::size_t i = 0; i < count && i < LESSONS.size() && played; ++i) {
+        if (LESSONS[i] == BATTLE)
+            played = PlayBattle(game);
+        else
+            game.Write(LESSONS[i]);
+    }
+    if (played) game.Write(after);
+    game.CloseInput();
+    ProcessResult result;
+    result.exitCode = game.Wait(HUNG_RUN_SECONDS);
+    result.output = game.output;
+    return result;
 }
 
 std::size_t TutorialLessonCount() {

@@ -13,9 +13,10 @@ std::string TutorialKestrune(const TempDir& dir, const std::string& script);
 // The output from the last `look` on.
 std::string LastLook(const std::string& output);
 
-// The first `count` of the main tutorial's lessons as a script, as a new player of seed 3 meets them
-// once the wizard is behind them; all of them when `count` is past the last.
-std::string TutorialLessons(std::size_t count);
+// Plays the first `count` of the main tutorial's lessons over the save in `dir`, as a new player of
+// seed 3 meets them once the wizard is behind them (all of them when `count` is past the last), then
+// the script `after`: the game's whole output and its exit code.
+ProcessResult PlayTutorialLessons(const TempDir& dir, std::size_t count, const std::string& after = "");
 std::size_t TutorialLessonCount();
 
 }  // namespace test
