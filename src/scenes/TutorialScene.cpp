@@ -32,6 +32,7 @@
 #include "tutorial/frames/BattleFrame.h"
 #include "tutorial/frames/BattleStartFrame.h"
 #include "tutorial/frames/ClaimQuestButtonFrame.h"
+#include "tutorial/frames/ClaimQuestFrame.h"
 #include "tutorial/frames/CleanupFrame.h"
 #include "tutorial/frames/ClickRabbitFrame.h"
 #include "tutorial/frames/ExplodingWaypoint.h"
@@ -233,6 +234,16 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     auto* kill = AddFrame<HuntKillFrame>(event, "HuntRabbit");
     kill->qteHandler = hunt ? hunt->quickTimeManager.Get() : nullptr;
 
+    // The hunt's quest is done: its notice's claim opens the quest log, where it is claimed at once.
+    engine::ui::Button* laterButton = UiButton("QuestAchieved/Later");
+    auto* questDone = AddFrame<ClaimQuestFrame>(event, "QuestDone");
+    questDone->dialogueData = Message("QuestDone");
+    questDone->tutorialDialogue = dialogue;
+    questDone->arrow = arrow;
+    questDone->arrowData = {UiObject("QuestAchieved/Claim"), {0, -1, 0}, 40, 0};
+    questDone->laterButton = laterButton;
+    AddClaimQuest(event, "ClaimHuntQuest", QuestType::HUNT, arrow);
+
     engine::GameObject* habitatButton = UiObject("Screens/Main/BottomLeft/HabitatButton");
     auto* habitatView = SceneObject<HabitatView>();
     auto* toHabitats = AddFrame<FeedButtonFrame>(event, "OpenHabitats");
@@ -261,11 +272,9 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
 
     AddBackToMain(event, "BackToMain", "BackToMain", dialogue, arrow, prey, habitatCamera);
 
-    // The level-1 quests, a wolf level and a rabbit hunt, are both done by now: claiming them is the
-    // first level-up, which fills the quest log's first chest and brings the first battle quest; the
-    // chest is opened after the battle.
+    // Claiming the wolf quest, the second of the level-1 quests, is the first level-up: it fills the
+    // quest log's first chest, opened after the battle, and brings the first battle quest.
     AddOpenQuestLog(event, "OpenQuestLogToClaim", "Claim", dialogue, arrow, navigator);
-    AddClaimQuest(event, "ClaimHuntQuest", QuestType::HUNT, arrow);
     AddClaimQuest(event, "ClaimWolfQuest", QuestType::WOLF_LEVEL, arrow);
 
     auto* levelUp = AddFrame<PostCutsceneFrame>(event, "LevelUp");
@@ -328,6 +337,8 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     cleanup->currencyUIManager = SceneObject<CurrencyUIManager>();
     for (engine::ui::Button* button : chestButtons)
         if (button) cleanup->buttonsToReEnable.emplace_back(button);
+    // The quest notice's later button stays off after its lesson.
+    if (laterButton) cleanup->buttonsToReEnable.emplace_back(laterButton);
     event->cleanupFrame = cleanup;
     return holder;
 }

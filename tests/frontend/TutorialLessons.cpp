@@ -25,11 +25,11 @@ std::string ChestLesson() {
 // the welcome waits for a touch anywhere, the walk for a touch on its marker's point, the quest log
 // is opened through the menu, the hunting quest's go turns the camera to a rabbit, whose overlay
 // starts the hunt; the chase's needle is on its target 4.1 s after that tap, the final blow's 1.3 s
-// after the chase's; then the habitats, where five meals grow Midnight up. Back in the world the
-// two done quests are claimed, the second one levelling the player up (its cutscene skipped, its
-// popup closed) and filling the log's chest, and the log is opened again for the battle quest, whose
-// battle is won by taps as the screen asks for them. Then the log's chest is opened and its wolf shown
-// in the habitats.
+// after the chase's; the hunt's quest notice opens the log, where that quest is claimed; then the
+// habitats, where five meals grow Midnight up. Back in the world the wolf quest is claimed, levelling
+// the player up (its cutscene skipped, its popup closed) and filling the log's chest, and the log is opened
+// again for the battle quest, whose battle is won by taps as the screen asks for them. Then the log's chest
+// is opened and its wolf shown in the habitats.
 const std::vector<std::string> LESSONS = {
     "wait 4\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
@@ -40,7 +40,9 @@ const std::vector<std::string> LESSONS = {
     "tap Overlays/Rabbit_1/Hunt\nwait 4.1\ntap QuickTime/Bar/Frame\nwait 1.3\ntap QuickTime/Bar/Frame\n"
     "wait 6\nlook\n",
     "tap RewardScreen/Parent/Collect\nwait 3\nlook\n",
-    "tap QuestAchieved/Later\nwait 2\nlook\ntap Screens/Main/BottomLeft/HabitatButton\nwait 3\nlook\n",
+    "tap QuestAchieved/Claim\nwait 2\nlook\n",
+    "tap Quests/Progress/List/Quest1/Claim\nwait 2\nlook\ntap Quests/Close\nwait 2\nlook\n"
+    "tap Screens/Main/BottomLeft/HabitatButton\nwait 3\nlook\n",
     "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\ntap "
     "Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\n"
     "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 2\ntap "
@@ -50,7 +52,6 @@ const std::vector<std::string> LESSONS = {
     "touch 434 475\nwait 1\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
     "Menu/Tabs/TabButtons/GameTab\nwait "
     "1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
-    "tap Quests/Progress/List/Quest1/Claim\nwait 2\nlook\n",
     "tap Quests/Progress/List/Quest0/Claim\nwait 2\ntap StoryBoardUI/SkipGroup/Skip\nwait 3\nlook\n"
     "tap PlayerLevelUp/Ok\nwait 2\nlook\n",
     "touch 434 475\nwait 2\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "

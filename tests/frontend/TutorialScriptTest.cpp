@@ -26,13 +26,15 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
              "arrow: points at UI Root/Quests/Progress/List/Quest1/Go",
              "frame TapRabbit, step 9 of 11\narrow: over Rabbit_1",
              "[Collect]  (RewardScreen/Parent/Collect)",
+             "frame QuestDone, step 7 of 9\nspeech: Quest done: Your hunting quest is done.",
+             "arrow: points at UI Root/QuestAchieved/Claim\nbutton left on: QuestAchieved/Claim",
+             "frame ClaimHuntQuest, step 3 of 4\narrow: points at UI Root/Quests/Progress/List/Quest1/Go",
              "frame OpenHabitats, step 7 of 9\nspeech: Your habitats: Your wolves live in their habitats.",
              "frame FeedWolf, step 9 of 13\nspeech: Feeding: Feed Midnight until it is grown up.\n"
              "arrow: points at UI Root/Screens/Habitat/HabitatUI/Feed/FeedButton",
              "frame BackToMain, step 4 of 9\nspeech: Back to the world: Midnight is grown up.",
              "arrow: points at UI Root/Screens/Habitat/Panels/ReturnToMain",
-             "frame OpenQuestLogToClaim, step 3 of 8\nspeech: Claim your quests: Both quests are done.",
-             "frame ClaimHuntQuest, step 3 of 4\narrow: points at UI Root/Quests/Progress/List/Quest1/Go",
+             "frame OpenQuestLogToClaim, step 3 of 8\nspeech: Claim your quest: Midnight's quest is done too.",
              "frame ClaimWolfQuest, step 3 of 4\narrow: points at UI Root/Quests/Progress/List/Quest0/Go",
              "[Ok]  (PlayerLevelUp/Ok)",
              "frame LevelUp, step 2 of 5",
@@ -80,11 +82,11 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(restarted.find("tutorial:"), std::string::npos) << restarted;
 }
 
-TEST(TutorialScriptTest, SkippedAtAnyOfSevenLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
-    // After the welcome's message, while walking to the marker, in the quest log, while feeding,
-    // while claiming the quests, at the battle quest's message after the level-up and with the
-    // quest log open at its chest after the battle.
-    for (std::size_t lessons : {1u, 3u, 4u, 8u, 11u, 13u, 17u}) {
+TEST(TutorialScriptTest, SkippedAtAnyOfEightLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
+    // After the welcome's message, while walking to the marker, in the quest log, while claiming the
+    // hunt's quest, while feeding, while claiming the wolf's, at the battle quest's message after the
+    // level-up and with the quest log open at its chest after the battle.
+    for (std::size_t lessons : {1u, 3u, 4u, 8u, 9u, 11u, 13u, 17u}) {
         test::TempDir dir;
         test::SeedTutorialPlayer(dir.Path() / "save");
         auto run = test::PlayTutorialLessons(
