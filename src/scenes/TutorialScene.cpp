@@ -20,6 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIInput.h"
+#include "habitats/BreedController.h"
+#include "habitats/BreedUIParent.h"
 #include "habitats/HabitatCamera.h"
 #include "habitats/HabitatUI.h"
 #include "habitats/HabitatView.h"
@@ -31,6 +33,7 @@
 #include "tutorial/dialogue/TutorialDialogue.h"
 #include "tutorial/frames/BattleFrame.h"
 #include "tutorial/frames/BattleStartFrame.h"
+#include "tutorial/frames/BreedingFrame.h"
 #include "tutorial/frames/ClaimQuestButtonFrame.h"
 #include "tutorial/frames/ClaimQuestFrame.h"
 #include "tutorial/frames/CleanupFrame.h"
@@ -38,6 +41,7 @@
 #include "tutorial/frames/ExplodingWaypoint.h"
 #include "tutorial/frames/FeedButtonFrame.h"
 #include "tutorial/frames/FeedWolfFrame.h"
+#include "tutorial/frames/GemPurchaseFrame.h"
 #include "tutorial/frames/HuntKillFrame.h"
 #include "tutorial/frames/InitializeTutFrame.h"
 #include "tutorial/frames/MoveToPointsFrame.h"
@@ -46,6 +50,7 @@
 #include "tutorial/frames/QuestButtonFrame.h"
 #include "tutorial/frames/QuestFrame.h"
 #include "tutorial/frames/ReturnToMainMenuFrame.h"
+#include "tutorial/frames/SelectAdultWolfFrame.h"
 #include "tutorial/frames/SimpleDialogueFrame.h"
 #include "tutorial/steps/ToggleTutorialFrame.h"
 #include "tutorial/steps/TutorialEvent.h"
@@ -55,10 +60,14 @@
 #include "ui/framework/MainSceneUIManager.h"
 #include "ui/framework/MainView.h"
 #include "ui/framework/PointingArrow.h"
+#include "ui/framework/UIFramework.h"
 #include "ui/framework/UIOverlayDisplayer.h"
 #include "ui/framework/UIParent.h"
 #include "ui/framework/UIParentToggler.h"
+#include "ui/framework/ViewNames.h"
 #include "ui/widgets/DynamicLocalizedUILabel.h"
+#include "ui/widgets/TimeDelayUI.h"
+#include "wolves/currencies/SupplyContainer.h"
 #include "wolves/daily/DailyRewardTimer.h"
 #include "wolves/levels/PlayerLevelUpPanel.h"
 #include "world/MainViewNavigator.h"
@@ -126,6 +135,37 @@ ClaimQuestButtonFrame* AddClaimQuest(TutorialEvent* event, const char* name, Que
     return frame;
 }
 
+// The breeding lesson shows its panel group; here the breeding panels are a screen of their own, which
+// the group opens, so adding the cub leaves it for the habitats as it does outside the lesson.
+class BreedScreenGroup : public UIParent {
+public:
+    engine::Ref<UIParent> breedPanels;
+
+    // The screen's panels at once, so the lesson finds the pickers filled when it locks them.
+    void ShowChildren() override {
+        if (auto* ui = SceneObject<MainSceneUIManager>()) ui->ChangeView(ViewNames::Breed, false);
+        if (UIParent* panels = breedPanels.Get()) panels->Show();
+    }
+    void HideChildren() override {}
+};
+
+// The lesson that has the player feed a wolf until it is grown up.
+void AddFeedWolf(TutorialEvent* event, const char* name, const char* message, CharEntityID wolf,
+                 TutorialDialogue* dialogue, PointingArrow* arrow) {
+    engine::GameObject* feedButton = UiObject("Screens/Habitat/HabitatUI/Feed/FeedButton");
+    auto* frame = AddFrame<FeedWolfFrame>(event, name);
+    frame->tutorialDialogue = dialogue;
+    frame->dialogueData = Message(message);
+    frame->arrow = arrow;
+    frame->arrowData = {feedButton, {0, -1, 0}, 40, 0};
+    frame->charEntityID = wolf;
+    frame->feedButtonParent = feedButton ? feedButton->GetComponentInParent<UIParent>() : nullptr;
+    frame->habCamera = SceneObject<HabitatCamera>();
+    frame->skillTransView = SceneObject<SkillTransformationView>();
+    frame->currencyUIManager = SceneObject<CurrencyUIManager>();
+    frame->habUI = SceneObject<HabitatUI>();
+}
+
 // The lesson that has the player leave the habitats for the world.
 void AddBackToMain(TutorialEvent* event, const char* name, const char* message, TutorialDialogue* dialogue,
                    PointingArrow* arrow, PreyMonitor* prey, HabitatCamera* habitatCamera) {
@@ -139,6 +179,61 @@ void AddBackToMain(TutorialEvent* event, const char* name, const char* message, 
     frame->preyMonitor = prey;
     frame->habCam = habitatCamera;
     frame->meatParent = UiGroupOf("Screens/Main/CurrencyBar/MeatParent/Meat");
+}
+
+// The chest's wolf is a cub, in a habitat of its own: fed until it is grown up, it and the first wolf
+// breed the player's first cub, whose arrival is the first wait that gems skip.
+void AddBreeding(TutorialEvent* event, TutorialDialogue* dialogue, PointingArrow* arrow, HabitatUI* habitatUI,
+                 HabitatCamera* habitatCamera) {
+    AddFeedWolf(event, "FeedChestWolf", "FeedChestWolf", CharEntityID(1, 0), dialogue, arrow);
+
+    auto* select = AddFrame<SelectAdultWolfFrame>(event, "ShowGrownWolf");
+    select->dialogueData = Message("ShowGrownWolf");
+    select->arrowData = {UiObject("Screens/Habitat/HabitatUI/WolfRow"), {0, -1, 0}, 40, 0};
+    select->tutorialDialogue = dialogue;
+    select->arrow = arrow;
+    select->habitatUI = habitatUI;
+    select->habCamera = habitatCamera;
+    select->dragFrom = {4, 0, 0};
+    select->dragTo = {-4, 0, 0};
+
+    auto* breedScreen = SceneObject<BreedUIParent>();
+    auto* breed = AddFrame<BreedingFrame>(event, "Breed");
+    breed->entryDialogueData = Message("Breed");
+    breed->leftParentDialogue = Message("BreedLeft");
+    breed->rightParentDialogue = Message("BreedRight");
+    breed->breedDialogueData = Message("BreedPress");
+    breed->addToHabitatDialogue = Message("BreedAdd");
+    breed->leftParentArrowData = {nullptr, {0, -1, 0}, 40, 0};
+    breed->rightParentArrowData = {nullptr, {0, -1, 0}, 40, 0};
+    breed->breedArrowData = {UiObject("Screens/Breed/Panels/Parts/Child/Action"), {0, -1, 0}, 40, 0};
+    breed->addToHabitatArrowData = {UiObject("Screens/Breed/Panels/Parts/NewWolf/Add"), {0, -1, 0}, 40, 0};
+    breed->arrow = arrow;
+    breed->tutorialDialogue = dialogue;
+    breed->breedController = SceneObject<BreedController>();
+    breed->habitatView = SceneObject<HabitatView>();
+    if (breedScreen) {
+        breed->leftBreedCharacterSelectUI = breedScreen->leftParentSelect;
+        breed->rightBreedCharacterSelectUI = breedScreen->rightParentSelect;
+    }
+    breed->currencyUIManager = SceneObject<CurrencyUIManager>();
+    auto* breedScreenGroup =
+        engine::CreateObject("TutorialBreedScreen", &event->Owner())->AddComponent<BreedScreenGroup>();
+    breedScreenGroup->breedPanels = breedScreen;
+    breed->breedParent = breedScreenGroup;
+
+    // Built before the scene's services are installed: found in the scene.
+    auto* framework = SceneObject<UIFramework>();
+    auto* bar = framework ? dynamic_cast<TimeDelayUI*>(framework->timeDelay.Get()) : nullptr;
+    auto* supplies = SceneObject<SupplyContainer>();
+    auto* skip = AddFrame<GemPurchaseFrame>(event, "SkipArrival");
+    skip->arrowData = {UiObject("Screens/Habitat/TimeDelay/Skip"), {0, -1, 0}, 40, 0};
+    skip->arrow = arrow;
+    skip->tutorialDialogue = dialogue;
+    skip->dialogueData = Message("SkipArrival");
+    skip->gemSupply = supplies ? supplies->Gems : nullptr;
+    skip->habitatCamera = habitatCamera;
+    skip->timeDelay = bar;
 }
 
 }  // namespace
@@ -257,18 +352,7 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
         habitatButton ? habitatButton->GetComponentInParent<UIParent>() : nullptr;
 
     // The new player's first wolf is one level short of grown up.
-    engine::GameObject* feedButton = UiObject("Screens/Habitat/HabitatUI/Feed/FeedButton");
-    auto* feed = AddFrame<FeedWolfFrame>(event, "FeedWolf");
-    feed->tutorialDialogue = dialogue;
-    feed->dialogueData = Message("Feed");
-    feed->arrow = arrow;
-    feed->arrowData = {feedButton, {0, -1, 0}, 40, 0};
-    feed->charEntityID = CharEntityID(0, 0);
-    feed->feedButtonParent = feedButton ? feedButton->GetComponentInParent<UIParent>() : nullptr;
-    feed->habCamera = habitatCamera;
-    feed->skillTransView = SceneObject<SkillTransformationView>();
-    feed->currencyUIManager = SceneObject<CurrencyUIManager>();
-    feed->habUI = habitatUI;
+    AddFeedWolf(event, "FeedWolf", "Feed", CharEntityID(0, 0), dialogue, arrow);
 
     AddBackToMain(event, "BackToMain", "BackToMain", dialogue, arrow, prey, habitatCamera);
 
@@ -324,7 +408,8 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     openChest->dialogueData = Message("Chest");
     openChest->uiManager = SceneObject<MainSceneUIManager>();
     openChest->currencyManager = SceneObject<CurrencyUIManager>();
-    AddBackToMain(event, "BackToMainAfterChest", "NewWolf", dialogue, arrow, prey, habitatCamera);
+    AddBreeding(event, dialogue, arrow, habitatUI, habitatCamera);
+    AddBackToMain(event, "BackToMainAfterBreeding", "BackFromBreeding", dialogue, arrow, prey, habitatCamera);
 
     auto* cleanup = engine::CreateObject("Cleanup", eventObject)->AddComponent<CleanupFrame>();
     cleanup->battleOverlayManager = battleOverlays;

@@ -9,8 +9,10 @@ namespace test {
 
 namespace {
 
-// Marks the lesson played by reading the screen: the first battle.
+// Mark the lessons played by reading the screen: the first battle, and the chest's cub fed until it
+// is grown up, through the level-ups whose screens hide the feed button for a while.
 const std::string BATTLE = "battle";
+const std::string FEED_CUB = "feed the cub";
 
 // The quest log's first chest, opened once the level-up's cutscene is over: its seven cards land one
 // touch apart, then the prizes are shown together until a last touch closes the show.
@@ -20,6 +22,15 @@ std::string ChestLesson() {
     return script + "wait 5\nlook\ntouch 640 360\nwait 1.5\nlook\ntouch 640 360\nwait 2\nlook\n";
 }
 
+// The breeding screen's lesson: past its message, the first wolf on the left, the chest's on the
+// right, the breed, and the cub added to a habitat, where it is on its way.
+std::string BreedingLesson() {
+    const std::string parts = "Screens/Breed/Panels/Parts/";
+    return "touch 434 475\nwait 2\nlook\ntap " + parts + "Left/Picker/List/Grid/Panel1\nwait 2\nlook\ntap " +
+           parts + "Right/Picker/List/Grid/Panel2\nwait 2\nlook\ntap " + parts +
+           "Child/Action\nwait 4\nlook\ntap " + parts + "NewWolf/Add\nwait 3\nlook\n";
+}
+
 // The main tutorial's lessons, one script line group each, as a new player of seed 3 meets them once
 // the wizard is behind them (the main scene starts the tutorial):
 // the welcome waits for a touch anywhere, the walk for a touch on its marker's point, the quest log
@@ -27,9 +38,10 @@ std::string ChestLesson() {
 // starts the hunt; the chase's needle is on its target 4.1 s after that tap, the final blow's 1.3 s
 // after the chase's; the hunt's quest notice opens the log, where that quest is claimed; then the
 // habitats, where five meals grow Midnight up. Back in the world the wolf quest is claimed, levelling
-// the player up (its cutscene skipped, its popup closed) and filling the log's chest, and the log is opened
-// again for the battle quest, whose battle is won by taps as the screen asks for them. Then the log's chest
-// is opened and its wolf shown in the habitats.
+// the player up (its cutscene skipped, its popup closed) and filling the log's chest, and the log is
+// opened again for the battle quest, whose battle is won by taps as the screen asks for them. Then the
+// log's chest is opened; its wolf, a cub, is fed until it is grown up, and it and Midnight breed a
+// cub, whose arrival gems skip.
 const std::vector<std::string> LESSONS = {
     "wait 4\nlook\n",
     "touch 434 475\nwait 2\nlook\n",
@@ -61,7 +73,11 @@ const std::vector<std::string> LESSONS = {
     "touch 434 475\nwait 2\nlook\ntap Screens/Main/Panels/MenuButton\nwait 1\ntap "
     "Menu/Tabs/TabButtons/GameTab\nwait 1\ntap Menu/Tabs/Game/Quests\nwait 2\nlook\n",
     ChestLesson(),
-    "wait 1\ntap Screens/Habitat/Panels/ReturnToMain\nwait 2\nlook\n",
+    FEED_CUB,
+    "wait 1\ntouch 434 475\nwait 2\nlook\ntap Screens/Habitat/HabitatUI/WolfRow/Wolves/Wolf0\nwait 2\nlook\n",
+    BreedingLesson(),
+    "tap Screens/Habitat/TimeDelay/Skip\nwait 3\nlook\n",
+    "wait 1\ntap Screens/Habitat/Panels/ReturnToMain\nwait 3\nlook\n",
 };
 
 // A look and a mark after it: the look is whole once its mark has come.
@@ -132,6 +148,23 @@ bool PlayBattle(LiveProcess& game) {
     return false;
 }
 
+// Feeds the chest's cub as the feed button shows, until its lesson is over.
+bool FeedCub(LiveProcess& game) {
+    constexpr int MOST_LOOKS = 400;
+    for (int looks = 0; looks < MOST_LOOKS; ++looks) {
+        const std::string look = LookNow(game);
+        if (look.empty()) {
+            ADD_FAILURE() << "the game stopped while the cub was fed\n" << game.output;
+            return false;
+        }
+        if (look.find("frame FeedChestWolf,") == std::string::npos) return true;
+        const bool feedShown = look.find("(Screens/Habitat/HabitatUI/Feed/FeedButton)") != std::string::npos;
+        game.Write(feedShown ? "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 1\n" : "wait 0.5\n");
+    }
+    ADD_FAILURE() << "the cub did not grow up in " << MOST_LOOKS << " looks\n" << game.output;
+    return false;
+}
+
 }  // namespace
 
 std::string TutorialKestrune(const TempDir& dir, const std::string& script) {
@@ -152,6 +185,8 @@ ProcessResult PlayTutorialLessons(const TempDir& dir, std::size_t count, const s
     for (std::size_t i = 0; i < count && i < LESSONS.size() && played; ++i) {
         if (LESSONS[i] == BATTLE)
             played = PlayBattle(game);
+        else if (LESSONS[i] == FEED_CUB)
+            played = FeedCub(game);
         else
             game.Write(LESSONS[i]);
     }

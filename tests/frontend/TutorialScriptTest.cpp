@@ -34,7 +34,8 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
              "arrow: points at UI Root/Screens/Habitat/HabitatUI/Feed/FeedButton",
              "frame BackToMain, step 4 of 9\nspeech: Back to the world: Midnight is grown up.",
              "arrow: points at UI Root/Screens/Habitat/Panels/ReturnToMain",
-             "frame OpenQuestLogToClaim, step 3 of 8\nspeech: Claim your quest: Midnight's quest is done too.",
+             "frame OpenQuestLogToClaim, step 3 of 8\nspeech: Claim your quest: Midnight's quest is done "
+             "too.",
              "frame ClaimWolfQuest, step 3 of 4\narrow: points at UI Root/Quests/Progress/List/Quest0/Go",
              "[Ok]  (PlayerLevelUp/Ok)",
              "frame LevelUp, step 2 of 5",
@@ -56,7 +57,20 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
              "arrow: points at UI Root/Quests/Progress/Chest/Open",
              "chest TUTORIAL: all prizes: [",
              "scene: MainScene | state: Normal | view: Habitat",
-             "frame BackToMainAfterChest, step 4 of 9\nspeech: A new wolf: The chest brought a new wolf",
+             "frame FeedChestWolf, step 9 of 13\nspeech: A new wolf: The chest brought a new wolf, still a "
+             "cub.",
+             "frame ShowGrownWolf, step 6 of 8\narrow: points at UI Root/Screens/Habitat/HabitatUI/WolfRow",
+             "scene: MainScene | state: Normal | view: Breed",
+             "frame Breed, step 8 of 28\nspeech: The first parent: Pick the first parent.\n"
+             "arrow: points at UI Root/Screens/Breed/Panels/Parts/Left/Picker/List/Grid/Panel1",
+             "frame Breed, step 14 of 28\nspeech: The second parent: Pick the second parent.\n"
+             "arrow: points at UI Root/Screens/Breed/Panels/Parts/Right/Picker/List/Grid/Panel2",
+             "frame Breed, step 19 of 28\nspeech: Breed: Tap Breed: it costs breeding orbs.",
+             "frame Breed, step 26 of 28",
+             "(Screens/Habitat/HabitatUI/WolfRow/Wolves/ArrivingWolf)",
+             "frame SkipArrival, step 4 of 6\nspeech: On its way: The cub is on its way.",
+             "arrow: points at UI Root/Screens/Habitat/TimeDelay/Skip",
+             "frame BackToMainAfterBreeding, step 4 of 9",
          }) {
         const std::size_t found = run.output.find(expected, at);
         ASSERT_NE(found, std::string::npos) << "after position " << at << ": " << expected << "\n"
@@ -69,8 +83,11 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(end.find("tutorial:"), std::string::npos) << end;
     EXPECT_EQ(end.find("TutorialSkipButton"), std::string::npos) << end;
     EXPECT_NE(end.find("wolf Midnight (Gray Wolf, kind 0) | habitat 0 | level 6"), std::string::npos) << end;
-    // The chest's wolf, a cub of a kind the player did not have, in a habitat of its own.
-    EXPECT_NE(end.find("| habitat 1 | level 1 |"), std::string::npos) << end;
+    // The chest's wolf, of a kind the player did not have, grown up in a habitat of its own, and the
+    // cub it and Midnight bred, there at once for a gem.
+    EXPECT_NE(end.find("| habitat 1 | level 6 |"), std::string::npos) << end;
+    EXPECT_NE(end.find("| habitat 2 | level 1 |"), std::string::npos) << end;
+    EXPECT_NE(end.find("GemsAmount: 20\n"), std::string::npos) << end;
     EXPECT_NE(end.find("[Gems]  (Screens/Main/CurrencyBar/GemsParent/Gems)"), std::string::npos) << end;
     EXPECT_NE(end.find("PlayerLevel: 2"), std::string::npos) << end;
     EXPECT_NE(end.find("(Screens/Main/ChestSlots/ChestButton)"), std::string::npos) << end;
@@ -82,11 +99,12 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_EQ(restarted.find("tutorial:"), std::string::npos) << restarted;
 }
 
-TEST(TutorialScriptTest, SkippedAtAnyOfEightLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
+TEST(TutorialScriptTest, SkippedAtAnyOfTenLessonsThePlayerIsBackInTheGameWithTheControlsWorking) {
     // After the welcome's message, while walking to the marker, in the quest log, while claiming the
     // hunt's quest, while feeding, while claiming the wolf's, at the battle quest's message after the
-    // level-up and with the quest log open at its chest after the battle.
-    for (std::size_t lessons : {1u, 3u, 4u, 8u, 9u, 11u, 13u, 17u}) {
+    // level-up, with the quest log open at its chest after the battle, while picking the parents on
+    // the breeding screen and while the bred cub is on its way.
+    for (std::size_t lessons : {1u, 3u, 4u, 8u, 9u, 11u, 13u, 17u, 20u, 21u}) {
         test::TempDir dir;
         test::SeedTutorialPlayer(dir.Path() / "save");
         auto run = test::PlayTutorialLessons(
