@@ -1,6 +1,8 @@
 #include "TutorialLessons.h"
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "LiveProcess.h"
@@ -109,60 +111,59 @@ bool SlideBarReady(const std::string& look) {
     return 1.0 - std::abs(needle - target) >= needs + 0.02;
 }
 
-// Plays the battle a lesson starts as a player would, from what each look shows: start it, pick the
-// first ability, tap the arrow over the opponent once it shows, meet each blow's quick-time event,
-// until it is won; then the reward screen's continue goes back to the world.
-bool PlayBattle(LiveProcess& game) {
-    constexpr int MOST_LOOKS = 4000;
-    for (int looks = 0; looks < MOST_LOOKS; ++looks) {
+// Plays a lesson from what each look shows: `next` answers a look with the commands to send, or with
+// nothing once the lesson is over.
+bool PlayByLooks(LiveProcess& game, const std::string& lesson, int mostLooks,
+                 const std::function<std::optional<std::string>(const std::string&)>& next) {
+    for (int looks = 0; looks < mostLooks; ++looks) {
         const std::string look = LookNow(game);
         if (look.empty()) {
-            ADD_FAILURE() << "the game stopped during the battle\n" << game.output;
+            ADD_FAILURE() << "the game stopped during " << lesson << "\n" << game.output;
             return false;
         }
-        if (look.find("battle: over | battle won") != std::string::npos) {
-            game.Write("wait 20\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n");
-            return true;
-        }
-        const std::string dot = WordAfter(look, "  dot ");
-        const std::string arrow = WordAfter(look, "(Arrow_");
-        if (look.find("battle: ready to start") != std::string::npos &&
-            look.find("(Battle/Start/Button)") != std::string::npos)
-            game.Write("tap Battle/Start/Button\n");
-        else if (SlideBarReady(look))
-            game.Write("tap QuickTime/Bar/Frame\n");
-        else if (look.find("SlideBar: needle ") != std::string::npos)
-            game.Write("wait 0.05\n");
-        else if (!dot.empty() && look.find("| taps on") != std::string::npos)
-            game.Write("tap " + dot + "\n");
-        else if (!arrow.empty() && look.find("choose a target") != std::string::npos)
-            game.Write("tap Arrow_" + arrow + "\n");
-        else if (look.find("your turn: choose") != std::string::npos &&
-                 look.find("choose a target") == std::string::npos &&
-                 look.find("(Battle/AbilityBar/Slot0)") != std::string::npos)
-            game.Write("tap Battle/AbilityBar/Slot0\n");
-        else
-            game.Write("wait 0.1\n");
+        const std::optional<std::string> commands = next(look);
+        if (!commands) return true;
+        game.Write(*commands);
     }
-    ADD_FAILURE() << "the battle was not won in " << MOST_LOOKS << " looks\n" << game.output;
+    ADD_FAILURE() << lesson << " was not over in " << mostLooks << " looks\n" << game.output;
     return false;
+}
+
+// Plays the battle a lesson starts as a player would: start it, pick the first ability, tap the arrow
+// over the opponent once it shows, meet each blow's quick-time event, until it is won; then the reward
+// screen's continue goes back to the world.
+bool PlayBattle(LiveProcess& game) {
+    const bool won =
+        PlayByLooks(game, "the battle", 4000, [](const std::string& look) -> std::optional<std::string> {
+            if (look.find("battle: over | battle won") != std::string::npos) return std::nullopt;
+            const std::string dot = WordAfter(look, "  dot ");
+            const std::string arrow = WordAfter(look, "(Arrow_");
+            const bool choosing = look.find("your turn: choose") != std::string::npos;
+            const bool targeting = look.find("choose a target") != std::string::npos;
+            if (look.find("battle: ready to start") != std::string::npos &&
+                look.find("(Battle/Start/Button)") != std::string::npos)
+                return "tap Battle/Start/Button\n";
+            if (SlideBarReady(look)) return "tap QuickTime/Bar/Frame\n";
+            if (look.find("SlideBar: needle ") != std::string::npos) return "wait 0.05\n";
+            if (!dot.empty() && look.find("| taps on") != std::string::npos) return "tap " + dot + "\n";
+            if (!arrow.empty() && targeting) return "tap Arrow_" + arrow + "\n";
+            if (choosing && !targeting && look.find("(Battle/AbilityBar/Slot0)") != std::string::npos)
+                return "tap Battle/AbilityBar/Slot0\n";
+            return "wait 0.1\n";
+        });
+    if (won) game.Write("wait 20\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n");
+    return won;
 }
 
 // Feeds the chest's cub as the feed button shows, until its lesson is over.
 bool FeedCub(LiveProcess& game) {
-    constexpr int MOST_LOOKS = 400;
-    for (int looks = 0; looks < MOST_LOOKS; ++looks) {
-        const std::string look = LookNow(game);
-        if (look.empty()) {
-            ADD_FAILURE() << "the game stopped while the cub was fed\n" << game.output;
-            return false;
-        }
-        if (look.find("frame FeedChestWolf,") == std::string::npos) return true;
-        const bool feedShown = look.find("(Screens/Habitat/HabitatUI/Feed/FeedButton)") != std::string::npos;
-        game.Write(feedShown ? "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 1\n" : "wait 0.5\n");
-    }
-    ADD_FAILURE() << "the cub did not grow up in " << MOST_LOOKS << " looks\n" << game.output;
-    return false;
+    return PlayByLooks(game, "the cub's feeding", 400,
+                       [](const std::string& look) -> std::optional<std::string> {
+                           if (look.find("frame FeedChestWolf,") == std::string::npos) return std::nullopt;
+                           if (look.find("(Screens/Habitat/HabitatUI/Feed/FeedButton)") == std::string::npos)
+                               return "wait 0.5\n";
+                           return "tap Screens/Habitat/HabitatUI/Feed/FeedButton\nwait 1\n";
+                       });
 }
 
 }  // namespace
