@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KnownPlayerSave.h"
+#include "PrefsFile.h"
 #include "ProcessRun.h"
 #include "TutorialLessons.h"
 
@@ -90,6 +91,12 @@ TEST(TutorialScriptTest, ANewPlayerPlaysTheMainTutorialToItsEndAndARestartDoesNo
     EXPECT_NE(end.find("GemsAmount: 20\n"), std::string::npos) << end;
     EXPECT_NE(end.find("[Gems]  (Screens/Main/CurrencyBar/GemsParent/Gems)"), std::string::npos) << end;
     EXPECT_NE(end.find("PlayerLevel: 2"), std::string::npos) << end;
+    // The game stage, and the base ability cards of the tutorial's completion.
+    const auto saved = test::ReadPrefsRows(dir.Path() / "save" / "prefs.db");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->at("plain/Mode"), "Game");
+    for (const char* ability : {"second/ThunderRay", "second/EarthBlast"})
+        EXPECT_TRUE(saved->count(ability) && std::stoi(saved->at(ability)) >= 2) << ability;
     EXPECT_NE(end.find("(Screens/Main/ChestSlots/ChestButton)"), std::string::npos) << end;
 
     auto again = test::RunProcess(test::TutorialKestrune(dir, dir.Write("again.txt", "wait 3\nlook\n")));
