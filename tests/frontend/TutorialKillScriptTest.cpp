@@ -145,23 +145,18 @@ TEST(TutorialKillScriptTest, AKillAnywhereInTheMainTutorialLeadsOnToTheGameAndLo
                 EXPECT_EQ(first.find("tutorial:"), std::string::npos) << first;
                 break;
         }
-        // Played on: the controls work (a touch on a treasure walks the wolf there), except after the
-        // whole tutorial, whose end leaves the world deaf to touches until the next start.
-        const bool playedThrough = moment.restart == Restart::TutorialFromItsStart;
+        // Played on: the controls work (a touch on a treasure walks the wolf there).
         const std::string before = Settle(game, "");
         const std::size_t treasure = before.find("touch ", before.find("\ntreasures: "));
         ASSERT_NE(treasure, std::string::npos) << before << game.output;
         const std::string end =
-            playedThrough ? before
-                          : Settle(game, before.substr(treasure, before.find('\n', treasure) - treasure) +
-                                             "\nwait 1\n");
+            Settle(game, before.substr(treasure, before.find('\n', treasure) - treasure) + "\nwait 1\n");
         game.CloseInput();
         EXPECT_EQ(game.Wait(test::HUNG_RUN_SECONDS), 0) << game.output;
         EXPECT_NE(end.find("state: Normal | view: Main"), std::string::npos) << end;
         EXPECT_EQ(end.find("tutorial:"), std::string::npos) << end;
         EXPECT_EQ(end.find("TutorialSkipButton"), std::string::npos) << end;
-        if (!playedThrough)
-            EXPECT_NE(end.find("MOVING"), std::string::npos) << "the touch walks the wolf\n" << end;
+        EXPECT_NE(end.find("MOVING"), std::string::npos) << "the touch walks the wolf\n" << end;
 
         const auto atEnd = SavedRows(dir);
         EXPECT_EQ(Saved(atEnd, "plain/Mode"), "Game");
