@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* GEM_PACK = "plindor.qy.gems_1";
 constexpr const char* SETTLED = "No web address was opened.\nscene: ";
+constexpr const char* FIRST_FRAME = "tutorial: tutorialmainscene, frame InitializeTutorial";
 
 // The game on the save in `dir` reading its script as the test types it, so it stands still after
 // the last line it was given: a kill lands exactly after the commands the test chose.
@@ -60,44 +61,51 @@ std::size_t LessonLineCount() {
 // What the next start shows a player killed at a moment.
 enum class Restart {
     TutorialFromItsStart,  // killed before the tutorial began: it begins now
-    RoadFromItsStart,      // killed in the tutorial's first frame: the save is wiped, the intro plays
+    RoadFromItsStart,      // killed in the intro or the tutorial's first frame: the intro plays again
     GameStage,             // killed from the skip-button frame on, or after a purchase: the tutorial is done
 };
 
 struct KillMoment {
     const char* name;
-    bool inFirstFrame;   // stepped until the tutorial's first frame shows
-    double lessonShare;  // otherwise: this share of the lesson script's lines played
-    bool buyFirst;       // a gem pack bought (the store left unaware of the grant) just before the kill
+    bool emptySave;       // a new player's, who meets the intro first; else one past the wizard
+    const char* shownAt;  // stepped until a look shows this
+    double lessonShare;   // otherwise: this share of the lesson script's lines played
+    bool buyFirst;        // a gem pack bought (the store left unaware of the grant) just before the kill
     Restart restart;
 };
 
 // The game is killed at each moment, started again on its save and played on to the game stage.
 TEST(TutorialKillScriptTest, AKillAnywhereInTheMainTutorialLeadsOnToTheGameAndLosesNothingBought) {
     const KillMoment moments[] = {
-        {"at boot", false, 0, false, Restart::TutorialFromItsStart},
-        {"in the first frame", true, 0, false, Restart::RoadFromItsStart},
-        {"in the first frame after a purchase", true, 0, true, Restart::GameStage},
-        {"an eighth in", false, 0.125, false, Restart::GameStage},
-        {"a third in after a purchase", false, 0.33, true, Restart::GameStage},
-        {"half way", false, 0.5, false, Restart::GameStage},
-        {"near the end", false, 0.9, false, Restart::GameStage},
+        {"in the intro", true, "state: StoryBoard", 0, false, Restart::RoadFromItsStart},
+        {"at boot", false, nullptr, 0, false, Restart::TutorialFromItsStart},
+        {"in the first frame", false, FIRST_FRAME, 0, false, Restart::RoadFromItsStart},
+        {"in the first frame after a purchase", false, FIRST_FRAME, 0, true, Restart::GameStage},
+        {"an eighth in", false, nullptr, 0.125, false, Restart::GameStage},
+        {"a third in after a purchase", false, nullptr, 0.33, true, Restart::GameStage},
+        {"half way", false, nullptr, 0.5, false, Restart::GameStage},
+        {"near the end", false, nullptr, 0.9, false, Restart::GameStage},
     };
     for (const KillMoment& moment : moments) {
         SCOPED_TRACE(moment.name);
         test::TempDir dir;
-        test::SeedTutorialPlayer(dir.Path() / "save");
+        std::optional<test::EmptySaveWanted> empty;
+        if (moment.emptySave)
+            empty.emplace();
+        else
+            test::SeedTutorialPlayer(dir.Path() / "save");
         std::string killedAt;
         {
             test::LiveProcess game = Game(dir);
-            if (moment.inFirstFrame) {
-                for (int step = 0; step < 200; ++step) {
+            if (moment.shownAt) {
+                // Until the look shows it, or the tutorial shows another frame.
+                for (int step = 0; step < 400; ++step) {
                     killedAt = Settle(game, "wait 0.05\n");
-                    if (killedAt.empty() || killedAt.find("\ntutorial: ") != std::string::npos) break;
+                    if (killedAt.empty() || killedAt.find(moment.shownAt) != std::string::npos ||
+                        killedAt.find("\ntutorial: ") != std::string::npos)
+                        break;
                 }
-                ASSERT_NE(killedAt.find("tutorial: tutorialmainscene, frame InitializeTutorial"),
-                          std::string::npos)
-                    << killedAt << game.output;
+                ASSERT_NE(killedAt.find(moment.shownAt), std::string::npos) << killedAt << game.output;
             } else {
                 killedAt = Settle(game, LessonLines(static_cast<std::size_t>(
                                             moment.lessonShare * static_cast<double>(LessonLineCount()))));
