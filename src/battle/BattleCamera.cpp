@@ -18,11 +18,19 @@ void BattleCamera::OnCreate() {
 }
 
 void BattleCamera::OnEnable() {
+    // Kept to hand back: the overhead view stays enabled through the battle, so it would not claim the
+    // world's taps again by itself.
+    takenFrom_ = engine::ui::UIInput::FallThrough();
     engine::ui::UIInput::SetFallThrough(&Owner());
 }
 
 void BattleCamera::OnDisable() {
-    if (engine::ui::UIInput::FallThrough() == &Owner()) engine::ui::UIInput::SetFallThrough(nullptr);
+    if (engine::ui::UIInput::FallThrough() == &Owner()) {
+        engine::GameObject* previous = takenFrom_.Get();
+        engine::ui::UIInput::SetFallThrough(
+            previous && previous != &Owner() && previous->ActiveInHierarchy() ? previous : nullptr);
+    }
+    takenFrom_ = nullptr;
 }
 
 void BattleCamera::InitializePositions() {

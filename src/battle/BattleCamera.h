@@ -21,9 +21,10 @@ class StationaryLookAtCamera;
 
 // The battle's camera over the look-at camera on the same object: the arena's resting view, the view
 // that follows a combatant during an action, and tap picking. While enabled it is the fall-through
-// receiver: a tap on no widget that hits a combatant of `selectableTeamIndex` raises
-// `InteractionMade` (with the forward-button sound) while `enableInteraction` is on. The Battle state
-// hands this component out as its `IBattleCameraSource` camera.
+// receiver (handed back to the one it took over from when it is disabled): a tap on no widget that
+// hits a combatant of `selectableTeamIndex` raises `InteractionMade` (with the forward-button sound)
+// while `enableInteraction` is on. The Battle state hands this component out as its
+// `IBattleCameraSource` camera.
 class BattleCamera : public engine::Component, public engine::ui::PointerHandler {
 public:
     static constexpr float PICK_DISTANCE = 100;
@@ -68,6 +69,7 @@ private:
     engine::Ref<engine::Camera> thisCamera_;
     engine::Ref<StationaryLookAtCamera> stationaryLookAt_;
     bool initialized_ = false;
+    engine::Ref<engine::GameObject> takenFrom_;
 };
 
 }  // namespace Kestrune

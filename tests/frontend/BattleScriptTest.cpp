@@ -203,4 +203,21 @@ TEST(BattleScriptTest, AGameKilledRightAfterTheWinKeepsIt) {
     EXPECT_EQ(db->Second().GetInt("CurrentEventProgress"), 24);  // the first 4 and the bull's 20
 }
 
+// Back from the battle, the overhead view takes the world's taps again: a touch on the ground walks
+// the wolf.
+TEST(BattleScriptTest, AfterAWonBattleATouchOnTheGroundWalksTheWolf) {
+    test::TempDir dir;
+    auto prepared = test::RunProcess(Kestrune(dir, "--developer --script " + dir.Write("setup.txt", SET_UP)));
+    ASSERT_EQ(prepared.exitCode, 0) << prepared.output;
+    const std::string play = Fight() +
+                             "wait 22\ntap RewardScreen/Parent/Continue\nwait 3\nlook\n"
+                             "touch 640 300\nwait 1\nlook\n";
+    auto run = test::RunProcess(Kestrune(dir, "--script " + dir.Write("battle.txt", play), BATTLE_SEED));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto screens = test::LookScreens(run.output);
+    ASSERT_FALSE(screens.empty()) << run.output;
+    EXPECT_NE(screens.back().find("state: Normal"), std::string::npos) << screens.back();
+    EXPECT_NE(screens.back().find(") MOVING to ("), std::string::npos) << screens.back();
+}
+
 }  // namespace

@@ -117,10 +117,16 @@ OfferDrawsOn::~OfferDrawsOn() {
 }
 
 ProcessResult RunProcessFromEmptySave(const std::string& commandLine) {
+    const EmptySaveWanted empty;
+    return RunProcess(commandLine);
+}
+
+EmptySaveWanted::EmptySaveWanted() {
     emptySaveWanted = true;
-    ProcessResult result = RunProcess(commandLine);
+}
+
+EmptySaveWanted::~EmptySaveWanted() {
     emptySaveWanted = false;
-    return result;
 }
 
 }  // namespace test

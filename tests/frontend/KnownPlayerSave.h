@@ -33,4 +33,13 @@ public:
 // RunProcess on the save exactly as the command line names it: a new player's, when it is empty.
 ProcessResult RunProcessFromEmptySave(const std::string& commandLine);
 
+// While one lives, every run (a LiveProcess too) plays on its save as the command line names it.
+class EmptySaveWanted {
+public:
+    EmptySaveWanted();
+    ~EmptySaveWanted();
+    EmptySaveWanted(const EmptySaveWanted&) = delete;
+    EmptySaveWanted& operator=(const EmptySaveWanted&) = delete;
+};
+
 }  // namespace test
