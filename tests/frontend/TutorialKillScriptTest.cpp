@@ -43,21 +43,6 @@ std::string Saved(const std::map<std::string, std::string>& rows, const std::str
     return it == rows.end() ? std::string() : it->second;
 }
 
-// The first `lines` lines of the whole lesson script.
-std::string LessonLines(std::size_t lines) {
-    const std::string all = test::TutorialLessons(test::TutorialLessonCount());
-    std::size_t at = 0;
-    for (std::size_t n = 0; n < lines && at < all.size(); ++n) at = all.find('\n', at) + 1;
-    return all.substr(0, at);
-}
-
-std::size_t LessonLineCount() {
-    const std::string all = test::TutorialLessons(test::TutorialLessonCount());
-    std::size_t lines = 0;
-    for (char c : all) lines += c == '\n';
-    return lines;
-}
-
 // What the next start shows a player killed at a moment.
 enum class Restart {
     TutorialFromItsStart,  // killed before the tutorial began: it begins now
@@ -69,7 +54,7 @@ struct KillMoment {
     const char* name;
     bool emptySave;       // a new player's, who meets the intro first; else one past the wizard
     const char* shownAt;  // stepped until a look shows this
-    double lessonShare;   // otherwise: this share of the lesson script's lines played
+    std::size_t lessons;  // otherwise: this many of the tutorial's lessons played
     bool buyFirst;        // a gem pack bought (the store left unaware of the grant) just before the kill
     Restart restart;
 };
@@ -81,10 +66,11 @@ TEST(TutorialKillScriptTest, AKillAnywhereInTheMainTutorialLeadsOnToTheGameAndLo
         {"at boot", false, nullptr, 0, false, Restart::TutorialFromItsStart},
         {"in the first frame", false, FIRST_FRAME, 0, false, Restart::RoadFromItsStart},
         {"in the first frame after a purchase", false, FIRST_FRAME, 0, true, Restart::GameStage},
-        {"an eighth in", false, nullptr, 0.125, false, Restart::GameStage},
-        {"a third in after a purchase", false, nullptr, 0.33, true, Restart::GameStage},
-        {"half way", false, nullptr, 0.5, false, Restart::GameStage},
-        {"near the end", false, nullptr, 0.9, false, Restart::GameStage},
+        {"after the walk", false, nullptr, 3, false, Restart::GameStage},
+        {"after the hunt, after a purchase", false, nullptr, 7, true, Restart::GameStage},
+        {"after the level-up", false, nullptr, 13, false, Restart::GameStage},
+        {"after the battle", false, nullptr, 16, false, Restart::GameStage},
+        {"while the bred cub is on its way", false, nullptr, 21, false, Restart::GameStage},
     };
     for (const KillMoment& moment : moments) {
         SCOPED_TRACE(moment.name);
@@ -107,8 +93,8 @@ TEST(TutorialKillScriptTest, AKillAnywhereInTheMainTutorialLeadsOnToTheGameAndLo
                 }
                 ASSERT_NE(killedAt.find(moment.shownAt), std::string::npos) << killedAt << game.output;
             } else {
-                killedAt = Settle(game, LessonLines(static_cast<std::size_t>(
-                                            moment.lessonShare * static_cast<double>(LessonLineCount()))));
+                ASSERT_TRUE(test::PlayTutorialLessons(game, 0, moment.lessons));
+                killedAt = Settle(game, "");
                 ASSERT_FALSE(killedAt.empty()) << game.output;
             }
             if (moment.buyFirst) {
@@ -123,16 +109,16 @@ TEST(TutorialKillScriptTest, AKillAnywhereInTheMainTutorialLeadsOnToTheGameAndLo
         }
 
         test::LiveProcess game = Game(dir);
-        const std::string first = Settle(game, test::TutorialLessons(1));
+        ASSERT_TRUE(test::PlayTutorialLessons(game, 0, 1));
+        const std::string first = Settle(game, "");
         ASSERT_FALSE(first.empty()) << game.output;
         game.Write("log 60\n");  // the store's answers at start
         switch (moment.restart) {
             case Restart::TutorialFromItsStart: {
                 EXPECT_NE(first.find("tutorial: tutorialmainscene, frame Welcome"), std::string::npos)
                     << first;
-                const std::string all = test::TutorialLessons(test::TutorialLessonCount());
-                ASSERT_FALSE(Settle(game, all.substr(test::TutorialLessons(1).size())).empty())
-                    << game.output;
+                ASSERT_TRUE(test::PlayTutorialLessons(game, 1, test::TutorialLessonCount()));
+                ASSERT_FALSE(Settle(game, "").empty()) << game.output;
                 break;
             }
             case Restart::RoadFromItsStart: {

@@ -179,19 +179,23 @@ std::string LastLook(const std::string& output) {
     return at == std::string::npos ? std::string() : output.substr(at);
 }
 
-ProcessResult PlayTutorialLessons(const TempDir& dir, std::size_t count, const std::string& after) {
-    // The script is read from a pipe, so the battle's taps can answer what each look shows.
-    LiveProcess game(TutorialKestrune(dir, "/dev/stdin"));
-    bool played = true;
-    for (std::size_t i = 0; i < count && i < LESSONS.size() && played; ++i) {
-        if (LESSONS[i] == BATTLE)
-            played = PlayBattle(game);
-        else if (LESSONS[i] == FEED_CUB)
-            played = FeedCub(game);
-        else
+bool PlayTutorialLessons(LiveProcess& game, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < LESSONS.size(); ++i) {
+        if (LESSONS[i] == BATTLE) {
+            if (!PlayBattle(game)) return false;
+        } else if (LESSONS[i] == FEED_CUB) {
+            if (!FeedCub(game)) return false;
+        } else {
             game.Write(LESSONS[i]);
+        }
     }
-    if (played) game.Write(after);
+    return true;
+}
+
+ProcessResult PlayTutorialLessons(const TempDir& dir, std::size_t count, const std::string& after) {
+    // The script is read from a pipe, so the lessons played from the screen can answer each look.
+    LiveProcess game(TutorialKestrune(dir, "/dev/stdin"));
+    if (PlayTutorialLessons(game, 0, count)) game.Write(after);
     game.CloseInput();
     ProcessResult result;
     result.exitCode = game.Wait(HUNG_RUN_SECONDS);

@@ -19,4 +19,11 @@ std::string LastLook(const std::string& output);
 ProcessResult PlayTutorialLessons(const TempDir& dir, std::size_t count, const std::string& after = "");
 std::size_t TutorialLessonCount();
 
+class LiveProcess;
+
+// Plays lessons `from` up to `to` (not included) on a game reading its script from its input, as
+// `TutorialKestrune(dir, "/dev/stdin")` does; false when the game stopped in a lesson played from
+// what it shows.
+bool PlayTutorialLessons(LiveProcess& game, std::size_t from, std::size_t to);
+
 }  // namespace test
