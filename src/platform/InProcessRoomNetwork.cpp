@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Prefabs.h"
 #include "platform/InProcessRoomClient.h"
 #include "platform/InProcessRoomService.h"
 #include "platform/RoomTransformView.h"
@@ -38,14 +37,7 @@ RoomView* InProcessRoomClient::MakeCopy(int viewId, int owner, const std::string
 engine::GameObject* InProcessRoomClient::Instantiate(std::string_view templateName,
                                                      const engine::Vector3& position,
                                                      const engine::Quaternion& rotation, int) {
-    if (!room_) {
-        engine::Log::Error("Network instantiate of '" + std::string(templateName) + "' outside a room");
-        return nullptr;
-    }
-    if (!engine::Prefabs::Has(templateName)) {
-        engine::Log::Error("Network instantiate: no template named '" + std::string(templateName) + "'");
-        return nullptr;
-    }
+    if (!RoomViewTable::CanInstantiate(room_.has_value(), templateName)) return nullptr;
     int viewId = 0;
     if (offline_ || !service_) {
         viewId = actor_ * VIEWS_PER_ACTOR + nextOfflineView_++;

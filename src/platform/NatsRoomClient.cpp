@@ -883,14 +883,7 @@ void NatsRoomClient::DropAllCopies() {
 engine::GameObject* NatsRoomClient::Instantiate(std::string_view templateName,
                                                 const engine::Vector3& position,
                                                 const engine::Quaternion& rotation, int) {
-    if (!room_) {
-        engine::Log::Error("Network instantiate of '" + std::string(templateName) + "' outside a room");
-        return nullptr;
-    }
-    if (!engine::Prefabs::Has(templateName)) {
-        engine::Log::Error("Network instantiate: no template named '" + std::string(templateName) + "'");
-        return nullptr;
-    }
+    if (!RoomViewTable::CanInstantiate(room_.has_value(), templateName)) return nullptr;
     if (nextView_ >= VIEWS_PER_ACTOR) {
         engine::Log::Error("Network instantiate of '" + std::string(templateName) +
                            "' refused: a player has at most " + std::to_string(VIEWS_PER_ACTOR - 1) +

@@ -85,4 +85,16 @@ RoomView* RoomViewTable::CallView(bool inRoom, int viewId, std::string_view meth
     return view;
 }
 
+bool RoomViewTable::CanInstantiate(bool inRoom, std::string_view templateName) {
+    if (!inRoom) {
+        engine::Log::Error("Network instantiate of '" + std::string(templateName) + "' outside a room");
+        return false;
+    }
+    if (!engine::Prefabs::Has(templateName)) {
+        engine::Log::Error("Network instantiate: no template named '" + std::string(templateName) + "'");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -39,6 +39,9 @@ public:
     RoomView* OwnedView(const RoomClient& client, engine::GameObject* object) const;
     // The view a remote call goes out on: held by the client while it is in a room; else none, logged.
     RoomView* CallView(bool inRoom, int viewId, std::string_view method) const;
+    // Whether a network instantiate of the template may go ahead: in a room, of a known template;
+    // else logged.
+    static bool CanInstantiate(bool inRoom, std::string_view templateName);
 
 private:
     std::map<int, engine::Ref<RoomView>> views_;

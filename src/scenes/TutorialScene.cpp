@@ -126,6 +126,17 @@ QuestButtonFrame* AddOpenQuestLog(TutorialEvent* event, const char* name, const 
     return frame;
 }
 
+// The lesson that has the player go to the first listed quest of a kind.
+void AddGoToQuest(TutorialEvent* event, const char* name, const char* message, QuestType kind,
+                  TutorialDialogue* dialogue, PointingArrow* arrow) {
+    auto* frame = AddFrame<QuestFrame>(event, name);
+    frame->dialogueData = Message(message);
+    frame->tutorialDialogue = dialogue;
+    frame->arrow = arrow;
+    frame->arrowData = {nullptr, {0, -1, 0}, 40, 0};
+    frame->questTypeToEnable = static_cast<int>(kind);
+}
+
 ClaimQuestButtonFrame* AddClaimQuest(TutorialEvent* event, const char* name, QuestType kind,
                                      PointingArrow* arrow) {
     auto* frame = AddFrame<ClaimQuestButtonFrame>(event, name);
@@ -310,12 +321,7 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
 
     AddOpenQuestLog(event, "OpenQuestLog", "QuestLog", dialogue, arrow, navigator);
 
-    auto* huntQuest = AddFrame<QuestFrame>(event, "GoToHuntQuest");
-    huntQuest->dialogueData = Message("HuntQuest");
-    huntQuest->tutorialDialogue = dialogue;
-    huntQuest->arrow = arrow;
-    huntQuest->arrowData = {nullptr, {0, -1, 0}, 40, 0};
-    huntQuest->questTypeToEnable = static_cast<int>(QuestType::HUNT);
+    AddGoToQuest(event, "GoToHuntQuest", "HuntQuest", QuestType::HUNT, dialogue, arrow);
 
     auto* rabbit = AddFrame<ClickRabbitFrame>(event, "TapRabbit");
     rabbit->mainViewNavigator = navigator;
@@ -368,12 +374,7 @@ TutorialEventHolder* BuildMainTutorial(engine::GameObject* uiRoot, engine::Camer
     levelUp->playerLevelUpPanel = SceneObject<PlayerLevelUpPanel>();
 
     AddOpenQuestLog(event, "OpenQuestLogForBattle", "BattleLog", dialogue, arrow, navigator);
-    auto* battleQuest = AddFrame<QuestFrame>(event, "GoToBattleQuest");
-    battleQuest->dialogueData = Message("BattleQuest");
-    battleQuest->tutorialDialogue = dialogue;
-    battleQuest->arrow = arrow;
-    battleQuest->arrowData = {nullptr, {0, -1, 0}, 40, 0};
-    battleQuest->questTypeToEnable = static_cast<int>(QuestType::BATTLE);
+    AddGoToQuest(event, "GoToBattleQuest", "BattleQuest", QuestType::BATTLE, dialogue, arrow);
 
     engine::ui::Button* escape = UiButton("Battle/Escape/Button");
     auto* battleStart = AddFrame<BattleStartFrame>(event, "StartBattle");

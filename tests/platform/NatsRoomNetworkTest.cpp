@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "LocalRoomServer.h"
 #include "PostQueue.h"
+#include "RoomPainter.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "platform/NatsConnection.h"
@@ -21,16 +22,7 @@ using platform::RpcCall;
 using platform::RpcTarget;
 using platform::RpcValue;
 
-// Remembers the paint calls that reach its copy.
-class Painter : public engine::Component {
-public:
-    void OnCreate() override {
-        if (auto* view = Owner().GetComponent<RoomView>())
-            view->RegisterRpc(
-                "Paint", [this](const RpcCall& call) { calls.push_back(call); }, this);
-    }
-    std::vector<RpcCall> calls;
-};
+using Painter = test::RoomPainter;
 
 // Players' clients of one local room server in one process, each holding its own copies of the room's
 // objects; what they post waits in one queue the test drains.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "RoomPainter.h"
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "platform/InProcessRoomClient.h"
@@ -20,16 +21,7 @@ using platform::RoomView;
 using platform::RpcCall;
 using platform::RpcTarget;
 
-// Remembers the paint calls that reach its copy; registers in its creation step, as a body's parts do.
-class Painter : public engine::Component {
-public:
-    void OnCreate() override {
-        if (auto* view = Owner().GetComponent<RoomView>())
-            view->RegisterRpc(
-                "Paint", [this](const RpcCall& call) { calls.push_back(call); }, this);
-    }
-    std::vector<RpcCall> calls;
-};
+using Painter = test::RoomPainter;
 
 // Several players' clients in one process, each holding its own copies of the room's objects; their
 // callbacks wait in one queue that Pump() runs, as the next frame would.
