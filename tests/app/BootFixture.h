@@ -25,6 +25,7 @@
 #include "platform/RoomClient.h"
 #include "scenes/GameScenes.h"
 #include "scenes/OfferObjects.h"
+#include "wolves/roster/CharacterManager.h"
 
 namespace test {
 
@@ -35,13 +36,17 @@ class BootFixture : public EngineFixture {
 protected:
     BootFixture() {
         platform::Prefs::ResetInMemory();
+        // The wolves are kept process-wide; a test's game starts on its own fresh save, as a new process.
+        Kestrune::CharacterManager::Instance().ClearCachedCharacterData();
         engine::Service<const platform::DeviceClock>::Register(&clock);
         engine::Service<platform::LocalNotifications>::Register(&notifications);
         engine::Service<platform::RoomClient>::Register(&client);
         KnownPlayer();
         // The offers' own draws open popups over every start; the offer tests turn them back on.
         Kestrune::HoldOfferDraws(true);
-        Kestrune::PreferencesUtility::SetResetSteps(nullptr, &Kestrune::TransDDOL::ReloadInit);
+        Kestrune::PreferencesUtility::SetResetSteps(
+            [] { Kestrune::CharacterManager::Instance().ClearCachedCharacterData(); },
+            &Kestrune::TransDDOL::ReloadInit);
         engine::AudioClipLibrary::Shared().LoadShippedClips();
         auto& localization = engine::i18n::Localization::Shared();
         localization.LoadTables(KESTRUNE_SOURCE_ASSETS_DIR "/i18n");
